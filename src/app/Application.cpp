@@ -13,14 +13,22 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/EnginePrefs.h"
+#include "engine/prefs/DataFolder.h"
 #include "engine/prefs/FilePrefs.h"
+#include "engine/prefs/SaveStatus.h"
 #include "engine/ui/RenderFrame.h"
 #include "loading/components/SceneLoaderAsync.h"
 #include "menu/components/MenuFunctions.h"
+#include "menu/components/SaveFailureNotice.h"
+#include "scenes/SaveNoticeOverlay.h"
 
 Application::Application(const AppOptions& options, AssetLocator assets)
     : clearColor(RenderTestScene::kSeaColor), options_(options) {
   if (!options_.dataDir.empty()) FilePrefs::UseDataFolder(options_.dataDir);
+  // A second game on the same folder plays on, reading what the first saved; the notice
+  // tells the player, and only the first one writes.
+  if (DataFolder::ClaimFolder() == DataFolder::Claim::InUse)
+    Log::Warning("Another running game owns the data folder " + DataFolder::Path() + "; this one does not save");
   if (options_.seed) Random::InitState(*options_.seed);
   engine_ = std::make_unique<Engine>();
   AddEngineSystems(*engine_);
@@ -53,6 +61,7 @@ void Application::Start(Platform& platform) {
       Log::Warning("--level " + options_.level + ": this build has no game scene yet; opening " + start);
     }
   }
+  SaveNoticeOverlay::Add(scenes.persistentScene());
   scenes.LoadSceneNow(start);
   started_ = true;
 }
@@ -96,7 +105,13 @@ int Application::Run(Platform& platform) {
   while (Frame(platform)) {
   }
   // The end of the program is one of the moments both stores reach storage.
-  FilePrefs::Instance().Flush();
-  EnginePrefs::Instance().Save();
+  const bool prefsSaved = FilePrefs::Instance().Flush();
+  const bool engineSaved = EnginePrefs::Instance().Save();
+  if (!prefsSaved || !engineSaved) return kExitNotSaved;
   return screenshotFailed_ ? 1 : 0;
+}
+
+std::string Application::SaveProblem() {
+  const std::optional<SaveStatus::Failure> failure = SaveStatus::First();
+  return failure ? SaveFailureNotice::MessageFor(*failure) : std::string();
 }

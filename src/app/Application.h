@@ -44,9 +44,15 @@ class Application {
   // One frame; false once the run is over (the window closed, the game asked to quit,
   // --frames reached). The last frame writes the screenshot asked for.
   bool Frame(Platform& platform);
-  // Start and frames until the end. The process's exit code: 0, or 1 when the screenshot
-  // could not be written.
+  // The process's exit code when the run's progress could not be stored (a failed final write,
+  // or another running game owning the data folder).
+  static constexpr int kExitNotSaved = 3;
+
+  // Start and frames until the end, then both stores written. The process's exit code: 0;
+  // kExitNotSaved when they could not be; else 1 when the screenshot could not be written.
   int Run(Platform& platform);
+  // The player's sentence for why progress is not being saved; empty while nothing failed.
+  static std::string SaveProblem();
 
   int framesDrawn() const { return frames_; }
 
