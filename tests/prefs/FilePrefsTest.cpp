@@ -449,9 +449,15 @@ TEST_F(FilePrefsTest, TemporaryFilesLeftByAKilledWriteAreRemovedAtLoad) {
   for (const char* name : {"prefs.txt.tmp", "prefs.txt.tmp.4242-7", "prefs.txt.unreadable.3.tmp.4242-8", "prefs.txt.unreadable",
                            "notes.tmp", "engine-prefs.txt.tmp.1-1"})
     folder.Write(name, "x");
-  FilePrefs store(path);
-  EXPECT_EQ(store.GetInt("a"), 1);
-  EXPECT_EQ(Names(), (std::vector<std::string>{"engine-prefs.txt.tmp.1-1", "notes.tmp", "prefs.txt", "prefs.txt.unreadable"}));
+  // A store that does not own its folder cannot tell a leftover from another's write.
+  FilePrefs unowned(path);
+  EXPECT_EQ(unowned.GetInt("a"), 1);
+  EXPECT_EQ(Temps().size(), 5u) << "none removed";
+
+  ASSERT_EQ(DataFolder::ClaimFolder(), DataFolder::Claim::Owned);
+  EXPECT_EQ(FilePrefs::Instance().GetInt("a"), 1);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"engine-prefs.txt.tmp.1-1", DataFolder::kLockFileName, "notes.tmp", "prefs.txt",
+                                               "prefs.txt.unreadable"}));
 }
 
 // Every step of a flush failing with each error a disk gives: the caller hears of it, the

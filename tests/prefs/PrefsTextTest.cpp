@@ -122,6 +122,9 @@ TEST(PrefsText, AByteOrderMarkAtTheStartIsLeftOut) {
   EXPECT_TRUE(decoded.Whole());
   EXPECT_EQ(decoded.table, (PrefsTable{{"3,1StarsEarnedHighest", int32_t{3}}, {"b", std::string("\xEF\xBB\xBF")}}));
   EXPECT_FALSE(PrefsText::Decode("a : 1 : Int32").byteOrderMark);
+  // A key that starts with the mark keeps it through a write and a read.
+  const PrefsTable marked{{"\xEF\xBB\xBFkey", int32_t{1}}};
+  EXPECT_EQ(PrefsText::Decode(PrefsText::Encode(marked)).table, marked);
 }
 
 TEST(PrefsText, ARepeatedKeyKeepsItsLastValueAndIsNamedOnce) {

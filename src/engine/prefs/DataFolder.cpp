@@ -100,4 +100,6 @@ Claim ClaimFolder() {
 
 bool InUseElsewhere() { return Current().claimed && Current().claim == Claim::InUse; }
 
+bool OwnedHere() { return Current().claimed && Current().claim == Claim::Owned; }
+
 }  // namespace DataFolder

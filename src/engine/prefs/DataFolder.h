@@ -27,6 +27,8 @@ enum class Claim {
 Claim ClaimFolder();
 // True after ClaimFolder() found the current folder in use by another process.
 bool InUseElsewhere();
+// True while this process holds the current folder's lock: no one else writes there.
+bool OwnedHere();
 // The lock file's name in the folder.
 constexpr const char* kLockFileName = "instance.lock";
 

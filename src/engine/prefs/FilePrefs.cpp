@@ -83,7 +83,8 @@ void FilePrefs::Load() {
   mUnreadablePending = false;
   mUnreadableMove = false;
   mUnreadableText.clear();
-  if (MayWrite()) RemoveLeftoverTemps();
+  // Only the folder's owner knows that no one else is half-way through a write.
+  if (mFollowName != nullptr && DataFolder::OwnedHere()) RemoveLeftoverTemps();
   if (!mOps->Exists(mPath)) return;
 
   std::string text;

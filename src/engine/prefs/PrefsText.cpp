@@ -225,6 +225,8 @@ std::string Encode(const PrefsTable& table) {
   bool first = true;
   for (const auto& [key, value] : table) {
     if (!first) out += kEntrySeparator;
+    // A key that starts with the mark would lose it when read: its first byte is escaped.
+    if (first && key.substr(0, kByteOrderMark.size()) == kByteOrderMark) out += '\\';
     first = false;
     AppendEscaped(out, key);
     out += kFieldSeparator;
