@@ -1,0 +1,294 @@
+// Kills a game that finishes levels in a loop, at random moments, and checks the store after
+// every kill: it reads whole, no damaged copy was needed, and every level the game reported
+// finished is in it with at least the stars and progress records it reported.
+//
+//   crash_test [--kills N] [--seed S]      the test: N kills (default 4), a summary line
+//   crash_test child DATA_DIR SEED         the game side, started by the test
+//
+// The child plays the non-fly levels through the real game scene (headless, fixed step) and
+// answers through the quiz's marker events, some wrong first so that plays score apart. It
+// prints "finishing HASH" before the last answer of a play and "finished HASH STARS RECORDS
+// SECONDS" once the play's flush is done (SECONDS: the frame that did it). Half the kills aim at the moments after "finishing", where
+// the flush runs; a large value in the store makes each flush take a few milliseconds.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameHarness.h"
+#include "edit/JsonHelper.h"
+#include "engine/core/EnumText.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/prefs/FilePrefs.h"
+#include "engine/prefs/SaveStatus.h"
+#include "level/LevelDef.h"
+#include "level/Levels.h"
+#include "level/ProgressStatItem.h"
+#include "level/components/GameLevel.h"
+#include "loading/components/SceneLoaderAsync.h"
+#include "map/components/MarkerControl.h"
+#include "quiz/components/QuestionManager.h"
+#include "scenes/GameScene.h"
+
+namespace {
+
+constexpr size_t kBallastBytes = 4 << 20;
+
+void Say(const std::string& line) {
+  const std::string text = line + "\n";
+  if (::write(STDOUT_FILENO, text.data(), text.size()) < 0) std::_Exit(5);
+}
+
+std::vector<LevelDef*> PlayableLevels() {
+  std::vector<LevelDef*> out;
+  for (LevelDef& level : Levels::AvailableLevels()) {
+    if (level.WorldIndex > 0 && level.mQuestionType != QuestionType::VLIEGEN) out.push_back(&level);
+  }
+  return out;
+}
+
+// One play of the level through the game scene; false when the scene does not come to an end.
+// `flushSeconds`: how long the frame took in which the play ended (and the store was written).
+bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double& flushSeconds) {
+  SceneLoaderAsync::SetParam("level", def.Hash(), true);
+  game.engine->sceneManager().LoadSceneNow(GameScene::kName);
+  game.Step();
+  GameObject* root = game.engine->Find(GameScene::kGameLevel);
+  if (!root) return false;
+  auto* quiz = root->GetComponent<QuestionManager>();
+  if (!quiz) return false;
+  game.Step(135);  // the camera's move to the map
+  GameObject* start = game.engine->Find("StartButton");
+  if (!start || !game.TapUI(*start)) return false;
+
+  const bool multipleChoice = def.mQuestionType == QuestionType::MEERKEUZE;
+  QuestionPtr asked;
+  int questions = 0;
+  for (int frame = 0; frame < 60 * 60 * 10; ++frame) {
+    if (quiz->mStatus == QuestionStatus::FINISHED) {
+      game.Step(2);
+      return true;
+    }
+    if (quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire()) {
+      const auto before = std::chrono::steady_clock::now();
+      game.Step();
+      flushSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+      continue;
+    }
+    const QuestionPtr current = quiz->GetQuestionnaire()->getCurrentQuestion();
+    MarkerControl* right = current ? current->marker.get() : nullptr;
+    if (!right) return false;
+    if (current != asked) {
+      asked = current;
+      ++questions;
+    }
+    MarkerControl* answer = right;
+    if (wrongFirst > 0) {
+      for (const Ref<MarkerControl>& ref : quiz->MapMarkers) {
+        MarkerControl* m = ref.get();
+        if (m && m->inplay && m->mapName != current->mMapAnswer && m->gameObject().activeInHierarchy()) {
+          answer = m;
+          break;
+        }
+      }
+      --wrongFirst;
+    }
+    if (answer == right && questions == quiz->GetQuestionnaire()->getQuestionsAmount())
+      Say("finishing " + def.Hash());
+    if (multipleChoice) {
+      quiz->ReceiveMultipleChoiceAnswer(*answer);
+    } else {
+      answer->OnMarkerClicked();
+    }
+    game.Step();
+  }
+  return false;
+}
+
+int Child(const std::string& dataDir, uint32_t seed) {
+  Log::SetQuiet(true);
+  DataFolder::Use(dataDir);
+  if (DataFolder::ClaimFolder() != DataFolder::Claim::Owned) {
+    std::fprintf(stderr, "crash_test child: the data folder is not ours\n");
+    return 3;
+  }
+  FilePrefs& prefs = FilePrefs::Instance();
+  if (!prefs.HasKey("ballast")) prefs.SetString("ballast", std::string(kBallastBytes, 'b'));
+  GameHarness game(seed);
+  const std::vector<LevelDef*> levels = PlayableLevels();
+  for (uint32_t play = 0;; ++play) {
+    LevelDef& def = *levels[(seed * 7 + play) % levels.size()];
+    double flushSeconds = 0;
+    if (!Play(game, def, static_cast<int>((seed + play) % 4), flushSeconds)) {
+      std::fprintf(stderr, "crash_test child: level %s did not come to its end\n", def.Hash().c_str());
+      return 4;
+    }
+    if (SaveStatus::First()) {
+      std::fprintf(stderr, "crash_test child: a flush failed\n");
+      return 4;
+    }
+    def.SyncFromPrefs();
+    Say("finished " + def.Hash() + " " + std::to_string(def.StarsEarnedHighest) + " " +
+        std::to_string(def.GetProgressStats().size()) + " " + std::to_string(flushSeconds));
+  }
+}
+
+struct Reported {
+  int stars = 0;
+  size_t records = 0;
+};
+
+// What the store holds after a kill; empty when all is well, else what is wrong.
+std::string CheckStore(const std::string& dataDir, const std::map<std::string, Reported>& reported) {
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+    if (entry.path().filename().string().find(".unreadable") != std::string::npos)
+      return "a damaged copy was needed: " + entry.path().string();
+  }
+  std::ifstream in(dataDir + "/prefs.txt", std::ios::binary);
+  if (!in) return reported.empty() ? std::string() : "no store file after finished levels";
+  std::ostringstream text;
+  text << in.rdbuf();
+  const PrefsText::Decoded decoded = PrefsText::Decode(text.str());
+  if (!decoded.Whole()) return "the store does not read whole";
+  for (const auto& [hash, play] : reported) {
+    const auto stars = decoded.table.find(hash + "StarsEarnedHighest");
+    const int32_t* storedStars = stars == decoded.table.end() ? nullptr : std::get_if<int32_t>(&stars->second);
+    if (!storedStars || *storedStars < play.stars)
+      return "the stars of " + hash + " are lost";
+    const auto progress = decoded.table.find("progress" + hash);
+    const std::string* text = progress == decoded.table.end() ? nullptr : std::get_if<std::string>(&progress->second);
+    if (!text) return "the progress of " + hash + " is lost";
+    JsonHelper::Reading reading = JsonHelper::Reading::Unreadable;
+    const auto records = JsonHelper::FromJson<ProgressStatItem>(*text, &reading);
+    if (reading != JsonHelper::Reading::Whole || records.size() < play.records)
+      return "the progress records of " + hash + " are lost or torn";
+  }
+  return {};
+}
+
+int Test(int kills, uint32_t seed) {
+  Log::SetQuiet(true);
+  std::mt19937 random(seed);
+  const std::string work = std::filesystem::temp_directory_path() / ("waarligt-crash-" + std::to_string(::getpid()));
+  const std::string dataDir = work + "/data";
+  std::filesystem::create_directories(dataDir);
+  std::map<std::string, Reported> reported;
+  int finishes = 0, aimed = 0, midFlush = 0, afterFinishing = 0;
+  // Seconds from "finishing" to "finished", and of the flush at its end, learnt as it goes.
+  double untilFinished = 0.2, flush = 0.02;
+  std::string failure;
+
+  for (int kill = 0; kill < kills && failure.empty(); ++kill) {
+    int out[2];
+    if (::pipe(out) != 0) return 2;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::dup2(out[1], STDOUT_FILENO);
+      const int err = ::open((work + "/child-stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (err >= 0) ::dup2(err, STDERR_FILENO);
+      ::close(out[0]);
+      const std::string childSeed = std::to_string(seed + static_cast<uint32_t>(kill));
+      ::execl("/proc/self/exe", "crash_test", "child", dataDir.c_str(), childSeed.c_str(), nullptr);
+      std::_Exit(127);
+    }
+    ::close(out[1]);
+    const bool aim = random() % 2 == 0;
+    const auto started = std::chrono::steady_clock::now();
+    auto deadline = started + std::chrono::milliseconds(aim ? 60000 : 200 + random() % 4000);
+    bool killed = false, finishing = false;
+    std::chrono::steady_clock::time_point finishingAt;
+    std::string pending;
+    while (!killed) {
+      const auto now = std::chrono::steady_clock::now();
+      if (now >= deadline) {
+        ::kill(child, SIGKILL);
+        killed = true;
+        break;
+      }
+      pollfd fd{out[0], POLLIN, 0};
+      const int wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count());
+      if (::poll(&fd, 1, std::max(wait, 0)) <= 0) continue;
+      char buffer[4096];
+      const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+      if (n <= 0) break;  // the child ended by itself: a failure
+      pending.append(buffer, static_cast<size_t>(n));
+      for (size_t eol; (eol = pending.find('\n')) != std::string::npos; pending.erase(0, eol + 1)) {
+        std::istringstream line(pending.substr(0, eol));
+        std::string word, hash;
+        line >> word >> hash;
+        if (word == "finishing") {
+          finishing = true;
+          finishingAt = std::chrono::steady_clock::now();
+          if (aim) {
+            // Mostly into the flush at the end, else anywhere up to the report.
+            std::uniform_real_distribution<double> into(std::max(0.0, untilFinished - 1.5 * flush), untilFinished);
+            std::uniform_real_distribution<double> anywhere(0, untilFinished * 1.2);
+            const double at = random() % 4 != 0 ? into(random) : anywhere(random);
+            deadline = finishingAt + std::chrono::microseconds(static_cast<long>(at * 1e6));
+          }
+        } else if (word == "finished") {
+          Reported play;
+          double flushTook = 0;
+          line >> play.stars >> play.records >> flushTook;
+          reported[hash] = play;
+          ++finishes;
+          flush = 0.8 * flush + 0.2 * flushTook;
+          if (finishing) {
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - finishingAt).count();
+            untilFinished = 0.8 * untilFinished + 0.2 * took;
+          }
+          finishing = false;
+        }
+      }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(out[0]);
+    if (!killed || !WIFSIGNALED(status)) {
+      failure = "the game ended by itself (see " + work + "/child-stderr.txt)";
+      break;
+    }
+    aimed += aim ? 1 : 0;
+    afterFinishing += finishing ? 1 : 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+      if (entry.path().filename().string().find(".tmp.") != std::string::npos) {
+        ++midFlush;
+        break;
+      }
+    }
+    failure = CheckStore(dataDir, reported);
+  }
+  std::printf("crash test: %d kills (%d aimed at the end of a play, %d between the last answer and the report, "
+              "%d during a flush), %d finished plays reported over %zu levels, %s\n",
+              kills, aimed, afterFinishing, midFlush, finishes, reported.size(),
+              failure.empty() ? "none lost, none torn" : ("FAILED: " + failure).c_str());
+  if (failure.empty()) std::filesystem::remove_all(work);
+  return failure.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 3 && args[0] == "child") return Child(args[1], static_cast<uint32_t>(std::stoul(args[2])));
+  int kills = 4;
+  uint32_t seed = 1;
+  for (size_t i = 0; i + 1 < args.size(); i += 2) {
+    if (args[i] == "--kills") kills = std::stoi(args[i + 1]);
+    if (args[i] == "--seed") seed = static_cast<uint32_t>(std::stoul(args[i + 1]));
+  }
+  return Test(kills, seed);
+}
