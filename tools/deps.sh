@@ -5,6 +5,7 @@ WL_DEBIAN_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   xvfb xdotool python3
   libstb-dev
+  clang libclang-rt-14-dev
 )
 
 wl_missing_packages() {
