@@ -7,7 +7,9 @@
 namespace StoredList {
 
 std::string CopyKey(const std::string& key, size_t index) {
-  return key + ".unreadable" + (index == 0 ? "" : "." + std::to_string(index));
+  std::string copy = key + ".unreadable";
+  if (index > 0) copy.append(".").append(std::to_string(index));
+  return copy;
 }
 
 void KeepDamaged(const std::string& key, const std::string& text) {

@@ -27,7 +27,8 @@
 #define WL_ASAN 1
 #endif
 #ifdef WL_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer runtime's count of live bytes (GCC ships no header for it).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif

@@ -206,7 +206,8 @@ bool FilePrefs::KeepUnreadable() {
     }
   }
   const long number = copies.empty() ? 0 : copies.back().number + 1;
-  const std::string target = mPath + ".unreadable" + (number == 0 ? "" : "." + std::to_string(number));
+  std::string target = mPath + ".unreadable";
+  if (number > 0) target.append(".").append(std::to_string(number));
   const bool kept = mUnreadableMove ? mOps->Rename(mPath, target) : WriteAtomically(target, mUnreadableText);
   if (!kept) return false;
   Log::Warning("FilePrefs: the unreadable " + mPath + " is kept as " + target);
