@@ -102,7 +102,8 @@ std::string LevelDef::getResultTitle() {
     case 3: return std::string(Levels::UITSTEKEND);
     case 2: return std::string(Levels::GOEDGEDAAN);
     case 1: return std::string(Levels::ALLSBEANTWOORD);
-    case -1: return std::string(Levels::GEENVRAGEN);
+    // Nothing answered: a level without questions; a flight that reached no place did badly.
+    case -1: return std::string(isFlyLevel() ? Levels::NOGEENKEER : Levels::GEENVRAGEN);
     default: return std::string(Levels::NOGEENKEER);
   }
 }
@@ -125,7 +126,10 @@ std::string LevelDef::getResultTime() {
   return Text::Format(Levels::TIJDLABEL, TwoDigits(minutes) + ":" + TwoDigits(seconds));
 }
 
-std::string LevelDef::GetResultFlyTo() const { return Text::Format(Levels::XPLAATSENBEZOCHT, mAnswersCorrect); }
+std::string LevelDef::GetResultFlyTo() const {
+  if (mAnswersCorrect == 1) return std::string(Levels::EENPLAATSBEZOCHT);
+  return Text::Format(Levels::XPLAATSENBEZOCHT, mAnswersCorrect);
+}
 
 ProgressStatItem LevelDef::GetProgressStat() const {
   return ProgressStatItem(0, mQuestionThisLevel, mAnswersGiven, mAnswersCorrect, mAnswerTimed);

@@ -43,6 +43,7 @@ class Levels {
   static constexpr std::string_view XINEENKEERGOED = "{0} in een keer goed";
   static constexpr std::string_view XGOEDINYPOGINGEN = "{0} goed in {1} pogingen";
   static constexpr std::string_view XPLAATSENBEZOCHT = "{0} plaatsen bezocht";
+  static constexpr std::string_view EENPLAATSBEZOCHT = "1 plaats bezocht";
   static constexpr std::string_view TIJDLABEL = "Tijd: {0}";
   static constexpr std::string_view TIJDZZZ = "tijd:   Zzzzz";
   static constexpr std::string_view SEC = "sec";

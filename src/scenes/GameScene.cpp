@@ -9,10 +9,12 @@
 #include "level/components/HighscoreManager.h"
 #include "map/MapAsset.h"
 #include "map/components/CameraHandler.h"
+#include "map/components/HeliControl.h"
 #include "map/components/MarkerTemplate.h"
 #include "map/components/WorldMapsBuilder.h"
 #include "menu/components/MenuFunctions.h"
 #include "quiz/components/QuestionManager.h"
+#include "scenes/GameHelicopter.h"
 #include "scenes/GamePanels.h"
 #include "scenes/GameSound.h"
 #include "scenes/QuestionProbe.h"
@@ -87,6 +89,13 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   quiz.uiChoiceButtons = panels.choices;
 
   Wire(quiz, gameLevel);
+
+  HeliControl& heli = GameHelicopter::Build(scene);
+  // A little inside the canvas, which the camera never looks beyond.
+  constexpr float kBorderMargin = 10;
+  if (worlds.canvasWidth > 2 * kBorderMargin && worlds.canvasHeight > 2 * kBorderMargin)
+    heli.border = {worlds.canvasWidth / 2 - kBorderMargin, worlds.canvasHeight / 2 - kBorderMargin};
+  GameHelicopter::Wire(heli, quiz, cameraHandler, panels.touchLayer);
 
   if (probe) {
     auto& report = root.AddComponent<QuestionProbe>();

@@ -8,6 +8,7 @@
 #include "engine/input/GestureDetector.h"
 #include "engine/render/Camera.h"
 #include "map/components/CameraHandler.h"
+#include "map/components/HeliControl.h"
 
 void MapControl::Awake() {
   const std::string objectName = Text::ToLower(gameObject().name);
@@ -73,4 +74,6 @@ void MapControl::MoveCameraToAndFly() {
   handler->MoveCameraTo(GetMapFocusPosition(), 2);
   handler->ZoomCameraTo(targetZoom + 2, 2);
   handler->followMode = true;
+  GameObject* follow = handler->followTarget.get();
+  if (auto* heli = follow ? follow->GetComponent<HeliControl>() : nullptr; heli && flySpeed > 0) heli->speed = flySpeed;
 }

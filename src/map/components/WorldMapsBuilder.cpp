@@ -52,6 +52,9 @@ bool MarkerTypeForPhrase(PhraseType phrase, MarkerType& out) {
 }
 
 namespace {
+// A fly level's helicopter crosses the longer side of its view in this many seconds.
+constexpr float kFlySecondsAcrossView = 8;
+
 GameObject& BuildMap(Scene& scene, Transform* parent, MapName world, const MapAsset& asset,
                      const std::shared_ptr<const MapPicture>& picture) {
   GameObject& object = scene.CreateGameObject(Text::ToLower(ToString(world)), parent);
@@ -66,6 +69,8 @@ GameObject& BuildMap(Scene& scene, Transform* parent, MapName world, const MapAs
     control.targetZoom = view->targetZoom;
     control.targetOffset = {view->targetOffset.x, view->targetOffset.y};
   }
+  // The fly move zooms two steps further in than the map's own zoom.
+  if (asset.canvasHeight > 0) control.flySpeed = asset.canvasHeight / (control.targetZoom + 2) / kFlySecondsAcrossView;
   GameObject& visual = scene.CreateGameObject("map", &object.transform());
   visual.AddComponent<MapView>().Show(picture, world);
   // The map plane for rays that look for the map behind the markers.
