@@ -8,6 +8,22 @@
 #include "map/components/MarkerControl.h"
 
 namespace {
+// Within this part of its radius the object is over a marker's core, where the smallest
+// marker wins: a pin standing at a lake's centre still has its own ground.
+constexpr float kCore = 0.5f;
+
+// Where the object stands to one marker.
+struct Standing {
+  float size = 0;   // the marker's radius
+  float depth = 0;  // distance from its centre in its radii: 0 over the centre, 1 on its edge
+  bool InCore() const { return depth < kCore; }
+  bool Beats(const Standing& o) const {
+    if (InCore() != o.InCore()) return InCore();
+    if (InCore()) return size < o.size || (size == o.size && depth < o.depth);
+    return depth < o.depth || (depth == o.depth && size < o.size);
+  }
+};
+
 bool IsMarkerChild(const Collider2D& collider) {
   if (collider.gameObject().name != "marker") return false;
   const Transform* parent = collider.transform().parent();
@@ -16,7 +32,10 @@ bool IsMarkerChild(const Collider2D& collider) {
 }  // namespace
 
 // Rarely more than a few at once; the room is made up front so that flying allocates nothing.
-FlyOverMarkers::FlyOverMarkers() { overlapped_.reserve(16); }
+FlyOverMarkers::FlyOverMarkers() {
+  overlapped_.reserve(16);
+  ties_.reserve(4);
+}
 
 void FlyOverMarkers::Enter(Collider2D& other) {
   if (!IsMarkerChild(other)) return;
@@ -41,20 +60,23 @@ MarkerButton* FlyOverMarkers::Spot(Vector2 position) {
                                    }),
                     overlapped_.end());
   MarkerButton* best = nullptr;
-  float bestSize = 0, bestDistance = 0;
+  Standing bestStanding;
+  ties_.clear();
   for (const Ref<Collider2D>& known : overlapped_) {
     Collider2D& collider = *known.get();
     auto* button = collider.GetComponent<MarkerButton>();
     const auto* marker = collider.transform().parent()->gameObject().GetComponent<MarkerControl>();
     if (!button || button->IsDragging || !marker || !marker->inplay) continue;
     const Bounds bounds = collider.bounds();
-    const Vector3 extents = bounds.extents();
-    const float size = std::max(extents.x, extents.y);
-    const float distance = (bounds.center.xy() - position).magnitude();
-    if (!best || size < bestSize || (size == bestSize && distance < bestDistance)) {
+    const float size = std::max(bounds.extents().x, bounds.extents().y);
+    if (size <= 0) continue;
+    const Standing standing{size, (bounds.center.xy() - position).magnitude() / size};
+    if (!best || standing.Beats(bestStanding)) {
       best = button;
-      bestSize = size;
-      bestDistance = distance;
+      bestStanding = standing;
+      ties_.clear();
+    } else if (!bestStanding.Beats(standing)) {
+      ties_.push_back(button);  // on the very same spot, as large
     }
   }
   return best;

@@ -19,6 +19,11 @@ constexpr float kSlowDistance = 20;
 Vector2 HeliControl::DegreeToVector2(float degree) { return RadianToVector2(degree * kDegToRad); }
 Vector2 HeliControl::RadianToVector2(float radian) { return {std::cos(radian), std::sin(radian)}; }
 
+void HeliControl::Start() {
+  _started = false;
+  pending_.reserve(4);
+}
+
 void HeliControl::SetFlight(bool run) {
   if (!gameObject().activeInHierarchy()) return;
   _started = run;
@@ -30,7 +35,7 @@ void HeliControl::OnStarted() {
   // Where it stands when the flight begins it has not flown into.
   MarkerButton* standing = CurrentSpot();
   spot_ = standing ? standing->ref<MarkerButton>() : Ref<MarkerButton>();
-  spotPending_ = false;
+  pending_.clear();
 }
 
 void HeliControl::OnContinue() { SetFlight(true); }
@@ -91,11 +96,17 @@ void HeliControl::AnswerBySpot() {
   MarkerButton* spot = CurrentSpot();
   if (spot_.get() != spot) {
     spot_ = spot ? spot->ref<MarkerButton>() : Ref<MarkerButton>();
-    spotPending_ = spot != nullptr;
+    pending_.clear();
+    if (spot) {
+      pending_.push_back(spot_);
+      // Markers on the very same place answer one after the other.
+      for (MarkerButton* tie : overlaps_.SpotTies()) pending_.push_back(tie->ref<MarkerButton>());
+    }
   }
-  if (!spotPending_ || (answerAwaited && !answerAwaited())) return;
-  spotPending_ = false;
-  Click(*spot);
+  if (pending_.empty() || (answerAwaited && !answerAwaited())) return;
+  MarkerButton* next = pending_.front().get();
+  pending_.erase(pending_.begin());
+  if (next) Click(*next);
 }
 
 void HeliControl::Click(MarkerButton& button) {

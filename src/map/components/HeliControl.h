@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
@@ -49,11 +50,13 @@ class HeliControl : public Component, public ITriggerHandler2D {
   void OnTriggerEnter2D(Collider2D& other) override { overlaps_.Enter(other); }
   void OnTriggerExit2D(Collider2D& other) override { overlaps_.Exit(other); }
 
-  // The marker the helicopter is over now (the smallest in play it overlaps), or null.
+  // The marker the helicopter is over now (see FlyOverMarkers), or null; and those standing
+  // on the very same place with it.
   MarkerButton* CurrentSpot();
+  const std::vector<MarkerButton*>& SpotTies() const { return overlaps_.SpotTies(); }
 
  protected:
-  void Start() override { _started = false; }
+  void Start() override;
   // Every frame while the flight runs: finger, heading, move, then the marker it is over.
   void Update() override;
 
@@ -66,6 +69,6 @@ class HeliControl : public Component, public ITriggerHandler2D {
   static void Click(MarkerButton& button);
 
   FlyOverMarkers overlaps_;
-  Ref<MarkerButton> spot_;    // the marker it was over last frame
-  bool spotPending_ = false;  // reached, not yet answered (the quiz took no answer then)
+  Ref<MarkerButton> spot_;                  // the marker it was over last frame
+  std::vector<Ref<MarkerButton>> pending_;  // reached, not yet answered: the quiz took no answer
 };

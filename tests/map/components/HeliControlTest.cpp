@@ -129,7 +129,8 @@ TEST_F(HeliScene, SpeedFactorFromTheFingerDistanceAndTheDeadZoneOnTheHelicopter)
     float factor;
     bool headingUpdated;
   };
-  for (const Case& c : {Case{10, std::sin(1.0f), false}, Case{25, std::sin(1.5f), false}, Case{40, std::sin(1.5f), true}}) {
+  for (const Case& c :
+       {Case{10, std::sin(1.0f), false}, Case{25, std::sin(1.5f), false}, Case{40, std::sin(1.5f), true}}) {
     SCOPED_TRACE(c.pixels);
     Place({0, 0});
     heli->targetDisPosition = {0, 1, 0};
@@ -191,6 +192,22 @@ TEST_F(HeliScene, TheSmallestMarkerInPlayItIsOverAnswers) {
   Marker("faraway", {40, 0}, MarkerType::PLACE, MarkerSize::M);
   FlyUp({0, 20}, 4);
   EXPECT_EQ(Reported(), (std::vector<std::string>{"slotermeer", "sloten", "slotermeer"}));
+}
+
+// A pin standing at a lake's centre still answers near its own centre; the lake around it.
+TEST_F(HeliScene, APinAtALakesCentreKeepsItsOwnGround) {
+  Marker("lake", {0, 40}, MarkerType::WATER, MarkerSize::XL);    // radius 5.25 around (0, 40)
+  Marker("pin", {0, 37.75f}, MarkerType::PLACE, MarkerSize::S);  // its circle around (0, 40) too
+  FlyUp({0, 20}, 4);
+  EXPECT_EQ(Reported(), (std::vector<std::string>{"lake", "pin", "lake"}));
+}
+
+// Two places on the very same spot: the helicopter answers for both, one after the other.
+TEST_F(HeliScene, MarkersOnTheSameSpotAnswerInTurn) {
+  Marker("almere", {0, 40}, MarkerType::PLACE, MarkerSize::XL);
+  Marker("almerestad", {0, 40}, MarkerType::PLACE, MarkerSize::XL);
+  FlyUp({0, 20}, 3);
+  EXPECT_EQ(Reported(), (std::vector<std::string>{"almere", "almerestad"}));
 }
 
 TEST_F(HeliScene, AMarkerOutOfPlayOrSwitchedOffDoesNotCount) {
