@@ -91,10 +91,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   Wire(quiz, gameLevel);
 
   HeliControl& heli = GameHelicopter::Build(scene);
-  // A little inside the canvas, which the camera never looks beyond.
-  constexpr float kBorderMargin = 10;
-  if (worlds.canvasWidth > 2 * kBorderMargin && worlds.canvasHeight > 2 * kBorderMargin)
-    heli.border = {worlds.canvasWidth / 2 - kBorderMargin, worlds.canvasHeight / 2 - kBorderMargin};
+  GameHelicopter::SetBorder(heli, worlds);
   GameHelicopter::Wire(heli, quiz, cameraHandler, panels.touchLayer);
 
   if (probe) {

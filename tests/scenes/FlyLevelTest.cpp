@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,76 +15,21 @@
 #include "map/components/MarkerButton.h"
 #include "scenes/GameHelicopter.h"
 #include "scenes/GamePlayFixture.h"
+#include "scenes/Pilot.h"
 
 namespace {
 
-// A fly level played with a finger through the real input path: the finger is held where
-// the asked place shows on the screen (pulled in from the edges), as a player steers.
+// A fly level flown by a finger.
 struct FlyLevel : GamePlay {
+  std::unique_ptr<Pilot> pilot;
   HeliControl* heli = nullptr;
-  bool fingerDown = false;
-  Vector2 finger;
 
   void OpenFly(const std::string& hash) {
     Open(hash);
-    heli = engine->FindObjectOfType<HeliControl>(true);  // hidden outside fly levels
+    pilot = std::make_unique<Pilot>(*this);
+    heli = pilot->heli;
     ASSERT_NE(heli, nullptr);
     EXPECT_EQ(heli->gameObject().name, GameHelicopter::kName);
-  }
-
-  Vector2 HeliOnScreen() const { return inject->WorldToScreen(heli->transform().position()); }
-
-  // The point on the way from the helicopter to `target` that stays inside the screen, clear
-  // of its edges (and of the pause button in the corner).
-  Vector2 Towards(Vector2 target) const {
-    const Vector2 from = HeliOnScreen();
-    const Vector2 lo{40, 40};
-    const Vector2 hi{static_cast<float>(engine->screen().width) - 40,
-                     static_cast<float>(engine->screen().height) - 240};
-    const Vector2 way = target - from;
-    float t = 1;
-    for (int axis = 0; axis < 2; ++axis) {
-      const float w = axis == 0 ? way.x : way.y, f = axis == 0 ? from.x : from.y;
-      const float l = axis == 0 ? lo.x : lo.y, h = axis == 0 ? hi.x : hi.y;
-      if (w > 0 && f + w * t > h) t = std::max(0.0f, (h - f) / w);
-      if (w < 0 && f + w * t < l) t = std::max(0.0f, (l - f) / w);
-    }
-    return from + way * t;
-  }
-
-  void Hold(Vector2 at) {
-    finger = at;
-    if (fingerDown) {
-      inject->TouchMove(0, at);
-    } else {
-      inject->TouchBegin(0, at);
-      fingerDown = true;
-    }
-    Step();
-  }
-  void Lift() {
-    if (!fingerDown) return;
-    inject->TouchEnd(0, finger);
-    fingerDown = false;
-    Step();
-  }
-
-  // Steers to the marker until the quiz counts a place reached; false after `seconds`.
-  bool FlyTo(MarkerControl& marker, float seconds = 12) {
-    const int32_t before = level->mLevelDef->LevelScore;
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      Hold(Towards(ScreenOf(marker)));
-      if (level->mLevelDef->LevelScore > before) return true;
-    }
-    return false;
-  }
-
-  // Keeps turning on the spot (the finger beside the helicopter's heading) for `seconds`.
-  void Circle(float seconds) {
-    for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      const Vector3 d = heli->moveDirection;
-      Hold(HeliOnScreen() + Vector2{-d.y, d.x} * 120);
-    }
   }
 };
 
@@ -108,7 +54,7 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
     const QuestionPtr asked = Asked();
     MarkerControl* marker = asked->marker.get();
     ASSERT_NE(marker, nullptr) << asked->mQuestion;
-    ASSERT_TRUE(FlyTo(*marker)) << asked->mQuestion << " not reached; time " << level->TimeToPlay;
+    ASSERT_TRUE(pilot->FlyTo(*marker)) << asked->mQuestion << " not reached; time " << level->TimeToPlay;
     reached.push_back(asked->mQuestion);
     EXPECT_FLOAT_EQ(level->TimeToPlay, times[place]) << asked->mQuestion;
     EXPECT_EQ(TextOf("LevelScore").text, std::to_string(place + 1));
@@ -119,11 +65,11 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
 
   // Round and round until the clock says no more: the countdown frame is back once the
   // feedback is over.
-  Circle(2);
+  pilot->Circle(2);
   EXPECT_TRUE(Object("TimeFrame").activeInHierarchy());
-  for (int i = 0; i < 40 && quiz->mStatus != QuestionStatus::FINISHED; ++i) Circle(1);
+  for (int i = 0; i < 40 && quiz->mStatus != QuestionStatus::FINISHED; ++i) pilot->Circle(1);
   ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
-  Lift();
+  pilot->Lift();
   EXPECT_FALSE(heli->_started);
   EXPECT_FALSE(Object("TouchReceiver2d").activeSelf());
   const Vector3 stopped = heli->transform().position();
@@ -163,7 +109,7 @@ TEST_F(FlyLevel, PauseHoldsTheFlightAndTheClock) {
   OpenFly("3,5");
   Start();
   ASSERT_TRUE(WaitForQuestion());
-  Hold(HeliOnScreen() + Vector2{0, 200});
+  pilot->Hold(pilot->HeliOnScreen() + Vector2{0, 200});
   Step(30);
   TapUI(Object("PauseButton"));
   ASSERT_EQ(quiz->mStatus, QuestionStatus::PAUSED);
@@ -238,6 +184,26 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
   std::printf(
       "%d places in %d fly levels, each answering over %.1f units at least; a larger circle first:%s\n",
       places, levels, shortest, coveredFirst.c_str());
+}
+
+// The helicopter may go a little past the outermost place of any map, with room to turn,
+// not off into the sea to the canvas's edge.
+TEST_F(FlyLevel, TheBorderLiesJustBeyondTheOutermostPlaces) {
+  OpenFly("3,5");
+  float reachX = 0, reachY = 0;
+  for (GameObject* holder : level->markersHolders) {
+    for (MarkerControl* m : holder->GetComponentsInChildren<MarkerControl>(true)) {
+      reachX = std::max(reachX, std::fabs(m->transform().position().x));
+      reachY = std::max(reachY, std::fabs(m->transform().position().y));
+    }
+  }
+  const CameraHandler* camera = engine->FindObjectOfType<CameraHandler>();
+  EXPECT_GE(heli->border.x, reachX + 20);
+  EXPECT_GE(heli->border.y, reachY + 20);
+  EXPECT_LE(heli->border.x, reachX + 40);
+  EXPECT_LE(heli->border.y, reachY + 40);
+  EXPECT_LT(heli->border.x, camera->canvasWidth / 2);
+  EXPECT_LT(heli->border.y, camera->canvasHeight / 2);
 }
 
 // Not a fly level: no helicopter, and a tap on a marker still answers.

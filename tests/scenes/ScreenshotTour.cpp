@@ -1,11 +1,12 @@
 // Screenshots of a play for looking at the layout: welcome, question, wrong answer, end of
 // level with stars and the score list, in portrait and landscape, plus a multiple-choice
-// question. Written into the folder named by WL_SCREENSHOTS; skipped without it.
+// question and a fly level. Written into the folder named by WL_SCREENSHOTS; skipped without it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "scenes/GamePlayFixture.h"
+#include "scenes/Pilot.h"
 
 #if WL_DESKTOP_BACKEND
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -88,6 +89,26 @@ TEST_P(ScreenshotTour, MenuAndLoading) {
   for (int i = 0; i < 10 && activeName() != "Loading"; ++i) Step();
   Step(3);
   Shot("8-loading");
+}
+
+// Friesland by helicopter: the welcome, in flight with the countdown, over the place reached,
+// and the end once the clock has run out.
+TEST_P(ScreenshotTour, FlyLevel) {
+  Open("3,5");
+  Shot("9-fly-welcome");
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  Pilot pilot(*this);
+  MarkerControl* marker = Asked()->marker.get();
+  ASSERT_NE(marker, nullptr);
+  for (int i = 0; i < 45; ++i) pilot.Hold(pilot.Towards(ScreenOf(*marker)));
+  Shot("9-fly-flying");
+  ASSERT_TRUE(pilot.FlyTo(*marker));
+  Wait(0.2f);
+  Shot("9-fly-reached");
+  pilot.Lift();
+  Wait(30);
+  Shot("9-fly-finished");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour, ::testing::Values(std::pair{540, 960}, std::pair{960, 540}));

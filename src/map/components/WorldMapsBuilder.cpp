@@ -1,5 +1,7 @@
 #include "map/components/WorldMapsBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -92,7 +94,7 @@ std::vector<QuestionName> QuestionnairesOf(int32_t world) {
 }
 
 GameObject& BuildHolder(Scene& scene, Transform* parent, const WorldDef& worldDef, const MapAsset& asset,
-                        const Prefab& markerTemplate) {
+                        const Prefab& markerTemplate, WorldMaps& out) {
   const MapName world = worldDef.mMap;
   const std::string mapName = Text::ToLower(ToString(world));
   GameObject& holder = scene.CreateGameObject(Text::ReplaceAll(mapName, "_map", "_markers"), parent);
@@ -115,6 +117,8 @@ GameObject& BuildHolder(Scene& scene, Transform* parent, const WorldDef& worldDe
       GameObject& marker = Instantiate(markerTemplate, scene, &holder.transform());
       marker.name = Text::ToLower(ToString(place));
       marker.transform().localPosition = {position->x, position->y, 0};
+      out.markersReachX = std::max(out.markersReachX, std::fabs(position->x));
+      out.markersReachY = std::max(out.markersReachY, std::fabs(position->y));
       if (auto* control = marker.GetComponent<MarkerControl>()) {
         MarkerType type = point ? point->type : MarkerType::PLACE;
         MarkerTypeForPhrase(question->mPhraseType, type);
@@ -139,7 +143,7 @@ WorldMaps BuildWorldMaps(Scene& scene, const MapAsset& asset, Transform* parentM
     // The placeholder world has no levels and no map of its own.
     if (world.mMap == MapName::UNDEFINED || Levels::getNumLevelsOfWorld(world.mWorldIndex) == 0) continue;
     out.maps.push_back(&BuildMap(scene, parentMaps, world.mMap, asset, picture));
-    out.holders.push_back(&BuildHolder(scene, parentMarkerHolders, world, asset, markerTemplate));
+    out.holders.push_back(&BuildHolder(scene, parentMarkerHolders, world, asset, markerTemplate, out));
   }
   if (camera && !asset.IsEmpty()) {
     camera->canvasWidth = asset.canvasWidth;

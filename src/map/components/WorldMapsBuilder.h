@@ -21,6 +21,9 @@ struct WorldMaps {
   float canvasWidth = 0;
   float canvasHeight = 0;
   std::array<float, 2> zoomBounds{0, 0};
+  // The largest distance of any marker from the map's centre, along x and along y.
+  float markersReachX = 0;
+  float markersReachY = 0;
 };
 
 // Builds the game scene's world maps from the asset: for every world of the level table that
