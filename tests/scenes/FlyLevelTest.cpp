@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "scenes/GameHelicopter.h"
 #include "scenes/GamePlayFixture.h"
 #include "scenes/Pilot.h"
+#include "scenes/QuestionProbe.h"
 
 namespace {
 
@@ -204,6 +206,46 @@ TEST_F(FlyLevel, TheBorderLiesJustBeyondTheOutermostPlaces) {
   EXPECT_LE(heli->border.y, reachY + 40);
   EXPECT_LT(heli->border.x, camera->canvasWidth / 2);
   EXPECT_LT(heli->border.y, camera->canvasHeight / 2);
+}
+
+// The end-to-end test's guide in a fly level: where the asked place is while the camera
+// follows the helicopter, again after it moved.
+TEST_F(FlyLevel, ProbeFollowsTheAskedPlaceInFlight) {
+  setenv("WL_PROBE", "1", 1);
+  GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
+  unsetenv("WL_PROBE");
+  SceneLoaderAsync::SetParam("level", "2,5", true);
+  engine->sceneManager().LoadSceneNow(GameScene::kName);
+  auto* probe = Find(GameScene::kGameLevel)->GetComponent<QuestionProbe>();
+  ASSERT_NE(probe, nullptr);
+  std::ostringstream out;
+  probe->out = &out;
+  Step();
+  level = Find(GameScene::kGameLevel)->GetComponent<GameLevel>();
+  quiz = Find(GameScene::kGameLevel)->GetComponent<QuestionManager>();
+  pilot = std::make_unique<Pilot>(*this);
+  Wait(2.2f);
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  MarkerControl& marker = *Asked()->marker.get();
+  const auto reported = [&] {
+    const Vector2 at = probe->ToWindow(ScreenOf(marker));
+    return Text::Format("probe fly {0} {1} {2}\n", ToString(marker.mapName), std::lround(at.x),
+                        std::lround(at.y));
+  };
+  Step();
+  EXPECT_NE(out.str().find(reported()), std::string::npos) << out.str();
+  const size_t first = out.str().rfind("probe fly ");
+  for (int i = 0; i < 60; ++i) pilot->Hold(pilot->Towards(ScreenOf(marker)));
+  const std::string text = out.str();
+  const size_t last = text.rfind("probe fly ");
+  ASSERT_GT(last, first) << "new reports while it flies";
+  std::istringstream line(text.substr(last + 10));
+  std::string name;
+  float x = 0, y = 0;
+  line >> name >> x >> y;
+  EXPECT_EQ(name, ToString(marker.mapName));
+  EXPECT_LT((Vector2{x, y} - probe->ToWindow(ScreenOf(marker))).magnitude(), 3.5f) << text;
 }
 
 // Not a fly level: no helicopter, and a tap on a marker still answers.
