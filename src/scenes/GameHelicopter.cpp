@@ -17,10 +17,10 @@ namespace {
 // Over the markers (10) and their pictures.
 constexpr int kBodyOrder = 20;
 constexpr int kRotorOrder = 21;
-// Ten world units long: a little larger than a town's pin.
-constexpr float kScale = 2;
+// Twelve and a half world units long: twice a town's pin, to be found at a glance.
+constexpr float kScale = 2.5f;
 // The cabin, in the body's own units: it must be over a pin, not brush it with a blade.
-constexpr float kTriggerRadius = 1;
+constexpr float kTriggerRadius = 0.8f;
 // The rotor's hub stands this far ahead of the body's centre (10 of 160 pixels, 32 a unit).
 constexpr float kHubOffset = 10.0f / 32;
 

@@ -7,6 +7,7 @@
 # "flying" (half a second after the button went down) and "reached". Passes when the header
 # counts the place, the line says "Goed." and both screenshots show a picture.
 #   tests/e2e/fly_level.sh path/to/waarligt
+# WL_E2E_SIZE=360x640 flies in a smaller window; WL_E2E_KEEP=DIR keeps the screenshots.
 set -euo pipefail
 bin=${1:?usage: fly_level.sh path/to/waarligt}
 for tool in xvfb-run xdotool; do
@@ -23,6 +24,9 @@ fi
 
 work=$(mktemp -d)
 keep=${WL_E2E_KEEP:-}  # a folder to copy the screenshots into
+size=${WL_E2E_SIZE:-540x960}
+width=${size%x*}
+height=${size#*x}
 pid=
 cleanup() {
   xdotool mouseup 1 2>/dev/null || true
@@ -57,9 +61,9 @@ await() {
 inside() {
   local x=$1 y=$2
   ((x < 30)) && x=30
-  ((x > 510)) && x=510
+  ((x > width - 30)) && x=$((width - 30))
   ((y < 30)) && y=30
-  ((y > 930)) && y=930
+  ((y > height - 30)) && y=$((height - 30))
   echo "$x $y"
 }
 
@@ -68,7 +72,7 @@ inside() {
 play() {
   local mode=$1 shot=$2
   : >"$work/out"
-  WL_PROBE=1 "$bin" --level 2,5 --seed 7 --fixed-dt 0.0166667 --size 540x960 --data-dir "$work/data-$mode" --screenshot "$shot" \
+  WL_PROBE=1 "$bin" --level 2,5 --seed 7 --fixed-dt 0.0166667 --size "$size" --data-dir "$work/data-$mode" --screenshot "$shot" \
     >"$work/out" 2>"$work/err" &
   pid=$!
   win=
