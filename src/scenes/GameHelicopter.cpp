@@ -1,7 +1,5 @@
 #include "scenes/GameHelicopter.h"
 
-#include <algorithm>
-
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteAtlas.h"
@@ -9,7 +7,6 @@
 #include "map/components/CameraHandler.h"
 #include "map/components/HeliControl.h"
 #include "map/components/RotorSpin.h"
-#include "map/components/WorldMapsBuilder.h"
 #include "quiz/components/QuestionManager.h"
 
 namespace GameHelicopter {
@@ -47,15 +44,6 @@ HeliControl& Build(Scene& scene) {
   rotor.AddComponent<RotorSpin>();
   auto& control = heli.AddComponent<HeliControl>();
   return control;
-}
-
-void SetBorder(HeliControl& heli, const WorldMaps& worlds) {
-  // Room to turn round past the outermost place, and off the canvas's very edge.
-  constexpr float kBeyondPlaces = 30;
-  constexpr float kInsideCanvas = 10;
-  if (worlds.markersReachX <= 0 || worlds.canvasWidth <= 2 * kInsideCanvas) return;
-  heli.border = {std::min(worlds.markersReachX + kBeyondPlaces, worlds.canvasWidth / 2 - kInsideCanvas),
-                 std::min(worlds.markersReachY + kBeyondPlaces, worlds.canvasHeight / 2 - kInsideCanvas)};
 }
 
 void Wire(HeliControl& heli, QuestionManager& quiz, CameraHandler& camera, GameObject* touchLayer) {

@@ -5,7 +5,6 @@ class GameObject;
 class HeliControl;
 class QuestionManager;
 class Scene;
-struct WorldMaps;
 
 // The helicopter of fly levels in the game scene: body, turning rotor and trigger, inactive
 // until the quiz shows it in a fly level.
@@ -13,8 +12,6 @@ namespace GameHelicopter {
 constexpr const char* kName = "PlayerHeli";
 
 HeliControl& Build(Scene& scene);
-// A little beyond the farthest place of any map, inside the canvas the camera keeps to.
-void SetBorder(HeliControl& heli, const WorldMaps& worlds);
 // The quiz starts, pauses, continues and ends its flight and says when it takes an answer;
 // the camera follows it; `touchLayer` catches the fingers while it flies.
 void Wire(HeliControl& heli, QuestionManager& quiz, CameraHandler& camera, GameObject* touchLayer);

@@ -9,7 +9,6 @@
 #include "level/components/HighscoreManager.h"
 #include "map/MapAsset.h"
 #include "map/components/CameraHandler.h"
-#include "map/components/HeliControl.h"
 #include "map/components/MarkerTemplate.h"
 #include "map/components/WorldMapsBuilder.h"
 #include "menu/components/MenuFunctions.h"
@@ -91,7 +90,6 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   Wire(quiz, gameLevel);
 
   HeliControl& heli = GameHelicopter::Build(scene);
-  GameHelicopter::SetBorder(heli, worlds);
   GameHelicopter::Wire(heli, quiz, cameraHandler, panels.touchLayer);
 
   if (probe) {

@@ -188,24 +188,34 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
       places, levels, shortest, coveredFirst.c_str());
 }
 
-// The helicopter may go a little past the outermost place of any map, with room to turn,
-// not off into the sea to the canvas's edge.
-TEST_F(FlyLevel, TheBorderLiesJustBeyondTheOutermostPlaces) {
+// Over a province the helicopter may go a little past the province's outermost places, with
+// room to turn, not off over the sea to the canvas's edge.
+TEST_F(FlyLevel, TheBorderLiesJustBeyondTheMapsOutermostPlaces) {
   OpenFly("3,5");
-  float reachX = 0, reachY = 0;
-  for (GameObject* holder : level->markersHolders) {
-    for (MarkerControl* m : holder->GetComponentsInChildren<MarkerControl>(true)) {
-      reachX = std::max(reachX, std::fabs(m->transform().position().x));
-      reachY = std::max(reachY, std::fabs(m->transform().position().y));
-    }
+  Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+  for (MarkerControl* m :
+       level->this_level_markerHolder->gameObject().GetComponentsInChildren<MarkerControl>(true)) {
+    const Vector2 p = m->transform().position().xy();
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  const Vector2 borderLo = heli->borderCentre - heli->border, borderHi = heli->borderCentre + heli->border;
+  for (const float room : {lo.x - borderLo.x, lo.y - borderLo.y, borderHi.x - hi.x, borderHi.y - hi.y}) {
+    EXPECT_GE(room, 20);
+    EXPECT_LE(room, 40);
   }
   const CameraHandler* camera = engine->FindObjectOfType<CameraHandler>();
-  EXPECT_GE(heli->border.x, reachX + 20);
-  EXPECT_GE(heli->border.y, reachY + 20);
-  EXPECT_LE(heli->border.x, reachX + 40);
-  EXPECT_LE(heli->border.y, reachY + 40);
-  EXPECT_LT(heli->border.x, camera->canvasWidth / 2);
-  EXPECT_LT(heli->border.y, camera->canvasHeight / 2);
+  EXPECT_GT(borderLo.x, -camera->canvasWidth / 2);
+  EXPECT_LT(borderHi.y, camera->canvasHeight / 2);
+
+  // Flown out to sea, it slides along the border there.
+  heli->transform().localPosition = {hi.x, hi.y, 0};
+  Start();
+  pilot->Hold(pilot->HeliOnScreen() + Vector2{300, 300});
+  pilot->Lift();
+  Wait(8);
+  EXPECT_NEAR(heli->transform().position().x, borderHi.x, 1e-3f);
+  EXPECT_NEAR(heli->transform().position().y, borderHi.y, 1e-3f);
 }
 
 // The end-to-end test's guide in a fly level: where the asked place is while the camera

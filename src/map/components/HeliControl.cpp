@@ -88,8 +88,9 @@ void HeliControl::TurnAndMove() {
 
   const float step = speed * time().deltaTime * speedFactor;
   const Vector3 at = transform().position();
-  transform().setPosition({std::clamp(at.x + moveDirection.x * step, -border.x, border.x),
-                           std::clamp(at.y + moveDirection.y * step, -border.y, border.y), at.z});
+  const Vector2 lo = borderCentre - border, hi = borderCentre + border;
+  transform().setPosition({std::clamp(at.x + moveDirection.x * step, lo.x, hi.x),
+                           std::clamp(at.y + moveDirection.y * step, lo.y, hi.y), at.z});
 }
 
 void HeliControl::AnswerBySpot() {

@@ -11,8 +11,8 @@ class MarkerButton;
 
 // The helicopter of fly levels. Once its flight runs it never stops: it turns at most
 // changeAngleSpeed degrees a frame towards the first finger (the mouse counts as one),
-// slows down when the finger is on it, stays inside ±border and answers by flying over a
-// marker. Angles in degrees (0 flies towards +y, positive turns left), screen distances in
+// slows down when the finger is on it, stays inside borderCentre ± border and answers by
+// flying over a marker. Angles in degrees (0 flies towards +y, positive turns left), screen distances in
 // pixels, positions in world units. The scene wires the quiz's start, pause, continuation
 // and end to the four flight operations, and sets it as the camera's follow target.
 class HeliControl : public Component, public ITriggerHandler2D {
@@ -34,6 +34,7 @@ class HeliControl : public Component, public ITriggerHandler2D {
   bool _started = false;
   bool firstTouch = false;
   Vector2 border{150, 160};
+  Vector2 borderCentre;  // the middle of the border: the map's own, where it has one
   // Whether the quiz takes an answer now; a marker reached meanwhile (during the feedback on
   // the place before) answers as soon as it does. Unset: always.
   std::function<bool()> answerAwaited;

@@ -75,5 +75,11 @@ void MapControl::MoveCameraToAndFly() {
   handler->ZoomCameraTo(targetZoom + 2, 2);
   handler->followMode = true;
   GameObject* follow = handler->followTarget.get();
-  if (auto* heli = follow ? follow->GetComponent<HeliControl>() : nullptr; heli && flySpeed > 0) heli->speed = flySpeed;
+  HeliControl* heli = follow ? follow->GetComponent<HeliControl>() : nullptr;
+  if (!heli) return;
+  if (flySpeed > 0) heli->speed = flySpeed;
+  if (flyAreaHalfSize.x > 0 && flyAreaHalfSize.y > 0) {
+    heli->borderCentre = flyAreaCentre;
+    heli->border = flyAreaHalfSize;
+  }
 }

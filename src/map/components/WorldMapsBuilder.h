@@ -21,15 +21,12 @@ struct WorldMaps {
   float canvasWidth = 0;
   float canvasHeight = 0;
   std::array<float, 2> zoomBounds{0, 0};
-  // The largest distance of any marker from the map's centre, along x and along y.
-  float markersReachX = 0;
-  float markersReachY = 0;
 };
 
 // Builds the game scene's world maps from the asset: for every world of the level table that
 // has levels, the map object (MapControl with the asset's view, its picture child "map") and
 // a marker holder with one marker from the template per distinct place the world's
-// questionnaires ask for. With a camera handler, its canvas and zoom bounds are set too.
+// questionnaires ask for; the map's fly area spans its markers with room to turn. With a camera handler, its canvas and zoom bounds are set too.
 WorldMaps BuildWorldMaps(Scene& scene, const MapAsset& asset, Transform* parentMaps, Transform* parentMarkerHolders,
                          const Prefab& markerTemplate, CameraHandler* camera = nullptr);
 
