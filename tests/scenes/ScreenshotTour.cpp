@@ -1,15 +1,16 @@
 // Screenshots of a play for looking at the layout: welcome, question, wrong answer, pause,
 // end of level with stars and the score list, in portrait and landscape, plus a
-// multiple-choice question, a fly level's end and score list, and world 2's welcome. Written into the folder named by WL_SCREENSHOTS; skipped without it.
+// multiple-choice question, a fly level's end and score list, and world 2's welcome.
+// Written into the folder named by WL_SCREENSHOTS; skipped without it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "map/MarkerEvent.h"
+#include "map/components/MarkerEvent.h"
 #include "scenes/GamePlayFixture.h"
 
 #if WL_DESKTOP_BACKEND
-#include "engine/platform/SdlPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 
 namespace {
 
