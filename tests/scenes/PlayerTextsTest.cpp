@@ -179,9 +179,9 @@ TEST_F(ShownTexts, PanelsOfPlaysAndMenusHaveNoSlips) {
   Keep("fly order");
   SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
   Step();
-  Wait(30);  // the clock runs out
+  for (int i = 0; i < 30 * 60 && quiz->mStatus != QuestionStatus::FINISHED; ++i) Step();  // the clock runs out
   ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
-  Step(2);
+  Wait(1.6f);  // the end panel moves in
   Keep("fly finished");
   EXPECT_EQ(TextOf("ResultMessage").text, "1 plaats bezocht");
   TapUI(Object("HighscoreButton"));
