@@ -7,7 +7,8 @@ import { PROVINCES } from './lib/geonames.js';
 import { repoRoot } from './lib/catalogue.js';
 import { loadCountries, projectCountry, shiftPolygons, simplifyPolygons, intersect, union, difference,
   rectangle, toKm } from './lib/land.js';
-import { provinceAreas } from './lib/provinces.js';
+import { provinceAreas, LAKE_SHORES, LAKE_SHORES_GROWN } from './lib/provinces.js';
+import { readCbsProvinces } from './lib/cbs.js';
 import { worldViews, cameraSettings, SHORT_SIDE } from './lib/views.js';
 import { polygonsBbox, quantizePolygons, triangulate, pointInPolygons, deltaEncode, nearestInside } from './lib/geometry.js';
 
@@ -27,7 +28,11 @@ export function build({ log = console.log } = {}) {
   const nlRd = projectCountry(countries.NLD, { window: nearby, minHoleArea: 8, minIslandArea: 0.15, keep: lakes });
   const rdBox = polygonsBbox(nlRd);
   const origin = [Math.round((rdBox[0] + rdBox[2]) / 2), Math.round((rdBox[1] + rdBox[3]) / 2)];
-  const land = simplifyPolygons(shiftPolygons(nlRd, origin), 0.1);
+  // Around the IJsselmeer and the Markermeer the land source has cut the shores on a grid;
+  // there the land is the CBS provinces' own, which follow the shores and carry the dams.
+  const cbs = readCbsProvinces().provinces;
+  const cbsLand = intersect(union(...Object.values(cbs)), LAKE_SHORES_GROWN);
+  const land = shiftPolygons(union(difference(simplifyPolygons(nlRd, 0.1), LAKE_SHORES), cbsLand), origin);
 
   const at = (lat, lon) => {
     const [x, y] = toKm(lat, lon);
@@ -46,10 +51,7 @@ export function build({ log = console.log } = {}) {
   }
   const worldXY = worldPoints.map((w) => ({ ...w, xy: at(w.lat, w.lon) }));
 
-  // Province areas; the known places and regions seed cells of their own province.
-  const seeds = points.filter((p) => p.province && p.type !== 'WATER' && p.mapName !== p.province)
-    .map((p) => ({ x: p.xy[0], y: p.xy[1], province: p.province }));
-  const areas = provinceAreas(land, origin, seeds, [-400, -400, 400, 400]);
+  const areas = provinceAreas(land, cbs, origin);
 
   const pointOf = new Map(points.map((p) => [p.mapName, p]));
   const views = worldViews(points, worldXY, areas, land);
