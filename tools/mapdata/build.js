@@ -113,7 +113,7 @@ export function build({ log = console.log } = {}) {
     encoding: 'delta',
     unitsPerKm: PER_KM,
     origin: { rdX: origin[0] * 1000, rdY: origin[1] * 1000 },
-    attribution: '© OpenStreetMap contributors (ODbL); GeoNames (CC BY 4.0)',
+    attribution: '© OpenStreetMap contributors (ODbL); GeoNames (CC BY 4.0); CBS/PDOK province borders (CC BY 4.0)',
     canvas: camera.canvas,
     zoomBounds: camera.zoomBounds.map((z) => round(z, 3)),
     views: views.map((v) => ({
