@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "app/EngineSetup.h"
-#include "audio/SfxController.h"
+#include "audio/components/SfxController.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -26,16 +26,16 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RecordingRenderer.h"
 #include "engine/ui/RenderFrame.h"
-#include "level/GameLevel.h"
-#include "map/CameraHandler.h"
-#include "map/MarkerControl.h"
-#include "menu/SceneLoaderAsync.h"
-#include "quiz/QuestionManager.h"
+#include "level/components/GameLevel.h"
+#include "loading/components/SceneLoaderAsync.h"
+#include "map/components/CameraHandler.h"
+#include "map/components/MarkerControl.h"
+#include "quiz/components/QuestionManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
 
 #if WL_DESKTOP_BACKEND
-#include "engine/platform/SdlPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #endif
 
 #include "AllocationCounter.h"

@@ -13,7 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/platform/SdlPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/SpriteAtlas.h"
 
 #include "AllocationCounter.h"

@@ -20,12 +20,12 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RecordingRenderer.h"
 #include "engine/ui/RenderFrame.h"
-#include "map/CameraHandler.h"
 #include "map/MapAsset.h"
-#include "map/MapControl.h"
-#include "map/MarkerControl.h"
-#include "map/MarkerTemplate.h"
-#include "map/WorldMapsBuilder.h"
+#include "map/components/CameraHandler.h"
+#include "map/components/MapControl.h"
+#include "map/components/MarkerControl.h"
+#include "map/components/MarkerTemplate.h"
+#include "map/components/WorldMapsBuilder.h"
 
 #include "AllocationCounter.h"
 

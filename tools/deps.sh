@@ -3,7 +3,7 @@ WL_DEBIAN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
-  xvfb xdotool
+  xvfb xdotool python3
   libstb-dev
 )
 

@@ -15,8 +15,8 @@
 #include "engine/prefs/EnginePrefs.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/ui/RenderFrame.h"
-#include "menu/MenuFunctions.h"
-#include "menu/SceneLoaderAsync.h"
+#include "loading/components/SceneLoaderAsync.h"
+#include "menu/components/MenuFunctions.h"
 
 Application::Application(const AppOptions& options, AssetLocator assets)
     : clearColor(RenderTestScene::kSeaColor), options_(options) {

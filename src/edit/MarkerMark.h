@@ -3,7 +3,7 @@
 
 #include "edit/JsonHelper.h"
 #include "engine/core/Vector.h"
-#include "quiz/Vocabulary.h"
+#include "vocabulary/Vocabulary.h"
 
 // The stored record of one custom marker: members written as "name", "pos", "size", "type".
 struct MarkerMark {

@@ -4,8 +4,8 @@
 
 #include "edit/JsonHelper.h"
 #include "engine/core/Vector.h"
-#include "quiz/MapName.h"
-#include "quiz/Vocabulary.h"
+#include "vocabulary/MapName.h"
+#include "vocabulary/Vocabulary.h"
 
 // The stored record of one custom question; members written in field order.
 struct QuestionMark {

@@ -5,7 +5,7 @@
 
 #include "edit/JsonHelper.h"
 #include "engine/core/Clock.h"
-#include "quiz/Vocabulary.h"
+#include "vocabulary/Vocabulary.h"
 
 // The stored best fly score of one questionnaire; members are written in field order.
 struct HighscoreItem {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "level/ProgressStatItem.h"
-#include "quiz/Vocabulary.h"
+#include "vocabulary/Vocabulary.h"
 
 // One playable level: its fixed definition, the counts of its latest play, its stored bests,
 // and the rules that turn a play into stars and result texts. The shared objects live in

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "quiz/MapName.h"
+#include "vocabulary/MapName.h"
 
 // One world of the level table: a map and the levels that carry its number.
 class WorldDef {

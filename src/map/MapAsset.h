@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "quiz/MapName.h"
-#include "quiz/Vocabulary.h"
+#include "vocabulary/MapName.h"
+#include "vocabulary/Vocabulary.h"
 
 // The map content of assets/map/: land, provinces, neighbouring countries and waters as
 // triangle meshes, rivers, canals and dams as lines, every place's point and each world's

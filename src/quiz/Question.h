@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
-#include "quiz/MapName.h"
 #include "quiz/QuestionPhrase.h"
-#include "quiz/Vocabulary.h"
+#include "vocabulary/MapName.h"
+#include "vocabulary/Vocabulary.h"
 
 class MarkerControl;
 struct QuestionMark;

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "quiz/MapName.h"
 #include "quiz/Question.h"
+#include "vocabulary/MapName.h"
 
 // The built-in questions: sixteen tables, built together on first use and shared for the
 // whole run, so every questionnaire of a name works on the same objects.

@@ -2,7 +2,7 @@
 #include <string>
 #include <string_view>
 
-#include "quiz/Vocabulary.h"
+#include "vocabulary/Vocabulary.h"
 
 // Dutch wording of questions and answers from a place's phrase type. Format texts carry one
 // placeholder "{0}" for the place's name.

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "quiz/MapName.h"
 #include "quiz/Question.h"
-#include "quiz/Vocabulary.h"
+#include "vocabulary/MapName.h"
+#include "vocabulary/Vocabulary.h"
 
 class LevelDef;
 struct QuestionMark;

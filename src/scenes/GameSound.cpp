@@ -1,8 +1,8 @@
 #include "scenes/GameSound.h"
 
-#include "audio/GameClips.h"
-#include "audio/SfxPlay.h"
-#include "audio/SoundManager.h"
+#include "audio/components/GameClips.h"
+#include "audio/components/SfxPlay.h"
+#include "audio/components/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "menu/DisplayLoadingProgress.h"
-#include "menu/SliderLoadingProgress.h"
+#include "loading/components/DisplayLoadingProgress.h"
+#include "loading/components/SliderLoadingProgress.h"
 #include "scenes/SceneKit.h"
 
 namespace LoadingScene {

@@ -1,11 +1,11 @@
 #include "scenes/MenuScene.h"
 
-#include "audio/SfxPlay.h"
+#include "audio/components/SfxPlay.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "menu/SceneLoaderAsync.h"
+#include "loading/components/SceneLoaderAsync.h"
 #include "scenes/GameSound.h"
 #include "scenes/SceneKit.h"
 

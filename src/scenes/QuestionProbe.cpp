@@ -11,10 +11,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "level/UIHeader.h"
-#include "level/UIMainAndSub.h"
-#include "map/MarkerControl.h"
-#include "quiz/QuestionManager.h"
+#include "level/components/UIHeader.h"
+#include "map/components/MarkerControl.h"
+#include "quiz/components/QuestionManager.h"
+#include "quiz/components/UIMainAndSub.h"
 
 namespace {
 std::string Point(Vector2 p) {

@@ -270,7 +270,7 @@ TEST_F(PhysicsTest, ManyOrFewTriggersFindTheSamePairs) {
   for (const Case& c : cases) {
     auto& row = scene->CreateGameObject("row");
     for (int i = 0; i < 40; ++i) {
-      auto& o = scene->CreateGameObject("c" + std::to_string(i), &row.transform());
+      auto& o = scene->CreateGameObject(std::string("c").append(std::to_string(i)), &row.transform());
       o.transform().localPosition = {i * 1.5f, 0, 0};
       auto& circle = o.AddComponent<CircleCollider2D>();
       circle.radius = 1;

@@ -6,11 +6,9 @@
 
 #include "edit/JsonHelper.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Engine.h"
 #include "engine/prefs/FilePrefs.h"
 #include "level/GeneralHelper.h"
 #include "level/HighscoreList.h"
-#include "level/HighscoreManager.h"
 #include "level/ProgressStatItem.h"
 #include "support/LogCapture.h"
 #include "support/TempDataFolder.h"
@@ -230,26 +228,6 @@ TEST_F(HighscoreFixture, RecordHelpers) {
   EXPECT_EQ(item.s, 40);
   EXPECT_EQ(item.d, "20260102T03:04:05Z");
   EXPECT_EQ(item.GetShortDateToString(), "vr 2 jan");
-}
-
-TEST_F(HighscoreFixture, ManagerLoadsWhenEnabledAndStoresWhenDisabled) {
-  prefs.SetString("highscoreslocal", R"({"Items":[{"s":4,"p":"player","w":3,"q":"WAAR_FRIESLAND","d":""}]})");
-  Engine engine;
-  engine.sceneManager().Register("Game", [](Scene&) {});
-  engine.sceneManager().LoadSceneNow("Game");
-  auto& object = engine.sceneManager().activeScene()->CreateGameObject("HighscoreManager");
-  auto& manager = object.AddComponent<HighscoreManager>();
-  ASSERT_EQ(manager.GetHighscores().size(), 1u);
-  EXPECT_EQ(manager.GetHighscores()[0].s, 4);
-
-  EXPECT_TRUE(manager.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 9));
-  EXPECT_NE(prefs.GetString("highscoreslocal").find("\"s\":4"), std::string::npos) << "nothing stored yet";
-  object.SetActive(false);
-  EXPECT_NE(prefs.GetString("highscoreslocal").find("\"s\":9"), std::string::npos);
-
-  prefs.SetString("highscoreslocal", "-");
-  object.SetActive(true);
-  EXPECT_EQ(manager.GetHighscores()[0].s, 9) << "a loaded list is not reloaded";
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RecordingRenderer.h"
-#include "menu/MenuFunctions.h"
-#include "menu/SceneLoaderAsync.h"
+#include "loading/components/SceneLoaderAsync.h"
+#include "menu/components/MenuFunctions.h"
 #include "support/LogCapture.h"
 #include "support/TempDataFolder.h"
 

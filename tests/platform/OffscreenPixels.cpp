@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 OffscreenPixels::OffscreenPixels(int width, int height) : width_(width), height_(height) {
@@ -50,7 +51,8 @@ int OffscreenPixels::CountDiffering(int x0, int y0, int x1, int y1, Color backgr
 }
 
 std::string OffscreenPixels::Describe(Rgba p) {
-  return "(" + std::to_string(p.r) + "," + std::to_string(p.g) + "," + std::to_string(p.b) + "," +
-         std::to_string(p.a) + ")";
+  char text[32];  // formatted in place: GCC 12 at -O3 reports a false overlap for "(" + text
+  std::snprintf(text, sizeof text, "(%d,%d,%d,%d)", p.r, p.g, p.b, p.a);
+  return text;
 }
 #endif

@@ -7,7 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
-#include "engine/platform/SdlPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 
 // A headless platform of a given size and the pixels of its last frame, read in the
 // engine's y-up pixel coordinates.

@@ -1,5 +1,5 @@
 #ifdef WL_DESKTOP_BACKEND
-#include "engine/platform/PngFile.h"
+#include "engine/platform/sdl/PngFile.h"
 
 #include <gtest/gtest.h>
 

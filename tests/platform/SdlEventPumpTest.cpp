@@ -1,5 +1,5 @@
 #ifdef WL_DESKTOP_BACKEND
-#include "engine/platform/SdlEventPump.h"
+#include "engine/platform/sdl/SdlEventPump.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

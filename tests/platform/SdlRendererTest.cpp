@@ -1,5 +1,5 @@
 #ifdef WL_DESKTOP_BACKEND
-#include "engine/platform/SdlRenderer.h"
+#include "engine/platform/sdl/SdlRenderer.h"
 
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>

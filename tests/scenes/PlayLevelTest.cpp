@@ -7,7 +7,7 @@
 #include "engine/prefs/FilePrefs.h"
 #include "engine/ui/Button.h"
 #include "level/Levels.h"
-#include "level/UIHeader.h"
+#include "level/components/UIHeader.h"
 #include "quiz/QuestionPhrase.h"
 #include "scenes/GamePlayFixture.h"
 #include "scenes/QuestionProbe.h"

@@ -11,7 +11,7 @@
 #include "engine/render/RecordingRenderer.h"
 #include "engine/ui/RenderFrame.h"
 #include "engine/ui/Text.h"
-#include "menu/SceneLoaderAsync.h"
+#include "loading/components/SceneLoaderAsync.h"
 #include "support/TempDataFolder.h"
 
 // An engine set up as the binary sets it up (every system), a portrait phone screen, a

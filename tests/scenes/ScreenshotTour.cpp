@@ -8,7 +8,7 @@
 #include "scenes/GamePlayFixture.h"
 
 #if WL_DESKTOP_BACKEND
-#include "engine/platform/SdlPlatform.h"
+#include "engine/platform/sdl/SdlPlatform.h"
 
 namespace {
 

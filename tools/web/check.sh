@@ -91,11 +91,14 @@ if [[ -n $orphans ]]; then
     { echo "web check: a header that no source includes does not compile with em++" >&2; exit 1; }
 fi
 
-# The smoke program exercises the pure game code; the linker takes from the libraries only
-# what it uses, so offering all of them keeps this line right when their dependencies change.
-# node runs it as a browser would run the game.
+# The smoke program exercises the pure game code, linked with nothing but the game's rules
+# and the engine's core and store: the rules need no scene, component or backend. node runs
+# it as a browser would run the game.
 smoke="$build_dir/web_smoke.js"
-mapfile -t libs < <(find "$build_dir/src" -name 'libwl_*.a' | sort)
+libs=()
+for lib in wl_edit wl_level wl_quiz wl_map wl_engine_prefs wl_engine_core; do  # wl_vocabulary: headers only
+  libs+=("$(find "$build_dir/src" -name "lib$lib.a" -print -quit)")
+done
 inputs=(tools/web/smoke.cpp "${libs[@]}")
 stale=0
 for input in "${inputs[@]}"; do [[ $input -nt $smoke ]] && stale=1; done
@@ -103,5 +106,6 @@ if [[ $stale -eq 1 || ! -f $smoke ]]; then
   em++ -std=c++20 -O0 -Wall -Wextra -Wpedantic -Werror -Isrc -isystem "$shim/include" \
     -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0 -o "$smoke" "${inputs[@]}"
 fi
-echo "web check: ${#libs[@]} libraries built with em++, $(grep -c . <<<"$orphans") header(s) no source includes checked"
+built=$(find "$build_dir/src" -name 'libwl_*.a' | wc -l)
+echo "web check: $built libraries built with em++, $(grep -c . <<<"$orphans") header(s) no source includes checked"
 node "$smoke"

@@ -1,0 +1,33 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "engine/platform/sdl/AssetFolder.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+
+int main(int argc, char** argv) {
+  const CommandLineResult parsed = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  if (parsed.outcome == CommandLineResult::Outcome::Help) {
+    std::cout << CommandLine::HelpText();
+    return parsed.exitCode();
+  }
+  if (parsed.outcome == CommandLineResult::Outcome::Error) {
+    std::cerr << "waarligt: " << parsed.message << "\nZie 'waarligt --help' voor de opties.\n";
+    return parsed.exitCode();
+  }
+  const AppOptions& options = parsed.options;
+
+  SdlPlatform::Options platformOptions;
+  platformOptions.headless = options.headless;
+  platformOptions.width = options.width;
+  platformOptions.height = options.height;
+  auto platform = SdlPlatform::Create(platformOptions);
+  if (!platform) {
+    std::cerr << "waarligt: geen venster of beeld beschikbaar (zie de regels hierboven)\n";
+    return 1;
+  }
+  Application app(options, &AssetFolder::Find);
+  return app.Run(*platform);
+}

@@ -1,0 +1,145 @@
+#include "map/components/CameraHandler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/TweenSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/input/GestureDetector.h"
+#include "engine/physics/Physics3D.h"
+#include "engine/render/Camera.h"
+
+void CameraHandler::Awake() {
+  if (!cam) {
+    if (auto* own = GetComponent<Camera>()) cam = own->ref<Camera>();
+  }
+  Subscribe();
+}
+
+void CameraHandler::Start() { Subscribe(); }
+
+void CameraHandler::Subscribe() {
+  if (subscribed_) return;
+  auto* detector = GetComponent<GestureDetector>();
+  if (!detector) return;
+  subscribed_ = true;
+  Ref<CameraHandler> self = ref<CameraHandler>();
+  detector->onTap.AddListener([self](Vector2 p) {
+    if (CameraHandler* h = self.get()) h->OnTap(p);
+  });
+  detector->onSwipe.AddListener([self](Vector2 d) {
+    if (CameraHandler* h = self.get()) h->OnSwipe(d);
+  });
+  detector->onPinch.AddListener([self](float oldDistance, float newDistance) {
+    if (CameraHandler* h = self.get()) h->OnPinch(oldDistance, newDistance);
+  });
+}
+
+void CameraHandler::Update() {
+  if (followMode) {
+    if (GameObject* target = followTarget.get()) {
+      const Vector2 to = target->transform().position().xy();
+      camOnCanvasPos += (to - camOnCanvasPos) * std::clamp(2 * time().deltaTime, 0.0f, 1.0f);
+    }
+  }
+  camOnCanvasPos = ClampToCanvas(camOnCanvasPos);
+
+  Camera* c = cam.get();
+  if (!c) return;
+  Transform& camTransform = c->transform();
+  const Vector3 camPosition = camTransform.position();
+  const float distance = std::fabs(camPosition.z);
+  const float aspect = c->aspect();
+
+  zoom = std::clamp(zoom, ZoomBounds[0], ZoomBounds[1]);
+  float h = canvasHeight / zoom;
+  if (aspect > 1) h /= aspect;
+  c->fieldOfView = 2 * std::atan(h * 0.5f / distance) * 57.29578f;
+
+  camTransform.setPosition({camOnCanvasPos.x, camOnCanvasPos.y, camPosition.z});
+
+  frustumHeight = 2 * distance * std::tan(c->fieldOfView * 0.5f * 0.017453292f);
+  frustumWidth = frustumHeight * aspect;
+}
+
+namespace {
+float ClampAxis(float v, float halfView, float halfCanvas) {
+  if (v + halfView > halfCanvas) return halfCanvas - halfView;
+  if (v - halfView < -halfCanvas) return halfView - halfCanvas;
+  return v;
+}
+}  // namespace
+
+Vector2 CameraHandler::ClampToCanvas(Vector2 point) const {
+  return {ClampAxis(point.x, frustumWidth / 2, canvasWidth / 2), ClampAxis(point.y, frustumHeight / 2, canvasHeight / 2)};
+}
+
+void CameraHandler::MoveCameraTo(Vector3 target, float duration) {
+  const Vector2 to = target.xy();
+  if (TweenSystem* tweens = TweenSystem::Of(engine())) {
+    tweens->ValueTo(gameObject(), {{"from", camOnCanvasPos},
+                                   {"to", to},
+                                   {"time", duration},
+                                   {"type", std::string("rect")},
+                                   {"onupdatetarget", TweenObject(gameObject())},
+                                   {"onupdate", std::string("tweenOnUpdateMove")},
+                                   {"easetype", EaseType::easeInOutSine}});
+  }
+  if (GameObject* follow = followTarget.get()) follow->transform().setPosition({to.x, to.y, 0});
+}
+
+void CameraHandler::ZoomCameraTo(float toZoom, float duration) {
+  if (TweenSystem* tweens = TweenSystem::Of(engine())) {
+    tweens->ValueTo(gameObject(), {{"from", zoom},
+                                   {"to", toZoom},
+                                   {"time", duration},
+                                   {"type", std::string("rect")},
+                                   {"onupdatetarget", TweenObject(gameObject())},
+                                   {"onupdate", std::string("tweenOnUpdateZoom")},
+                                   {"easetype", EaseType::easeOutSine}});
+  }
+}
+
+bool CameraHandler::OnMessage(std::string_view name, const TweenValue& value) {
+  if (name == "tweenOnUpdateMove") {
+    tweenOnUpdateMove(value.asVector2());
+    return true;
+  }
+  if (name == "tweenOnUpdateZoom") {
+    tweenOnUpdateZoom(value.asFloat());
+    return true;
+  }
+  return false;
+}
+
+void CameraHandler::SetPanRelative(float rX, float rY) {
+  camOnCanvasPos = ClampToCanvas({rX * (canvasWidth - frustumWidth) / 2, rY * (canvasHeight - frustumHeight) / 2});
+}
+
+void CameraHandler::ZoomCamera(float offset, float speed) {
+  if (std::fabs(offset) < EPSILON) return;
+  zoom += offset * speed;
+}
+
+Vector3 CameraHandler::getWorldPoint(Vector2 screenPoint) const {
+  const Camera* main = Camera::main(engine());
+  const Physics3D* physics = engine().GetSystem<Physics3D>();
+  if (!main || !physics) return {};
+  RaycastHit hit;
+  if (!physics->Raycast(main->ScreenPointToRay(screenPoint), hit)) return {};
+  return hit.point;
+}
+
+void CameraHandler::OnTap(Vector2 screen) {
+  auto* detector = GetComponent<GestureDetector>();
+  Camera* c = detector ? detector->camera() : nullptr;
+  Vector3 world;
+  if (c) c->ScreenPointToPlane(screen, world);
+}
+
+void CameraHandler::OnSwipe(Vector2 delta) {
+  if (followMode) return;
+  camOnCanvasPos = ClampToCanvas(camOnCanvasPos - delta / zoom * panSensitivity);
+}
+
+void CameraHandler::OnPinch(float oldDistance, float newDistance) { ZoomCamera(newDistance - oldDistance, zoomSensitiviy); }

@@ -1,0 +1,76 @@
+#include "map/components/MapControl.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EnumText.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/input/GestureDetector.h"
+#include "engine/render/Camera.h"
+#include "map/components/CameraHandler.h"
+
+void MapControl::Awake() {
+  const std::string objectName = Text::ToLower(gameObject().name);
+  if (mapName == MapName::UNDEFINED || Text::ToLower(ToString(mapName)) != objectName) {
+    // Exact upper-case names only, as the map objects are authored.
+    const std::string wanted = Text::ToUpper(gameObject().name);
+    const auto& names = EnumNames<MapName>::names;
+    bool found = false;
+    for (size_t i = 0; i < names.size(); ++i) {
+      if (names[i] == wanted) {
+        mapName = static_cast<MapName>(i);
+        found = true;
+        break;
+      }
+    }
+    if (!found) {
+      Log::Error(Text::Format("Map object {0}: no map name {1}; the map is left as authored.", gameObject().name, wanted));
+      return;
+    }
+  }
+  SetAtPlay(false);
+  if (Animator* a = _MarkerAnimator.get()) a->SetBool(DisabledAnimationParameterName, false);
+}
+
+void MapControl::SetAtPlay(bool enable) {
+  inplay = enable;
+  if (GameObject* picture = map.get()) picture->SetActive(enable);
+}
+
+void MapControl::DoHighLight(bool enable) {
+  Animator* a = _MarkerAnimator.get();
+  if (!a) return;
+  if (enable) {
+    a->SetBool(DisabledAnimationParameterName, false);
+    a->SetTrigger(HighlightAnimationParameterName);
+  } else {
+    a->SetBool(DisabledAnimationParameterName, !inplay);
+    if (inplay) a->SetTrigger(StrongAnimationParameterName);
+  }
+}
+
+Vector3 MapControl::GetMapFocusPosition() const {
+  const Vector3 p = transform().position();
+  return {p.x + targetOffset.x, p.y + targetOffset.y, p.z};
+}
+
+CameraHandler* MapControl::MainCameraHandler() const {
+  Camera* main = Camera::main(engine());
+  return main ? main->GetComponent<CameraHandler>() : nullptr;
+}
+
+void MapControl::MoveCameraToAndWait() {
+  CameraHandler* handler = MainCameraHandler();
+  if (!handler) return;
+  handler->MoveCameraTo(GetMapFocusPosition(), 2);
+  handler->ZoomCameraTo(targetZoom, 2);
+  if (auto* detector = handler->GetComponent<GestureDetector>()) detector->setEnabled(EnabldedPanAndZoom);
+}
+
+void MapControl::MoveCameraToAndFly() {
+  CameraHandler* handler = MainCameraHandler();
+  if (!handler) return;
+  handler->MoveCameraTo(GetMapFocusPosition(), 2);
+  handler->ZoomCameraTo(targetZoom + 2, 2);
+  handler->followMode = true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector.h"
+#include "vocabulary/MapName.h"
+
+class Animator;
+class CameraHandler;
+
+// One world's map object (tagged "Map", named like its MapName): shows its picture while in
+// play and brings the main camera to itself.
+class MapControl : public Component {
+ public:
+  MapName mapName = MapName::UNDEFINED;
+  float targetZoom = 2.5f;
+  Vector2 targetOffset;
+  Ref<Animator> _MarkerAnimator;
+  std::string IdleAnimationParameterName = "Idle";
+  std::string DisabledAnimationParameterName = "Disabled";
+  std::string StrongAnimationParameterName = "Strong";
+  std::string HighlightAnimationParameterName = "Highlight";
+  bool inplay = false;
+  Ref<GameObject> map;
+  bool EnabldedPanAndZoom = true;
+  bool EnabldedAlternativePan = false;
+
+  void SetAtPlay(bool enable);
+  void DoHighLight(bool enable);
+  Vector3 GetMapFocusPosition() const;
+  // Point-at, multiple-choice and type levels: the map's zoom, gestures as the map allows.
+  void MoveCameraToAndWait();
+  // Fly levels: two steps further out, following the helicopter.
+  void MoveCameraToAndFly();
+
+ protected:
+  // Creation: the object name decides the identity; out of play.
+  void Awake() override;
+
+ private:
+  CameraHandler* MainCameraHandler() const;
+};

@@ -1,0 +1,145 @@
+#include "map/components/WorldMapsBuilder.h"
+
+#include <string>
+
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorGraphs.h"
+#include "engine/core/EnumText.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Text.h"
+#include "engine/physics/PlaneCollider3D.h"
+#include "level/Levels.h"
+#include "map/MapAsset.h"
+#include "map/components/CameraHandler.h"
+#include "map/components/MapControl.h"
+#include "map/components/MapPicture.h"
+#include "map/components/MapView.h"
+#include "map/components/MarkerControl.h"
+#include "quiz/Questionnaire.h"
+
+bool MarkerTypeForPhrase(PhraseType phrase, MarkerType& out) {
+  switch (phrase) {
+    case PhraseType::WATER:
+    case PhraseType::WATER_DE:
+    case PhraseType::WATER_HET:
+    case PhraseType::KANAAL_HET:
+    case PhraseType::KANAAL_DE:
+    case PhraseType::ZEE:
+    case PhraseType::MEER:
+    case PhraseType::MEER_HET:
+    case PhraseType::RIVIER_DE:
+    case PhraseType::RIVIER_HET:
+    case PhraseType::RIVIER:
+    case PhraseType::WATERS_DE:
+      out = MarkerType::WATER;
+      return true;
+    case PhraseType::PROVINCIE:
+    case PhraseType::EILAND:
+    case PhraseType::REGIO:
+    case PhraseType::REGIO_DE:
+    case PhraseType::REGIO_HET:
+      out = MarkerType::REGION;
+      return true;
+    case PhraseType::HOOFDSTAD:
+    case PhraseType::STAD:
+    case PhraseType::PLAATS:
+      out = MarkerType::PLACE;
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+GameObject& BuildMap(Scene& scene, Transform* parent, MapName world, const MapAsset& asset,
+                     const std::shared_ptr<const MapPicture>& picture) {
+  GameObject& object = scene.CreateGameObject(Text::ToLower(ToString(world)), parent);
+  // Inactive while it is put together, so that the map wakes up complete.
+  object.SetActive(false);
+  object.tag = "Map";
+  auto& animator = object.AddComponent<Animator>(AnimatorGraphs::Map());
+  auto& control = object.AddComponent<MapControl>();
+  control.mapName = world;
+  control._MarkerAnimator = animator.ref<Animator>();
+  if (const MapWorldView* view = asset.FindView(world)) {
+    control.targetZoom = view->targetZoom;
+    control.targetOffset = {view->targetOffset.x, view->targetOffset.y};
+  }
+  GameObject& visual = scene.CreateGameObject("map", &object.transform());
+  visual.AddComponent<MapView>().Show(picture, world);
+  // The map plane for rays that look for the map behind the markers.
+  visual.AddComponent<PlaneCollider3D>().size = {asset.canvasWidth, asset.canvasHeight};
+  control.map = visual.ref();
+  object.SetActive(true);
+  return object;
+}
+
+// The questionnaires the world's levels play, each once, in table order.
+std::vector<QuestionName> QuestionnairesOf(int32_t world) {
+  std::vector<QuestionName> names;
+  for (const LevelDef* level : Levels::GetLevelsOfWorld(world)) {
+    bool seen = false;
+    for (QuestionName n : names) seen = seen || n == level->mQuestionCode;
+    if (!seen) names.push_back(level->mQuestionCode);
+  }
+  return names;
+}
+
+GameObject& BuildHolder(Scene& scene, Transform* parent, const WorldDef& worldDef, const MapAsset& asset,
+                        const Prefab& markerTemplate) {
+  const MapName world = worldDef.mMap;
+  const std::string mapName = Text::ToLower(ToString(world));
+  GameObject& holder = scene.CreateGameObject(Text::ReplaceAll(mapName, "_map", "_markers"), parent);
+  // Markers made under an inactive holder take their identity from the name given below.
+  holder.SetActive(false);
+  std::vector<MapName> made;
+  for (QuestionName questionnaire : QuestionnairesOf(worldDef.mWorldIndex)) {
+    for (const QuestionPtr& question : Questionnaire::getQuestionList(questionnaire)) {
+      const MapName place = question->mMapAnswer;
+      bool exists = false;
+      for (MapName m : made) exists = exists || m == place;
+      if (exists) continue;
+      const MapPoint* point = asset.FindPoint(place);
+      const std::optional<MapPosition> position = asset.PositionOn(world, place);
+      if (!position) {
+        Log::Warning(Text::Format("Map {0}: no position for {1}; its marker is left out.", mapName, ToString(place)));
+        continue;
+      }
+      made.push_back(place);
+      GameObject& marker = Instantiate(markerTemplate, scene, &holder.transform());
+      marker.name = Text::ToLower(ToString(place));
+      marker.transform().localPosition = {position->x, position->y, 0};
+      if (auto* control = marker.GetComponent<MarkerControl>()) {
+        MarkerType type = point ? point->type : MarkerType::PLACE;
+        MarkerTypeForPhrase(question->mPhraseType, type);
+        control->type = type;
+        if (point) control->size = point->size;
+      }
+    }
+  }
+  holder.SetActive(true);
+  return holder;
+}
+}  // namespace
+
+WorldMaps BuildWorldMaps(Scene& scene, const MapAsset& asset, Transform* parentMaps, Transform* parentMarkerHolders,
+                         const Prefab& markerTemplate, CameraHandler* camera) {
+  WorldMaps out;
+  out.canvasWidth = asset.canvasWidth;
+  out.canvasHeight = asset.canvasHeight;
+  out.zoomBounds = {asset.zoomBounds[0], asset.zoomBounds[1]};
+  const std::shared_ptr<const MapPicture> picture = MapPicture::FromAsset(asset);
+  for (const WorldDef& world : Levels::AvailableWorlds()) {
+    // The placeholder world has no levels and no map of its own.
+    if (world.mMap == MapName::UNDEFINED || Levels::getNumLevelsOfWorld(world.mWorldIndex) == 0) continue;
+    out.maps.push_back(&BuildMap(scene, parentMaps, world.mMap, asset, picture));
+    out.holders.push_back(&BuildHolder(scene, parentMarkerHolders, world, asset, markerTemplate));
+  }
+  if (camera && !asset.IsEmpty()) {
+    camera->canvasWidth = asset.canvasWidth;
+    camera->canvasHeight = asset.canvasHeight;
+    camera->ZoomBounds = out.zoomBounds;
+  }
+  return out;
+}

@@ -1,0 +1,142 @@
+#!/usr/bin/env python3
+"""Checks the layering of src/ against the libraries CMake declares.
+
+    tools/check_layers.py SRC_DIR LIBRARIES_FILE
+
+LIBRARIES_FILE is build/wl_libraries.txt, written at configure time: one line per library,
+"name folder: dependency dependency ...". A file belongs to the library of the deepest
+folder that holds it. The check fails, naming the edge, when
+  - the declared libraries depend on each other in a cycle;
+  - a file includes a header of a higher layer (engine < rules < components < scenes < app),
+    or the engine includes a game header;
+  - a file includes a header of a library its own library does not depend on (directly or
+    through others), so the include graph never holds an edge CMake does not know;
+  - a source file's own header (same name) lives in another folder.
+Exit code 0 when all holds, 1 with one line per fault otherwise.
+"""
+import os
+import re
+import sys
+
+INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+LAYER_NAMES = ["engine", "rules", "components", "scenes", "app"]
+
+
+def layer_of(folder):
+    top = folder.split("/")[0]
+    if top == "engine":
+        return 0
+    if top == "scenes":
+        return 3
+    if top == "app":
+        return 4
+    return 2 if folder.split("/")[-1] == "components" else 1
+
+
+def read_libraries(path):
+    libraries = {}  # folder -> (name, [deps])
+    for line in open(path, encoding="utf-8"):
+        line = line.strip()
+        if not line:
+            continue
+        head, _, deps = line.partition(":")
+        name, folder = head.split()
+        libraries[folder] = (name, deps.split())
+    return libraries
+
+
+def find_cycle(graph):
+    """A list of names that closes a cycle, or None."""
+    state = {}
+    stack = []
+
+    def visit(node):
+        state[node] = 1
+        stack.append(node)
+        for nxt in graph.get(node, ()):
+            if state.get(nxt) == 1:
+                return stack[stack.index(nxt):] + [nxt]
+            if nxt not in state:
+                found = visit(nxt)
+                if found:
+                    return found
+        stack.pop()
+        state[node] = 2
+        return None
+
+    for node in sorted(graph):
+        if node not in state:
+            found = visit(node)
+            if found:
+                return found
+    return None
+
+
+def closure(graph, start):
+    seen, todo = set(), [start]
+    while todo:
+        for nxt in graph.get(todo.pop(), ()):
+            if nxt not in seen:
+                seen.add(nxt)
+                todo.append(nxt)
+    return seen
+
+
+def check(src, libraries):
+    faults = []
+    graph = {name: deps for name, deps in libraries.values()}
+    cycle = find_cycle(graph)
+    if cycle:
+        faults.append("library cycle: " + " -> ".join(cycle))
+    folders = sorted(libraries, key=len, reverse=True)
+
+    def owner(path):  # path relative to src/
+        for folder in folders:
+            if path.startswith(folder + "/"):
+                return folder
+        return None
+
+    reach = {name: closure(graph, name) for name in graph}
+    for root, _, files in os.walk(src):
+        for file in sorted(files):
+            if not file.endswith((".h", ".cpp")):
+                continue
+            rel = os.path.relpath(os.path.join(root, file), src).replace(os.sep, "/")
+            mine = owner(rel)
+            if mine is None:
+                faults.append(f"{rel}: in no library's folder")
+                continue
+            name = libraries[mine][0]
+            text = open(os.path.join(root, file), encoding="utf-8", errors="replace").read()
+            for included in INCLUDE.findall(text):
+                theirs = owner(included)
+                if theirs is None:
+                    if not os.path.exists(os.path.join(root, included)):
+                        faults.append(f"{rel}: includes \"{included}\", which is in no library's folder")
+                    continue
+                if file.endswith(".cpp") and os.path.basename(included)[:-2] == file[:-4] and theirs != mine:
+                    faults.append(f"{rel}: its header {included} lives in another folder")
+                if theirs == mine:
+                    continue
+                other = libraries[theirs][0]
+                if layer_of(theirs) > layer_of(mine):
+                    faults.append(f"{rel}: upward include of \"{included}\" "
+                                  f"({LAYER_NAMES[layer_of(mine)]} {name} -> {LAYER_NAMES[layer_of(theirs)]} {other})")
+                elif other not in reach[name]:
+                    faults.append(f"{rel}: includes \"{included}\" but {name} does not depend on {other} "
+                                  f"(add it to DEPS in src/{mine}/CMakeLists.txt, or drop the include)")
+    return faults
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__.strip().splitlines()[2].strip(), file=sys.stderr)
+        return 2
+    faults = check(argv[1], read_libraries(argv[2]))
+    for fault in faults:
+        print("layering: " + fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
