@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
+#include "level/CountedText.h"
 #include "level/GeneralHelper.h"
 #include "level/Levels.h"
 
@@ -113,7 +114,8 @@ std::string LevelDef::getResultMessage() {
   if (isFlyLevel()) return GetResultFlyTo();
   if (stars == -1) return std::string(Levels::INGESTELD);
   if (mAnswersCorrect == mAnswersGiven) return Text::Format(Levels::XINEENKEERGOED, mAnswersCorrect);
-  return Text::Format(Levels::XGOEDINYPOGINGEN, mAnswersCorrect, mAnswersGiven);
+  return CountedText::Format(mAnswersGiven, Levels::XGOEDINEENPOGING, Levels::XGOEDINYPOGINGEN, mAnswersCorrect,
+                             mAnswersGiven);
 }
 
 std::string LevelDef::getResultTime() {
@@ -127,8 +129,7 @@ std::string LevelDef::getResultTime() {
 }
 
 std::string LevelDef::GetResultFlyTo() const {
-  if (mAnswersCorrect == 1) return std::string(Levels::EENPLAATSBEZOCHT);
-  return Text::Format(Levels::XPLAATSENBEZOCHT, mAnswersCorrect);
+  return CountedText::Format(mAnswersCorrect, Levels::EENPLAATSBEZOCHT, Levels::XPLAATSENBEZOCHT, mAnswersCorrect);
 }
 
 ProgressStatItem LevelDef::GetProgressStat() const {

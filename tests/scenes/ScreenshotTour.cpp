@@ -1,10 +1,12 @@
-// Screenshots of a play for looking at the layout: welcome, question, wrong answer, end of
-// level with stars and the score list, in portrait and landscape, plus a multiple-choice
-// question and a fly level. Written into the folder named by WL_SCREENSHOTS; skipped without it.
+// Screenshots of a play for looking at the layout: welcome, question, wrong answer, pause,
+// end of level with stars and the score list, in portrait and landscape, plus a
+// multiple-choice question, a fly level's end and score list, world 2's welcome, and a fly
+// level in flight. Written into the folder named by WL_SCREENSHOTS; skipped without it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "map/components/MarkerEvent.h"
 #include "scenes/GamePlayFixture.h"
 #include "scenes/Pilot.h"
 
@@ -80,6 +82,24 @@ TEST_P(ScreenshotTour, MultipleChoiceQuestion) {
   Shot("6-choice");
 }
 
+TEST_P(ScreenshotTour, FlyLevelAndItsScoreList) {
+  Open("3,5");
+  Start();
+  ASSERT_TRUE(WaitForQuestion(2));
+  SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
+  Step();
+  Wait(30);  // the clock runs out
+  Shot("9-fly-finished");
+  TapUI(Object("HighscoreButton"));
+  Step();
+  Shot("10-fly-scores");
+}
+
+TEST_P(ScreenshotTour, CapitalsWelcome) {
+  Open("2,1");
+  Shot("11-capitals-welcome");
+}
+
 TEST_P(ScreenshotTour, MenuAndLoading) {
   GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
   engine->sceneManager().backgroundLoadFrames = 6;
@@ -91,24 +111,20 @@ TEST_P(ScreenshotTour, MenuAndLoading) {
   Shot("8-loading");
 }
 
-// Friesland by helicopter: the welcome, in flight with the countdown, over the place reached,
-// and the end once the clock has run out.
-TEST_P(ScreenshotTour, FlyLevel) {
+// Friesland by helicopter: the welcome, in flight with the countdown, over the place reached.
+TEST_P(ScreenshotTour, FlyLevelInFlight) {
   Open("3,5");
-  Shot("9-fly-welcome");
+  Shot("12-fly-welcome");
   Start();
   ASSERT_TRUE(WaitForQuestion());
   Pilot pilot(*this);
   MarkerControl* marker = Asked()->marker.get();
   ASSERT_NE(marker, nullptr);
   for (int i = 0; i < 45; ++i) pilot.Hold(pilot.Towards(ScreenOf(*marker)));
-  Shot("9-fly-flying");
+  Shot("12-fly-flying");
   ASSERT_TRUE(pilot.FlyTo(*marker));
   Wait(0.2f);
-  Shot("9-fly-reached");
-  pilot.Lift();
-  Wait(30);
-  Shot("9-fly-finished");
+  Shot("12-fly-reached");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour, ::testing::Values(std::pair{540, 960}, std::pair{960, 540}));

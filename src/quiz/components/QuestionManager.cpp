@@ -347,7 +347,7 @@ std::string QuestionManager::getAnsweredAsString(const MarkerControl& m) const {
 
 void QuestionManager::showRightAnswer() {
   if (uiQuestions) {
-    uiQuestions->SetSubText("Dit is het goede antwoord..", Color::yellow());
+    uiQuestions->SetSubText("Dit is het goede antwoord.", Color::yellow());
     uiQuestions->SetMainText("");
   }
   MarkerControl* asked = CurrentQuestionMarker();
