@@ -139,6 +139,7 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
   int levels = 0, places = 0;
   float shortest = 1e9f;
   std::string coveredFirst;
+  int covers = 0;
   for (const LevelDef& def : Levels::AvailableLevels()) {
     if (def.mQuestionType != QuestionType::VLIEGEN) continue;
     ++levels;
@@ -177,15 +178,19 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
       EXPECT_GE(stretch, 2 * kStep) << def.Hash() << ": " << q->mQuestion << " answers over " << stretch
                                     << " units of the way at most";
       shortest = std::min(shortest, stretch);
-      if (covered) coveredFirst += " " + q->mQuestion;
+      if (covered) {
+        ++covers;
+        coveredFirst += (covers > 1 ? ", " : " ") + q->mQuestion;
+      }
     }
     EXPECT_GT(asked, 0) << def.Hash();
     places += asked;
   }
   EXPECT_EQ(levels, 14);
   std::printf(
-      "%d places in %d fly levels, each answering over %.1f units at least; a larger circle first:%s\n",
-      places, levels, shortest, coveredFirst.c_str());
+      "%d places in %d fly levels, each answering over %.1f units at least; %d with a larger circle "
+      "first:%s\n",
+      places, levels, shortest, covers, coveredFirst.c_str());
 }
 
 // Over a province the helicopter may go a little past the province's outermost places, with
