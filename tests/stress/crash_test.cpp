@@ -187,8 +187,12 @@ int Test(int kills, uint32_t seed) {
   std::filesystem::create_directories(dataDir);
   std::map<std::string, Reported> reported;
   int finishes = 0, aimed = 0, midFlush = 0, afterFinishing = 0;
-  // Seconds from "finishing" to "finished", and of the flush at its end, learnt as it goes.
-  double untilFinished = 0.2, flush = 0.02;
+  // Learnt from the plays as the test goes (the sanitizer build is several times slower):
+  // seconds from the start to the first report, between reports, from "finishing" to the
+  // report, and of the flush at its end.
+  double firstReport = 0, perPlay = 0, untilFinished = 0, flush = 0;
+  bool learnt = false;
+  const auto learn = [](double& average, double sample) { average = average == 0 ? sample : 0.8 * average + 0.2 * sample; };
   std::string failure;
 
   for (int kill = 0; kill < kills && failure.empty(); ++kill) {
@@ -205,14 +209,19 @@ int Test(int kills, uint32_t seed) {
       std::_Exit(127);
     }
     ::close(out[1]);
-    const bool aim = random() % 2 == 0;
-    const auto started = std::chrono::steady_clock::now();
-    auto deadline = started + std::chrono::milliseconds(aim ? 60000 : 200 + random() % 4000);
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](double s) { return std::chrono::microseconds(static_cast<long>(s * 1e6)); };
+    // The first run learns the times: two plays to their end, then a kill somewhere in the third.
+    const bool aim = learnt && random() % 2 == 0;
+    const auto started = Clock::now();
+    std::uniform_real_distribution<double> anytime(0, firstReport + 2 * perPlay);
+    auto deadline = started + (learnt && !aim ? seconds(anytime(random)) : std::chrono::seconds(300));
     bool killed = false, finishing = false;
-    std::chrono::steady_clock::time_point finishingAt;
+    int reports = 0;
+    Clock::time_point finishingAt, lastReport = started;
     std::string pending;
     while (!killed) {
-      const auto now = std::chrono::steady_clock::now();
+      const auto now = Clock::now();
       if (now >= deadline) {
         ::kill(child, SIGKILL);
         killed = true;
@@ -229,15 +238,15 @@ int Test(int kills, uint32_t seed) {
         std::istringstream line(pending.substr(0, eol));
         std::string word, hash;
         line >> word >> hash;
+        const auto at = Clock::now();
         if (word == "finishing") {
           finishing = true;
-          finishingAt = std::chrono::steady_clock::now();
+          finishingAt = at;
           if (aim) {
             // Mostly into the flush at the end, else anywhere up to the report.
-            std::uniform_real_distribution<double> into(std::max(0.0, untilFinished - 1.5 * flush), untilFinished);
+            std::uniform_real_distribution<double> into(std::max(0.0, untilFinished - 1.5 * flush), untilFinished * 1.05);
             std::uniform_real_distribution<double> anywhere(0, untilFinished * 1.2);
-            const double at = random() % 4 != 0 ? into(random) : anywhere(random);
-            deadline = finishingAt + std::chrono::microseconds(static_cast<long>(at * 1e6));
+            deadline = finishingAt + seconds(random() % 4 != 0 ? into(random) : anywhere(random));
           }
         } else if (word == "finished") {
           Reported play;
@@ -245,12 +254,17 @@ int Test(int kills, uint32_t seed) {
           line >> play.stars >> play.records >> flushTook;
           reported[hash] = play;
           ++finishes;
-          flush = 0.8 * flush + 0.2 * flushTook;
-          if (finishing) {
-            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - finishingAt).count();
-            untilFinished = 0.8 * untilFinished + 0.2 * took;
-          }
+          learn(flush, flushTook);
+          if (finishing) learn(untilFinished, std::chrono::duration<double>(at - finishingAt).count());
+          ++reports;
+          learn(reports == 1 ? firstReport : perPlay, std::chrono::duration<double>(at - lastReport).count());
+          lastReport = at;
           finishing = false;
+          if (!learnt && reports == 2) {
+            learnt = true;
+            std::uniform_real_distribution<double> inThird(0, perPlay);
+            deadline = at + seconds(inThird(random));
+          }
         }
       }
     }
@@ -271,6 +285,7 @@ int Test(int kills, uint32_t seed) {
     }
     failure = CheckStore(dataDir, reported);
   }
+  if (failure.empty() && finishes < 2) failure = "the game finished no plays to check";
   std::printf("crash test: %d kills (%d aimed at the end of a play, %d between the last answer and the report, "
               "%d during a flush), %d finished plays reported over %zu levels, %s\n",
               kills, aimed, afterFinishing, midFlush, finishes, reported.size(),
