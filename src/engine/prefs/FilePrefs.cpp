@@ -1,7 +1,6 @@
 #include "engine/prefs/FilePrefs.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -149,7 +148,7 @@ void FilePrefs::DeleteKey(const std::string& key) { Table().erase(key); }
 void FilePrefs::DeleteAll() { Table().clear(); }
 
 bool FilePrefs::Flush() {
-  const std::string text = PrefsText::Encode(Table());
+  const std::string text = PrefsText::Encode(Table());  // loads a store not yet used
   if (!MayWrite()) {
     // Reported once, when the folder was claimed; the player plays on without saving.
     mLastFlushError = 0;
