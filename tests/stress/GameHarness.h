@@ -13,18 +13,18 @@
 #include "scenes/GameScenes.h"
 
 // The game as the binary sets it up (every engine system, the three scenes), headless on a
-// phone-sized screen with a recording renderer, stepped at a fixed 60 frames a second.
+// phone-sized screen with a recording renderer, stepped at a fixed frame time.
 struct GameHarness {
-  static constexpr float kFrame = 1.0f / 60;
+  const float frameSeconds;
   std::unique_ptr<Engine> engine = std::make_unique<Engine>();
   RecordingRenderer renderer;
   std::unique_ptr<InputInjector> inject;
 
-  explicit GameHarness(uint32_t seed) {
+  explicit GameHarness(uint32_t seed, float frameSeconds = 1.0f / 60) : frameSeconds(frameSeconds) {
     Random::InitState(seed);
     engine->screen() = {540, 960, 1};
     AddEngineSystems(*engine);
-    inject = std::make_unique<InputInjector>(*engine, kFrame);
+    inject = std::make_unique<InputInjector>(*engine, frameSeconds);
     GameScenes::RegisterAll(engine->sceneManager(), MapAssetPath());
   }
 
@@ -36,7 +36,7 @@ struct GameHarness {
   // Frames with drawing, so that layouts and hit boxes are those of a real frame.
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
-      engine->Step(kFrame);
+      engine->Step(frameSeconds);
       RenderFrame(*engine, renderer, Color::black());
     }
   }

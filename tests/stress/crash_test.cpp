@@ -5,11 +5,12 @@
 //   crash_test [--kills N] [--seed S]      the test: N kills (default 4), a summary line
 //   crash_test child DATA_DIR SEED         the game side, started by the test
 //
-// The child plays the non-fly levels through the real game scene (headless, fixed step) and
-// answers through the quiz's marker events, some wrong first so that plays score apart. It
-// prints "finishing HASH" before the last answer of a play and "finished HASH STARS RECORDS
-// SECONDS" once the play's flush is done (SECONDS: the frame that did it). Half the kills aim at the moments after "finishing", where
-// the flush runs; a large value in the store makes each flush take a few milliseconds.
+// The child plays the non-fly levels through the real game scene (headless, a fixed step of
+// 0.05 s) and answers through the quiz's marker events, some wrong first so that plays score
+// apart. It prints "finishing HASH" before the last answer of a play and "finished HASH STARS
+// RECORDS SECONDS" once the play's flush is done (SECONDS: the frame that did it). Half the
+// kills aim at the moments after "finishing", where the flush runs; a large value in the
+// store makes each flush take a few milliseconds.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -70,14 +71,14 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double& flushS
   if (!root) return false;
   auto* quiz = root->GetComponent<QuestionManager>();
   if (!quiz) return false;
-  game.Step(135);  // the camera's move to the map
+  game.Step(static_cast<int>(2.25f / game.frameSeconds));  // the camera's move to the map
   GameObject* start = game.engine->Find("StartButton");
   if (!start || !game.TapUI(*start)) return false;
 
   const bool multipleChoice = def.mQuestionType == QuestionType::MEERKEUZE;
   QuestionPtr asked;
   int questions = 0;
-  for (int frame = 0; frame < 60 * 60 * 10; ++frame) {
+  for (int frame = 0; frame < static_cast<int>(600 / game.frameSeconds); ++frame) {
     if (quiz->mStatus == QuestionStatus::FINISHED) {
       game.Step(2);
       return true;
@@ -127,7 +128,8 @@ int Child(const std::string& dataDir, uint32_t seed) {
   }
   FilePrefs& prefs = FilePrefs::Instance();
   if (!prefs.HasKey("ballast")) prefs.SetString("ballast", std::string(kBallastBytes, 'b'));
-  GameHarness game(seed);
+  // A coarse step: the quiz runs on game time, and a play takes a third of the frames.
+  GameHarness game(seed, 0.05f);
   const std::vector<LevelDef*> levels = PlayableLevels();
   for (uint32_t play = 0;; ++play) {
     LevelDef& def = *levels[(seed * 7 + play) % levels.size()];
