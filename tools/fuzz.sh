@@ -38,18 +38,19 @@ configure_and_build() {  # folder, extra cmake arguments...
   cmake --build "$dir" -j "$jobs" --target fuzz_targets
 }
 
-# One target: libFuzzer over a fresh copy of the seeds and the kept findings.
+# One target: libFuzzer over a fresh copy of the seeds and the kept findings; its output in
+# build-fuzz/log-<mode>-<target>.txt.
 fuzz_one() {  # target, runs, corpus folder
   local target=$1 runs=$2 corpus=$3
   mkdir -p "$corpus" "$build/findings/$target"
   cp -n "$(seeds_of "$target")"/* "$corpus"/ 2>/dev/null || true
   [[ -d tests/fuzz/found/$target ]] && cp -n tests/fuzz/found/"$target"/* "$corpus"/ 2>/dev/null
   "$build/tests/fuzz/fuzz_$target" -runs="$runs" -seed=1 -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
-    -artifact_prefix="$build/findings/$target/" "$corpus" >"$build/log-$target.txt" 2>&1
+    -artifact_prefix="$build/findings/$target/" "$corpus" >"$build/log-$mode-$target.txt" 2>&1
 }
 
 summary() {  # target
-  local log=$build/log-$1.txt
+  local log=$build/log-$mode-$1.txt
   local done_line runs
   done_line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$log" | tail -1 || true)
   runs=$(grep -oE 'stat::number_of_executed_units: [0-9]+' "$log" | grep -oE '[0-9]+$' || true)
@@ -67,7 +68,7 @@ case $mode in
         summary "$target"
       else
         echo "FAIL: fuzz_$target found a fault; the input is in $build/findings/$target/" >&2
-        tail -30 "$build/log-$target.txt" >&2
+        tail -30 "$build/log-short-$target.txt" >&2
         failed=1
       fi
       rm -rf "$corpus"
@@ -87,7 +88,7 @@ case $mode in
     failed=0
     for i in "${!targets[@]}"; do
       if ! wait "${pids[$i]}"; then
-        echo "FAIL: fuzz_${targets[$i]}: see $build/log-${targets[$i]}.txt and $build/findings/${targets[$i]}/" >&2
+        echo "FAIL: fuzz_${targets[$i]}: see $build/log-long-${targets[$i]}.txt and $build/findings/${targets[$i]}/" >&2
         failed=1
       fi
     done
