@@ -8,7 +8,8 @@
 // The child plays the non-fly levels through the real game scene (headless, a fixed step of
 // 0.05 s) and answers through the quiz's marker events, some wrong first so that plays score
 // apart. It prints "finishing HASH" before the last answer of a play and "finished HASH STARS
-// RECORDS SECONDS" once the play's flush is done (SECONDS: the frame that did it). Half the
+// RECORDS AFTER TOOK" once the play's flush is done (when the frame that did it began after
+// "finishing", and how long it took, in seconds). Half the
 // kills aim at the moments after "finishing", where the flush runs; a large value in the
 // store makes each flush take a few milliseconds.
 #include <fcntl.h>
@@ -61,9 +62,14 @@ std::vector<LevelDef*> PlayableLevels() {
   return out;
 }
 
+// The frame in which the play ended and the store was written: when it began, in seconds after
+// "finishing", and how long it took.
+struct FlushFrame {
+  double after = 0, took = 0;
+};
+
 // One play of the level through the game scene; false when the scene does not come to an end.
-// `flushSeconds`: how long the frame took in which the play ended (and the store was written).
-bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double& flushSeconds) {
+bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, FlushFrame& flush) {
   SceneLoaderAsync::SetParam("level", def.Hash(), true);
   game.engine->sceneManager().LoadSceneNow(GameScene::kName);
   game.Step();
@@ -78,6 +84,7 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double& flushS
   const bool multipleChoice = def.mQuestionType == QuestionType::MEERKEUZE;
   QuestionPtr asked;
   int questions = 0;
+  auto finishingAt = std::chrono::steady_clock::now();
   for (int frame = 0; frame < static_cast<int>(600 / game.frameSeconds); ++frame) {
     if (quiz->mStatus == QuestionStatus::FINISHED) {
       game.Step(2);
@@ -86,7 +93,8 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double& flushS
     if (quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire()) {
       const auto before = std::chrono::steady_clock::now();
       game.Step();
-      flushSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+      flush.after = std::chrono::duration<double>(before - finishingAt).count();
+      flush.took = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
       continue;
     }
     const QuestionPtr current = quiz->GetQuestionnaire()->getCurrentQuestion();
@@ -107,8 +115,10 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double& flushS
       }
       --wrongFirst;
     }
-    if (answer == right && questions == quiz->GetQuestionnaire()->getQuestionsAmount())
+    if (answer == right && questions == quiz->GetQuestionnaire()->getQuestionsAmount()) {
       Say("finishing " + def.Hash());
+      finishingAt = std::chrono::steady_clock::now();
+    }
     if (multipleChoice) {
       quiz->ReceiveMultipleChoiceAnswer(*answer);
     } else {
@@ -133,8 +143,8 @@ int Child(const std::string& dataDir, uint32_t seed) {
   const std::vector<LevelDef*> levels = PlayableLevels();
   for (uint32_t play = 0;; ++play) {
     LevelDef& def = *levels[(seed * 7 + play) % levels.size()];
-    double flushSeconds = 0;
-    if (!Play(game, def, static_cast<int>((seed + play) % 4), flushSeconds)) {
+    FlushFrame flush;
+    if (!Play(game, def, static_cast<int>((seed + play) % 4), flush)) {
       std::fprintf(stderr, "crash_test child: level %s did not come to its end\n", def.Hash().c_str());
       return 4;
     }
@@ -144,7 +154,8 @@ int Child(const std::string& dataDir, uint32_t seed) {
     }
     def.SyncFromPrefs();
     Say("finished " + def.Hash() + " " + std::to_string(def.StarsEarnedHighest) + " " +
-        std::to_string(def.GetProgressStats().size()) + " " + std::to_string(flushSeconds));
+        std::to_string(def.GetProgressStats().size()) + " " + std::to_string(flush.after) + " " +
+        std::to_string(flush.took));
   }
 }
 
@@ -191,8 +202,8 @@ int Test(int kills, uint32_t seed) {
   int finishes = 0, aimed = 0, midFlush = 0, afterFinishing = 0;
   // Learnt from the plays as the test goes (the sanitizer build is several times slower):
   // seconds from the start to the first report, between reports, from "finishing" to the
-  // report, and of the flush at its end.
-  double firstReport = 0, perPlay = 0, untilFinished = 0, flush = 0;
+  // report, from "finishing" to the flush and of the flush.
+  double firstReport = 0, perPlay = 0, untilFinished = 0, untilFlush = 0, flush = 0;
   bool learnt = false;
   const auto learn = [](double& average, double sample) { average = average == 0 ? sample : 0.8 * average + 0.2 * sample; };
   std::string failure;
@@ -246,17 +257,18 @@ int Test(int kills, uint32_t seed) {
           finishingAt = at;
           if (aim) {
             // Mostly into the flush at the end, else anywhere up to the report.
-            std::uniform_real_distribution<double> into(std::max(0.0, untilFinished - 1.5 * flush), untilFinished * 1.05);
+            std::uniform_real_distribution<double> into(untilFlush, untilFlush + flush);
             std::uniform_real_distribution<double> anywhere(0, untilFinished * 1.2);
             deadline = finishingAt + seconds(random() % 4 != 0 ? into(random) : anywhere(random));
           }
         } else if (word == "finished") {
           Reported play;
-          double flushTook = 0;
-          line >> play.stars >> play.records >> flushTook;
+          double flushAfter = 0, flushTook = 0;
+          line >> play.stars >> play.records >> flushAfter >> flushTook;
           reported[hash] = play;
           ++finishes;
           learn(flush, flushTook);
+          learn(untilFlush, flushAfter);
           if (finishing) learn(untilFinished, std::chrono::duration<double>(at - finishingAt).count());
           ++reports;
           learn(reports == 1 ? firstReport : perPlay, std::chrono::duration<double>(at - lastReport).count());
