@@ -13,6 +13,7 @@
 #include "map/components/WorldMapsBuilder.h"
 #include "menu/components/MenuFunctions.h"
 #include "quiz/components/QuestionManager.h"
+#include "scenes/EditPanels.h"
 #include "scenes/GamePanels.h"
 #include "scenes/GameSound.h"
 #include "scenes/QuestionProbe.h"
@@ -57,7 +58,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
 
   GameObject& maps = scene.CreateGameObject("Maps");
   GameObject& holders = scene.CreateGameObject("MarkerHolders");
-  const Prefab markerTemplate = MakeMarkerTemplate();
+  const Prefab markerTemplate = WithDifficultyBadge(MakeMarkerTemplate());
   const WorldMaps worlds =
       BuildWorldMaps(scene, asset, &maps.transform(), &holders.transform(), markerTemplate, &cameraHandler);
   gameLevel.maps = &maps;
@@ -85,6 +86,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   gameLevel.uiHeaderPlay = panels.header;
   quiz.uiQuestions = panels.questions;
   quiz.uiChoiceButtons = panels.choices;
+  BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, *panels.atPlay, markerTemplate);
 
   Wire(quiz, gameLevel);
 

@@ -21,6 +21,7 @@ namespace {
 // Stands in for the edit controller, which edit mode will bring.
 class FakeEditManager : public EditManagerBase {
  public:
+  void Init(LevelDef&, Questionnaire*, Transform*, MapControl*) override {}
   void OnMarkerSelected(MarkerControl&) override {}
 };
 

@@ -1,0 +1,12 @@
+#include "edit/components/UIEditButton.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+void UIEditButton::SetLabel(const std::string& value) {
+  if (label) label->text = value;
+}
+
+void UIEditButton::SetEnable(bool value) {
+  if (auto* button = GetComponent<UI::Button>()) button->interactable = value;
+}
