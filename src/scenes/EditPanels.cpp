@@ -57,9 +57,9 @@ UIHeaderEdit& BuildHeader(Scene& scene, Transform& canvas) {
   bar.gameObject().AddComponent<CanvasBlock>();
   auto& header = bar.gameObject().AddComponent<UIHeaderEdit>();
   Transform* t = &bar.transform();
-  const Place namePortrait{{0, 0}, {0, 1}, {0, 0.5f}, {26, 0}, {330, 0}};
-  const Place nameLandscape{{0, 0.55f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-52, 0}};
-  header.LevelName = &Label(scene, t, "EditLevelName", "", namePortrait, {44, Color::white(), TextAnchor::MiddleLeft, true});
+  const Place namePortrait{{0, 0}, {0, 1}, {0, 0.5f}, {26, 0}, {366, 0}};
+  const Place nameLandscape = FromTopLeft({26, 4}, {468, 64});
+  header.LevelName = &Label(scene, t, "EditLevelName", "", namePortrait, {40, Color::white(), TextAnchor::MiddleLeft, true});
   header.LevelName->wrap = false;
   Placed(header.LevelName->gameObject(), namePortrait, nameLandscape);
   return header;
@@ -75,13 +75,15 @@ void BuildHeaderButtons(Scene& scene, UIHeaderEdit& header) {
                        {"SelectButton", "Vragen", &UIHeaderEdit::OpenSelectMenu},
                        {"TryOutButton", "Probeer", &UIHeaderEdit::TryOut},
                        {"ExitButton", "Klaar", &UIHeaderEdit::OnExitRequest}};
+  // Portrait: a row right of the name. Landscape: two by two under it.
   for (int i = 0; i < 4; ++i) {
     const auto& e = entries[i];
-    const float portraitX = -14 - 180.0f * static_cast<float>(3 - i);
-    const Place portrait{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {portraitX, 0}, {170, 100}};
-    const Place landscape = FromTopLeft({10 + 126.0f * static_cast<float>(i), 100}, {118, 80});
+    const float portraitX = -14 - 168.0f * static_cast<float>(3 - i);
+    const Place portrait{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {portraitX, 0}, {160, 100}};
+    const Place landscape = FromTopLeft({10 + 255.0f * static_cast<float>(i % 2), 70 + 60.0f * static_cast<float>(i / 2)},
+                                        {245, 56});
     EditButton(scene, t, e.name, e.caption, portrait, landscape, [&header, call = e.call] { (header.*call)(); },
-               34, i == 3 ? "button_accent" : "button");
+               32, i == 3 ? "button_accent" : "button");
   }
 }
 
@@ -127,6 +129,8 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
   auto& selected = nameButton.gameObject().AddComponent<UIEditButton>();
   selected.label = nameButton.gameObject().GetComponentInChildren<UI::Text>(true);
   selected.label->richText = false;
+  selected.hint = &Label(scene, &nameButton.transform(), "Hint", "Tik een plaats aan", Fill(12),
+                         {36, Color::FromRgb(0xB8C4CE), TextAnchor::MiddleCenter});
   edit.selectedButton = &selected;
   edit.inputField = &BuildInputField(scene, t, namePortrait, nameLandscape);
   edit.searchButton = &EditButton(scene, t, "SearchButton", "Zoek", FromTopLeft({676, 134}, {200, 110}),
@@ -242,11 +246,12 @@ Prefab WithDifficultyBadge(Prefab markerTemplate) {
     GameObject& root = markerTemplate(scene, parent);
     GameObject& badgeObject = scene.CreateGameObject("number", &root.transform());
     badgeObject.SetActive(false);
-    // Beside the pin's head, above the marker's own picture.
-    badgeObject.transform().localPosition = {1.2f, 2.7f, 0};
-    badgeObject.transform().localScale = {0.45f, 0.45f, 1};
+    badgeObject.transform().localScale = {0.6f, 0.6f, 1};
     badgeObject.AddComponent<SpriteRenderer>().sortingOrder = 11;
     auto& badge = badgeObject.AddComponent<markerdiffui>();
+    if (Transform* picture = root.transform().Find("marker")) {
+      if (auto* renderer = picture->gameObject().GetComponent<SpriteRenderer>()) badge.besidePicture = renderer->ref<SpriteRenderer>();
+    }
     for (const char* name : {"badge_0", "badge_1", "badge_2", "badge_3"}) {
       if (const Sprite* sprite = UiSprite(name)) badge.sprites.push_back(sprite);
     }

@@ -5,6 +5,7 @@
 
 void UIEditButton::SetLabel(const std::string& value) {
   if (label) label->text = value;
+  if (hint) hint->gameObject().SetActive(value.empty());
 }
 
 void UIEditButton::SetEnable(bool value) {

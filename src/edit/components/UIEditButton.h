@@ -11,6 +11,7 @@ class Text;
 class UIEditButton : public Component {
  public:
   UI::Text* label = nullptr;
+  UI::Text* hint = nullptr;  // shown while no place is named
 
   // The name, or empty for none.
   void SetLabel(const std::string& value);
