@@ -89,15 +89,15 @@ void BuildHeaderButtons(Scene& scene, UIHeaderEdit& header) {
 
 // The name field over the selected place's button: white, with a caret and a hint.
 UI::InputField& BuildInputField(Scene& scene, Transform* parent, const Place& portrait, const Place& landscape) {
+  // The field's own graphic is its caret, drawn over the white back of the same object.
   UI::Image& back = Panel(scene, parent, "InputField", portrait, "panel");
   Placed(back.gameObject(), portrait, landscape);
-  GameObject& fieldObject = Element(scene, &back.transform(), "Field", Fill(16));
-  auto& field = fieldObject.AddComponent<UI::InputField>();
+  auto& field = back.gameObject().AddComponent<UI::InputField>();
   field.characterLimit = 60;
-  UI::Text& text = Label(scene, &fieldObject.transform(), "FieldText", "", Fill(), {42, kInk, TextAnchor::MiddleLeft});
+  UI::Text& text = Label(scene, &back.transform(), "FieldText", "", Fill(16), {42, kInk, TextAnchor::MiddleLeft});
   text.wrap = false;
   field.textComponent = text.ref<UI::Text>();
-  UI::Text& hint = Label(scene, &fieldObject.transform(), "FieldHint", "Typ een plaatsnaam", Fill(),
+  UI::Text& hint = Label(scene, &back.transform(), "FieldHint", "Typ een plaatsnaam", Fill(16),
                          {40, Color::grey(), TextAnchor::MiddleLeft});
   field.placeholder = hint.ref<UI::Text>();
   back.gameObject().SetActive(false);

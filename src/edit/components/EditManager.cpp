@@ -61,6 +61,7 @@ void EditManager::OnDestroy() {
 
 void EditManager::SetInstructionText(const std::string& text, float delay) {
   if (instructions) instructions->text = text;
+  isShowingExampleText = false;  // whatever was on the line is gone
   ClearInstructionsTextAtTimeMark = delay > 0 ? Now() + delay : 0;
 }
 
