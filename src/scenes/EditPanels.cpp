@@ -212,7 +212,7 @@ EditPanels BuildEditPanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   locker.editManager = &edit;
 
   // Under every edit panel, so that their buttons stay reachable while it waits for a tap.
-  UI::Image& surface = Panel(scene, &canvas, "TouchReceiver2d", Fill(), nullptr, Color::clear());
+  UI::Image& surface = Panel(scene, &canvas, "MapTapSurface", Fill(), nullptr, Color::clear());
   auto& mapButton = surface.gameObject().AddComponent<BaseMapButton>();
   mapButton.ButtonClicked.AddListener([&edit](float x, float y, float z) { edit.OnBaseMapClicked(x, y, z); });
   surface.gameObject().SetActive(false);

@@ -14,6 +14,7 @@
 #include "menu/components/MenuFunctions.h"
 #include "quiz/components/QuestionManager.h"
 #include "scenes/EditPanels.h"
+#include "scenes/GameHelicopter.h"
 #include "scenes/GamePanels.h"
 #include "scenes/GameSound.h"
 #include "scenes/QuestionProbe.h"
@@ -89,6 +90,9 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, *panels.atPlay, markerTemplate);
 
   Wire(quiz, gameLevel);
+
+  HeliControl& heli = GameHelicopter::Build(scene);
+  GameHelicopter::Wire(heli, quiz, cameraHandler, panels.touchLayer);
 
   if (probe) {
     auto& report = root.AddComponent<QuestionProbe>();

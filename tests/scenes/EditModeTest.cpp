@@ -28,7 +28,7 @@ TEST_F(EditMode, StartsWithTheEditScreenEveryPlaceAndABackup) {
   EXPECT_TRUE(Object("UIEditMenu").activeSelf());
   EXPECT_FALSE(Object("UIStartPlay").activeSelf());
   EXPECT_FALSE(Object("InputField").activeSelf());
-  EXPECT_FALSE(Object("TouchReceiver2d").activeSelf());
+  EXPECT_FALSE(Object("MapTapSurface").activeSelf());
   EXPECT_EQ(Line(), "Edit mode");
   EXPECT_NEAR(LineSeconds(), 10 - 2.2f, 0.05f);
   Wait(8);
@@ -203,7 +203,7 @@ TEST_F(EditMode, MovingByPointingAtTheMap) {
   TapPlace(joure);
   Tap("PositionButton");
   ExpectLine("wijs de nieuwe positie aan.", 5);
-  EXPECT_TRUE(Object("TouchReceiver2d").activeSelf());
+  EXPECT_TRUE(Object("MapTapSurface").activeSelf());
   const Vector2 at = FreeMapPoint();
   const Vector3 world = WorldAt(at);
   inject->Tap(at);
@@ -211,14 +211,14 @@ TEST_F(EditMode, MovingByPointingAtTheMap) {
   EXPECT_NEAR(joure.transform().position().x, world.x, 0.01f);
   EXPECT_NEAR(joure.transform().position().y, world.y, 0.01f);
   ExpectLine("Nieuwe plaats. Ok?", 0);
-  EXPECT_FALSE(Object("TouchReceiver2d").activeSelf());
+  EXPECT_FALSE(Object("MapTapSurface").activeSelf());
   EXPECT_TRUE(Records().empty()) << "stored only when saved";
 
   // A second tap on the button while it waits ends the wait.
   Tap("PositionButton");
   Tap("PositionButton");
   ExpectLine("geannuleerd", 0);
-  EXPECT_FALSE(Object("TouchReceiver2d").activeSelf());
+  EXPECT_FALSE(Object("MapTapSurface").activeSelf());
 
   Tap("ConfirmButton");
   ASSERT_TRUE(Record("Joure").has_value());

@@ -1,13 +1,14 @@
 // Screenshots of a play for looking at the layout: welcome, question, wrong answer, pause,
 // end of level with stars and the score list, in portrait and landscape, plus a
-// multiple-choice question, a fly level's end and score list, and world 2's welcome.
-// Written into the folder named by WL_SCREENSHOTS; skipped without it.
+// multiple-choice question, a fly level's end and score list, world 2's welcome, and a fly
+// level in flight. Written into the folder named by WL_SCREENSHOTS; skipped without it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "map/components/MarkerEvent.h"
 #include "scenes/GamePlayFixture.h"
+#include "scenes/Pilot.h"
 
 #if WL_DESKTOP_BACKEND
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -108,6 +109,22 @@ TEST_P(ScreenshotTour, MenuAndLoading) {
   for (int i = 0; i < 10 && activeName() != "Loading"; ++i) Step();
   Step(3);
   Shot("8-loading");
+}
+
+// Friesland by helicopter: the welcome, in flight with the countdown, over the place reached.
+TEST_P(ScreenshotTour, FlyLevelInFlight) {
+  Open("3,5");
+  Shot("12-fly-welcome");
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  Pilot pilot(*this);
+  MarkerControl* marker = Asked()->marker.get();
+  ASSERT_NE(marker, nullptr);
+  for (int i = 0; i < 45; ++i) pilot.Hold(pilot.Towards(ScreenOf(*marker)));
+  Shot("12-fly-flying");
+  ASSERT_TRUE(pilot.FlyTo(*marker));
+  Wait(0.2f);
+  Shot("12-fly-reached");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour, ::testing::Values(std::pair{540, 960}, std::pair{960, 540}));
