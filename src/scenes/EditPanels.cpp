@@ -90,7 +90,8 @@ void BuildHeaderButtons(Scene& scene, UIHeaderEdit& header) {
 // The name field over the selected place's button: white, with a caret and a hint.
 UI::InputField& BuildInputField(Scene& scene, Transform* parent, const Place& portrait, const Place& landscape) {
   // The field's own graphic is its caret, drawn over the white back of the same object.
-  UI::Image& back = Panel(scene, parent, "InputField", portrait, "panel");
+  // Plain and opaque: nothing of the button under it shows through.
+  UI::Image& back = Panel(scene, parent, "InputField", portrait, nullptr, Color::white());
   Placed(back.gameObject(), portrait, landscape);
   auto& field = back.gameObject().AddComponent<UI::InputField>();
   field.characterLimit = 60;
@@ -210,6 +211,13 @@ EditPanels BuildEditPanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   lockObject.tag = "LockedManager";
   auto& locker = lockObject.AddComponent<EditLocker>();
   locker.editManager = &edit;
+
+  GameObject& ring = scene.CreateGameObject("SelectionRing");
+  // Under the markers (drawn at 10), over the map.
+  ring.AddComponent<SpriteRenderer>().sprite = UiSprite("selection_ring");
+  ring.GetComponent<SpriteRenderer>()->sortingOrder = 9;
+  ring.SetActive(false);
+  edit.selectionRing = &ring;
 
   // Under every edit panel, so that their buttons stay reachable while it waits for a tap.
   UI::Image& surface = Panel(scene, &canvas, "MapTapSurface", Fill(), nullptr, Color::clear());

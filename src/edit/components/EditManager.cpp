@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -52,6 +53,21 @@ void EditManager::Update() {
     ClearInstructionsTextAtTimeMark = 0;
     isShowingExampleText = false;
   }
+}
+
+void EditManager::LateUpdate() {
+  if (!selectionRing) return;
+  const MarkerControl* marker = markerSelected.get();
+  const GameObject* picture = marker ? marker->marker.get() : nullptr;
+  const auto* area = picture ? picture->GetComponent<Collider2D>() : nullptr;
+  const bool show = area && marker->gameObject().activeInHierarchy() && MenuShown();
+  if (selectionRing->activeSelf() != show) selectionRing->SetActive(show);
+  if (!show) return;
+  const Shape2D shape = area->worldShape();
+  selectionRing->transform().setPosition({shape.center.x, shape.center.y, shape.z});
+  // The ring picture is 4 units across: about twice the marker's touch area, clear of it.
+  const float scale = shape.radius * 4.4f / 4.0f;
+  selectionRing->transform().localScale = {scale, scale, 1};
 }
 
 void EditManager::OnDestroy() {

@@ -38,6 +38,7 @@ class EditManager : public EditManagerBase {
   UI::Text* instructions = nullptr;
   UI::InputField* inputField = nullptr;
   GameObject* TouchReceiver2d = nullptr;  // map-wide tap surface, up while a position is awaited
+  GameObject* selectionRing = nullptr;    // around the selected marker, shown while there is one
   Prefab templateMarker;
   LevelDef* mLevelDef = nullptr;
   Questionnaire* mQuestionnaire = nullptr;
@@ -85,6 +86,8 @@ class EditManager : public EditManagerBase {
   void Start() override;
   // Every frame: a timed instruction line runs out.
   void Update() override;
+  // After every frame's work: the ring follows the selected marker.
+  void LateUpdate() override;
   // Leaving edit mode by any way: what was saved reaches the store's file.
   void OnDestroy() override;
 

@@ -48,6 +48,13 @@ Sprite Lock() {
                      Poly({{-5, -24}, {5, -24}, {7, -46}, {-7, -46}}, kInk)});
 }
 
+Sprite SelectionRing() {
+  // Behind the place being edited: a broad white ring between two dark edges, seen on land
+  // and on water alike.
+  return MakeSprite("selection_ring", {128, 128}, 32,
+                    {Ring({0, 0}, 124, 8, kInk), Ring({0, 0}, 110, 16, Color::white()), Ring({0, 0}, 92, 6, kInk)});
+}
+
 Sprite LockOpen() {
   // The shackle swung up and open on the right: edit mode's padlock when it lets go.
   return MakeSprite("lock_open", {96, 128}, 32,
@@ -174,6 +181,7 @@ std::unique_ptr<SpriteAtlas> BuildUiAtlas() {
   atlas->Add(ParticleStar());
   atlas->Add(Lock());
   atlas->Add(LockOpen());
+  atlas->Add(SelectionRing());
   atlas->Add(Helicopter());
   atlas->Add(HelicopterBody());
   atlas->Add(HelicopterRotor());
