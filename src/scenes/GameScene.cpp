@@ -2,6 +2,7 @@
 
 #include "audio/components/SfxController.h"
 #include "audio/components/SfxPlay.h"
+#include "edit/components/UIHeaderEdit.h"
 #include "engine/core/Scene.h"
 #include "engine/input/GestureDetector.h"
 #include "engine/render/Camera.h"
@@ -14,6 +15,7 @@
 #include "menu/components/MenuFunctions.h"
 #include "quiz/components/QuestionManager.h"
 #include "scenes/EditPanels.h"
+#include "scenes/EditProbe.h"
 #include "scenes/GameHelicopter.h"
 #include "scenes/GamePanels.h"
 #include "scenes/GameSound.h"
@@ -87,7 +89,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   gameLevel.uiHeaderPlay = panels.header;
   quiz.uiQuestions = panels.questions;
   quiz.uiChoiceButtons = panels.choices;
-  BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, *panels.atPlay, markerTemplate);
+  const EditPanels edit = BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, *panels.atPlay, markerTemplate);
 
   Wire(quiz, gameLevel);
 
@@ -100,6 +102,9 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
     report.startButton = panels.startButton;
     report.questions = panels.questions;
     report.header = panels.header;
+    auto& editReport = root.AddComponent<EditProbe>();
+    editReport.edit = edit.manager;
+    editReport.panels = {&edit.header->gameObject(), edit.menu, edit.exitDialogue};
   }
 }
 

@@ -31,8 +31,7 @@ bool QuestionProbe::CameraMoving() const {
 
 std::ostream& QuestionProbe::Out() const { return out ? *out : std::cout; }
 
-Vector2 QuestionProbe::ToWindow(Vector2 screen) const {
-  const Screen& s = engine().screen();
+Vector2 QuestionProbe::ToWindow(const Screen& s, Vector2 screen) {
   const float scale = s.pixelScale > 0 ? s.pixelScale : 1;
   return {screen.x / scale, (static_cast<float>(s.height) - screen.y) / scale};
 }

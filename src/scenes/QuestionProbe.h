@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Vector.h"
 
 class QuestionManager;
@@ -31,7 +33,8 @@ class QuestionProbe : public Component {
   std::ostream* out = nullptr;  // stdout when unset
 
   // Screen pixels (origin lower left) to window points (origin upper left).
-  Vector2 ToWindow(Vector2 screen) const;
+  Vector2 ToWindow(Vector2 screen) const { return ToWindow(engine().screen(), screen); }
+  static Vector2 ToWindow(const Screen& surface, Vector2 screen);
 
  protected:
   // After every frame's work: what changed since the previous frame.

@@ -1,0 +1,38 @@
+#pragma once
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+class EditManager;
+class GameObject;
+
+// For end-to-end tests of the real binary in edit mode: prints to a stream (stdout) where
+// a player would click, in window points from the top left, and what the edit screen says:
+//   probe edit ready                  edit mode is up and the camera rests
+//   probe button NAME X Y             a visible button of the edit screen (again when it moves)
+//   probe place NAME X Y WX WY        a marker's middle on the screen, its position in the world
+//                                     in hundredths of a unit (again when it moves)
+//   probe line TEXT                   a new instruction line
+//   probe selected NAME               the selected place's name, "-" for none
+// The game scene adds it only when the environment variable WL_PROBE is set.
+class EditProbe : public Component {
+ public:
+  EditManager* edit = nullptr;
+  std::vector<GameObject*> panels;  // the buttons under these are reported
+  std::ostream* out = nullptr;  // stdout when unset
+
+ protected:
+  // After every frame's work: what changed since the previous frame.
+  void LateUpdate() override;
+
+ private:
+  void Report(const std::string& key, const std::string& line);
+  std::ostream& Out() const;
+
+  std::map<std::string, std::string> last_;
+  int stillFrames_ = 0;
+  bool ready_ = false;
+};
