@@ -14,6 +14,7 @@
 #include "menu/components/MenuFunctions.h"
 #include "quiz/components/QuestionManager.h"
 #include "scenes/GamePanels.h"
+#include "scenes/ButtonProbe.h"
 #include "scenes/GameSound.h"
 #include "scenes/QuestionProbe.h"
 #include "scenes/SceneKit.h"
@@ -94,6 +95,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
     report.startButton = panels.startButton;
     report.questions = panels.questions;
     report.header = panels.header;
+    root.AddComponent<ButtonProbe>();
   }
 }
 

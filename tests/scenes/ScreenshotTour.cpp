@@ -1,11 +1,18 @@
-// Screenshots of a play for looking at the layout: welcome, question, wrong answer, end of
-// level with stars and the score list, in portrait and landscape, plus a multiple-choice
-// question. Written into the folder named by WL_SCREENSHOTS; skipped without it.
+// Screenshots for looking at the layout: a play (welcome, question, wrong answer, pause,
+// end of level with stars, score list), a multiple-choice question and every view of the
+// menus, in portrait (540x960) and landscape (1280x720). Written into the folder named by
+// WL_SCREENSHOTS; skipped without it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "engine/prefs/FilePrefs.h"
+#include "level/HighscoreList.h"
+#include "menu/components/UIButtonPlay.h"
+#include "menu/components/UILevelMenu.h"
+#include "menu/components/UIMainMenu.h"
 #include "scenes/GamePlayFixture.h"
+#include "scenes/MenuScene.h"
 
 #if WL_DESKTOP_BACKEND
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -79,18 +86,57 @@ TEST_P(ScreenshotTour, MultipleChoiceQuestion) {
   Shot("6-choice");
 }
 
-TEST_P(ScreenshotTour, MenuAndLoading) {
+// Every view of the menu scene, and the loading scene on the way to a level.
+TEST_P(ScreenshotTour, MenuViews) {
   GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
   engine->sceneManager().backgroundLoadFrames = 6;
+  // Some play behind the menus: stars in world 9 (one short of its fly level), a highscore.
+  for (const auto& [hash, stars] : {std::pair{"9,1", 3}, std::pair{"9,2", 1}}) FilePrefs::Instance().SetInt(std::string(hash) + "StarsEarnedHighest", stars);
+  HighscoreList scores;
+  scores.AddOrUpdateHighscore(9, QuestionName::WAAR_GELDERLAND, 14);
+  scores.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 9);
+  scores.SyncToPrefs();
+  FilePrefs::Instance().SetString("lastlevelplayed", "9,1");
   engine->sceneManager().LoadSceneNow("Menu");
+  Wait(1.6f);
   Shot("7-menu");
-  TapUI(Object("Speel"));
+  auto* menu = Find(MenuScene::kMainMenu)->GetComponent<UIMainMenu>();
+  menu->showWorldMenu();
+  Wait(2.1f);
+  Shot("8-worlds");
+  menu->showLevelMenu(9);
+  Wait(2.6f);
+  Shot("9-levels");
+  for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->PlayButtons)
+    if (b->LevelHash == "9,5") TapUI(b->gameObject());
+  Wait(0.8f);
+  Shot("9-levels-locked");
+  menu->ShowSelect(9);
+  Wait(0.2f);
+  Shot("10-select");
+  menu->ShowOptions();
+  Wait(0.2f);
+  Shot("11-options");
+  TapUI(Object("ResetButton"));
+  Wait(0.2f);
+  Shot("11-options-sure");
+  menu->ShowInfo();
+  Wait(0.2f);
+  Shot("12-info");
+  menu->showMainMenu(false);
+  menu->ShowHighscores();
+  Wait(0.2f);
+  Shot("13-highscores");
+  menu->showLevelMenu(9);
+  Wait(2.6f);
+  for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->PlayButtons)
+    if (b->LevelHash == "9,1") TapUI(b->gameObject());
   for (int i = 0; i < 10 && activeName() != "Loading"; ++i) Step();
   Step(3);
-  Shot("8-loading");
+  Shot("14-loading");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour, ::testing::Values(std::pair{540, 960}, std::pair{960, 540}));
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour, ::testing::Values(std::pair{540, 960}, std::pair{1280, 720}));
 
 }  // namespace
 #endif
