@@ -2,6 +2,7 @@
 
 #include "engine/input/Key.h"
 #include "engine/ui/ScrollRect.h"
+#include "level/HighscoreList.h"
 #include "level/LastLevelPlayed.h"
 #include "level/WorldStars.h"
 #include "menu/components/MenuFunctions.h"
@@ -125,6 +126,163 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   Step();
   GoToWorld(3);
   EXPECT_EQ(StarsOn(*LevelButton("3,1")), 0);
+}
+
+TEST_F(MenuNavigation, TheGamesReturnInstructionChoosesTheFirstView) {
+  struct Case {
+    const char* key;
+    const char* value;
+    const char* view;  // shown first
+    int carousel;      // 0: as the last level played leaves it
+  };
+  FilePrefs::Instance().SetString(LastLevelPlayed::kKey, "6,2");
+  for (const Case& c : {Case{"showLevel", "5", "UILevelMenuView", 5}, Case{"showWorld", "4", "UIWorldMenuView", 4},
+                        Case{"showEdit", "7", "UISelectView", 7}, Case{"showLevel", "0", "UIMainMenuView", 6},
+                        Case{"showWorld", "-3", "UIMainMenuView", 6}, Case{"showEdit", "x", "UIMainMenuView", 6}}) {
+    SceneLoaderAsync::SetParam(c.key, c.value, true);
+    OpenMenu();
+    EXPECT_TRUE(Shown(Find(c.view))) << c.key << "=" << c.value;
+    EXPECT_EQ(Carousel().currentPosition(), c.carousel) << c.key << "=" << c.value;
+  }
+  // Escape from a selection opened by the game goes to that world's level menu.
+  SceneLoaderAsync::SetParam("showEdit", "7", true);
+  OpenMenu();
+  inject->PressKey(Key::Escape);
+  EXPECT_TRUE(Shown(Menu().uiLevelMenu));
+  EXPECT_EQ(Menu().worldInView, 7);
+}
+
+TEST_F(MenuNavigation, EscapeStepsBackOneViewAndQuitsFromTheMainMenu) {
+  auto& quit = engine->AddSystem<QuitRequest>();
+  OpenMenu();
+  GoToWorld(2);
+  Click("QuestionsButton");
+  ASSERT_TRUE(Shown(Menu().uiSelect));
+  for (GameObject* expected : {Menu().uiLevelMenu, Menu().uiWorldMenu, Menu().uiMainMenu}) {
+    inject->PressKey(Key::Escape);
+    EXPECT_TRUE(Shown(expected)) << expected->name;
+    EXPECT_FALSE(quit.requested);
+  }
+  Click("Opties");
+  Click("ResetButton");
+  inject->PressKey(Key::Escape);
+  EXPECT_TRUE(Shown(Menu().uiOptions)) << "the question goes first";
+  EXPECT_FALSE(Object("Surelayer").activeSelf());
+  for (const char* view : {"Opties", "Info", "Highscores"}) {
+    if (std::string(view) != "Opties") Click(view);
+    inject->PressKey(Key::Escape);
+    EXPECT_TRUE(Shown(Menu().uiMainMenu)) << view;
+  }
+  inject->PressKey(Key::Escape);
+  EXPECT_TRUE(quit.requested);
+}
+
+TEST_F(MenuNavigation, EnterOpensTheCarouselAndTheWorldInTheMiddle) {
+  FilePrefs::Instance().SetString(LastLevelPlayed::kKey, "8,1");
+  OpenMenu();
+  inject->PressKey(Key::Enter);
+  EXPECT_TRUE(Shown(Menu().uiWorldMenu)) << "Speel";
+  EXPECT_FALSE(Shown(Menu().uiLevelMenu)) << "one Enter, one step";
+  EXPECT_EQ(Carousel().currentPosition(), 8) << "at the world played last";
+  inject->PressKey(Key::Enter);
+  EXPECT_TRUE(Shown(Menu().uiLevelMenu));
+  EXPECT_EQ(Menu().worldInView, 8);
+}
+
+TEST_F(MenuNavigation, AWorldsFlyLevelOpensWithEnoughStars) {
+  for (const auto& [hash, stars] : {std::pair{"9,1", 3}, std::pair{"9,3", 1}}) {
+    FilePrefs::Instance().SetInt(std::string(hash) + "StarsEarnedHighest", stars);
+  }
+  OpenMenu();
+  GoToWorld(9);
+  UIButtonPlay* fly = LevelButton("9,5");
+  ASSERT_NE(fly, nullptr);
+  EXPECT_TRUE(fly->IsLocked);
+  EXPECT_EQ(TextOf("WorldStars").text, "4 van 15 sterren");
+  TapUI(fly->gameObject());
+  Step();
+  EXPECT_TRUE(fly->LockedNotification->activeSelf());
+  EXPECT_EQ(fly->LockedNotification->GetComponentInChildren<UI::Text>(true)->text,
+            "Helaas. Op slot!! \nNog 1 ster nodig om te openen!");
+  EXPECT_EQ(activeName(), MenuScene::kName);
+
+  // One star more (as a play would store it), and the menu shown again.
+  FilePrefs::Instance().SetInt("9,2StarsEarnedHighest", 1);
+  Menu().backToshowLevelMenu();
+  WaitForLevelButtons();
+  fly = LevelButton("9,5");
+  ASSERT_NE(fly, nullptr);
+  EXPECT_FALSE(fly->IsLocked);
+  EXPECT_FALSE(fly->Lock->activeSelf());
+  TapUI(fly->gameObject());
+  ASSERT_TRUE(WaitForScene("Game"));
+  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "9,5");
+}
+
+TEST_F(MenuNavigation, EscapeInAPlayAsksFirstAndASecondEscapeLeavesForTheLevelMenu) {
+  Open("4,1");
+  inject->PressKey(Key::Enter);
+  EXPECT_FALSE(Object("UIStartPlay").activeSelf()) << "Enter: Start!";
+  ASSERT_TRUE(WaitForQuestion());
+  inject->PressKey(Key::Escape);
+  EXPECT_EQ(activeName(), GameScene::kName);
+  EXPECT_TRUE(Object("UIPaused").activeSelf());
+  EXPECT_FALSE(quiz->IsPlaying());
+  inject->PressKey(Key::Enter);
+  EXPECT_FALSE(Object("UIPaused").activeSelf()) << "Enter: Verder";
+  EXPECT_TRUE(quiz->IsPlaying());
+  inject->PressKey(Key::Escape);
+  inject->PressKey(Key::Escape);
+  ASSERT_TRUE(WaitForScene(MenuScene::kName));
+  Step();
+  EXPECT_TRUE(Shown(Menu().uiLevelMenu));
+  EXPECT_EQ(Menu().worldInView, 4);
+}
+
+TEST_F(MenuNavigation, TheNextLevelAfterAWorldsLastIsThatWorldsLevelMenu) {
+  Open("1,2");
+  level->PlayNextLevel();
+  ASSERT_TRUE(WaitForScene(MenuScene::kName));
+  Step();
+  EXPECT_TRUE(Shown(Menu().uiLevelMenu));
+  EXPECT_EQ(Menu().worldInView, 1);
+  WaitForLevelButtons();
+  EXPECT_NE(LevelButton("1,2"), nullptr);
+}
+
+TEST_F(MenuNavigation, TheHighscoresViewShowsTheStoredListAndNothingAfterAReset) {
+  HighscoreList scores;
+  scores.AddOrUpdateHighscore(9, QuestionName::WAAR_GELDERLAND, 14);
+  scores.SyncToPrefs();
+  OpenMenu();
+  Click("Highscores");
+  EXPECT_TRUE(Object("ScoreLine").activeSelf());
+  EXPECT_EQ(TextOf("Score").text, "14");
+  EXPECT_FALSE(Object("NoScoreText").activeSelf());
+  Click("ScoresBack");
+  Click("Opties");
+  Click("ResetButton");
+  Click("SureYes");
+  Click("OptionsBack");
+  Click("Highscores");
+  EXPECT_TRUE(Object("NoScoreText").activeSelf()) << "the view's own copy does not come back";
+  OpenMenu();  // the view's manager stored its list as the scene went
+  EXPECT_EQ(Stored().GetString("highscoreslocal").find("WAAR_GELDERLAND"), std::string::npos) << Stored().GetString("highscoreslocal");
+}
+
+TEST_F(MenuNavigation, TheSelectionPlaysTheLevelPlayedLastOfItsWorld) {
+  FilePrefs::Instance().SetString(LastLevelPlayed::kKey, "12,3");
+  OpenMenu();
+  Menu().ShowSelect(11);
+  Step();
+  EXPECT_FALSE(Object("DirectPlay").activeSelf()) << "another world";
+  Menu().ShowSelect(12);
+  Step(2);
+  ASSERT_TRUE(Object("DirectPlay").activeSelf());
+  EXPECT_EQ(Select().header->text, "Zeeland");
+  Click("DirectPlay");
+  ASSERT_TRUE(WaitForScene("Game"));
+  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "12,3");
 }
 
 }  // namespace
