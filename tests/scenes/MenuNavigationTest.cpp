@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
 #include "engine/input/Key.h"
 #include "engine/ui/ScrollRect.h"
 #include "level/HighscoreList.h"
@@ -11,6 +15,8 @@
 #include "menu/components/UIOnOff.h"
 #include "menu/components/UISelectMenu.h"
 #include "quiz/QuestionSelection.h"
+#include "scenes/ButtonProbe.h"
+#include "scenes/LoadingScene.h"
 #include "scenes/MenuFixture.h"
 
 namespace {
@@ -283,6 +289,36 @@ TEST_F(MenuNavigation, TheSelectionPlaysTheLevelPlayedLastOfItsWorld) {
   Click("DirectPlay");
   ASSERT_TRUE(WaitForScene("Game"));
   EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "12,3");
+}
+
+// The end-to-end test's guide: which buttons can be clicked where, and when they go.
+TEST_F(MenuNavigation, TheProbeReportsButtonsAtRestAndWhenTheyGo) {
+  setenv("WL_PROBE", "1", 1);
+  GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
+  unsetenv("WL_PROBE");
+  engine->sceneManager().LoadSceneNow(MenuScene::kName);
+  auto* probe = Find(MenuScene::kMainMenu)->GetComponent<ButtonProbe>();
+  ASSERT_NE(probe, nullptr);
+  std::ostringstream out;
+  probe->out = &out;
+  Step(30);
+  const Vector2 at = ButtonProbe::ToWindow(*engine, Object("Speel").GetComponent<UI::Graphic>()->screenBox().centre);
+  const std::string speel = Text::Format("probe button Speel {0} {1}\n", std::lround(at.x), std::lround(at.y));
+  EXPECT_NE(out.str().find(speel), std::string::npos) << out.str();
+  EXPECT_EQ(out.str().find("probe button WorldNext"), std::string::npos) << "hidden views report nothing";
+  TapUI(Object("Speel"));
+  Wait(2);
+  EXPECT_NE(out.str().find("probe gone Speel\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("probe world 1\n"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("probe button WorldNext "), std::string::npos);
+  const size_t before = out.str().size();
+  Menu().showLevelMenu(2);
+  Wait(0.3f);
+  EXPECT_EQ(out.str().find("probe button Level2,1", before), std::string::npos) << "not while it drops in";
+  Wait(2.5f);
+  EXPECT_NE(out.str().find("probe button Level2,1 ", before), std::string::npos) << out.str().substr(before);
+  engine->sceneManager().LoadSceneNow(LoadingScene::kName);
+  EXPECT_NE(out.str().find("probe gone Level2,1\n"), std::string::npos) << "the scene went";
 }
 
 }  // namespace
