@@ -7,7 +7,8 @@
 
 float FitToCanvas::ScaleFor(Vector2 size, Vector2 canvas) const {
   if (size.x <= 0 || size.y <= 0) return 1;
-  const float fit = std::min((canvas.x - 2 * margin.x) / size.x, (canvas.y - 2 * margin.y) / size.y);
+  const float byHeight = (canvas.y - 2 * margin.y) / size.y;
+  const float fit = fitWidth ? std::min((canvas.x - 2 * margin.x) / size.x, byHeight) : byHeight;
   return std::clamp(fit, minScale, maxScale);
 }
 

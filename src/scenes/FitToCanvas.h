@@ -11,6 +11,7 @@ class FitToCanvas : public Component {
   Vector2 margin{40, 40};
   float minScale = 0.25f;
   float maxScale = 3;
+  bool fitWidth = true;  // false: only the height counts (a strip as wide as the canvas)
 
   // The scale for a card of `size` on a canvas of `canvas`.
   float ScaleFor(Vector2 size, Vector2 canvas) const;

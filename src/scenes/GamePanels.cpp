@@ -163,16 +163,16 @@ GameObject& BuildPause(Scene& scene, Transform& canvas, GameLevel& gameLevel, Me
   Transform* t = &card.transform();
   Label(scene, t, "PauseTitle", "Pauze", TopStrip(110, 40, 40), Style(76, Color::white(), true));
   // The escape key (a phone's back key) pauses a play; pressed again it leaves.
-  Label(scene, t, "PauseHint", "Nog een keer terug: naar het menu", BottomStrip(44, 10, 30),
+  Label(scene, t, "PauseHint", "Nog een keer terug: naar het menu", BottomStrip(44, 26, 30),
         Style(30, Color(1, 1, 1, 0.7f)));
   auto& pause = dim.gameObject().AddComponent<UIPauseMenu>();
   pause.SubLine = &Label(scene, t, "SubLine", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 90}, {-100, -500}},
                          Style(46, Color::white()));
-  Button(scene, t, "ContinueButton", "Verder", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 230}, {440, 130}},
+  Button(scene, t, "ContinueButton", "Verder", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 240}, {440, 130}},
          [&gameLevel] { gameLevel.OnContinue(); }, "button_accent", 56)
       .gameObject()
       .AddComponent<DefaultButton>();
-  Button(scene, t, "PauseMenuButton", "Naar het menu", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 100}, {440, 100}},
+  Button(scene, t, "PauseMenuButton", "Naar het menu", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 114}, {440, 100}},
          [&menu] { menu.BackToMenuLevel(); }, "button", 40);
   return dim.gameObject();
 }

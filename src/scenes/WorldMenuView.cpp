@@ -15,7 +15,7 @@
 #include "menu/components/WorldSwipeMenu.h"
 #include "quiz/Questionnaire.h"
 #include "scenes/MenuKit.h"
-#include "scenes/OrientationLayout.h"
+#include "scenes/FitToCanvas.h"
 
 using namespace SceneKit;
 
@@ -68,12 +68,12 @@ WorldMenuParts BuildWorldMenu(MenuContext& m) {
   GameObject& world = MenuKit::View(m, "UIWorldMenuView");
   // The strip the carousel is dragged on: the whole width, a card high and more.
   UI::Image& strip = Panel(m.scene, &world.transform(), "WorldCarousel",
-                           {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -20}, {0, kCardSize.y + 60}}, nullptr, Color(0, 0, 0, 0));
-  // Larger on a tall screen, where there is room above and below.
-  const Place stripPlace{{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -20}, {0, kCardSize.y + 60}};
-  auto& layout = strip.gameObject().AddComponent<OrientationLayout>();
-  layout.SetPlaces(stripPlace, stripPlace);
-  layout.SetScales(1.3f, 1);
+                           {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, kCardSize.y + 40}}, nullptr, Color(0, 0, 0, 0));
+  // Larger on a tall screen, smaller on a wide phone: between the title and the back button.
+  auto& fit = strip.gameObject().AddComponent<FitToCanvas>();
+  fit.fitWidth = false;
+  fit.margin = {0, 170};
+  fit.maxScale = 1.3f;
   auto& carousel = strip.gameObject().AddComponent<WorldSwipeMenu>();
   carousel.itemSpacing = kCardSize.x + 70;
   for (int32_t w = 1; w <= Levels::getNumWorlds(); ++w) {
@@ -89,7 +89,7 @@ WorldMenuParts BuildWorldMenu(MenuContext& m) {
   title.raycastTarget = false;
   Label(m.scene, &title.transform(), "Title", "Kies een wereld", Fill(10), MenuKit::Text(58, true));
   WorldSwipeMenu* swipe = &carousel;
-  const float arrowY = -20;
+  const float arrowY = 0;
   MenuKit::MenuButton(m, r, "WorldPrevious", "<", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, arrowY}, {110, 150}},
                       [swipe] { swipe->Previous(); }, false, 64);
   MenuKit::MenuButton(m, r, "WorldNext", ">", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-16, arrowY}, {110, 150}},

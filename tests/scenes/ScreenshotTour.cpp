@@ -1,6 +1,7 @@
 // Screenshots for looking at the layout: a play (welcome, question, wrong answer, pause,
 // end of level with stars, score list), a multiple-choice question and every view of the
-// menus, in portrait (540x960) and landscape (1280x720). Written into the folder named by
+// menus, in portrait (540x960), landscape (1280x720) and on a wide phone held sideways
+// (1200x540). Written into the folder named by
 // WL_SCREENSHOTS; skipped without it.
 #include <gtest/gtest.h>
 
@@ -36,7 +37,8 @@ struct ScreenshotTour : GamePlay, ::testing::WithParamInterface<std::pair<int, i
     platform = SdlPlatform::Create(options);
     ASSERT_NE(platform, nullptr);
     engine->screen() = platform->surface();
-    prefix = folder + "/" + (options.width < options.height ? "portrait" : "landscape") + "-";
+    const char* shape = options.width < options.height ? "portrait" : options.width * 9 == options.height * 16 ? "landscape" : "wide";
+    prefix = folder + "/" + shape + "-";
   }
   // Only the frames that are kept are drawn by SDL: the play between runs on the recorder.
   void Shot(const std::string& name) {
@@ -136,7 +138,8 @@ TEST_P(ScreenshotTour, MenuViews) {
   Shot("14-loading");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour, ::testing::Values(std::pair{540, 960}, std::pair{1280, 720}));
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour, ::testing::Values(std::pair{540, 960}, std::pair{1280, 720},
+                                                                      std::pair{1200, 540}));
 
 }  // namespace
 #endif
