@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Text.h"
 #include "level/LevelDef.h"
 #include "level/Levels.h"
 
@@ -20,13 +19,6 @@ int32_t StarsNeededToUnlock(int32_t world) {
 
 bool IsLocked(const LevelDef& level) {
   return level.mQuestionType == QuestionType::VLIEGEN && StarsNeededToUnlock(level.WorldIndex) > 0;
-}
-
-std::string LockedNotification(int32_t starsNeeded) {
-  // "1 ster", never "1 sterren".
-  return Text::Format(starsNeeded == 1 ? "Helaas. Op slot!! \nNog {0} ster nodig om te openen!"
-                                       : "Helaas. Op slot!! \nNog {0} sterren nodig om te openen!",
-                      starsNeeded);
 }
 
 }  // namespace WorldStars

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <string>
 
 class LevelDef;
 
@@ -15,7 +14,5 @@ int32_t StarCollected(int32_t world);
 int32_t StarsNeededToUnlock(int32_t world);
 // Only a fly level can be locked; it is while its world lacks stars.
 bool IsLocked(const LevelDef& level);
-// The balloon of a locked level button, with the singular for one missing star.
-std::string LockedNotification(int32_t starsNeeded);
 
 }  // namespace WorldStars

@@ -66,6 +66,14 @@ Place Area(Vector2 anchorMin, Vector2 anchorMax, Vector2 inset = {}) {
   return {anchorMin, anchorMax, {0.5f, 0.5f}, {0, 0}, {-2 * inset.x, -2 * inset.y}};
 }
 
+// Invisible and under every panel: while the helicopter flies, a finger steers it and taps
+// nothing on the map. The helicopter shows it only while its flight runs.
+GameObject& BuildTouchLayer(Scene& scene, Transform& canvas) {
+  UI::Image& layer = Panel(scene, &canvas, "TouchReceiver2d", Fill(), nullptr, Color(0, 0, 0, 0));
+  layer.gameObject().SetActive(false);
+  return layer.gameObject();
+}
+
 UIHeader& BuildHeader(Scene& scene, Transform& canvas) {
   UI::Image& bar = Panel(scene, &canvas, "UIHeader", TopStrip(kHeaderHeight), "panel_dark");
   // On a wide canvas two rows in the column: the name, then score and countdown.
@@ -240,6 +248,7 @@ GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
                            MenuFunctions& menu, HighscoreManager& highscores) {
   GamePanels out;
   // Drawn in this order: later panels lie over earlier ones.
+  out.touchLayer = &BuildTouchLayer(scene, canvas);
   out.header = &BuildHeader(scene, canvas);
   out.atPlay = &BuildAtPlay(scene, canvas, gameLevel, out);
   out.choiceHolder = &BuildChoices(scene, canvas, quiz, out);

@@ -13,6 +13,7 @@
 #include "map/components/WorldMapsBuilder.h"
 #include "menu/components/MenuFunctions.h"
 #include "quiz/components/QuestionManager.h"
+#include "scenes/GameHelicopter.h"
 #include "scenes/GamePanels.h"
 #include "scenes/ButtonProbe.h"
 #include "scenes/GameSound.h"
@@ -88,6 +89,9 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   quiz.uiChoiceButtons = panels.choices;
 
   Wire(quiz, gameLevel);
+
+  HeliControl& heli = GameHelicopter::Build(scene);
+  GameHelicopter::Wire(heli, quiz, cameraHandler, panels.touchLayer);
 
   if (probe) {
     auto& report = root.AddComponent<QuestionProbe>();

@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/CountedText.h"
 #include "level/Levels.h"
 #include "menu/components/UILevelMenu.h"
 #include "menu/components/UIMainMenu.h"
@@ -22,9 +23,6 @@ using namespace SceneKit;
 namespace {
 
 constexpr Vector2 kCardSize{600, 760};
-
-// "5 levels", "2 levels".
-std::string LevelCount(int32_t levels) { return std::to_string(levels) + (levels == 1 ? " level" : " levels"); }
 
 void BuildCard(MenuContext& m, WorldSwipeMenu& carousel, const WorldDef& world) {
   const int32_t w = world.WorldIndex();
@@ -43,7 +41,7 @@ void BuildCard(MenuContext& m, WorldSwipeMenu& carousel, const WorldDef& world) 
   const std::vector<LevelDef*> levels = Levels::GetLevelsOfWorld(w);
   const std::string asks = levels.empty() ? std::string() : Questionnaire::getQuestionTitle(levels.front()->mQuestionCode);
   Label(m.scene, t, "Asks", asks, TopStrip(60, 180, 30), MenuKit::Text(40, true));
-  Label(m.scene, t, "Levels", LevelCount(static_cast<int32_t>(levels.size())), TopStrip(50, 250, 30),
+  Label(m.scene, t, "Levels", CountedText::Count(static_cast<int64_t>(levels.size()), "level", "levels"), TopStrip(50, 250, 30),
         MenuKit::Text(34, false, TextAnchor::MiddleCenter, Color(1, 1, 1, 0.8f)));
 
   GameObject& stars = Element(m.scene, t, "Stars", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -350}, {420, 130}});

@@ -54,11 +54,6 @@ TEST_F(WorldStarsTest, WorldOneAndTwoCountTheirOwnLevelsOnly) {
   EXPECT_FALSE(WorldStars::IsLocked(*Levels::GetLevelDef(5, 2)));
 }
 
-TEST(WorldStarsText, TheBalloonTakesTheSingularForOneStar) {
-  EXPECT_EQ(WorldStars::LockedNotification(1), "Helaas. Op slot!! \nNog 1 ster nodig om te openen!");
-  EXPECT_EQ(WorldStars::LockedNotification(4), "Helaas. Op slot!! \nNog 4 sterren nodig om te openen!");
-}
-
 TEST(LastLevelPlayedTest, StoredAndFlushedAndItsWorldRead) {
   TempDataFolder data;
   EXPECT_EQ(LastLevelPlayed::Read("1,1"), "1,1") << "nothing stored";

@@ -1,19 +1,21 @@
-// Screenshots for looking at the layout: a play (welcome, question, wrong answer, pause,
-// end of level with stars, score list), a multiple-choice question and every view of the
-// menus, in portrait (540x960), landscape (1280x720) and on a wide phone held sideways
-// (1200x540). Written into the folder named by
-// WL_SCREENSHOTS; skipped without it.
+// Screenshots for looking at the layout: a play (welcome, question, wrong answer, pause, end
+// of level with stars, score list), a multiple-choice question, a fly level's end, score list
+// and flight, world 2's welcome, and every view of the menus ("menu-" shots), in portrait
+// (540x960), landscape (1280x720) and on a wide phone held sideways (1200x540). Written into
+// the folder named by WL_SCREENSHOTS; skipped without it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "engine/prefs/FilePrefs.h"
 #include "level/HighscoreList.h"
+#include "map/components/MarkerEvent.h"
 #include "menu/components/UIButtonPlay.h"
 #include "menu/components/UILevelMenu.h"
 #include "menu/components/UIMainMenu.h"
 #include "scenes/GamePlayFixture.h"
 #include "scenes/MenuScene.h"
+#include "scenes/Pilot.h"
 
 #if WL_DESKTOP_BACKEND
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -88,6 +90,24 @@ TEST_P(ScreenshotTour, MultipleChoiceQuestion) {
   Shot("6-choice");
 }
 
+TEST_P(ScreenshotTour, FlyLevelAndItsScoreList) {
+  Open("3,5");
+  Start();
+  ASSERT_TRUE(WaitForQuestion(2));
+  SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
+  Step();
+  Wait(30);  // the clock runs out
+  Shot("9-fly-finished");
+  TapUI(Object("HighscoreButton"));
+  Step();
+  Shot("10-fly-scores");
+}
+
+TEST_P(ScreenshotTour, CapitalsWelcome) {
+  Open("2,1");
+  Shot("11-capitals-welcome");
+}
+
 // Every view of the menu scene, and the loading scene on the way to a level.
 TEST_P(ScreenshotTour, MenuViews) {
   GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
@@ -101,41 +121,57 @@ TEST_P(ScreenshotTour, MenuViews) {
   FilePrefs::Instance().SetString("lastlevelplayed", "9,1");
   engine->sceneManager().LoadSceneNow("Menu");
   Wait(1.6f);
-  Shot("7-menu");
+  Shot("menu-1-main");
   auto* menu = Find(MenuScene::kMainMenu)->GetComponent<UIMainMenu>();
   menu->showWorldMenu();
   Wait(2.1f);
-  Shot("8-worlds");
+  Shot("menu-2-worlds");
   menu->showLevelMenu(9);
   Wait(2.6f);
-  Shot("9-levels");
+  Shot("menu-3-levels");
   for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->PlayButtons)
     if (b->LevelHash == "9,5") TapUI(b->gameObject());
   Wait(0.8f);
-  Shot("9-levels-locked");
+  Shot("menu-4-levels-locked");
   menu->ShowSelect(9);
   Wait(0.2f);
-  Shot("10-select");
+  Shot("menu-5-select");
   menu->ShowOptions();
   Wait(0.2f);
-  Shot("11-options");
+  Shot("menu-6-options");
   TapUI(Object("ResetButton"));
   Wait(0.2f);
-  Shot("11-options-sure");
+  Shot("menu-7-options-sure");
   menu->ShowInfo();
   Wait(0.2f);
-  Shot("12-info");
+  Shot("menu-8-info");
   menu->showMainMenu(false);
   menu->ShowHighscores();
   Wait(0.2f);
-  Shot("13-highscores");
+  Shot("menu-9-highscores");
   menu->showLevelMenu(9);
   Wait(2.6f);
   for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->PlayButtons)
     if (b->LevelHash == "9,1") TapUI(b->gameObject());
   for (int i = 0; i < 10 && activeName() != "Loading"; ++i) Step();
   Step(3);
-  Shot("14-loading");
+  Shot("menu-10-loading");
+}
+
+// Friesland by helicopter: the welcome, in flight with the countdown, over the place reached.
+TEST_P(ScreenshotTour, FlyLevelInFlight) {
+  Open("3,5");
+  Shot("12-fly-welcome");
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  Pilot pilot(*this);
+  MarkerControl* marker = Asked()->marker.get();
+  ASSERT_NE(marker, nullptr);
+  for (int i = 0; i < 45; ++i) pilot.Hold(pilot.Towards(ScreenOf(*marker)));
+  Shot("12-fly-flying");
+  ASSERT_TRUE(pilot.FlyTo(*marker));
+  Wait(0.2f);
+  Shot("12-fly-reached");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour, ::testing::Values(std::pair{540, 960}, std::pair{1280, 720},

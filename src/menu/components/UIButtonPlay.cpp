@@ -7,6 +7,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "level/CountedText.h"
 #include "level/LastLevelPlayed.h"
 #include "level/LevelDef.h"
 #include "level/WorldStars.h"
@@ -30,7 +31,7 @@ void UIButtonPlay::InitByLevelDef(const LevelDef& levelDef) {
   if (auto* picture = GetComponent<UI::Image>()) picture->color = IsLocked ? lockedTint : Color::white();
   if (IsLocked && LockedNotification) {
     if (auto* text = LockedNotification->GetComponentInChildren<UI::Text>(true))
-      text->text = WorldStars::LockedNotification(StarsNeededToUnlock(levelDef.WorldIndex));
+      text->text = CountedText::LockedNotification(StarsNeededToUnlock(levelDef.WorldIndex));
   }
   if (!IsLocked) UnShowLockedNotification();
   if (Icon) {
