@@ -148,12 +148,13 @@ GameObject& BuildInfo(MenuContext& m) {
         "Een level levert tot drie sterren op. Heeft een wereld evenveel sterren als levels, dan gaat zijn "
         "rondvlucht open. Bij Vragen kies je per wereld welke plaatsen de levels vragen.",
         {{0, 1}, {1, 1}, {0.5f, 1}, {0, -110}, {-60, 430}}, MenuKit::Text(25, false, TextAnchor::UpperLeft));
-  Label(m.scene, &t, "SourcesTitle", "Bronnen", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -560}, {-60, 40}},
+  Label(m.scene, &t, "SourcesTitle", "Bronnen", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -556}, {-60, 40}},
         MenuKit::Text(28, true, TextAnchor::MiddleLeft));
   Label(m.scene, &t, "Sources",
         "Kaartgegevens: © OpenStreetMap contributors (ODbL)\n"
-        "Plaatsen: GeoNames (CC BY 4.0)",
-        {{0, 1}, {1, 1}, {0.5f, 1}, {0, -604}, {-60, 80}}, MenuKit::Text(23, false, TextAnchor::UpperLeft));
+        "Plaatsen: GeoNames (CC BY 4.0)\n"
+        "Provinciegrenzen: CBS/PDOK (CC BY 4.0)",
+        {{0, 1}, {1, 1}, {0.5f, 1}, {0, -600}, {-60, 120}}, MenuKit::Text(23, false, TextAnchor::UpperLeft));
   Label(m.scene, &t, "Version", "Versie {0}", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 108}, {-60, 36}},
         MenuKit::Text(22, false, TextAnchor::MiddleCenter, Color(1, 1, 1, 0.7f)))
       .gameObject()

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/core/AppVersion.h"
 #include "engine/input/Key.h"
 #include "engine/ui/ScrollRect.h"
 #include "level/HighscoreList.h"
@@ -319,6 +320,19 @@ TEST_F(MenuNavigation, TheProbeReportsButtonsAtRestAndWhenTheyGo) {
   EXPECT_NE(out.str().find("probe button Level2,1 ", before), std::string::npos) << out.str().substr(before);
   engine->sceneManager().LoadSceneNow(LoadingScene::kName);
   EXPECT_NE(out.str().find("probe gone Level2,1\n"), std::string::npos) << "the scene went";
+}
+
+TEST_F(MenuNavigation, TheInfoPageNamesTheSourcesOfTheMapAndTheVersion) {
+  OpenMenu();
+  EXPECT_TRUE(Object("NieuwBadge").activeInHierarchy()) << "never opened: the info button says so";
+  Click("Info");
+  ASSERT_TRUE(Shown(Menu().uiInfo));
+  const std::string sources = TextOf("Sources").text;
+  for (const char* source : {"© OpenStreetMap contributors (ODbL)", "GeoNames (CC BY 4.0)", "CBS/PDOK (CC BY 4.0)"})
+    EXPECT_NE(sources.find(source), std::string::npos) << source;
+  EXPECT_EQ(TextOf("Version").text, "Versie " + ApplicationVersion());
+  Click("InfoBack");
+  EXPECT_FALSE(Object("NieuwBadge").activeInHierarchy()) << "seen once: no badge";
 }
 
 }  // namespace
