@@ -74,14 +74,17 @@ GameObject& BuildSelectMenu(MenuContext& m) {
   Label(m.scene, &t, "SortHint", "Tik op de naam om te sorteren", TopStrip(22, 64, 20),
         MenuKit::Text(16, false, TextAnchor::MiddleCenter, Color(1, 1, 1, 0.65f)));
   const float listWidth = kCardWidth - 2 * kListInset;
+  // "Vraag ... Levels 1-2 3-4" over the list's columns.
   for (const auto& [name, text, fromRight] :
        {std::tuple{"HeadOneTwo", "1-2", kSwitchOneTwo}, std::tuple{"HeadThreeFour", "3-4", kSwitchThreeFour}}) {
-    Label(m.scene, &t, name, std::string("Level ") + text,
-          {{0, 1}, {0, 1}, {0.5f, 1}, {kListInset + listWidth - fromRight, -90}, {88, 22}},
-          MenuKit::Text(14, true, TextAnchor::MiddleCenter, Color::yellow()));
+    Label(m.scene, &t, name, text, {{0, 1}, {0, 1}, {0.5f, 1}, {kListInset + listWidth - fromRight, -90}, {60, 22}},
+          MenuKit::Text(16, true, TextAnchor::MiddleCenter, Color::yellow()));
   }
+  Label(m.scene, &t, "HeadLevels", "Levels",
+        {{0, 1}, {0, 1}, {1, 1}, {kListInset + listWidth - kSwitchOneTwo - 32, -90}, {120, 22}},
+        MenuKit::Text(16, true, TextAnchor::MiddleRight, Color::yellow()));
   Label(m.scene, &t, "HeadQuestion", "Vraag", {{0, 1}, {0, 1}, {0, 1}, {kListInset + 10, -90}, {200, 22}},
-        MenuKit::Text(14, true, TextAnchor::MiddleLeft, Color::yellow()));
+        MenuKit::Text(16, true, TextAnchor::MiddleLeft, Color::yellow()));
 
   GameObject& viewport =
       Element(m.scene, &t, "Viewport", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -114}, {-2 * kListInset, -114 - 150}});
