@@ -17,13 +17,6 @@ void OrientationLayout::SetPlaces(const SceneKit::Place& portraitPlace, const Sc
   Apply();
 }
 
-void OrientationLayout::SetScales(float portraitValue, float landscapeValue) {
-  portraitScale = portraitValue;
-  landscapeScale = landscapeValue;
-  applied_ = -1;
-  Apply();
-}
-
 void OrientationLayout::OnEnable() { Apply(); }
 
 void OrientationLayout::Update() { Apply(); }
@@ -40,6 +33,5 @@ void OrientationLayout::Apply() {
   rect->pivot = place.pivot;
   rect->anchoredPosition = place.position;
   rect->sizeDelta = place.sizeDelta;
-  if (const float scale = wanted ? landscapeScale : portraitScale; scale > 0) rect->localScale = {scale, scale, 1};
   rect->ApplyLayout();
 }

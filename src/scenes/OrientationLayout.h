@@ -9,15 +9,9 @@ class OrientationLayout : public Component {
  public:
   SceneKit::Place portrait;
   SceneKit::Place landscape;
-  // Above 0: the object's scale in that shape (a view drawn larger on a tall screen); 0
-  // leaves the scale to others.
-  float portraitScale = 0;
-  float landscapeScale = 0;
 
   // Sets both placements and applies the one for now.
   void SetPlaces(const SceneKit::Place& portraitPlace, const SceneKit::Place& landscapePlace);
-  // Sets both scales and applies the one for now.
-  void SetScales(float portraitValue, float landscapeValue);
   // Whether the canvas above is wider than tall (false without a canvas).
   bool IsLandscape() const;
 

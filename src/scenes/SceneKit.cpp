@@ -27,8 +27,6 @@ Place Stretch(Vector2 anchorMin, Vector2 anchorMax, Vector2 inset) {
   return {anchorMin, anchorMax, {0.5f, 0.5f}, {0, 0}, {-2 * inset.x, -2 * inset.y}};
 }
 
-Place At(Vector2 anchor, Vector2 size, Vector2 offset) { return {anchor, anchor, anchor, offset, size}; }
-
 UI::Canvas& AddCanvas(GameObject& object, int sortingOrder) {
   auto& canvas = object.AddComponent<UI::Canvas>();
   canvas.referenceResolution = {1080, 1920};

@@ -45,8 +45,6 @@ Place TopStrip(float height, float from = 0, float sideMargin = 0);
 Place BottomStrip(float height, float from = 0, float sideMargin = 0);
 // The part of the parent between two anchor points, inset by `inset` on each side.
 Place Stretch(Vector2 anchorMin, Vector2 anchorMax, Vector2 inset = {});
-// A fixed size hung from an anchor point of the parent (pivot there too), moved by `offset`.
-Place At(Vector2 anchor, Vector2 size, Vector2 offset = {});
 
 // The screen-covering canvas: a portrait layout of 1080 x 1920 that becomes about
 // 1920 x 1080 in landscape, so texts keep their size in both.
