@@ -10,17 +10,14 @@
 #include "engine/input/InputInjector.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "map/components/MarkerControl.h"
-#include "scenes/QuestionProbe.h"
+#include "scenes/ButtonProbe.h"
 
 namespace {
 constexpr int kStillFrames = 30;
 
-std::string Whole(float v) { return std::to_string(std::lround(v)); }
-std::string Point(Vector2 p) { return Whole(p.x) + " " + Whole(p.y); }
+std::string Point(Vector2 p) { return std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y)); }
 std::string Hundredths(float v) { return std::to_string(std::lround(v * 100)); }
 }  // namespace
 
@@ -44,16 +41,6 @@ void EditProbe::LateUpdate() {
     ready_ = true;
     Out() << "probe edit ready" << std::endl;
   }
-  const Screen& screen = engine().screen();
-  for (const GameObject* panel : panels) {
-    if (!panel) continue;
-    for (const UI::Button* button : panel->GetComponentsInChildren<UI::Button>()) {
-      const auto* graphic = button->GetComponent<UI::Graphic>();
-      const std::string& name = button->gameObject().name;
-      if (graphic)
-        Report("button " + name, "probe button " + name + " " + Point(QuestionProbe::ToWindow(screen, graphic->screenBox().centre)));
-    }
-  }
   if (edit->mParentMarkerHolder) {
     for (Transform* child : edit->mParentMarkerHolder->children()) {
       GameObject& object = child->gameObject();
@@ -62,7 +49,7 @@ void EditProbe::LateUpdate() {
       const auto* area = picture ? picture->GetComponent<Collider2D>() : nullptr;
       if (!area || !object.activeInHierarchy()) continue;
       const Shape2D shape = area->worldShape();
-      const Vector2 at = QuestionProbe::ToWindow(screen, InputInjector::WorldToScreen(engine(), {shape.center.x, shape.center.y, 0}));
+      const Vector2 at = ButtonProbe::ToWindow(engine(), InputInjector::WorldToScreen(engine(), {shape.center.x, shape.center.y, 0}));
       const Vector3 world = object.transform().position();
       Report("place " + object.name,
              "probe place " + object.name + " " + Point(at) + " " + Hundredths(world.x) + " " + Hundredths(world.y));

@@ -2,17 +2,15 @@
 #include <map>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 
 class EditManager;
-class GameObject;
 
 // For end-to-end tests of the real binary in edit mode: prints to a stream (stdout) where
-// a player would click, in window points from the top left, and what the edit screen says:
+// a player would find the places, in window points from the top left, and what the edit
+// screen says (the buttons are the ButtonProbe's):
 //   probe edit ready                  edit mode is up and the camera rests
-//   probe button NAME X Y             a visible button of the edit screen (again when it moves)
 //   probe place NAME X Y WX WY        a marker's middle on the screen, its position in the world
 //                                     in hundredths of a unit (again when it moves)
 //   probe line TEXT                   a new instruction line
@@ -21,7 +19,6 @@ class GameObject;
 class EditProbe : public Component {
  public:
   EditManager* edit = nullptr;
-  std::vector<GameObject*> panels;  // the buttons under these are reported
   std::ostream* out = nullptr;  // stdout when unset
 
  protected:

@@ -14,6 +14,7 @@
 #include "map/components/WorldMapsBuilder.h"
 #include "menu/components/MenuFunctions.h"
 #include "quiz/components/QuestionManager.h"
+#include "scenes/ButtonProbe.h"
 #include "scenes/EditPanels.h"
 #include "scenes/EditProbe.h"
 #include "scenes/GameHelicopter.h"
@@ -102,9 +103,8 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
     report.startButton = panels.startButton;
     report.questions = panels.questions;
     report.header = panels.header;
-    auto& editReport = root.AddComponent<EditProbe>();
-    editReport.edit = edit.manager;
-    editReport.panels = {&edit.header->gameObject(), edit.menu, edit.exitDialogue};
+    root.AddComponent<ButtonProbe>();
+    root.AddComponent<EditProbe>().edit = edit.manager;
   }
 }
 

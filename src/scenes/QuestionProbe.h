@@ -3,8 +3,6 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Vector.h"
 
 class QuestionManager;
@@ -33,8 +31,7 @@ class QuestionProbe : public Component {
   std::ostream* out = nullptr;  // stdout when unset
 
   // Screen pixels (origin lower left) to window points (origin upper left).
-  Vector2 ToWindow(Vector2 screen) const { return ToWindow(engine().screen(), screen); }
-  static Vector2 ToWindow(const Screen& surface, Vector2 screen);
+  Vector2 ToWindow(Vector2 screen) const;
 
  protected:
   // After every frame's work: what changed since the previous frame.
