@@ -18,9 +18,12 @@
 #include "map/components/CanvasBlock.h"
 #include "map/components/MarkerControl.h"
 #include "menu/components/MenuFunctions.h"
+#include "menu/components/UISelectMenu.h"
 #include "quiz/components/QuestionManager.h"
+#include "scenes/MenuKit.h"
 #include "scenes/OrientationLayout.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SelectMenuView.h"
 
 using namespace SceneKit;
 
@@ -202,7 +205,7 @@ GameObject& BuildExitDialogue(Scene& scene, Transform& canvas, UIHeaderEdit& hea
 }  // namespace
 
 EditPanels BuildEditPanels(Scene& scene, Transform& canvas, GameLevel& gameLevel, QuestionManager& quiz,
-                           MenuFunctions& menu, GameObject& atPlay, const Prefab& markerTemplate) {
+                           MenuFunctions& menu, SfxPlay& sfx, GameObject& atPlay, const Prefab& markerTemplate) {
   EditPanels out;
   GameObject& managerObject = scene.CreateGameObject("EditManager");
   auto& edit = managerObject.AddComponent<EditManager>();
@@ -237,6 +240,8 @@ EditPanels BuildEditPanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   out.menu = &BuildMenu(scene, canvas, edit, locker);
   edit.UIEditMenu = out.menu;
   header.EditMenu = out.menu;
+  ViewContext view{scene, canvas, sfx};
+  header.SelectMenu = BuildSelectMenu(view, [&header] { header.ShowEditMenu(); }).GetComponent<UISelectMenu>();
   out.exitDialogue = &BuildExitDialogue(scene, canvas, header);
   header.ExitDialogue = out.exitDialogue;
 

@@ -90,7 +90,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   gameLevel.uiHeaderPlay = panels.header;
   quiz.uiQuestions = panels.questions;
   quiz.uiChoiceButtons = panels.choices;
-  const EditPanels edit = BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, *panels.atPlay, markerTemplate);
+  const EditPanels edit = BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, sfx, *panels.atPlay, markerTemplate);
 
   Wire(quiz, gameLevel);
 

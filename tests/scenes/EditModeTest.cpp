@@ -10,6 +10,9 @@
 #include "level/Levels.h"
 #include "map/components/CameraHandler.h"
 #include "map/components/MapControl.h"
+#include "menu/components/UILine.h"
+#include "menu/components/UIOnOff.h"
+#include "menu/components/UISelectMenu.h"
 #include "scenes/EditModeFixture.h"
 #include "scenes/SceneKit.h"
 
@@ -339,6 +342,35 @@ TEST_F(EditMode, TryOutPlaysTheLevelAndTheEditMenuComesBack) {
   EXPECT_FALSE(Object("UIAtPlay").activeSelf());
   EXPECT_TRUE(Object("UIEditMenu").activeSelf());
   EXPECT_TRUE(Records().empty());
+}
+
+TEST_F(EditMode, TheQuestionSelectionOpensOverTheMapAndGoesBackToTheEditMenu) {
+  OpenEdit("3,1");
+  Search("Oude Haven");
+  Tap("ConfirmButton");
+  Tap("SelectButton");
+  auto* select = Object("UISelectView").GetComponent<UISelectMenu>();
+  ASSERT_NE(select, nullptr);
+  EXPECT_TRUE(select->gameObject().activeSelf());
+  EXPECT_FALSE(Object("UIEditMenu").activeSelf());
+  EXPECT_EQ(select->header->text, "Friesland");
+  ASSERT_EQ(select->SelectLines.size(), select->mQuestions.size());
+  EXPECT_EQ(select->mQuestions.back()->mQuestion, "Oude Haven") << "the new place is among the questions";
+
+  // Dokkum (levels 3 and 4) asked at levels 1 and 2 as well: stored when the view closes.
+  UILine* dokkum = nullptr;
+  for (size_t i = 0; i < select->mQuestions.size(); ++i)
+    if (select->mQuestions[i]->mQuestion == "Dokkum") dokkum = select->SelectLines[i];
+  ASSERT_NE(dokkum, nullptr);
+  Step(30);
+  TapUI(dokkum->Checkbox[0]->gameObject());
+  Step();
+  Tap("SelectBack");
+  EXPECT_FALSE(select->gameObject().activeSelf());
+  EXPECT_TRUE(Object("UIEditMenu").activeSelf());
+  EXPECT_EQ(FilePrefs::Instance().GetInt("WAAR_FRIESLAND-Dokkum", -1), 3 + 16);
+  // The catalogue's questions live for the whole run: later tests find Dokkum as it was.
+  for (const QuestionPtr& q : select->mQuestions) q->PresetDifficulty();
 }
 
 TEST_F(EditMode, LeavingWithoutSavesGoesStraightToTheWorldMenu) {

@@ -1,15 +1,16 @@
-// The road of one edit: a new place made on Friesland's map, moved, resized and renamed,
-// kept, found in a play after the program starts again, deleted and brought back by
-// leaving without keeping. Through the real input path and the real store file.
+// The road of one edit: Friesland's map opened in edit mode from the menu, a new place made,
+// moved, resized and renamed, kept, found in a play after the program starts again, deleted
+// and brought back by leaving without keeping. Through the real input path and the real
+// store file.
 #include <gtest/gtest.h>
 
 #include "app/EngineSetup.h"
 #include "engine/prefs/FilePrefs.h"
-#include "scenes/EditModeFixture.h"
+#include "scenes/MenuFixture.h"
 
 namespace {
 
-struct EditRoad : EditMode {
+struct EditRoad : MenuPlay {
   // The program ends and starts again on the same data folder.
   void Restart() {
     inject.reset();
@@ -21,17 +22,17 @@ struct EditRoad : EditMode {
     AddEngineSystems(*engine);
     inject = std::make_unique<InputInjector>(*engine, kFrame);
     GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
+    for (LevelDef& l : Levels::AvailableLevels()) l.SyncFromPrefs();
   }
 
-  // As the level menu's edit button does: through the loading scene into edit mode.
-  void EnterEditMode(int world, int levelNumber) {
-    GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
-    SceneLoaderAsync* loader = SceneLoaderAsync::Instance(*engine);
-    ASSERT_NE(loader, nullptr);
-    loader->LoadGameByWorldLevel(world, levelNumber, true);
-    for (int i = 0; i < 600 && activeName() != "Loading"; ++i) Step();
-    for (int i = 0; i < 600 && activeName() != GameScene::kName; ++i) Step();
-    ASSERT_EQ(activeName(), GameScene::kName);
+  // From the main menu to the world's level menu, and its edit button: through the loading
+  // scene into edit mode.
+  void EnterEditMode(int world) {
+    OpenMenu();
+    GoToWorld(world);
+    Click("EditButton");
+    ASSERT_TRUE(WaitForScene("Loading"));
+    ASSERT_TRUE(WaitForScene(GameScene::kName));
     Step();
     Attach();
   }
@@ -45,8 +46,9 @@ struct EditRoad : EditMode {
 };
 
 TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
-  EnterEditMode(3, 1);
+  EnterEditMode(3);
   ASSERT_TRUE(level->IsEditMode());
+  EXPECT_EQ(level->mLevelDef->Hash(), "3,1");
 
   Search("Oude Haven");
   MarkerControl* haven = Marker("Oude Haven");
@@ -75,6 +77,9 @@ TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   EXPECT_EQ(Line(), "Aangepast naar: Oude Haven Noord");
   Tap("ConfirmButton");
   Leave("KeepButton");
+  Step(2);
+  EXPECT_TRUE(Shown(Menu().uiWorldMenu)) << "back at the world menu";
+  EXPECT_EQ(Carousel().currentPosition(), 3);
 
   Restart();
   Open("3,1");
@@ -101,7 +106,7 @@ TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   }
   EXPECT_TRUE(asked) << "the new place is asked in world 3 level 1";
 
-  EnterEditMode(3, 1);
+  EnterEditMode(3);
   MarkerControl* again = Marker("oude haven noord");
   ASSERT_NE(again, nullptr);
   TapPlace(*again);

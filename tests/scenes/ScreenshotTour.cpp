@@ -193,6 +193,10 @@ TEST_P(ScreenshotTour, EditScreen) {
   Shot("23-edit-new-place");
   Tap("ExitButton");
   Shot("24-edit-exit");
+  Tap("StayButton");
+  Tap("SelectButton");
+  Step(30);
+  Shot("25-edit-select");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour, ::testing::Values(std::pair{540, 960}, std::pair{1280, 720},

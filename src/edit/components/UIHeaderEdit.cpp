@@ -3,12 +3,17 @@
 #include "edit/components/EditManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
+#include "level/LevelDef.h"
 #include "menu/components/MenuFunctions.h"
+#include "menu/components/UISelectMenu.h"
 #include "quiz/components/QuestionManager.h"
 
 namespace {
 void SetActive(GameObject* object, bool value) {
   if (object) object->SetActive(value);
+}
+void SetActive(UISelectMenu* select, bool value) {
+  if (select) select->gameObject().SetActive(value);
 }
 }  // namespace
 
@@ -22,7 +27,7 @@ void UIHeaderEdit::StartStopTryOut(bool value) {
   if (!questionManager) return;
   if (value && !questionManager->enabled()) {
     questionManager->setEnabled(true);
-    SetActive(SelectMenuObject, false);
+    SetActive(SelectMenu, false);
     SetActive(EditMenu, false);
     SetActive(AtPlayUI, true);
     questionManager->GameTryOut();
@@ -35,17 +40,18 @@ void UIHeaderEdit::StartStopTryOut(bool value) {
 void UIHeaderEdit::ShowEditMenu() {
   StartStopTryOut(false);
   SetActive(EditMenu, true);
-  SetActive(SelectMenuObject, false);
+  SetActive(SelectMenu, false);
 }
 
 void UIHeaderEdit::OpenSelectMenu() {
-  SetActive(SelectMenuObject, true);
+  SetActive(SelectMenu, true);
+  if (SelectMenu && levelDef) SelectMenu->Init(levelDef->WorldIndex);
   SetActive(EditMenu, false);
   StartStopTryOut(false);
 }
 
 void UIHeaderEdit::TryOut() {
-  SetActive(SelectMenuObject, false);
+  SetActive(SelectMenu, false);
   SetActive(EditMenu, true);
   StartStopTryOut(true);
 }

@@ -17,7 +17,7 @@ class Text;
 class UIHeaderEdit : public EditHeaderBase {
  public:
   UI::Text* LevelName = nullptr;
-  GameObject* SelectMenuObject = nullptr;  // FIXME: the question selection comes with the menus
+  UISelectMenu* SelectMenu = nullptr;
   GameObject* EditMenu = nullptr;
   GameObject* ExitDialogue = nullptr;
   GameObject* AtPlayUI = nullptr;
