@@ -17,7 +17,8 @@
 // The real game scene opened in edit mode on one level, worked through the real input path:
 // taps on the edit buttons and the map's markers, typed text and the enter key.
 struct EditMode : GamePlay {
-  EditManager* edit = nullptr;
+  EditManager* edit = nullptr;  // of the scene open now
+  std::string file;             // the custom question document edited, kept past the scene
 
   void OpenEdit(const std::string& hash) {
     GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
@@ -38,6 +39,7 @@ struct EditMode : GamePlay {
     edit = editObject->GetComponent<EditManager>();
     ASSERT_NE(edit, nullptr);
     Wait(2.2f);
+    file = edit->QuestionsFile();
   }
 
   std::string Line() const { return edit->instructions->text; }
@@ -98,8 +100,7 @@ struct EditMode : GamePlay {
     return *m;
   }
 
-  std::string File() const { return edit->QuestionsFile(); }
-  std::vector<QuestionMark> Records() const { return JsonFile::ReadJSONQuestionsList(File()); }
+  std::vector<QuestionMark> Records() const { return JsonFile::ReadJSONQuestionsList(file); }
   std::optional<QuestionMark> Record(const std::string& name) const {
     for (const QuestionMark& r : Records())
       if (r.IsSameName(name)) return r;
