@@ -137,6 +137,8 @@ TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
 
   Search("Kleine Haven");
   MarkerControl& small = Place("Kleine Haven");
+  Tap("SelectedButton");
+  ExpectLine("Plaats onbekend.", 5);
   Tap("ConfirmButton");
   ASSERT_EQ(Records().size(), 1u);
   EXPECT_EQ(Records()[0].name, "Kleine Haven");
@@ -164,6 +166,16 @@ TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
   EXPECT_FALSE(edit->markerSelected);
   EXPECT_EQ(edit->mQuestionnaire->FindQuestionByMarkerNameInAllQuestions("kleine haven"), nullptr)
       << "a try-out never asks for it";
+
+  // A place whose record is gone already still goes from the map, with a word about it.
+  Search("Derde Haven");
+  Tap("ConfirmButton");
+  TapPlace(Place("Derde Haven"));
+  JsonFile::WriteJSONQuestionsList({}, file);
+  Tap("DeleteButton");
+  Tap("ConfirmButton");
+  ExpectLine("Kan DERDE HAVEN niet helemaal weghalen!", 5);
+  EXPECT_EQ(Marker("Derde Haven"), nullptr);
 }
 
 TEST_F(EditMode, SizeAndTypeStepWithTheirMessagesAndCancelPutsThemBack) {
