@@ -7,11 +7,11 @@
 //
 // The child plays the non-fly levels through the real game scene (headless, a fixed step of
 // 0.05 s) and answers through the quiz's marker events, some wrong first so that plays score
-// apart. It prints "finishing HASH" before the last answer of a play and "finished HASH STARS
-// RECORDS AFTER TOOK" once the play's flush is done (when the frame that did it began after
-// "finishing", and how long it took, in seconds). Half the
-// kills aim at the moments after "finishing", where the flush runs; a large value in the
-// store makes each flush take a few milliseconds.
+// apart. It prints "finishing HASH" before the last answer of a play, "frame N" before each
+// frame after that, and "finished HASH STARS RECORDS N SECONDS" once the play's flush is done
+// (N: the frame that did it, SECONDS: how long it took). Half the kills aim at the end of a
+// play, most of them into the frame that flushes; a large value in the store makes each
+// flush take a few milliseconds.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -62,10 +62,11 @@ std::vector<LevelDef*> PlayableLevels() {
   return out;
 }
 
-// The frame in which the play ended and the store was written: when it began, in seconds after
-// "finishing", and how long it took.
+// The frame in which the play ended and the store was written: its number after "finishing"
+// and how long it took, in seconds.
 struct FlushFrame {
-  double after = 0, took = 0;
+  int frame = 0;
+  double took = 0;
 };
 
 // One play of the level through the game scene; false when the scene does not come to an end.
@@ -84,17 +85,17 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, FlushFrame& fl
   const bool multipleChoice = def.mQuestionType == QuestionType::MEERKEUZE;
   QuestionPtr asked;
   int questions = 0;
-  auto finishingAt = std::chrono::steady_clock::now();
+  int afterFinishing = -1;  // frames since "finishing", once it was said
   for (int frame = 0; frame < static_cast<int>(600 / game.frameSeconds); ++frame) {
     if (quiz->mStatus == QuestionStatus::FINISHED) {
       game.Step(2);
       return true;
     }
     if (quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire()) {
+      if (afterFinishing >= 0) Say("frame " + std::to_string(++afterFinishing));
       const auto before = std::chrono::steady_clock::now();
       game.Step();
-      flush.after = std::chrono::duration<double>(before - finishingAt).count();
-      flush.took = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+      flush = {afterFinishing, std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count()};
       continue;
     }
     const QuestionPtr current = quiz->GetQuestionnaire()->getCurrentQuestion();
@@ -117,7 +118,7 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, FlushFrame& fl
     }
     if (answer == right && questions == quiz->GetQuestionnaire()->getQuestionsAmount()) {
       Say("finishing " + def.Hash());
-      finishingAt = std::chrono::steady_clock::now();
+      afterFinishing = 0;
     }
     if (multipleChoice) {
       quiz->ReceiveMultipleChoiceAnswer(*answer);
@@ -154,7 +155,7 @@ int Child(const std::string& dataDir, uint32_t seed) {
     }
     def.SyncFromPrefs();
     Say("finished " + def.Hash() + " " + std::to_string(def.StarsEarnedHighest) + " " +
-        std::to_string(def.GetProgressStats().size()) + " " + std::to_string(flush.after) + " " +
+        std::to_string(def.GetProgressStats().size()) + " " + std::to_string(flush.frame) + " " +
         std::to_string(flush.took));
   }
 }
@@ -202,8 +203,9 @@ int Test(int kills, uint32_t seed) {
   int finishes = 0, aimed = 0, midFlush = 0, afterFinishing = 0;
   // Learnt from the plays as the test goes (the sanitizer build is several times slower):
   // seconds from the start to the first report, between reports, from "finishing" to the
-  // report, from "finishing" to the flush and of the flush.
-  double firstReport = 0, perPlay = 0, untilFinished = 0, untilFlush = 0, flush = 0;
+  // report, and of the flush; and which frame after "finishing" flushes.
+  double firstReport = 0, perPlay = 0, untilFinished = 0, flush = 0;
+  int flushFrame = 0;
   bool learnt = false;
   const auto learn = [](double& average, double sample) { average = average == 0 ? sample : 0.8 * average + 0.2 * sample; };
   std::string failure;
@@ -255,20 +257,22 @@ int Test(int kills, uint32_t seed) {
         if (word == "finishing") {
           finishing = true;
           finishingAt = at;
-          if (aim) {
-            // Mostly into the flush at the end, else anywhere up to the report.
-            std::uniform_real_distribution<double> into(untilFlush, untilFlush + flush);
+          // A quarter of the aimed kills anywhere up to the report; the others in the flush.
+          if (aim && random() % 4 == 0) {
             std::uniform_real_distribution<double> anywhere(0, untilFinished * 1.2);
-            deadline = finishingAt + seconds(random() % 4 != 0 ? into(random) : anywhere(random));
+            deadline = finishingAt + seconds(anywhere(random));
           }
+        } else if (word == "frame" && aim && finishing && std::stoi(hash) == flushFrame) {
+          // The file is written in the later part of the frame, after the table's text is made.
+          std::uniform_real_distribution<double> into(0.3 * flush, 1.1 * flush);
+          deadline = std::min(deadline, at + seconds(into(random)));
         } else if (word == "finished") {
           Reported play;
-          double flushAfter = 0, flushTook = 0;
-          line >> play.stars >> play.records >> flushAfter >> flushTook;
+          double flushTook = 0;
+          line >> play.stars >> play.records >> flushFrame >> flushTook;
           reported[hash] = play;
           ++finishes;
           learn(flush, flushTook);
-          learn(untilFlush, flushAfter);
           if (finishing) learn(untilFinished, std::chrono::duration<double>(at - finishingAt).count());
           ++reports;
           learn(reports == 1 ? firstReport : perPlay, std::chrono::duration<double>(at - lastReport).count());
