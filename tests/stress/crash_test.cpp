@@ -3,15 +3,16 @@
 // finished is in it with at least the stars and progress records it reported.
 //
 //   crash_test [--kills N] [--seed S]      the test: N kills (default 4), a summary line
-//   crash_test child DATA_DIR SEED         the game side, started by the test
+//   crash_test child DATA_DIR SEED DELAY   the game side, started by the test
 //
 // The child plays the non-fly levels through the real game scene (headless, a fixed step of
 // 0.05 s) and answers through the quiz's marker events, some wrong first so that plays score
 // apart. It prints "finishing HASH" before the last answer of a play, "frame N" before each
-// frame after that, and "finished HASH STARS RECORDS N SECONDS" once the play's flush is done
-// (N: the frame that did it, SECONDS: how long it took). Half the kills aim at the end of a
-// play, most of them into the frame that flushes; a large value in the store makes each
-// flush take a few milliseconds.
+// frame after that ("frame N flush" before the one it expects to write the store, DELAY game
+// seconds after the last answer), and "finished HASH STARS RECORDS SECONDS DELAY" once the
+// play's flush is done (how long that frame took, and when it came). Half the kills aim at the end of a play, most
+// of them into the frame that flushes; a large value in the store makes each flush take a
+// few milliseconds.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -62,15 +63,15 @@ std::vector<LevelDef*> PlayableLevels() {
   return out;
 }
 
-// The frame in which the play ended and the store was written: its number after "finishing"
-// and how long it took, in seconds.
+// The frame in which the play ended and the store was written: how much game time after the
+// last answer it ended, and how long it took in real seconds.
 struct FlushFrame {
-  int frame = 0;
-  double took = 0;
+  double delay = 0, took = 0;
 };
 
 // One play of the level through the game scene; false when the scene does not come to an end.
-bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, FlushFrame& flush) {
+// `expectedDelay` (0: not known yet) marks the frame expected to flush in the "frame" lines.
+bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double expectedDelay, FlushFrame& flush) {
   SceneLoaderAsync::SetParam("level", def.Hash(), true);
   game.engine->sceneManager().LoadSceneNow(GameScene::kName);
   game.Step();
@@ -86,16 +87,22 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, FlushFrame& fl
   QuestionPtr asked;
   int questions = 0;
   int afterFinishing = -1;  // frames since "finishing", once it was said
+  float answeredAt = 0;     // game time of the last answer
   for (int frame = 0; frame < static_cast<int>(600 / game.frameSeconds); ++frame) {
     if (quiz->mStatus == QuestionStatus::FINISHED) {
       game.Step(2);
       return true;
     }
     if (quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire()) {
-      if (afterFinishing >= 0) Say("frame " + std::to_string(++afterFinishing));
+      const float now = game.engine->time().time;
+      if (afterFinishing >= 0) {
+        const bool flushes = expectedDelay > 0 && now + 1.5f * game.frameSeconds > answeredAt + expectedDelay;
+        Say("frame " + std::to_string(++afterFinishing) + (flushes ? " flush" : ""));
+      }
       const auto before = std::chrono::steady_clock::now();
       game.Step();
-      flush = {afterFinishing, std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count()};
+      flush = {game.engine->time().time - answeredAt,
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count()};
       continue;
     }
     const QuestionPtr current = quiz->GetQuestionnaire()->getCurrentQuestion();
@@ -119,6 +126,7 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, FlushFrame& fl
     if (answer == right && questions == quiz->GetQuestionnaire()->getQuestionsAmount()) {
       Say("finishing " + def.Hash());
       afterFinishing = 0;
+      answeredAt = game.engine->time().time;
     }
     if (multipleChoice) {
       quiz->ReceiveMultipleChoiceAnswer(*answer);
@@ -130,7 +138,8 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, FlushFrame& fl
   return false;
 }
 
-int Child(const std::string& dataDir, uint32_t seed) {
+// `flushDelay`: game seconds from the last answer to the frame that flushes, when known.
+int Child(const std::string& dataDir, uint32_t seed, double flushDelay) {
   Log::SetQuiet(true);
   DataFolder::Use(dataDir);
   if (DataFolder::ClaimFolder() != DataFolder::Claim::Owned) {
@@ -145,7 +154,7 @@ int Child(const std::string& dataDir, uint32_t seed) {
   for (uint32_t play = 0;; ++play) {
     LevelDef& def = *levels[(seed * 7 + play) % levels.size()];
     FlushFrame flush;
-    if (!Play(game, def, static_cast<int>((seed + play) % 4), flush)) {
+    if (!Play(game, def, static_cast<int>((seed + play) % 4), flushDelay, flush)) {
       std::fprintf(stderr, "crash_test child: level %s did not come to its end\n", def.Hash().c_str());
       return 4;
     }
@@ -155,8 +164,9 @@ int Child(const std::string& dataDir, uint32_t seed) {
     }
     def.SyncFromPrefs();
     Say("finished " + def.Hash() + " " + std::to_string(def.StarsEarnedHighest) + " " +
-        std::to_string(def.GetProgressStats().size()) + " " + std::to_string(flush.frame) + " " +
-        std::to_string(flush.took));
+        std::to_string(def.GetProgressStats().size()) + " " + std::to_string(flush.took) + " " +
+        std::to_string(flush.delay));
+    flushDelay = flush.delay;
   }
 }
 
@@ -203,9 +213,9 @@ int Test(int kills, uint32_t seed) {
   int finishes = 0, aimed = 0, midFlush = 0, afterFinishing = 0;
   // Learnt from the plays as the test goes (the sanitizer build is several times slower):
   // seconds from the start to the first report, between reports, from "finishing" to the
-  // report, and of the flush; and which frame after "finishing" flushes.
+  // report, and of the flush.
   double firstReport = 0, perPlay = 0, untilFinished = 0, flush = 0;
-  int flushFrame = 0;
+  double flushDelay = 0;  // game seconds from the last answer to the flush, handed to each child
   bool learnt = false;
   const auto learn = [](double& average, double sample) { average = average == 0 ? sample : 0.8 * average + 0.2 * sample; };
   std::string failure;
@@ -220,7 +230,8 @@ int Test(int kills, uint32_t seed) {
       if (err >= 0) ::dup2(err, STDERR_FILENO);
       ::close(out[0]);
       const std::string childSeed = std::to_string(seed + static_cast<uint32_t>(kill));
-      ::execl("/proc/self/exe", "crash_test", "child", dataDir.c_str(), childSeed.c_str(), nullptr);
+      const std::string delay = std::to_string(flushDelay);
+      ::execl("/proc/self/exe", "crash_test", "child", dataDir.c_str(), childSeed.c_str(), delay.c_str(), nullptr);
       std::_Exit(127);
     }
     ::close(out[1]);
@@ -262,14 +273,15 @@ int Test(int kills, uint32_t seed) {
             std::uniform_real_distribution<double> anywhere(0, untilFinished * 1.2);
             deadline = finishingAt + seconds(anywhere(random));
           }
-        } else if (word == "frame" && aim && finishing && std::stoi(hash) == flushFrame) {
-          // The file is written in the later part of the frame, after the table's text is made.
-          std::uniform_real_distribution<double> into(0.3 * flush, 1.1 * flush);
+        } else if (word == "frame" && aim && finishing && pending.compare(eol - 5, 5, "flush") == 0) {
+          // The file is written in the later part of the frame, after the table's text is made
+          // (most of the frame with the sanitizers).
+          std::uniform_real_distribution<double> into(0.35 * flush, 1.0 * flush);
           deadline = std::min(deadline, at + seconds(into(random)));
         } else if (word == "finished") {
           Reported play;
           double flushTook = 0;
-          line >> play.stars >> play.records >> flushFrame >> flushTook;
+          line >> play.stars >> play.records >> flushTook >> flushDelay;
           reported[hash] = play;
           ++finishes;
           learn(flush, flushTook);
@@ -316,7 +328,8 @@ int Test(int kills, uint32_t seed) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 3 && args[0] == "child") return Child(args[1], static_cast<uint32_t>(std::stoul(args[2])));
+  if (args.size() == 4 && args[0] == "child")
+    return Child(args[1], static_cast<uint32_t>(std::stoul(args[2])), std::stod(args[3]));
   int kills = 4;
   uint32_t seed = 1;
   for (size_t i = 0; i + 1 < args.size(); i += 2) {
