@@ -141,18 +141,26 @@ TEST_F(RenderFixture, SpriteSizeFollowsScaleFlipsAndPivot) {
   EXPECT_NEAR(call->centre.y, 960 + 2.5f * PixelsPerUnit(), 0.01f);
 }
 
+// The flat map's vertices are worked out once per tint and placement; a moving camera only
+// changes the transform handed to the backend, with the same content number.
 TEST_F(RenderFixture, StillMeshIsNotRebuiltButFollowsCameraAndTint) {
   auto& r = scene->CreateGameObject("land").AddComponent<MeshRenderer2D>();
   r.mesh = SquareMesh(Color::white());
   Frame();
   Frame();
   EXPECT_EQ(r.rebuildCount(), 1);
+  const RecordingRenderer::Call still = rec.CallsOf(Call::Triangles).front();
+  EXPECT_NE(still.meshContent, 0u);
   camera->transform().localPosition.x = 5;
   Frame();
-  EXPECT_EQ(r.rebuildCount(), 2);
+  EXPECT_EQ(r.rebuildCount(), 1);
+  const RecordingRenderer::Call moved = rec.CallsOf(Call::Triangles).front();
+  EXPECT_EQ(moved.meshContent, still.meshContent);
+  EXPECT_LT(moved.meshTransform.offset.x, still.meshTransform.offset.x);
   r.color = Color::red();
   Frame();
-  EXPECT_EQ(r.rebuildCount(), 3);
+  EXPECT_EQ(r.rebuildCount(), 2);
+  EXPECT_NE(rec.CallsOf(Call::Triangles).front().meshContent, still.meshContent);
   EXPECT_EQ(rec.VerticesOf(rec.CallsOf(Call::Triangles).front())[0].color, Color::red());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
@@ -110,7 +111,19 @@ void InputField::OnFocusLost() { DeactivateInputField(); }
 void InputField::OnPointerDown(PointerEventData&) { ActivateInputField(); }
 
 void InputField::Start() { SyncWidgets(); }
-void InputField::LateUpdate() { SyncWidgets(); }
+void InputField::LateUpdate() {
+  SyncWidgets();
+  if (!focused_) return;
+  // Frames on demand: the caret's next blink (unscaled seconds, asked for in game seconds).
+  const float since = engine().time().unscaledTime - focusTime_;
+  const float next = since < 0.5f ? 0.5f - since : 0.5f - std::fmod(since, 0.5f);
+  const float scale = engine().time().timeScale;
+  if (scale > 0) {
+    engine().RequestFrameIn(next * scale);
+  } else {
+    engine().RequestFrame();
+  }
+}
 void InputField::OnDisable() { DeactivateInputField(); }
 
 void InputField::SyncWidgets() {
