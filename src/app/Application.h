@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 class AudioSystem;
 class Engine;
+class FrameFingerprint;
 class Input;
 class Platform;
 class QuitRequest;
@@ -23,6 +25,11 @@ class Application {
   // not make the game jump.
   static constexpr float kMaxFrameSeconds = 0.1f;
   static constexpr float kFirstFrameSeconds = 1.0f / 60;
+  // Frames stepped after the last one that had input or a request: a state set in one frame
+  // is often acted on in the next (a judged answer, a released button's look).
+  static constexpr int kSettleFrames = 2;
+  // The longest sleep between two looks at the clock, whatever is scheduled.
+  static constexpr double kMaxSleepSeconds = 1.0;
 
   // The file of an asset (a path below the assets folder, "map/nederland.json"), or empty.
   using AssetLocator = std::function<std::string(const std::string& relativePath)>;
@@ -41,17 +48,34 @@ class Application {
 
   // Screen size, sound and the start scene. Before the first Frame.
   void Start(Platform& platform);
-  // One frame; false once the run is over (the window closed, the game asked to quit,
-  // --frames reached). The last frame writes the screenshot asked for.
+  // One turn of the loop; false once the run is over (the window closed, the game asked to
+  // quit, --frames reached). The last frame writes the screenshot asked for.
+  //
+  // Frames on demand (a window, no --frames): a turn steps the engine only when something
+  // needs it (input, a frame the engine asked for, a due delayed call or timed wait, the
+  // settle frames after those) and draws and presents only a frame that looks different
+  // from the one on the screen (or a lost window picture, or the screenshot). Otherwise it
+  // sleeps in the platform until input comes or the next wake is due. Game time then jumps
+  // by the time slept: nothing was moving. Headless runs and --frames step and draw every
+  // frame.
   bool Frame(Platform& platform);
   // Start and frames until the end. The process's exit code: 0, or 1 when the screenshot
   // could not be written.
   int Run(Platform& platform);
 
-  int framesDrawn() const { return frames_; }
+  bool onDemand() const { return onDemand_; }
+  int framesStepped() const { return frames_; }
+  int framesDrawn() const { return framesDrawn_; }
+  // Real seconds the loop may sleep from `now` before it must step again: 0 when a frame is
+  // needed now, kMaxSleepSeconds at most. What a backend with its own idle wait needs.
+  double SecondsToWake(double now) const;
 
  private:
   void Draw(Platform& platform);
+  // Whether this turn steps the engine.
+  bool NeedsStep(double now) const;
+  // Whether the frame just stepped looks different from the one on the screen.
+  bool PictureChanged(Platform& platform);
 
   AppOptions options_;
   Platform* platform_ = nullptr;
@@ -62,6 +86,15 @@ class Application {
   std::vector<PlatformEvent> events_;
   double lastSeconds_ = -1;
   int frames_ = 0;
+  int framesDrawn_ = 0;
+  bool onDemand_ = false;
+  bool slept_ = false;           // the last turn did not step
+  int settle_ = 0;               // settle frames still to step
+  float wakeGameTime_ = std::numeric_limits<float>::infinity();  // the engine's next wake
+  float stepGameTime_ = 0;       // game time after the last step
+  std::unique_ptr<FrameFingerprint> fingerprint_;
+  uint64_t shownPicture_ = 0;    // fingerprint of the frame on the screen
+  bool pictureShown_ = false;
   bool screenshotFailed_ = false;
   bool started_ = false;
 };

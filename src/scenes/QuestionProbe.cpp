@@ -63,7 +63,9 @@ void QuestionProbe::LateUpdate() {
       const bool still = (window - lastWindow_).magnitude() < 0.05f && !CameraMoving();
       stillFrames_ = still ? stillFrames_ + 1 : 0;
       lastWindow_ = window;
-      if (stillFrames_ >= kStillFrames && (q.get() != askedShown_ || (window - askedAt_).magnitude() > 1.5f)) {
+      const bool news = q.get() != askedShown_ || (window - askedAt_).magnitude() > 1.5f;
+      if (news && stillFrames_ < kStillFrames) engine().RequestFrame();  // counts frames at rest
+      if (stillFrames_ >= kStillFrames && news) {
         askedShown_ = q.get();
         askedAt_ = window;
         Report("probe ask " + ToString(marker->mapName) + " " + Point(window), lastAsk_);

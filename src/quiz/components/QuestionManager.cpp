@@ -156,6 +156,17 @@ void QuestionManager::Update() {
     default:
       break;
   }
+  // Frames on demand: these states move on in the next frame; a fly level's clock runs.
+  switch (mStatus) {
+    case QuestionStatus::START:
+    case QuestionStatus::NEXT:
+    case QuestionStatus::OUT_FEEDBACK:
+    case QuestionStatus::PROCESS_ANSWER: engine().RequestFrame(); break;
+    case QuestionStatus::WAIT_FOR_ANSWER:
+      if (IsFly()) engine().RequestFrame();
+      break;
+    default: break;
+  }
 }
 
 void QuestionManager::NextQuestionAfterDelay() {

@@ -71,9 +71,13 @@ bool SdlEventPump::Translate(const SDL_Event& e, const SurfaceMetrics& m, Platfo
       out.type = Type::Quit;
       return true;
     case SDL_WINDOWEVENT:
-      if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return false;
-      out.type = Type::Resized;
-      return true;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: out.type = Type::Resized; return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: out.type = Type::Exposed; return true;
+        default: return false;
+      }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) return false;  // the finger events carry it

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/PngFile.h"
 
@@ -65,6 +67,14 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::PollEvents(std::vector<PlatformEvent>& events) { pump_.Poll(window_, events); }
+
+void SdlPlatform::WaitForEvents(double seconds) {
+  if (!(seconds > 0)) return;
+  // Whole milliseconds, rounded up so that a wake is never early; SDL leaves the event queued.
+  const double ms = std::min(seconds * 1000.0 + 0.999, 3600.0 * 1000.0);
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+  lastPresent_ = SDL_GetPerformanceCounter();  // a frame after a sleep is not held back
+}
 
 Screen SdlPlatform::surface() const {
   Screen screen;

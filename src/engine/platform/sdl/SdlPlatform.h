@@ -34,6 +34,7 @@ class SdlPlatform : public Platform {
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
   void PollEvents(std::vector<PlatformEvent>& events) override;
+  void WaitForEvents(double seconds) override;
   Screen surface() const override;
   Renderer& renderer() override { return *renderer_; }
   void Present() override;
