@@ -59,14 +59,12 @@ void Application::Start(Platform& platform) {
   started_ = true;
 }
 
-bool Application::NeedsStep(double now) const {
-  if (!onDemand_ || frames_ == 0 || !events_.empty() || settle_ > 0 || quit_->requested || engine_->frameRequested())
-    return true;
-  return SecondsToWake(now) <= 0;
-}
-
 double Application::SecondsToWake(double now) const {
   if (!onDemand_ || frames_ == 0 || settle_ > 0 || engine_->frameRequested()) return 0;
+  return SecondsToTimedWake(now);
+}
+
+double Application::SecondsToTimedWake(double now) const {
   const float wake = wakeGameTime_;
   if (wake == std::numeric_limits<float>::infinity()) return kMaxSleepSeconds;
   // With a fixed step game time moves only by stepping: a wake ahead means stepping on.
@@ -97,7 +95,10 @@ bool Application::Frame(Platform& platform) {
     return e.type == PlatformEvent::Type::Exposed || e.type == PlatformEvent::Type::Resized;
   });
   const double now = platform.Seconds();
-  if (!NeedsStep(now)) {
+  // Why this turn would step, the settle frames aside.
+  const bool woken = frames_ == 0 || !events_.empty() || quit_->requested || engine_->frameRequested() ||
+                     SecondsToTimedWake(now) <= 0;
+  if (onDemand_ && !woken && settle_ == 0) {
     slept_ = true;
     return true;
   }
@@ -117,8 +118,8 @@ bool Application::Frame(Platform& platform) {
   ++frames_;
   stepGameTime_ = engine_->time().time;
   wakeGameTime_ = engine_->nextWakeTime();
-  const bool busy = !events_.empty() || engine_->frameRequested();
-  settle_ = busy ? kSettleFrames : std::max(0, settle_ - 1);
+  const bool busy = engine_->frameRequested();
+  settle_ = woken || busy ? kSettleFrames : std::max(0, settle_ - 1);
 
   const bool last = quit || quit_->requested || (options_.frames > 0 && frames_ >= options_.frames);
   const bool wantShot = last && !options_.screenshot.empty();

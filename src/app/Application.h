@@ -72,8 +72,8 @@ class Application {
 
  private:
   void Draw(Platform& platform);
-  // Whether this turn steps the engine.
-  bool NeedsStep(double now) const;
+  // Real seconds until the earliest timed wake (kMaxSleepSeconds at most).
+  double SecondsToTimedWake(double now) const;
   // Whether the frame just stepped looks different from the one on the screen.
   bool PictureChanged(Platform& platform);
 

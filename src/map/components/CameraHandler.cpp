@@ -57,6 +57,11 @@ void CameraHandler::Update() {
   c->fieldOfView = 2 * std::atan(h * 0.5f / distance) * 57.29578f;
 
   camTransform.setPosition({camOnCanvasPos.x, camOnCanvasPos.y, camPosition.z});
+  // Frames on demand: while the camera moves (following, easing, pinched) the next frame
+  // is needed; tweens and input ask for theirs themselves.
+  const Vector3 placed{camOnCanvasPos.x, camOnCanvasPos.y, c->fieldOfView};
+  if ((placed - lastPlaced_).magnitude() > 1e-4f) engine().RequestFrame();
+  lastPlaced_ = placed;
 
   frustumHeight = 2 * distance * std::tan(c->fieldOfView * 0.5f * 0.017453292f);
   frustumWidth = frustumHeight * aspect;

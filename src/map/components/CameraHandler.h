@@ -61,4 +61,5 @@ class CameraHandler : public Component, public IMessageReceiver {
  private:
   void Subscribe();
   bool subscribed_ = false;
+  Vector3 lastPlaced_;  // x, y and field of view of the last frame
 };
