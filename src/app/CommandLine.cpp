@@ -58,7 +58,8 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
       name.resize(eq);
     }
     const bool takesValue = name == "--data-dir" || name == "--seed" || name == "--fixed-dt" ||
-                            name == "--frames" || name == "--screenshot" || name == "--size" || name == "--level";
+                            name == "--frames" || name == "--screenshot" || name == "--size" || name == "--level" ||
+                            name == "--renderer";
     if (!takesValue) {
       if (inlineValue) return Fail("de optie " + name + " neemt geen waarde");
       if (name == "--help" || name == "-h") {
@@ -108,6 +109,10 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
           !ParseUnsigned(value.substr(comma + 1), 999, level) || world == 0 || level == 0)
         return Fail("--level vraagt WERELD,LEVEL, bijvoorbeeld 3,1, niet '" + value + "'");
       o.level = std::to_string(world) + "," + std::to_string(level);
+    } else if (name == "--renderer") {
+      if (value != "auto" && value != "gpu" && value != "software")
+        return Fail("--renderer vraagt auto, gpu of software, niet '" + value + "'");
+      o.renderer = value;
     } else if (name == "--size") {
       if (!ParseSize(value, o.width, o.height))
         return Fail("--size vraagt BREEDTExHOOGTE in pixels (1 tot 16384), bijvoorbeeld 540x960, niet '" + value +
@@ -130,7 +135,9 @@ std::string HelpText() {
          "  --screenshot BESTAND na het laatste beeld een PNG-schermafdruk bewaren\n"
          "  --headless           zonder venster en geluid tekenen (buiten beeld)\n"
          "  --size BxH           venster- of beeldgrootte in pixels, bijvoorbeeld 540x960\n"
-         "  --level W,L          meteen level L van wereld W spelen, bijvoorbeeld 3,1\n";
+         "  --level W,L          meteen level L van wereld W spelen, bijvoorbeeld 3,1\n"
+         "  --renderer R         tekenen met de grafische kaart (gpu), de processor (software)\n"
+         "                       of wat hier het snelst is (auto, de standaard; ook via WL_RENDERER)\n";
 }
 
 }  // namespace CommandLine

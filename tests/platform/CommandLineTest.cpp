@@ -8,7 +8,8 @@ using Outcome = CommandLineResult::Outcome;
 
 TEST(CommandLineTest, ReadsEveryOption) {
   const auto r = CommandLine::Parse({"--data-dir", "/tmp/wl", "--seed", "42", "--fixed-dt", "0.02", "--frames", "30",
-                                     "--screenshot", "out.png", "--headless", "--size", "1080x1920", "--level", "3,1"});
+                                     "--screenshot", "out.png", "--headless", "--size", "1080x1920", "--level", "3,1",
+                                     "--renderer", "software"});
   ASSERT_EQ(r.outcome, Outcome::Run) << r.message;
   EXPECT_EQ(r.options.dataDir, "/tmp/wl");
   ASSERT_TRUE(r.options.seed.has_value());
@@ -20,6 +21,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(r.options.width, 1080);
   EXPECT_EQ(r.options.height, 1920);
   EXPECT_EQ(r.options.level, "3,1");
+  EXPECT_EQ(r.options.renderer, "software");
   EXPECT_EQ(r.exitCode(), 0);
 }
 
@@ -48,7 +50,7 @@ TEST(CommandLineTest, HelpExitsCleanly) {
   }
   const std::string help = CommandLine::HelpText();
   for (const char* option : {"--help", "--data-dir", "--seed", "--fixed-dt", "--frames", "--screenshot", "--headless",
-                             "--size", "--level"})
+                             "--size", "--level", "--renderer"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
@@ -90,6 +92,8 @@ TEST(CommandLineTest, WrongOrIncompleteOptionsExitWithTwo) {
       {{"--level", "3,x"}, "3,x"},
       {{"--level", "3,1,2"}, "3,1,2"},
       {{"--frames", "3", "--size", "big"}, "big"},
+      {{"--renderer", "opengl"}, "opengl"},
+      {{"--renderer"}, "--renderer"},
   };
   for (const auto& c : cases) {
     std::string joined;

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/PngFile.h"
@@ -27,6 +29,7 @@ bool SdlPlatform::Open(const Options& options) {
   sdlStarted_ = true;
 
   if (options.headless) {
+    rendererReason_ = "offscreen: SDL's software renderer";
     // ARGB8888 is the format SDL's fast blitters (text, sprites) are written for.
     offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (offscreen_) sdlRenderer_ = SDL_CreateSoftwareRenderer(offscreen_);
@@ -42,17 +45,97 @@ bool SdlPlatform::Open(const Options& options) {
       return false;
     }
     SDL_SetWindowMinimumSize(window_, 160, 160);
-    const Uint32 flags = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, flags);
-    if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdlRenderer_) {
+    if (!MakeWindowRenderer()) {
       Log::Error(std::string("SdlPlatform: cannot draw in the window: ") + SDL_GetError());
       return false;
+    }
+    Log::Info("SdlPlatform: " + rendererReason_);
+    frameCap_ = options.frameCap;
+    if (!(frameCap_ > 0)) {
+      SDL_DisplayMode mode{};
+      const int display = SDL_GetWindowDisplayIndex(window_);
+      const int hz = display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 ? mode.refresh_rate : 0;
+      frameCap_ = 1.0 / (hz > 0 ? hz : 60);
     }
   }
   fonts_ = std::make_unique<SdlFonts>();
   renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, *fonts_);
   lastPresent_ = SDL_GetPerformanceCounter();
+  return true;
+}
+
+namespace {
+// Whether the machine shows a GPU at all (Linux: a DRM render node).
+bool GpuPresent() {
+#ifdef __linux__
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
+
+// The GL driver's name for a GL renderer's context ("llvmpipe (LLVM 15.0.6, 256 bits)"),
+// or empty for other renderers.
+std::string GlRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0)
+    return {};
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
+bool RasterisesOnTheProcessor(const std::string& glRenderer) {
+  for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"}) {
+    if (glRenderer.find(soft) != std::string::npos) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool SdlPlatform::ParseRendererChoice(const std::string& text, RendererChoice& choice) {
+  if (text == "auto") {
+    choice = RendererChoice::Auto;
+  } else if (text == "gpu") {
+    choice = RendererChoice::Gpu;
+  } else if (text == "software") {
+    choice = RendererChoice::Software;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool SdlPlatform::MakeWindowRenderer() {
+  auto software = [this](const std::string& why) {
+    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    software_ = true;
+    rendererReason_ = "SDL's software renderer (" + why + ")";
+    return sdlRenderer_ != nullptr;
+  };
+  const RendererChoice choice = options_.renderer;
+  if (choice == RendererChoice::Software) return software("asked for");
+  if (choice == RendererChoice::Auto && !GpuPresent()) return software("no GPU: no /dev/dri render node");
+  const Uint32 flags = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  sdlRenderer_ = SDL_CreateRenderer(window_, -1, flags);
+  if (!sdlRenderer_) return software(std::string("no accelerated renderer: ") + SDL_GetError());
+  const std::string gl = GlRendererName(sdlRenderer_);
+  if (choice == RendererChoice::Auto && RasterisesOnTheProcessor(gl)) {
+    SDL_DestroyRenderer(sdlRenderer_);
+    sdlRenderer_ = nullptr;
+    return software("the GL driver " + gl + " draws on the processor");
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(sdlRenderer_, &info);
+  software_ = false;
+  rendererReason_ = std::string("SDL's accelerated renderer ") + (info.name ? info.name : "") +
+                    (gl.empty() ? "" : " on " + gl) + (choice == RendererChoice::Gpu ? " (asked for)" : "");
   return true;
 }
 
@@ -97,7 +180,7 @@ void SdlPlatform::Present() {
   // Without vsync (or where it does nothing, as under Xvfb) the loop would spin.
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - lastPresent_) / frequency;
-  if (elapsed < options_.frameCap) SDL_Delay(static_cast<Uint32>((options_.frameCap - elapsed) * 1000));
+  if (elapsed < frameCap_) SDL_Delay(static_cast<Uint32>((frameCap_ - elapsed) * 1000));
   lastPresent_ = SDL_GetPerformanceCounter();
 }
 
