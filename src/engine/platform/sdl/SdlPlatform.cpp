@@ -114,6 +114,9 @@ bool SdlPlatform::ParseRendererChoice(const std::string& text, RendererChoice& c
 
 bool SdlPlatform::MakeWindowRenderer() {
   auto software = [this](const std::string& why) {
+    // The window's own pixels (X11 shared memory), not a GL texture: SDL would otherwise
+    // open a GL context just to find out, and load a whole GL driver for nothing.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     software_ = true;
     rendererReason_ = "SDL's software renderer (" + why + ")";
