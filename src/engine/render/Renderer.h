@@ -91,6 +91,10 @@ class Renderer {
   virtual void PushClip(const Rect& rect) = 0;
   virtual void PopClip() = 0;
   virtual void EndFrame() = 0;
+  // The frame just ended was drawn approximately (a cached picture shown scaled or shifted
+  // while it moved): drawing the same frame once more gives the exact one. Frames on demand
+  // draw that frame even when nothing else changes.
+  virtual bool NeedsRedraw() const { return false; }
 
  private:
   std::vector<Vertex2D> meshScratch_;  // DrawMesh's transformed vertices

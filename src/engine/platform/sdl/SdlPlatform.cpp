@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/PngFile.h"
+#include "engine/render/SoftwareRenderer.h"
 
 std::unique_ptr<SdlPlatform> SdlPlatform::Create(const Options& options) {
   std::unique_ptr<SdlPlatform> platform(new SdlPlatform());
@@ -28,15 +29,9 @@ bool SdlPlatform::Open(const Options& options) {
   }
   sdlStarted_ = true;
 
+  fonts_ = std::make_unique<SdlFonts>();
   if (options.headless) {
-    rendererReason_ = "offscreen: SDL's software renderer";
-    // ARGB8888 is the format SDL's fast blitters (text, sprites) are written for.
-    offscreen_ = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (offscreen_) sdlRenderer_ = SDL_CreateSoftwareRenderer(offscreen_);
-    if (!sdlRenderer_) {
-      Log::Error(std::string("SdlPlatform: cannot make an offscreen surface: ") + SDL_GetError());
-      return false;
-    }
+    rendererReason_ = "offscreen: the software renderer";
   } else {
     window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
                                options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -58,8 +53,14 @@ bool SdlPlatform::Open(const Options& options) {
       frameCap_ = 1.0 / (hz > 0 ? hz : 60);
     }
   }
-  fonts_ = std::make_unique<SdlFonts>();
-  renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, *fonts_);
+  if (sdlRenderer_) {
+    renderer_ = std::make_unique<SdlRenderer>(sdlRenderer_, *fonts_);
+  } else {
+    text_ = std::make_unique<SdlTextRasterizer>(*fonts_);
+    auto software = std::make_unique<SoftwareRenderer>(*text_);
+    softwareRenderer_ = software.get();
+    renderer_ = std::move(software);
+  }
   lastPresent_ = SDL_GetPerformanceCounter();
   return true;
 }
@@ -117,10 +118,9 @@ bool SdlPlatform::MakeWindowRenderer() {
     // The window's own pixels (X11 shared memory), not a GL texture: SDL would otherwise
     // open a GL context just to find out, and load a whole GL driver for nothing.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     software_ = true;
-    rendererReason_ = "SDL's software renderer (" + why + ")";
-    return sdlRenderer_ != nullptr;
+    rendererReason_ = "the software renderer into the window's surface (" + why + ")";
+    return SDL_GetWindowSurface(window_) != nullptr;
   };
   const RendererChoice choice = options_.renderer;
   if (choice == RendererChoice::Software) return software("asked for");
@@ -145,9 +145,9 @@ bool SdlPlatform::MakeWindowRenderer() {
 SdlPlatform::~SdlPlatform() {
   audio_.Close();
   renderer_.reset();  // its textures belong to the SDL renderer
+  text_.reset();
   fonts_.reset();
   if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
-  if (offscreen_) SDL_FreeSurface(offscreen_);
   if (window_) SDL_DestroyWindow(window_);
   if (sdlStarted_) SDL_Quit();
 }
@@ -164,9 +164,9 @@ void SdlPlatform::WaitForEvents(double seconds) {
 
 Screen SdlPlatform::surface() const {
   Screen screen;
-  if (offscreen_) {
-    screen.width = offscreen_->w;
-    screen.height = offscreen_->h;
+  if (!window_) {
+    screen.width = options_.width;
+    screen.height = options_.height;
     screen.pixelScale = 1;
     return screen;
   }
@@ -178,7 +178,12 @@ Screen SdlPlatform::surface() const {
 }
 
 void SdlPlatform::Present() {
-  SDL_RenderPresent(sdlRenderer_);
+  if (text_) text_->EndFrame();
+  if (sdlRenderer_) {
+    SDL_RenderPresent(sdlRenderer_);
+  } else if (window_) {
+    ShowPicture();
+  }
   if (!window_) return;
   // Without vsync (or where it does nothing, as under Xvfb) the loop would spin.
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -187,7 +192,40 @@ void SdlPlatform::Present() {
   lastPresent_ = SDL_GetPerformanceCounter();
 }
 
+void SdlPlatform::ShowPicture() {
+  const RasterImage& picture = softwareRenderer_->picture();
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  // A picture of another size belongs to the moment before a resize: the next frame comes.
+  if (!target || picture.width != target->w || picture.height != target->h || picture.width <= 0) return;
+  if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
+  // The picture is opaque, so its premultiplied pixels are the window's pixels as they are.
+  SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(), picture.width * 4,
+                    target->format->format, target->pixels, target->pitch);
+  if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+  SDL_UpdateWindowSurface(window_);
+}
+
 bool SdlPlatform::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
+  if (softwareRenderer_) {
+    const RasterImage& picture = softwareRenderer_->picture();
+    width = picture.width;
+    height = picture.height;
+    rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
+    if (width <= 0 || height <= 0) {
+      Log::Error("SdlPlatform: cannot read the frame's pixels: nothing has been drawn");
+      return false;
+    }
+    for (size_t i = 0; i < picture.pixels.size(); ++i) {
+      const uint32_t p = picture.pixels[i];
+      const uint32_t a = p >> 24;
+      auto straight = [a](uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255u + a / 2) / a); };
+      rgba[4 * i] = static_cast<uint8_t>(straight((p >> 16) & 0xFF));
+      rgba[4 * i + 1] = static_cast<uint8_t>(straight((p >> 8) & 0xFF));
+      rgba[4 * i + 2] = static_cast<uint8_t>(straight(p & 0xFF));
+      rgba[4 * i + 3] = static_cast<uint8_t>(a);
+    }
+    return true;
+  }
   const Screen s = surface();
   width = s.width;
   height = s.height;

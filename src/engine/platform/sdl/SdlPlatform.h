@@ -9,20 +9,21 @@
 #include "engine/platform/sdl/SdlEventPump.h"
 #include "engine/platform/sdl/SdlFonts.h"
 #include "engine/platform/sdl/SdlRenderer.h"
+#include "engine/platform/sdl/SdlTextRasterizer.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Window;
 
-// The desktop backend: a resizable HiDPI window with sound, or (headless) an offscreen
-// surface drawn by SDL's software renderer, which needs no video driver at all.
+// The desktop backend: a resizable HiDPI window with sound, or (headless) a picture in
+// memory, which needs no video driver at all.
 //
-// A window is drawn by SDL's accelerated renderer when the machine has a GPU, else by SDL's
-// software renderer. Auto decides so: on Linux without a render node (/dev/dri/renderD*)
-// there is no GPU to ask; with one, the accelerated renderer is made and kept unless its GL
-// driver turns out to rasterise on the processor itself (Mesa's llvmpipe or softpipe,
-// SwiftShader: what a virtual display such as Xvfb offers), which is slower here than SDL's
-// own software path and holds far more memory.
+// A window is drawn by SDL's accelerated renderer when the machine has a GPU, else by the
+// engine's software renderer into the window's own surface (SDL_GetWindowSurface), which
+// SDL shows. Auto decides so: on Linux without a render node (/dev/dri/renderD*) there is no
+// GPU to ask; with one, the accelerated renderer is made and kept unless its GL driver turns
+// out to rasterise on the processor itself (Mesa's llvmpipe or softpipe, SwiftShader: what a
+// virtual display such as Xvfb offers), which is slower than the software path and holds
+// far more memory. Headless runs always draw in software.
 class SdlPlatform : public Platform {
  public:
   enum class RendererChoice { Auto, Gpu, Software };
@@ -57,7 +58,7 @@ class SdlPlatform : public Platform {
   void StopAudio() override { audio_.Close(); }
 
   bool headless() const { return window_ == nullptr; }
-  // Whether SDL's software renderer draws (always offscreen), and why this renderer.
+  // Whether the software renderer draws (always offscreen), and why this renderer.
   bool softwareRendering() const { return software_; }
   const std::string& rendererReason() const { return rendererReason_; }
   // The frame drawn so far as 8-bit RGBA, top row first.
@@ -68,14 +69,17 @@ class SdlPlatform : public Platform {
   bool Open(const Options& options);
   // The window's renderer as the options ask (see the class comment).
   bool MakeWindowRenderer();
+  // The software renderer's picture into the window.
+  void ShowPicture();
 
   Options options_;
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
-  SDL_Surface* offscreen_ = nullptr;
-  SDL_Renderer* sdlRenderer_ = nullptr;
+  SDL_Renderer* sdlRenderer_ = nullptr;  // null: the software renderer draws
   std::unique_ptr<SdlFonts> fonts_;
-  std::unique_ptr<SdlRenderer> renderer_;
+  std::unique_ptr<SdlTextRasterizer> text_;
+  std::unique_ptr<Renderer> renderer_;
+  SoftwareRenderer* softwareRenderer_ = nullptr;
   SdlEventPump pump_;
   SdlAudioOutput audio_;
   std::vector<uint8_t> pixels_;

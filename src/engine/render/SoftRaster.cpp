@@ -1,0 +1,239 @@
+#include "engine/render/SoftRaster.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Source over destination, both premultiplied: d = s + d * (1 - sa), two channels at a time.
+inline uint32_t Over(uint32_t dst, uint32_t src) {
+  const uint32_t sa = src >> 24;
+  if (sa == 255) return src;
+  if (sa == 0) return dst + src;
+  const uint32_t inv = 255 - sa;
+  uint32_t rb = (dst & 0x00FF00FFu) * inv + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  uint32_t ag = ((dst >> 8) & 0x00FF00FFu) * inv + 0x00800080u;
+  ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+  return src + (rb | ag);
+}
+
+// A colour a premultiplied pixel is multiplied by, as factors of 256.
+struct Tint {
+  uint32_t a, r, g, b;
+  bool identity;
+  explicit Tint(Color c) {
+    const float alpha = std::clamp(c.a, 0.0f, 1.0f);
+    auto f = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 256.0f)); };
+    a = f(alpha);
+    r = f(c.r * alpha);
+    g = f(c.g * alpha);
+    b = f(c.b * alpha);
+    // Colour factors follow the alpha one: a premultiplied pixel stays premultiplied.
+    identity = a == 256 && r == 256 && g == 256 && b == 256;
+  }
+  uint32_t Apply(uint32_t p) const {
+    if (identity) return p;
+    const uint32_t pa = (p >> 24) * a >> 8;
+    const uint32_t pr = ((p >> 16) & 0xFF) * r >> 8;
+    const uint32_t pg = ((p >> 8) & 0xFF) * g >> 8;
+    const uint32_t pb = (p & 0xFF) * b >> 8;
+    return pa << 24 | std::min(pr, pa) << 16 | std::min(pg, pa) << 8 | std::min(pb, pa);
+  }
+  bool invisible() const { return a == 0; }
+};
+
+// x of the edge from the upper point a to the lower point b at height y. The one formula for
+// every edge keeps the two triangles that share it in exact agreement.
+inline float EdgeX(Vector2 a, Vector2 b, float y) { return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y); }
+
+inline int CeilHalf(float v) { return static_cast<int>(std::ceil(v - 0.5f)); }
+
+struct Premultiplied {
+  float a, r, g, b;
+  explicit Premultiplied(Color c) {
+    a = std::clamp(c.a, 0.0f, 1.0f);
+    r = std::clamp(c.r, 0.0f, 1.0f) * a;
+    g = std::clamp(c.g, 0.0f, 1.0f) * a;
+    b = std::clamp(c.b, 0.0f, 1.0f) * a;
+  }
+};
+
+inline uint32_t Pack(float a, float r, float g, float b) {
+  auto c = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  const uint32_t pa = c(a);
+  return pa << 24 | std::min(c(r), pa) << 16 | std::min(c(g), pa) << 8 | std::min(c(b), pa);
+}
+
+}  // namespace
+
+IntRect IntRect::Intersect(const IntRect& o) const {
+  return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+}
+
+uint32_t PremultipliedPixel(Color c) {
+  const Premultiplied p(c);
+  return Pack(p.a, p.r, p.g, p.b);
+}
+
+PixelCanvas::PixelCanvas(uint32_t* pixels, int width, int height, int pitchPixels)
+    : pixels_(pixels), width_(width), height_(height), pitch_(pitchPixels), clip_{0, 0, width, height} {}
+
+void PixelCanvas::SetClip(const IntRect& clip) { clip_ = clip.Intersect({0, 0, width_, height_}); }
+
+void PixelCanvas::Fill(uint32_t pixel) {
+  if (clip_.empty()) return;
+  for (int y = clip_.y0; y < clip_.y1; ++y) std::fill_n(row(y) + clip_.x0, clip_.width(), pixel);
+}
+
+void PixelCanvas::FillRect(IntRect rect, Color color) {
+  const IntRect r = rect.Intersect(clip_);
+  const uint32_t src = PremultipliedPixel(color);
+  if (r.empty() || (src >> 24) == 0) return;
+  for (int y = r.y0; y < r.y1; ++y) {
+    uint32_t* p = row(y);
+    if ((src >> 24) == 255) {
+      std::fill_n(p + r.x0, r.width(), src);
+    } else {
+      for (int x = r.x0; x < r.x1; ++x) p[x] = Over(p[x], src);
+    }
+  }
+}
+
+void PixelCanvas::FillTriangles(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,
+                                const MeshTransform& toPixels) {
+  if (clip_.empty()) return;
+  const size_t n = vertices.size();
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    const uint32_t ia = indices[t], ib = indices[t + 1], ic = indices[t + 2];
+    if (ia >= n || ib >= n || ic >= n) continue;
+    struct Corner {
+      Vector2 p;
+      const Color* color;
+    };
+    Corner c[3] = {{toPixels.Apply(vertices[ia].position), &vertices[ia].color},
+                   {toPixels.Apply(vertices[ib].position), &vertices[ib].color},
+                   {toPixels.Apply(vertices[ic].position), &vertices[ic].color}};
+    if (c[1].p.y < c[0].p.y) std::swap(c[0], c[1]);
+    if (c[2].p.y < c[1].p.y) std::swap(c[1], c[2]);
+    if (c[1].p.y < c[0].p.y) std::swap(c[0], c[1]);
+    const Vector2 top = c[0].p, mid = c[1].p, bottom = c[2].p;
+    const float area = (mid.x - top.x) * (bottom.y - top.y) - (bottom.x - top.x) * (mid.y - top.y);
+    if (!(area != 0) || !std::isfinite(area)) continue;
+    const int yStart = std::max(clip_.y0, CeilHalf(top.y));
+    const int yEnd = std::min(clip_.y1, CeilHalf(bottom.y));
+    if (yStart >= yEnd) continue;
+
+    const bool flat = *c[0].color == *c[1].color && *c[1].color == *c[2].color;
+    const uint32_t flatPixel = flat ? PremultipliedPixel(*c[0].color) : 0;
+    if (flat && (flatPixel >> 24) == 0) continue;
+    // Colours across the triangle as planes: value = v0 + dx * (x - top.x) + dy * (y - top.y).
+    float base[4] = {}, dx[4] = {}, dy[4] = {};
+    if (!flat) {
+      const Premultiplied p0(*c[0].color), p1(*c[1].color), p2(*c[2].color);
+      const float v0[4] = {p0.a, p0.r, p0.g, p0.b}, v1[4] = {p1.a, p1.r, p1.g, p1.b}, v2[4] = {p2.a, p2.r, p2.g, p2.b};
+      const float e1x = mid.x - top.x, e1y = mid.y - top.y, e2x = bottom.x - top.x, e2y = bottom.y - top.y;
+      for (int k = 0; k < 4; ++k) {
+        const float d1 = v1[k] - v0[k], d2 = v2[k] - v0[k];
+        base[k] = v0[k];
+        dx[k] = (d1 * e2y - d2 * e1y) / area;
+        dy[k] = (d2 * e1x - d1 * e2x) / area;
+      }
+    }
+
+    for (int y = yStart; y < yEnd; ++y) {
+      const float yc = static_cast<float>(y) + 0.5f;
+      const float xa = EdgeX(top, bottom, yc);
+      const float xb = yc < mid.y ? EdgeX(top, mid, yc) : EdgeX(mid, bottom, yc);
+      const int x0 = std::max(clip_.x0, CeilHalf(std::min(xa, xb)));
+      const int x1 = std::min(clip_.x1, CeilHalf(std::max(xa, xb)));
+      if (x0 >= x1) continue;
+      uint32_t* p = row(y);
+      if (flat) {
+        if ((flatPixel >> 24) == 255) {
+          std::fill(p + x0, p + x1, flatPixel);
+        } else {
+          for (int x = x0; x < x1; ++x) p[x] = Over(p[x], flatPixel);
+        }
+        continue;
+      }
+      const float fy = yc - top.y;
+      for (int x = x0; x < x1; ++x) {
+        const float fx = static_cast<float>(x) + 0.5f - top.x;
+        float v[4];
+        for (int k = 0; k < 4; ++k) v[k] = base[k] + dx[k] * fx + dy[k] * fy;
+        p[x] = Over(p[x], Pack(v[0], v[1], v[2], v[3]));
+      }
+    }
+  }
+}
+
+void PixelCanvas::Blit(const RasterImage& image, IntRect src, IntRect dst, Color tint, bool flipX, bool flipY,
+                       bool opaque) {
+  src = src.Intersect({0, 0, image.width, image.height});
+  if (src.empty() || dst.empty()) return;
+  const Tint t(tint);
+  if (t.invisible()) return;
+  const IntRect d = dst.Intersect(clip_);
+  if (d.empty()) return;
+  const bool sameSize = src.width() == dst.width() && src.height() == dst.height();
+  // Source column and row of a destination one: nearest to the pixel's centre.
+  auto column = [&](int x) {
+    const int i = sameSize ? x - dst.x0
+                           : static_cast<int>((static_cast<int64_t>(2 * (x - dst.x0) + 1) * src.width()) /
+                                              (2 * static_cast<int64_t>(dst.width())));
+    return flipX ? src.x1 - 1 - i : src.x0 + i;
+  };
+  auto rowOf = [&](int y) {
+    const int i = sameSize ? y - dst.y0
+                           : static_cast<int>((static_cast<int64_t>(2 * (y - dst.y0) + 1) * src.height()) /
+                                              (2 * static_cast<int64_t>(dst.height())));
+    return flipY ? src.y1 - 1 - i : src.y0 + i;
+  };
+  for (int y = d.y0; y < d.y1; ++y) {
+    const uint32_t* s = image.pixels.data() + static_cast<size_t>(rowOf(y)) * static_cast<size_t>(image.width);
+    uint32_t* p = row(y);
+    if (sameSize && !flipX) {
+      const uint32_t* from = s + column(d.x0);
+      if (opaque && t.identity) {
+        std::copy(from, from + d.width(), p + d.x0);
+      } else if (opaque) {
+        for (int x = 0; x < d.width(); ++x) p[d.x0 + x] = t.Apply(from[x]);
+      } else {
+        for (int x = 0; x < d.width(); ++x) p[d.x0 + x] = Over(p[d.x0 + x], t.Apply(from[x]));
+      }
+      continue;
+    }
+    for (int x = d.x0; x < d.x1; ++x) {
+      const uint32_t v = t.Apply(s[column(x)]);
+      p[x] = opaque ? v : Over(p[x], v);
+    }
+  }
+}
+
+void PixelCanvas::BlitTurned(const RasterImage& image, Vector2 centre, Vector2 size, float degrees, Color tint) {
+  if (image.width <= 0 || image.height <= 0 || size.x == 0 || size.y == 0) return;
+  const Tint t(tint);
+  if (t.invisible()) return;
+  const float r = degrees * 0.017453292f;
+  const float cosR = std::cos(r), sinR = std::sin(r);
+  const float hw = std::fabs(size.x) * 0.5f, hh = std::fabs(size.y) * 0.5f;
+  const float ex = std::fabs(cosR) * hw + std::fabs(sinR) * hh, ey = std::fabs(sinR) * hw + std::fabs(cosR) * hh;
+  const IntRect box = IntRect{static_cast<int>(std::floor(centre.x - ex)), static_cast<int>(std::floor(centre.y - ey)),
+                              static_cast<int>(std::ceil(centre.x + ex)), static_cast<int>(std::ceil(centre.y + ey))}
+                          .Intersect(clip_);
+  const float ku = static_cast<float>(image.width) / size.x, kv = static_cast<float>(image.height) / size.y;
+  for (int y = box.y0; y < box.y1; ++y) {
+    uint32_t* p = row(y);
+    const float ry = static_cast<float>(y) + 0.5f - centre.y;
+    for (int x = box.x0; x < box.x1; ++x) {
+      const float rx = static_cast<float>(x) + 0.5f - centre.x;
+      // Back from the canvas into the picture: the turn undone, then its size.
+      const float u = (rx * cosR + ry * sinR) * ku + static_cast<float>(image.width) * 0.5f;
+      const float v = (-rx * sinR + ry * cosR) * kv + static_cast<float>(image.height) * 0.5f;
+      if (!(u >= 0 && v >= 0 && u < static_cast<float>(image.width) && v < static_cast<float>(image.height))) continue;
+      const uint32_t s = image.pixels[static_cast<size_t>(v) * static_cast<size_t>(image.width) + static_cast<size_t>(u)];
+      p[x] = Over(p[x], t.Apply(s));
+    }
+  }
+}
