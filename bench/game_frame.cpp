@@ -6,7 +6,7 @@
 // presented (BM_GameFrameSdl, 1080 x 1920 and 540 x 960: the whole frame). Reports heap
 // allocations per steady frame, of C++ (allocs_per_frame) and of the whole process, SDL
 // included (mallocs_per_frame); both must stay at zero. Instructions per frame: run under
-// valgrind --tool=callgrind --toggle-collect='*StepAndRender*' and divide by the
+// valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' and divide by the
 // iterations (bench/measure.sh does that for every benchmark).
 #include <benchmark/benchmark.h>
 
@@ -27,6 +27,8 @@
 #include "engine/prefs/FilePrefs.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RecordingRenderer.h"
+#include "engine/render/SoftwareRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RenderFrame.h"
 #include "level/components/GameLevel.h"
 #include "loading/components/SceneLoaderAsync.h"
@@ -51,6 +53,8 @@ std::string AssetPath() {
 
 struct GameFrame {
   static constexpr float kFrame = 1.0f / 60;
+  // A pan across the map at the pace of a drag (a few pixels a frame), under way while measured.
+  static constexpr float kCameraMoveSeconds = 2;
   std::string dataFolder;
   Engine engine;
   RecordingRenderer recorder;
@@ -79,12 +83,17 @@ struct GameFrame {
 
   // Start, the first question, the bursts and the camera's long move; false when the scene
   // did not come up as a play.
-  bool Prepare(bool moveCamera) {
+  enum class Camera { Still, Pan, Zoom };
+  bool Prepare(Camera cameraMotion) {
     for (int i = 0; i < 150; ++i) Frame();  // the camera's move to the map
     GameObject* root = engine.Find(GameScene::kGameLevel);
     auto* quiz = root ? root->GetComponent<QuestionManager>() : nullptr;
     if (!quiz) return false;
-    quiz->GameStart();
+    // Start as the player does: the welcome panel's button hides the panel and starts.
+    GameObject* start = engine.Find("StartButton");
+    auto* button = start ? start->GetComponent<UI::Button>() : nullptr;
+    if (!button) return false;
+    button->onClick.Invoke();
     for (int i = 0; i < 10; ++i) Frame();
     if (quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER) return false;
     for (const Ref<MarkerControl>& m : quiz->MapMarkers) {
@@ -97,8 +106,14 @@ struct GameFrame {
     GameObject* camera = engine.Find("Main Camera");
     auto* handler = camera ? camera->GetComponent<CameraHandler>() : nullptr;
     if (!handler) return false;
-    if (moveCamera) handler->MoveCameraTo(Vector3{40, 60, 0}, 1000);
     for (int i = 0; i < 120; ++i) WarmUpFrame();  // every buffer and cache at its size
+    if (cameraMotion == Camera::Pan) {
+      handler->MoveCameraTo(Vector3{40, 60, 0}, kCameraMoveSeconds);
+      for (int i = 0; i < 30; ++i) WarmUpFrame();  // out of the ease-in
+    } else if (cameraMotion == Camera::Zoom) {
+      // Pinching in to three times the scale over the measured half second.
+      handler->ZoomCameraTo(handler->zoom * 3, 0.5f);
+    }
     return true;
   }
 
@@ -124,26 +139,35 @@ struct GameFrame {
     KeepBurstsFlying();
     Frame();
   }
-  __attribute__((noinline)) void StepAndRender() {
+  __attribute__((noinline)) void MeasuredFrame() {
     ++measured;
+
     KeepBurstsFlying();
     Frame();
   }
   int warmUps = 0, measured = 0;
 };
 
-void Measure(benchmark::State& state, GameFrame& game, bool moveCamera = true) {
-  if (!game.Prepare(moveCamera)) {
+void Measure(benchmark::State& state, GameFrame& game, GameFrame::Camera camera = GameFrame::Camera::Pan) {
+  if (!game.Prepare(camera)) {
     state.SkipWithError("the game scene did not reach a question");
     return;
   }
+  const auto* software = dynamic_cast<const SoftwareRenderer*>(game.renderer);
+  const int64_t layers = software ? software->layerRenders() : 0, direct = software ? software->directMeshes() : 0;
   const AllocationMark before;
   long long frames = 0;
   for (auto _ : state) {
-    game.StepAndRender();
+    game.MeasuredFrame();
     ++frames;
   }
   const long long allocations = before.NewsSince();
+  if (const auto* soft = dynamic_cast<const SoftwareRenderer*>(game.renderer)) {
+    state.counters["map_pictures_per_frame"] =
+        static_cast<double>(soft->layerRenders() - layers) / static_cast<double>(frames);
+    state.counters["direct_meshes_per_frame"] =
+        static_cast<double>(soft->directMeshes() - direct) / static_cast<double>(frames);
+  }
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
   state.counters["mallocs_per_frame"] = static_cast<double>(before.MallocsSince()) / static_cast<double>(frames);
   state.counters["draw_calls"] = static_cast<double>(game.recorder.calls().size());
@@ -167,12 +191,12 @@ BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
 // screen vertices are kept from frame to frame.
 void BM_GameFrameCameraStill(benchmark::State& state) {
   GameFrame game;
-  Measure(state, game, false);
+  Measure(state, game, GameFrame::Camera::Still);
 }
 BENCHMARK(BM_GameFrameCameraStill)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 #if WL_DESKTOP_BACKEND
-// Arguments: width, height, whether the camera moves.
+// Arguments: width, height, the camera (0 still, 1 panning, 2 zooming).
 void BM_GameFrameSdl(benchmark::State& state) {
   SdlPlatform::Options options;
   options.headless = true;
@@ -187,12 +211,13 @@ void BM_GameFrameSdl(benchmark::State& state) {
   game.engine.screen() = platform->surface();
   game.renderer = &platform->renderer();
   game.platform = platform.get();
-  Measure(state, game, state.range(2) != 0);
+  Measure(state, game, static_cast<GameFrame::Camera>(state.range(2)));
 }
 BENCHMARK(BM_GameFrameSdl)
     ->ArgNames({"w", "h", "moving"})
     ->Args({1080, 1920, 1})
     ->Args({1080, 1920, 0})
+    ->Args({1080, 1920, 2})
     ->Args({540, 960, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(30);

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Source over destination, both premultiplied: d = s + d * (1 - sa), two channels at a time.
@@ -34,14 +38,88 @@ struct Tint {
   }
   uint32_t Apply(uint32_t p) const {
     if (identity) return p;
-    const uint32_t pa = (p >> 24) * a >> 8;
-    const uint32_t pr = ((p >> 16) & 0xFF) * r >> 8;
-    const uint32_t pg = ((p >> 8) & 0xFF) * g >> 8;
-    const uint32_t pb = (p & 0xFF) * b >> 8;
-    return pa << 24 | std::min(pr, pa) << 16 | std::min(pg, pa) << 8 | std::min(pb, pa);
+    const uint32_t pa = std::min(255u, (p >> 24) * a >> 8);
+    const uint32_t pr = std::min(255u, ((p >> 16) & 0xFF) * r >> 8);
+    const uint32_t pg = std::min(255u, ((p >> 8) & 0xFF) * g >> 8);
+    const uint32_t pb = std::min(255u, (p & 0xFF) * b >> 8);
+    return pa << 24 | pr << 16 | pg << 8 | pb;
   }
   bool invisible() const { return a == 0; }
 };
+
+// The spans every drawing ends in: four pixels at a time where the processor has SSE2, one
+// at a time with the same arithmetic elsewhere (the browser build), so both give the same
+// pixels.
+#if defined(__SSE2__)
+inline __m128i Over4(__m128i d, __m128i s) {
+  const __m128i zero = _mm_setzero_si128(), k255 = _mm_set1_epi16(255), k128 = _mm_set1_epi16(128);
+  __m128i a = _mm_srli_epi32(s, 24);
+  a = _mm_or_si128(a, _mm_slli_epi32(a, 16));  // each pixel's alpha in both of its 16-bit halves
+  const __m128i ilo = _mm_sub_epi16(k255, _mm_unpacklo_epi32(a, a));
+  const __m128i ihi = _mm_sub_epi16(k255, _mm_unpackhi_epi32(a, a));
+  __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), ilo), k128);
+  __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), ihi), k128);
+  lo = _mm_srli_epi16(_mm_add_epi16(lo, _mm_srli_epi16(lo, 8)), 8);
+  hi = _mm_srli_epi16(_mm_add_epi16(hi, _mm_srli_epi16(hi, 8)), 8);
+  return _mm_adds_epu8(s, _mm_packus_epi16(lo, hi));
+}
+
+// Four pixels times a tint's factors (of 256), per channel.
+inline __m128i Tint4(__m128i p, __m128i factors) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i lo = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(p, zero), factors), 8);
+  const __m128i hi = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(p, zero), factors), 8);
+  return _mm_packus_epi16(lo, hi);
+}
+#endif
+
+// dst[i] = src[i] over dst[i].
+void BlendSpan(uint32_t* dst, const uint32_t* src, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= n; i += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Over4(d, s));
+  }
+#endif
+  for (; i < n; ++i) dst[i] = Over(dst[i], src[i]);
+}
+
+// dst[i] = src over dst[i].
+void BlendConstant(uint32_t* dst, uint32_t src, int n) {
+  if ((src >> 24) == 255) {
+    std::fill_n(dst, n, src);
+    return;
+  }
+  if (src == 0) return;
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i s = _mm_set1_epi32(static_cast<int>(src));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Over4(d, s));
+  }
+#endif
+  for (; i < n; ++i) dst[i] = Over(dst[i], src);
+}
+
+// dst[i] = (src[i] times the tint) over dst[i], or copied when `opaque`.
+void TintSpan(uint32_t* dst, const uint32_t* src, int n, const Tint& t, bool opaque) {
+  int i = 0;
+#if defined(__SSE2__)
+  // The 16-bit lanes of one pixel are blue, green, red, alpha.
+  const __m128i factors = _mm_setr_epi16(static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r),
+                                         static_cast<short>(t.a), static_cast<short>(t.b), static_cast<short>(t.g),
+                                         static_cast<short>(t.r), static_cast<short>(t.a));
+  for (; i + 4 <= n; i += 4) {
+    const __m128i s = Tint4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), factors);
+    const __m128i d = opaque ? s : Over4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i)), s);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), d);
+  }
+#endif
+  for (; i < n; ++i) dst[i] = opaque ? t.Apply(src[i]) : Over(dst[i], t.Apply(src[i]));
+}
 
 // x of the edge from the upper point a to the lower point b at height y. The one formula for
 // every edge keeps the two triangles that share it in exact agreement.
@@ -90,14 +168,7 @@ void PixelCanvas::FillRect(IntRect rect, Color color) {
   const IntRect r = rect.Intersect(clip_);
   const uint32_t src = PremultipliedPixel(color);
   if (r.empty() || (src >> 24) == 0) return;
-  for (int y = r.y0; y < r.y1; ++y) {
-    uint32_t* p = row(y);
-    if ((src >> 24) == 255) {
-      std::fill_n(p + r.x0, r.width(), src);
-    } else {
-      for (int x = r.x0; x < r.x1; ++x) p[x] = Over(p[x], src);
-    }
-  }
+  for (int y = r.y0; y < r.y1; ++y) BlendConstant(row(y) + r.x0, src, r.width());
 }
 
 void PixelCanvas::FillTriangles(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,
@@ -150,11 +221,7 @@ void PixelCanvas::FillTriangles(std::span<const Vertex2D> vertices, std::span<co
       if (x0 >= x1) continue;
       uint32_t* p = row(y);
       if (flat) {
-        if ((flatPixel >> 24) == 255) {
-          std::fill(p + x0, p + x1, flatPixel);
-        } else {
-          for (int x = x0; x < x1; ++x) p[x] = Over(p[x], flatPixel);
-        }
+        BlendConstant(p + x0, flatPixel, x1 - x0);
         continue;
       }
       const float fy = yc - top.y;
@@ -176,36 +243,53 @@ void PixelCanvas::Blit(const RasterImage& image, IntRect src, IntRect dst, Color
   if (t.invisible()) return;
   const IntRect d = dst.Intersect(clip_);
   if (d.empty()) return;
-  const bool sameSize = src.width() == dst.width() && src.height() == dst.height();
-  // Source column and row of a destination one: nearest to the pixel's centre.
-  auto column = [&](int x) {
-    const int i = sameSize ? x - dst.x0
-                           : static_cast<int>((static_cast<int64_t>(2 * (x - dst.x0) + 1) * src.width()) /
-                                              (2 * static_cast<int64_t>(dst.width())));
-    return flipX ? src.x1 - 1 - i : src.x0 + i;
+  // Source index of a destination column or row: the nearest to the pixel's centre. Steps
+  // in 16.16 fixed point, so a stretched copy costs no division per pixel.
+  auto stepper = [](int from, int srcSize, int dstSize, int start, bool flip, int srcLo) {
+    struct Stepper {
+      int64_t pos, step;
+      int lo, hi;
+      bool flip;
+      int Next() {
+        const int i = static_cast<int>(pos >> 16);
+        pos += step;
+        return flip ? hi - 1 - i : lo + i;
+      }
+    };
+    const int64_t step = (static_cast<int64_t>(srcSize) << 16) / dstSize;
+    const int64_t pos = ((static_cast<int64_t>(2 * (start - from) + 1) * srcSize) << 16) / (2 * dstSize);
+    return Stepper{pos, step, srcLo, srcLo + srcSize, flip};
   };
-  auto rowOf = [&](int y) {
-    const int i = sameSize ? y - dst.y0
-                           : static_cast<int>((static_cast<int64_t>(2 * (y - dst.y0) + 1) * src.height()) /
-                                              (2 * static_cast<int64_t>(dst.height())));
-    return flipY ? src.y1 - 1 - i : src.y0 + i;
-  };
+  auto rows = stepper(dst.y0, src.height(), dst.height(), d.y0, flipY, src.y0);
+  const bool sameWidth = src.width() == dst.width();
   for (int y = d.y0; y < d.y1; ++y) {
-    const uint32_t* s = image.pixels.data() + static_cast<size_t>(rowOf(y)) * static_cast<size_t>(image.width);
-    uint32_t* p = row(y);
-    if (sameSize && !flipX) {
-      const uint32_t* from = s + column(d.x0);
-      if (opaque && t.identity) {
-        std::copy(from, from + d.width(), p + d.x0);
-      } else if (opaque) {
-        for (int x = 0; x < d.width(); ++x) p[d.x0 + x] = t.Apply(from[x]);
+    const uint32_t* s = image.pixels.data() + static_cast<size_t>(rows.Next()) * static_cast<size_t>(image.width);
+    uint32_t* p = row(y) + d.x0;
+    const int n = d.width();
+    if (src.width() == 1) {
+      // A stretched edge or middle of a sliced picture: one pixel for the whole row.
+      const uint32_t v = t.Apply(s[src.x0]);
+      if (opaque) {
+        std::fill_n(p, n, v);
       } else {
-        for (int x = 0; x < d.width(); ++x) p[d.x0 + x] = Over(p[d.x0 + x], t.Apply(from[x]));
+        BlendConstant(p, v, n);
       }
       continue;
     }
-    for (int x = d.x0; x < d.x1; ++x) {
-      const uint32_t v = t.Apply(s[column(x)]);
+    if (sameWidth && !flipX) {
+      const uint32_t* from = s + src.x0 + (d.x0 - dst.x0);
+      if (opaque && t.identity) {
+        std::copy(from, from + n, p);
+      } else if (t.identity) {
+        BlendSpan(p, from, n);
+      } else {
+        TintSpan(p, from, n, t, opaque);
+      }
+      continue;
+    }
+    auto columns = stepper(dst.x0, src.width(), dst.width(), d.x0, flipX, src.x0);
+    for (int x = 0; x < n; ++x) {
+      const uint32_t v = t.Apply(s[columns.Next()]);
       p[x] = opaque ? v : Over(p[x], v);
     }
   }

@@ -121,6 +121,7 @@ void SoftwareRenderer::DrawMesh(const MeshDraw& mesh) {
     return;
   }
   Settle();
+  ++directMeshes_;
   FillMeshDirect(mesh.vertices, mesh.indices, mesh.transform);
 }
 

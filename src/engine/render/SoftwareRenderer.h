@@ -57,6 +57,8 @@ class SoftwareRenderer : public Renderer {
 
   // For tests and benchmarks.
   int64_t layerRenders() const { return layerRenders_; }
+  // Meshes filled straight into the frame (not from the map picture).
+  int64_t directMeshes() const { return directMeshes_; }
   const SpriteRasterCache& spriteRasters() const { return rasters_; }
   size_t cachedTexts() const { return texts_.size(); }
 
@@ -131,6 +133,7 @@ class SoftwareRenderer : public Renderer {
   bool layerValid_ = false;
   bool layerApproximate_ = false;
   int64_t layerRenders_ = 0;
+  int64_t directMeshes_ = 0;
 
   SpriteMeshCache meshes_;
   SpriteRasterCache rasters_;
