@@ -7,7 +7,8 @@
 // allocations per steady frame, of C++ (allocs_per_frame) and of the whole process, SDL
 // included (mallocs_per_frame); both must stay at zero. Instructions per frame: run under
 // valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' and divide by the
-// iterations (bench/measure.sh does that for every benchmark).
+// iterations (bench/measure.sh does that for every benchmark). BM_FlyFrame is a fly level in
+// flight, drawn into the recording renderer like BM_GameFrame.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -23,7 +24,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/Camera.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RecordingRenderer.h"
@@ -33,6 +36,7 @@
 #include "level/components/GameLevel.h"
 #include "loading/components/SceneLoaderAsync.h"
 #include "map/components/CameraHandler.h"
+#include "map/components/HeliControl.h"
 #include "map/components/MarkerControl.h"
 #include "quiz/components/QuestionManager.h"
 #include "scenes/GameScene.h"
@@ -62,9 +66,11 @@ struct GameFrame {
   Platform* platform = nullptr;  // presents each frame when set
   std::vector<Vector3> places;
   SfxController* bursts = nullptr;
+  HeliControl* heli = nullptr;
+  Input* input = nullptr;
   int frame = 0;
 
-  GameFrame() {
+  explicit GameFrame(const char* level = "2,1") {
     Log::SetQuiet(true);
     recorder.keepGeometry = false;  // the frame builds the draw list; copying it is the recorder's cost
     dataFolder = (std::filesystem::temp_directory_path() / "waarligt-bench-game-frame").string();
@@ -73,7 +79,7 @@ struct GameFrame {
     engine.screen() = {1080, 1920, 1};
     AddEngineSystems(engine);
     GameScenes::RegisterAll(engine.sceneManager(), AssetPath());
-    SceneLoaderAsync::SetParam("level", "2,1", true);
+    SceneLoaderAsync::SetParam("level", level, true);
     engine.sceneManager().LoadSceneNow(GameScene::kName);
   }
   ~GameFrame() {
@@ -83,8 +89,8 @@ struct GameFrame {
 
   // Start, the first question, the bursts and the camera's long move; false when the scene
   // did not come up as a play.
-  enum class Camera { Still, Pan, Zoom };
-  bool Prepare(Camera cameraMotion) {
+  enum class Motion { Still, Pan, Zoom };
+  bool Prepare(Motion cameraMotion) {
     for (int i = 0; i < 150; ++i) Frame();  // the camera's move to the map
     GameObject* root = engine.Find(GameScene::kGameLevel);
     auto* quiz = root ? root->GetComponent<QuestionManager>() : nullptr;
@@ -107,14 +113,42 @@ struct GameFrame {
     auto* handler = camera ? camera->GetComponent<CameraHandler>() : nullptr;
     if (!handler) return false;
     for (int i = 0; i < 120; ++i) WarmUpFrame();  // every buffer and cache at its size
-    if (cameraMotion == Camera::Pan) {
+    if (cameraMotion == Motion::Pan) {
       handler->MoveCameraTo(Vector3{40, 60, 0}, kCameraMoveSeconds);
       for (int i = 0; i < 30; ++i) WarmUpFrame();  // out of the ease-in
-    } else if (cameraMotion == Camera::Zoom) {
+    } else if (cameraMotion == Motion::Zoom) {
       // Pinching in to three times the scale over the measured half second.
       handler->ZoomCameraTo(handler->zoom * 3, 0.5f);
     }
     return true;
+  }
+
+  // Start, the first question, then the helicopter circling over the open sea off the
+  // coast with a finger held beside it, the camera following; the clock is put out of reach.
+  bool PrepareFlight() {
+    for (int i = 0; i < 150; ++i) Frame();
+    GameObject* root = engine.Find(GameScene::kGameLevel);
+    auto* quiz = root ? root->GetComponent<QuestionManager>() : nullptr;
+    auto* level = root ? root->GetComponent<GameLevel>() : nullptr;
+    heli = engine.FindObjectOfType<HeliControl>();
+    if (!quiz || !level || !heli) return false;
+    quiz->GameStart();
+    for (int i = 0; i < 10; ++i) Frame();
+    if (quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER || !heli->_started) return false;
+    level->TimeToPlay = 1e6f;
+    heli->transform().setPosition({-90, 40, 0});
+    input = engine.GetSystem<Input>();
+    if (!input) return false;
+    input->TouchBegin(1, Finger());
+    for (int i = 0; i < 120; ++i) WarmUpFrame();  // every buffer at its size
+    return heli->firstTouch;
+  }
+
+  Vector2 Finger() const {
+    const Vector3 d = heli->moveDirection;
+    Camera* camera = Camera::main(engine);
+    const Vector2 at = camera ? camera->WorldToScreenPoint(heli->transform().position()).xy() : Vector2{};
+    return at + Vector2{-d.y, d.x} * 200;
   }
 
   void Frame() {
@@ -124,6 +158,10 @@ struct GameFrame {
   }
 
   void KeepBurstsFlying() {
+    if (heli) {
+      input->TouchMove(1, Finger());
+      return;
+    }
     // A burst lasts about a second; a finished one flies again at once, so 16 are in the air.
     const auto& pool = bursts->particleSystemsPool;
     if (!pool.empty()) {
@@ -148,8 +186,9 @@ struct GameFrame {
   int warmUps = 0, measured = 0;
 };
 
-void Measure(benchmark::State& state, GameFrame& game, GameFrame::Camera camera = GameFrame::Camera::Pan) {
-  if (!game.Prepare(camera)) {
+void Measure(benchmark::State& state, GameFrame& game, GameFrame::Motion camera = GameFrame::Motion::Pan,
+             bool fly = false) {
+  if (fly ? !game.PrepareFlight() : !game.Prepare(camera)) {
     state.SkipWithError("the game scene did not reach a question");
     return;
   }
@@ -191,9 +230,20 @@ BENCHMARK(BM_GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
 // screen vertices are kept from frame to frame.
 void BM_GameFrameCameraStill(benchmark::State& state) {
   GameFrame game;
-  Measure(state, game, GameFrame::Camera::Still);
+  Measure(state, game, GameFrame::Motion::Still);
 }
 BENCHMARK(BM_GameFrameCameraStill)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// A fly level in flight: world 2 level 5, the helicopter turning under a held finger, the
+// camera following it every frame, the countdown running.
+void BM_FlyFrame(benchmark::State& state) {
+  GameFrame game("2,5");
+  Measure(state, game, GameFrame::Motion::Pan, true);
+  const Vector3 at = game.heli ? game.heli->transform().position() : Vector3{};
+  state.counters["heli_x"] = at.x;
+  state.counters["heli_y"] = at.y;
+}
+BENCHMARK(BM_FlyFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 #if WL_DESKTOP_BACKEND
 // Arguments: width, height, the camera (0 still, 1 panning, 2 zooming).
@@ -211,7 +261,7 @@ void BM_GameFrameSdl(benchmark::State& state) {
   game.engine.screen() = platform->surface();
   game.renderer = &platform->renderer();
   game.platform = platform.get();
-  Measure(state, game, static_cast<GameFrame::Camera>(state.range(2)));
+  Measure(state, game, static_cast<GameFrame::Motion>(state.range(2)));
 }
 BENCHMARK(BM_GameFrameSdl)
     ->ArgNames({"w", "h", "moving"})

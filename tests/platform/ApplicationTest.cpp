@@ -232,8 +232,9 @@ TEST(ApplicationTest, SoundRunsOnlyWhileTheEngineLives) {
   EXPECT_FALSE(platform.audioRunning);
 }
 
-// Frames on demand: the menu at rest is drawn once; the loop then sleeps in the platform
-// and steps nothing until input comes, and a press on its button draws the next frame.
+// Frames on demand: once the menu's opening moves are over the loop sleeps in the platform;
+// 120 turns of a menu at rest step and draw nothing, and a press on a button draws the
+// next frame.
 TEST(ApplicationTest, AnIdleMenuDrawsNothingAfterItsFirstFrameAndATapDrawsAgain) {
   TempDataFolder data;
   FakePlatform platform;
@@ -243,12 +244,22 @@ TEST(ApplicationTest, AnIdleMenuDrawsNothingAfterItsFirstFrameAndATapDrawsAgain)
   app.Start(platform);
   ASSERT_TRUE(app.onDemand());
   ASSERT_EQ(app.engine().sceneManager().activeScene()->name(), "Menu");
+  // The views move in over the first second or two; then nothing asks for a frame.
+  int turns = 0;
+  for (int quiet = 0; quiet < 10 && turns < 600; ++turns) {
+    const int stepped = app.framesStepped();
+    ASSERT_TRUE(app.Frame(platform));
+    quiet = app.framesStepped() == stepped ? quiet + 1 : 0;
+  }
+  ASSERT_LT(turns, 600) << "the menu never came to rest";
+  const int drawn = app.framesDrawn(), stepped = app.framesStepped(), waits = platform.waits;
+  EXPECT_GE(drawn, 1);
   for (int i = 0; i < 120; ++i) ASSERT_TRUE(app.Frame(platform));
-  EXPECT_EQ(app.framesDrawn(), 1);
-  EXPECT_EQ(platform.recorder.framesEnded(), 1);
-  EXPECT_EQ(platform.presents, 1);
-  EXPECT_LE(app.framesStepped(), 1 + Application::kSettleFrames) << "at rest nothing is stepped either";
-  EXPECT_GT(platform.waits, 100) << "the loop sleeps in the platform";
+  EXPECT_EQ(app.framesDrawn(), drawn);
+  EXPECT_EQ(platform.recorder.framesEnded(), drawn);
+  EXPECT_EQ(platform.presents, drawn);
+  EXPECT_EQ(app.framesStepped(), stepped) << "at rest nothing is stepped either";
+  EXPECT_EQ(platform.waits, waits + 120) << "the loop sleeps in the platform";
   EXPECT_DOUBLE_EQ(platform.lastWait, Application::kMaxSleepSeconds);
 
   GameObject* speel = app.engine().Find("Speel");
@@ -256,11 +267,10 @@ TEST(ApplicationTest, AnIdleMenuDrawsNothingAfterItsFirstFrameAndATapDrawsAgain)
   const auto* graphic = speel->GetComponent<UI::Graphic>();
   ASSERT_NE(graphic, nullptr);
   platform.script = {{Event(PlatformEvent::Type::MouseDown, graphic->screenBox().centre)}};
-  const int stepped = app.framesStepped();
   ASSERT_TRUE(app.Frame(platform));
   EXPECT_EQ(app.framesStepped(), stepped + 1);
-  EXPECT_EQ(app.framesDrawn(), 2) << "the pressed button is drawn in the frame of the press";
-  EXPECT_EQ(platform.presents, 2);
+  EXPECT_EQ(app.framesDrawn(), drawn + 1) << "the pressed button is drawn in the frame of the press";
+  EXPECT_EQ(platform.presents, drawn + 1);
 }
 
 // A delayed call wakes the sleeping loop when it is due: the loop sleeps just that long, game

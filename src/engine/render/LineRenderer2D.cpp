@@ -1,6 +1,7 @@
 #include "engine/render/LineRenderer2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Stroke.h"
@@ -10,15 +11,30 @@ void LineRenderer2D::SetPositions(std::vector<Vector2> points) {
   dirty_ = true;
 }
 
+float LineRenderer2D::WidthFor(const WorldView& view, const PlaneTransform& plane) const {
+  if (minScreenShare <= 0) return width;
+  Vector2 screen;
+  float pixelsPerUnit = 0;
+  if (!view.Project(plane.origin, screen, pixelsPerUnit)) return width;
+  // Pixels one of the object's units covers: the plane may be scaled.
+  const float scale = std::sqrt(plane.axisX.x * plane.axisX.x + plane.axisX.y * plane.axisX.y + plane.axisX.z * plane.axisX.z);
+  const float pixelsPerLocal = pixelsPerUnit * scale;
+  const float minPixels = minScreenShare * std::min(view.pixelWidth, view.pixelHeight);
+  return pixelsPerLocal > 0 ? std::max(width, minPixels / pixelsPerLocal) : width;
+}
+
 void LineRenderer2D::Render(const WorldView& view, Renderer& renderer) {
   if (points_.size() < 2 || width <= 0) return;
   const PlaneTransform plane = PlaneTransform::Of(transform());
-  if (dirty_ || !(plane == plane_) || width != builtWidth_ || !(color == builtColor_) || loop != builtLoop_) {
-    Place(plane);
-  }
-  if (flat_) {
-    const float d = plane_.origin.z - view.cameraPosition.z;
-    if (d < view.nearClip || d > view.farClip) return;
+  const float drawn = WidthFor(view, plane);
+  const bool bandChanged = dirty_ || drawn != builtWidth_ || loop != builtLoop_;
+  if (bandChanged) Rebuild(drawn);
+  const bool laidOut = projected_ && plane == plane_ && color == builtColor_;
+  if (plane.axisX.z == 0 && plane.axisY.z == 0) {
+    if (!laidOut) Place(plane);
+    const float d = plane.origin.z - view.cameraPosition.z;
+    if (placed_.empty() || d < view.nearClip || d > view.farClip) return;
+    // The same arithmetic as WorldView::Project, once for the whole band.
     const float halfW = 0.5f * view.pixelWidth, halfH = 0.5f * view.pixelHeight;
     MeshTransform t;
     t.scale = {halfW / (d * view.tanHalfWidth), halfH / (d * view.tanHalfHeight)};
@@ -28,24 +44,29 @@ void LineRenderer2D::Render(const WorldView& view, Renderer& renderer) {
     renderer.DrawMesh({placed_, indices_, t, content_});
     return;
   }
-  if (!projected_ || !(view == view_)) Project(view);
+  if (!laidOut || !(view == view_)) Project(view, plane);
   if (visible_) renderer.DrawTriangles(screen_, indices_);
 }
 
-void LineRenderer2D::Place(const PlaneTransform& plane) {
+void LineRenderer2D::Rebuild(float drawnWidth) {
   ++rebuilds_;
   dirty_ = false;
   projected_ = false;
-  plane_ = plane;
-  builtWidth_ = width;
-  builtColor_ = color;
+  builtWidth_ = drawnWidth;
   builtLoop_ = loop;
-  content_ = NewMeshContent();
   // The band is made in the object's plane, so the width is in the object's units.
   band_.clear();
   indices_.clear();
-  StrokePolyline(points_, loop, width, 0, band_, indices_);
-  flat_ = plane.axisX.z == 0 && plane.axisY.z == 0;
+  StrokePolyline(points_, loop, drawnWidth, 0, band_, indices_);
+  screen_.resize(band_.size());
+}
+
+void LineRenderer2D::Place(const PlaneTransform& plane) {
+  ++projections_;
+  projected_ = true;
+  plane_ = plane;
+  builtColor_ = color;
+  content_ = NewMeshContent();
   placed_.resize(band_.size());
   placedLo_ = {1e30f, 1e30f};
   placedHi_ = {-1e30f, -1e30f};
@@ -57,17 +78,18 @@ void LineRenderer2D::Place(const PlaneTransform& plane) {
   }
 }
 
-void LineRenderer2D::Project(const WorldView& view) {
-  ++rebuilds_;
+void LineRenderer2D::Project(const WorldView& view, const PlaneTransform& plane) {
+  ++projections_;
   projected_ = true;
+  plane_ = plane;
   view_ = view;
-  screen_.resize(band_.size());
+  builtColor_ = color;
   visible_ = true;
   Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
   for (size_t i = 0; i < band_.size(); ++i) {
     Vector2 p;
     float ppu;
-    if (!view.Project(plane_.Apply(band_[i]), p, ppu)) {
+    if (!view.Project(plane.Apply(band_[i]), p, ppu)) {
       visible_ = false;  // a line reaching behind the camera is not drawn at all
       return;
     }
