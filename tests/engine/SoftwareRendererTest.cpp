@@ -54,7 +54,7 @@ struct SoftwareRendererTest : ::testing::Test {
     renderer.DrawMesh(mesh);
     renderer.EndFrame();
   }
-  std::vector<uint32_t> Direct(const MeshDraw& mesh) {
+  PixelBuffer Direct(const MeshDraw& mesh) {
     SoftwareRenderer fresh(text);
     fresh.BeginFrame(200, 200, 1, Color::black());
     fresh.DrawMesh(mesh);
@@ -63,10 +63,11 @@ struct SoftwareRendererTest : ::testing::Test {
   }
 };
 
-// The map is drawn into its picture once and copied while it stays; while the camera moves
-// the picture is shown shifted (NeedsRedraw owes an exact frame), and drawn anew once the
-// move rests, goes past the margin or the meshes change. Every exact frame equals drawing
-// the meshes straight away.
+// The map is drawn into its picture once and copied while it stays; the first frame of a move
+// draws it with a margin, the next frames show that picture shifted or a little scaled
+// (NeedsRedraw owes an exact frame), and it is drawn anew once the move rests, goes past
+// the margin, scales too far or the meshes change. Every exact frame equals drawing the
+// meshes straight away.
 TEST_F(SoftwareRendererTest, TheMapIsDrawnOncePerRestAndShiftedWhileItMoves) {
   const Map map;
   Frame(map.At({0, 0}));
@@ -75,27 +76,33 @@ TEST_F(SoftwareRendererTest, TheMapIsDrawnOncePerRestAndShiftedWhileItMoves) {
   EXPECT_FALSE(renderer.NeedsRedraw());
   EXPECT_EQ(renderer.picture().pixels, Direct(map.At({0, 0})));
 
+  Frame(map.At({5, 2}));  // a move begins: drawn with a margin
+  EXPECT_EQ(renderer.layerRenders(), 2);
+  EXPECT_FALSE(renderer.NeedsRedraw());
+  EXPECT_EQ(renderer.picture().pixels, Direct(map.At({5, 2})));
   Frame(map.At({10, 5}));
   Frame(map.At({20.4f, 10}));
-  EXPECT_EQ(renderer.layerRenders(), 1) << "a move shows the picture shifted";
+  EXPECT_EQ(renderer.layerRenders(), 2) << "a move shows the picture shifted";
   EXPECT_TRUE(renderer.NeedsRedraw());
   EXPECT_EQ(Pixel(renderer, 25, 15), 0xFFFF0000u) << "red has moved along";
   Frame(map.At({20.4f, 10}));
-  EXPECT_EQ(renderer.layerRenders(), 2) << "at rest it is drawn for where it is";
+  EXPECT_EQ(renderer.layerRenders(), 3) << "at rest it is drawn for where it is";
   EXPECT_FALSE(renderer.NeedsRedraw());
   EXPECT_EQ(renderer.picture().pixels, Direct(map.At({20.4f, 10})));
 
-  Frame(map.At({90, 10}));  // past the margin of a quarter of the screen: drawn at once
-  EXPECT_EQ(renderer.layerRenders(), 3);
+  Frame(map.At({30, 10}));  // moving again
+  Frame(map.At({95, 10}));  // past the margin of a quarter of the screen: drawn at once
+  EXPECT_EQ(renderer.layerRenders(), 5);
   EXPECT_FALSE(renderer.NeedsRedraw());
-  Frame(map.At({90, 10}, 1.2f));  // zooming: scaled a little, then drawn anew
-  EXPECT_EQ(renderer.layerRenders(), 3);
-  Frame(map.At({90, 10}, 2));
-  EXPECT_EQ(renderer.layerRenders(), 4) << "too far scaled";
+  Frame(map.At({95, 10}, 1.2f));  // zooming: scaled a little, then drawn anew
+  EXPECT_EQ(renderer.layerRenders(), 5);
+  EXPECT_TRUE(renderer.NeedsRedraw());
+  Frame(map.At({95, 10}, 2));
+  EXPECT_EQ(renderer.layerRenders(), 6) << "too far scaled";
 
   Map other;
-  Frame(other.At({90, 10}, 2));
-  EXPECT_EQ(renderer.layerRenders(), 5) << "other meshes";
+  Frame(other.At({95, 10}, 2));
+  EXPECT_EQ(renderer.layerRenders(), 7) << "other meshes";
 }
 
 // Triangles sharing an edge cover each pixel once: a translucent square made of two
@@ -146,7 +153,7 @@ Sprite PanelSprite(bool sliced) {
 TEST_F(SoftwareRendererTest, ASlicedPanelKeepsLittleAndDrawsTheSame) {
   const Sprite sliced = PanelSprite(true), whole = PanelSprite(false);
   for (Vector2 size : {Vector2{150, 90}, Vector2{-150, 90}, Vector2{64, 170}}) {
-    std::vector<uint32_t> pictures[2];
+    PixelBuffer pictures[2];
     for (int i = 0; i < 2; ++i) {
       SoftwareRenderer r(text);
       r.BeginFrame(200, 200, 1, Color::FromRgb(0x336699));

@@ -73,6 +73,26 @@ inline __m128i Tint4(__m128i p, __m128i factors) {
 }
 #endif
 
+// Opaque pixels in a row, four at a time.
+inline void FillSpan(uint32_t* dst, uint32_t pixel, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i v = _mm_set1_epi32(static_cast<int>(pixel));
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+#endif
+  for (; i < n; ++i) dst[i] = pixel;
+}
+
+// A row copied, four pixels at a time.
+inline void CopySpan(uint32_t* dst, const uint32_t* src, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  for (; i + 4 <= n; i += 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+#endif
+  for (; i < n; ++i) dst[i] = src[i];
+}
+
 // dst[i] = src[i] over dst[i].
 void BlendSpan(uint32_t* dst, const uint32_t* src, int n) {
   int i = 0;
@@ -89,7 +109,7 @@ void BlendSpan(uint32_t* dst, const uint32_t* src, int n) {
 // dst[i] = src over dst[i].
 void BlendConstant(uint32_t* dst, uint32_t src, int n) {
   if ((src >> 24) == 255) {
-    std::fill_n(dst, n, src);
+    FillSpan(dst, src, n);
     return;
   }
   if (src == 0) return;
@@ -121,11 +141,23 @@ void TintSpan(uint32_t* dst, const uint32_t* src, int n, const Tint& t, bool opa
   for (; i < n; ++i) dst[i] = opaque ? t.Apply(src[i]) : Over(dst[i], t.Apply(src[i]));
 }
 
-// x of the edge from the upper point a to the lower point b at height y. The one formula for
-// every edge keeps the two triangles that share it in exact agreement.
-inline float EdgeX(Vector2 a, Vector2 b, float y) { return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y); }
+// An edge from its upper point a to its lower point b. One formula for every edge keeps the
+// two triangles that share it in exact agreement on where it crosses each row.
+struct Edge {
+  Vector2 a;
+  float slope;  // x per y
+  Edge(Vector2 top, Vector2 bottom) : a(top), slope(bottom.y > top.y ? (bottom.x - top.x) / (bottom.y - top.y) : 0) {}
+  float XAt(float y) const { return a.x + (y - a.y) * slope; }
+};
 
-inline int CeilHalf(float v) { return static_cast<int>(std::ceil(v - 0.5f)); }
+// The first whole pixel whose centre lies at or after v: ceil(v - 0.5), without a libm call.
+inline int CeilHalf(float v) {
+  const float f = std::clamp(v - 0.5f, -1e8f, 1e8f);
+  const int i = static_cast<int>(f);  // towards zero: the ceiling already for negatives
+  return i + (static_cast<float>(i) < f ? 1 : 0);
+}
+
+
 
 struct Premultiplied {
   float a, r, g, b;
@@ -145,6 +177,28 @@ inline uint32_t Pack(float a, float r, float g, float b) {
 
 }  // namespace
 
+PixelBuffer& PixelBuffer::operator=(const PixelBuffer& other) {
+  if (this == &other) return *this;
+  Allocate(other.size_);
+  if (size_) std::copy(other.begin(), other.end(), begin());
+  return *this;
+}
+
+void PixelBuffer::Allocate(size_t count) {
+  if (count == size_) return;
+  data_.reset(count ? new uint32_t[count] : nullptr);
+  size_ = count;
+}
+
+bool PixelBuffer::operator==(const PixelBuffer& other) const {
+  return size_ == other.size_ && std::equal(begin(), end(), other.begin());
+}
+
+void RasterImage::Resize(int w, int h) {
+  Allocate(w, h);
+  PixelCanvas(*this).Fill(0);
+}
+
 IntRect IntRect::Intersect(const IntRect& o) const {
   return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
 }
@@ -161,7 +215,7 @@ void PixelCanvas::SetClip(const IntRect& clip) { clip_ = clip.Intersect({0, 0, w
 
 void PixelCanvas::Fill(uint32_t pixel) {
   if (clip_.empty()) return;
-  for (int y = clip_.y0; y < clip_.y1; ++y) std::fill_n(row(y) + clip_.x0, clip_.width(), pixel);
+  for (int y = clip_.y0; y < clip_.y1; ++y) FillSpan(row(y) + clip_.x0, pixel, clip_.width());
 }
 
 void PixelCanvas::FillRect(IntRect rect, Color color) {
@@ -194,6 +248,9 @@ void PixelCanvas::FillTriangles(std::span<const Vertex2D> vertices, std::span<co
     const int yStart = std::max(clip_.y0, CeilHalf(top.y));
     const int yEnd = std::min(clip_.y1, CeilHalf(bottom.y));
     if (yStart >= yEnd) continue;
+    const float left = std::min(top.x, std::min(mid.x, bottom.x)), right = std::max(top.x, std::max(mid.x, bottom.x));
+    if (CeilHalf(right) <= clip_.x0 || CeilHalf(left) >= clip_.x1) continue;  // beside the clip
+    const Edge longEdge(top, bottom), upper(top, mid), lower(mid, bottom);
 
     const bool flat = *c[0].color == *c[1].color && *c[1].color == *c[2].color;
     const uint32_t flatPixel = flat ? PremultipliedPixel(*c[0].color) : 0;
@@ -214,8 +271,8 @@ void PixelCanvas::FillTriangles(std::span<const Vertex2D> vertices, std::span<co
 
     for (int y = yStart; y < yEnd; ++y) {
       const float yc = static_cast<float>(y) + 0.5f;
-      const float xa = EdgeX(top, bottom, yc);
-      const float xb = yc < mid.y ? EdgeX(top, mid, yc) : EdgeX(mid, bottom, yc);
+      const float xa = longEdge.XAt(yc);
+      const float xb = yc < mid.y ? upper.XAt(yc) : lower.XAt(yc);
       const int x0 = std::max(clip_.x0, CeilHalf(std::min(xa, xb)));
       const int x1 = std::min(clip_.x1, CeilHalf(std::max(xa, xb)));
       if (x0 >= x1) continue;
@@ -270,7 +327,7 @@ void PixelCanvas::Blit(const RasterImage& image, IntRect src, IntRect dst, Color
       // A stretched edge or middle of a sliced picture: one pixel for the whole row.
       const uint32_t v = t.Apply(s[src.x0]);
       if (opaque) {
-        std::fill_n(p, n, v);
+        FillSpan(p, v, n);
       } else {
         BlendConstant(p, v, n);
       }
@@ -279,7 +336,7 @@ void PixelCanvas::Blit(const RasterImage& image, IntRect src, IntRect dst, Color
     if (sameWidth && !flipX) {
       const uint32_t* from = s + src.x0 + (d.x0 - dst.x0);
       if (opaque && t.identity) {
-        std::copy(from, from + n, p);
+        CopySpan(p, from, n);
       } else if (t.identity) {
         BlendSpan(p, from, n);
       } else {

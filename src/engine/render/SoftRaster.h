@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -20,14 +21,45 @@ struct IntRect {
   bool operator==(const IntRect&) const = default;
 };
 
+// Pixels on the heap that are not cleared when made: a frame or the map's picture is
+// painted over whole anyway. Copies copy the pixels.
+class PixelBuffer {
+ public:
+  PixelBuffer() = default;
+  PixelBuffer(const PixelBuffer& other) { *this = other; }
+  PixelBuffer& operator=(const PixelBuffer& other);
+  PixelBuffer(PixelBuffer&&) noexcept = default;
+  PixelBuffer& operator=(PixelBuffer&&) noexcept = default;
+
+  // `count` pixels of unknown colour (the old ones when the count stays).
+  void Allocate(size_t count);
+  uint32_t* data() { return data_.get(); }
+  const uint32_t* data() const { return data_.get(); }
+  size_t size() const { return size_; }
+  uint32_t& operator[](size_t i) { return data_[i]; }
+  uint32_t operator[](size_t i) const { return data_[i]; }
+  uint32_t* begin() { return data(); }
+  uint32_t* end() { return data() + size_; }
+  const uint32_t* begin() const { return data(); }
+  const uint32_t* end() const { return data() + size_; }
+  bool operator==(const PixelBuffer& other) const;
+
+ private:
+  std::unique_ptr<uint32_t[]> data_;
+  size_t size_ = 0;
+};
+
 // A picture in memory, premultiplied like the canvas.
 struct RasterImage {
   int width = 0, height = 0;
-  std::vector<uint32_t> pixels;
-  void Resize(int w, int h) {
+  PixelBuffer pixels;
+  // Cleared to transparent.
+  void Resize(int w, int h);
+  // Of unknown colour: for pictures that are painted over whole.
+  void Allocate(int w, int h) {
     width = w;
     height = h;
-    pixels.assign(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    pixels.Allocate(static_cast<size_t>(w) * static_cast<size_t>(h));
   }
 };
 

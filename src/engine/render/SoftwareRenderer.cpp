@@ -19,7 +19,7 @@ int Round(float v) { return static_cast<int>(std::lround(v)); }
 void SoftwareRenderer::BeginFrame(int width, int height, float /*pixelScale*/, Color clear) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  if (picture_.width != width_ || picture_.height != height_) picture_.Resize(width_, height_);
+  if (picture_.width != width_ || picture_.height != height_) picture_.Allocate(width_, height_);
   canvas_ = PixelCanvas(picture_);
   clips_.clear();
   ApplyClip();
@@ -51,12 +51,9 @@ void SoftwareRenderer::FlushLayer() {
   pendingKey_.clear();
   for (const LayerPart& part : pending_) pendingKey_.emplace_back(part.content, part.vertices.size());
   const MeshTransform t = pendingTransform_;
-  const int mx = width_ / 4, my = height_ / 4;
   bool drawn = false;
   if (LayerMatches() && t == layerTransform_) {
-    canvas_.Blit(layer_, {mx, my, mx + width_, my + height_}, {0, 0, width_, height_}, Color::white(), false, false,
-                 true);
-    layerApproximate_ = false;
+    BlitLayerExact();
     drawn = true;
   } else if (LayerMatches() && !(layerApproximate_ && t == lastTransform_)) {
     // Moving: the picture made for the old transform, scaled and shifted to the new one, as
@@ -66,11 +63,11 @@ void SoftwareRenderer::FlushLayer() {
     const float k = to.scale.x / from.scale.x, ky = to.scale.y / from.scale.y;
     if (std::isfinite(k) && std::fabs(k - ky) <= 1e-4f * std::fabs(k) && k <= kMaxLayerScale &&
         k >= 1 / kMaxLayerScale) {
+      const float mx = static_cast<float>(layerMarginX_), my = static_cast<float>(layerMarginY_);
       auto mapX = [&](float x) { return (x - from.offset.x) * k + to.offset.x; };
       auto mapY = [&](float y) { return (y - from.offset.y) * k + to.offset.y; };
-      const IntRect dst{Round(mapX(static_cast<float>(-mx))), Round(mapY(static_cast<float>(-my))),
-                        Round(mapX(static_cast<float>(layer_.width - mx))),
-                        Round(mapY(static_cast<float>(layer_.height - my)))};
+      const IntRect dst{Round(mapX(-mx)), Round(mapY(-my)), Round(mapX(static_cast<float>(layer_.width) - mx)),
+                        Round(mapY(static_cast<float>(layer_.height) - my))};
       if (dst.x0 <= 0 && dst.y0 <= 0 && dst.x1 >= width_ && dst.y1 >= height_) {
         canvas_.Blit(layer_, {0, 0, layer_.width, layer_.height}, dst, Color::white(), false, false, true);
         layerApproximate_ = true;
@@ -79,26 +76,35 @@ void SoftwareRenderer::FlushLayer() {
     }
   }
   if (!drawn) {
-    RenderLayer(t);
-    canvas_.Blit(layer_, {mx, my, mx + width_, my + height_}, {0, 0, width_, height_}, Color::white(), false, false,
-                 true);
-    layerApproximate_ = false;
+    // While it moves, a quarter of the screen more on every side, so that the next frames
+    // can show it shifted; at rest, the screen alone.
+    const bool moving = layerValid_ && !(t == lastTransform_);
+    RenderLayer(t, moving);
+    BlitLayerExact();
   }
   lastTransform_ = t;
   clearOwed_ = false;  // the layer covers the whole frame
   pending_.clear();
 }
 
-void SoftwareRenderer::RenderLayer(const MeshTransform& transform) {
+void SoftwareRenderer::BlitLayerExact() {
+  const int mx = layerMarginX_, my = layerMarginY_;
+  canvas_.Blit(layer_, {mx, my, mx + width_, my + height_}, {0, 0, width_, height_}, Color::white(), false, false,
+               true);
+  layerApproximate_ = false;
+}
+
+void SoftwareRenderer::RenderLayer(const MeshTransform& transform, bool withMargin) {
   ++layerRenders_;
-  const int mx = width_ / 4, my = height_ / 4;
-  const int w = width_ + 2 * mx, h = height_ + 2 * my;
-  if (layer_.width != w || layer_.height != h) layer_.Resize(w, h);
+  layerMarginX_ = withMargin ? width_ / 4 : 0;
+  layerMarginY_ = withMargin ? height_ / 4 : 0;
+  const int w = width_ + 2 * layerMarginX_, h = height_ + 2 * layerMarginY_;
+  if (layer_.width != w || layer_.height != h) layer_.Allocate(w, h);
   PixelCanvas canvas(layer_);
   canvas.Fill(clearPixel_);
   MeshTransform t = ToCanvas(transform);
-  t.offset.x += static_cast<float>(mx);
-  t.offset.y += static_cast<float>(my);
+  t.offset.x += static_cast<float>(layerMarginX_);
+  t.offset.y += static_cast<float>(layerMarginY_);
   for (const LayerPart& part : pending_) canvas.FillTriangles(part.vertices, part.indices, t);
   layerKey_ = pendingKey_;
   layerClear_ = clearPixel_;

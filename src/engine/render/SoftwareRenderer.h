@@ -27,11 +27,11 @@ class TextRasterizer {
 // The Renderer on the processor: every frame is drawn into a picture in memory (the
 // platform shows it or reads it back). Costs follow the pixels touched, and a steady frame
 // allocates nothing:
-// - the meshes that begin a frame (the map) are drawn once into a picture a quarter of the
-//   screen larger on every side and copied while they stay the same; while only their
-//   transform moves, that picture is copied shifted (and scaled a little), and drawn anew
-//   once the move ends, goes past its margin or scales too far (NeedsRedraw asks for the
-//   frame that does it);
+// - the meshes that begin a frame (the map) are drawn once into a picture and copied while
+//   they stay the same; once their transform moves, the picture is drawn a quarter of the
+//   screen larger on every side and copied shifted (and scaled a little) while it moves, and
+//   drawn anew when it goes past that margin or scales too far, and once the move ends
+//   (NeedsRedraw asks for the frame that does it);
 // - vector sprites are drawn once per pixel size into a picture (sliced sprites keep only
 //   corners, edges and one middle row and column) and copied; turned or size-animated ones
 //   are filled from their triangles;
@@ -96,7 +96,8 @@ class SoftwareRenderer : public Renderer {
   // Draws what is owed before any other drawing: the clear and the collected meshes.
   void Settle();
   void FlushLayer();
-  void RenderLayer(const MeshTransform& transform);
+  void RenderLayer(const MeshTransform& transform, bool withMargin);
+  void BlitLayerExact();
   bool LayerMatches() const;
   void FillMeshDirect(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices, const MeshTransform& t);
   const RasterImage* TextImageFor(std::string_view text, int pixelSize, bool bold);
@@ -129,6 +130,7 @@ class SoftwareRenderer : public Renderer {
   uint32_t layerClear_ = 0;
   int layerFrameWidth_ = 0, layerFrameHeight_ = 0;
   MeshTransform layerTransform_;   // what the layer picture was drawn for
+  int layerMarginX_ = 0, layerMarginY_ = 0;  // pixels it reaches beyond the frame
   MeshTransform lastTransform_;    // what the last frame asked for
   bool layerValid_ = false;
   bool layerApproximate_ = false;
