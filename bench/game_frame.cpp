@@ -2,8 +2,9 @@
 // places in play), header and question panel up, 16 star bursts flying and a tween moving
 // the camera (or the camera at rest); a fixed step and seed. Stepped with every engine
 // system and drawn into the recording renderer (BM_GameFrame: the update and the draw list)
-// or, with the desktop backend, by SDL's software renderer into an offscreen surface and
-// presented (BM_GameFrameSdl, 1080 x 1920 and 540 x 960: the whole frame). Reports heap
+// or, with the desktop backend, by the software renderer offscreen and presented
+// (BM_GameFrameSdl, 1080 x 1920 and 540 x 960, the camera still, panning or zooming: the
+// whole frame of a window without a GPU). Reports heap
 // allocations per steady frame, of C++ (allocs_per_frame) and of the whole process, SDL
 // included (mallocs_per_frame); both must stay at zero. Instructions per frame: run under
 // valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*' and divide by the
@@ -194,13 +195,15 @@ void Measure(benchmark::State& state, GameFrame& game, GameFrame::Motion camera 
   }
   const auto* software = dynamic_cast<const SoftwareRenderer*>(game.renderer);
   const int64_t layers = software ? software->layerRenders() : 0, direct = software ? software->directMeshes() : 0;
-  const AllocationMark before;
-  long long frames = 0;
+  // Counted around each frame alone: the benchmark library allocates between iterations.
+  long long frames = 0, allocations = 0, mallocs = 0;
   for (auto _ : state) {
+    const AllocationMark before;
     game.MeasuredFrame();
+    allocations += before.NewsSince();
+    mallocs += before.MallocsSince();
     ++frames;
   }
-  const long long allocations = before.NewsSince();
   if (const auto* soft = dynamic_cast<const SoftwareRenderer*>(game.renderer)) {
     state.counters["map_pictures_per_frame"] =
         static_cast<double>(soft->layerRenders() - layers) / static_cast<double>(frames);
@@ -208,7 +211,7 @@ void Measure(benchmark::State& state, GameFrame& game, GameFrame::Motion camera 
         static_cast<double>(soft->directMeshes() - direct) / static_cast<double>(frames);
   }
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
-  state.counters["mallocs_per_frame"] = static_cast<double>(before.MallocsSince()) / static_cast<double>(frames);
+  state.counters["mallocs_per_frame"] = static_cast<double>(mallocs) / static_cast<double>(frames);
   state.counters["draw_calls"] = static_cast<double>(game.recorder.calls().size());
   double vertices = 0;
   for (const auto& call : game.recorder.calls()) {

@@ -38,8 +38,8 @@ void SoftwareRenderer::Settle() {
 }
 
 bool SoftwareRenderer::LayerMatches() const {
-  return layerValid_ && pendingKey_ == layerKey_ && layerClear_ == clearPixel_ && layerFrameWidth_ == width_ &&
-         layerFrameHeight_ == height_;
+  return layerValid_ && layerKey_.size() == cached_ && std::equal(layerKey_.begin(), layerKey_.end(), pendingKey_.begin()) &&
+         layerClear_ == clearPixel_ && layerFrameWidth_ == width_ && layerFrameHeight_ == height_;
 }
 
 void SoftwareRenderer::FlushLayer() {
@@ -50,6 +50,17 @@ void SoftwareRenderer::FlushLayer() {
   }
   pendingKey_.clear();
   for (const LayerPart& part : pending_) pendingKey_.emplace_back(part.content, part.vertices.size());
+  // The picture holds the meshes that stayed the same since the last frame, from the first
+  // on; the ones after a changing one (a river whose drawn width follows a zoom) are filled
+  // over it each frame until they rest too.
+  cached_ = pendingKey_.size();
+  if (!lastFrameKey_.empty()) {
+    cached_ = 0;
+    while (cached_ < pendingKey_.size() && cached_ < lastFrameKey_.size() && pendingKey_[cached_] == lastFrameKey_[cached_])
+      ++cached_;
+    if (cached_ == 0) cached_ = pendingKey_.size();  // all new: another map
+  }
+  lastFrameKey_ = pendingKey_;
   const MeshTransform t = pendingTransform_;
   bool drawn = false;
   if (LayerMatches() && t == layerTransform_) {
@@ -82,6 +93,10 @@ void SoftwareRenderer::FlushLayer() {
     RenderLayer(t, moving);
     BlitLayerExact();
   }
+  for (size_t i = cached_; i < pending_.size(); ++i) {
+    ++directMeshes_;
+    FillMeshDirect(pending_[i].vertices, pending_[i].indices, t);
+  }
   lastTransform_ = t;
   clearOwed_ = false;  // the layer covers the whole frame
   pending_.clear();
@@ -105,8 +120,8 @@ void SoftwareRenderer::RenderLayer(const MeshTransform& transform, bool withMarg
   MeshTransform t = ToCanvas(transform);
   t.offset.x += static_cast<float>(layerMarginX_);
   t.offset.y += static_cast<float>(layerMarginY_);
-  for (const LayerPart& part : pending_) canvas.FillTriangles(part.vertices, part.indices, t);
-  layerKey_ = pendingKey_;
+  for (size_t i = 0; i < cached_; ++i) canvas.FillTriangles(pending_[i].vertices, pending_[i].indices, t);
+  layerKey_.assign(pendingKey_.begin(), pendingKey_.begin() + static_cast<std::ptrdiff_t>(cached_));
   layerClear_ = clearPixel_;
   layerFrameWidth_ = width_;
   layerFrameHeight_ = height_;

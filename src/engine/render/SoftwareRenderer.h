@@ -126,7 +126,8 @@ class SoftwareRenderer : public Renderer {
   std::vector<LayerPart> pending_;
   MeshTransform pendingTransform_;
   RasterImage layer_;
-  std::vector<std::pair<uint64_t, size_t>> layerKey_, pendingKey_;
+  std::vector<std::pair<uint64_t, size_t>> layerKey_, pendingKey_, lastFrameKey_;
+  size_t cached_ = 0;  // how many of this frame's meshes the picture holds
   uint32_t layerClear_ = 0;
   int layerFrameWidth_ = 0, layerFrameHeight_ = 0;
   MeshTransform layerTransform_;   // what the layer picture was drawn for
