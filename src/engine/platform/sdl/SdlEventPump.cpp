@@ -6,7 +6,13 @@ SurfaceMetrics SurfaceMetrics::Of(SDL_Window* window) {
   SurfaceMetrics m;
   if (!window) return m;
   SDL_GetWindowSize(window, &m.windowWidth, &m.windowHeight);
-  SDL_GetRendererOutputSize(SDL_GetRenderer(window), &m.drawableWidth, &m.drawableHeight);
+  if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
+    SDL_GetRendererOutputSize(renderer, &m.drawableWidth, &m.drawableHeight);
+  } else {
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+    SDL_GetWindowSizeInPixels(window, &m.drawableWidth, &m.drawableHeight);  // the software renderer's surface
+#endif
+  }
   if (m.drawableWidth <= 0 || m.drawableHeight <= 0) {
     m.drawableWidth = m.windowWidth;
     m.drawableHeight = m.windowHeight;
