@@ -18,8 +18,12 @@ constexpr int kMarkerSortingOrder = 10;
 }  // namespace
 
 void MarkerHitArea::Update() {
-  const auto* renderer = GetComponent<SpriteRenderer>();
-  auto* collider = GetComponent<CircleCollider2D>();
+  if (!renderer_ || !collider_) {
+    if (auto* r = GetComponent<SpriteRenderer>()) renderer_ = r->ref<SpriteRenderer>();
+    if (auto* c = GetComponent<CircleCollider2D>()) collider_ = c->ref<CircleCollider2D>();
+  }
+  const SpriteRenderer* renderer = renderer_.get();
+  CircleCollider2D* collider = collider_.get();
   if (!renderer || !collider || !renderer->sprite || renderer->sprite == fitted_) return;
   const Sprite& sprite = *renderer->sprite;
   fitted_ = &sprite;

@@ -2,6 +2,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
 
+class CircleCollider2D;
+class SpriteRenderer;
+
 // The marker template: an object tagged "Marker" with a MarkerControl and one child
 // "marker" carrying the sprite, a circle collider, the MarkerButton (wired to the
 // MarkerControl), the ZoTouchButton and the animator both drive, whose look the sprite
@@ -16,5 +19,7 @@ class MarkerHitArea : public Component {
   void Update() override;
 
  private:
+  Ref<SpriteRenderer> renderer_;  // looked up once (again when gone)
+  Ref<CircleCollider2D> collider_;
   const void* fitted_ = nullptr;
 };
