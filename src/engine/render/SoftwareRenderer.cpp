@@ -11,7 +11,6 @@ constexpr float kDegToRad = 3.14159265f / 180;
 constexpr float kMaxLayerScale = 1.5f;
 constexpr int64_t kKeepTextFrames = 300;
 constexpr size_t kTextSoftLimit = 1024;
-constexpr int64_t kKeepImageFrames = 600;
 
 int Round(float v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
