@@ -12,6 +12,7 @@
 class AudioSystem;
 class Engine;
 class FrameFingerprint;
+class EventSystem;
 class Input;
 class Platform;
 class QuitRequest;
@@ -76,12 +77,15 @@ class Application {
   double SecondsToTimedWake(double now) const;
   // Whether the frame just stepped looks different from the one on the screen.
   bool PictureChanged(Platform& platform);
+  // Tells the platform when a text field gains or loses the typing focus.
+  void FollowTextFocus(Platform& platform);
 
   AppOptions options_;
   Platform* platform_ = nullptr;
   std::unique_ptr<Engine> engine_;
   Input* input_ = nullptr;
   AudioSystem* audio_ = nullptr;
+  EventSystem* eventSystem_ = nullptr;
   QuitRequest* quit_ = nullptr;
   std::vector<PlatformEvent> events_;
   double lastSeconds_ = -1;
@@ -97,4 +101,5 @@ class Application {
   bool pictureShown_ = false;
   bool screenshotFailed_ = false;
   bool started_ = false;
+  int textInput_ = -1;  // -1 before the platform was first told, else 0 or 1
 };

@@ -72,6 +72,10 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
         o.headless = true;
         continue;
       }
+      if (name == "--edit") {
+        o.edit = true;
+        continue;
+      }
       if (name.rfind("-", 0) == 0) return Fail("onbekende optie " + name);
       return Fail("onverwacht argument '" + name + "'");
     }
@@ -124,6 +128,7 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
                     "'");
     }
   }
+  if (o.edit && o.level.empty()) return Fail("--edit vraagt ook --level WERELD,LEVEL, bijvoorbeeld --level 3,1 --edit");
   return result;
 }
 
@@ -142,7 +147,8 @@ std::string HelpText() {
          "  --size BxH           venster- of beeldgrootte in pixels, bijvoorbeeld 540x960\n"
          "  --level W,L          meteen level L van wereld W spelen, bijvoorbeeld 3,1\n"
          "  --renderer R         tekenen met de grafische kaart (gpu), de processor (software)\n"
-         "                       of wat hier het snelst is (auto, de standaard; ook via WL_RENDERER)\n";
+         "                       of wat hier het snelst is (auto, de standaard; ook via WL_RENDERER)\n"
+         "  --edit               met --level: de kaart van dat level bewerken\n";
 }
 
 }  // namespace CommandLine

@@ -9,7 +9,7 @@ using Outcome = CommandLineResult::Outcome;
 TEST(CommandLineTest, ReadsEveryOption) {
   const auto r = CommandLine::Parse({"--data-dir", "/tmp/wl", "--seed", "42", "--fixed-dt", "0.02", "--frames", "30",
                                      "--screenshot", "out.png", "--headless", "--size", "1080x1920", "--level", "3,1",
-                                     "--renderer", "software"});
+                                     "--renderer", "software", "--edit"});
   ASSERT_EQ(r.outcome, Outcome::Run) << r.message;
   EXPECT_EQ(r.options.dataDir, "/tmp/wl");
   ASSERT_TRUE(r.options.seed.has_value());
@@ -22,6 +22,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(r.options.height, 1920);
   EXPECT_EQ(r.options.level, "3,1");
   EXPECT_EQ(r.options.renderer, "software");
+  EXPECT_TRUE(r.options.edit);
   EXPECT_EQ(r.exitCode(), 0);
 }
 
@@ -31,6 +32,7 @@ TEST(CommandLineTest, DefaultsAndInlineValues) {
   EXPECT_FALSE(none.options.seed.has_value());
   EXPECT_EQ(none.options.frames, 0);
   EXPECT_FALSE(none.options.headless);
+  EXPECT_FALSE(none.options.edit);
   EXPECT_GT(none.options.width, 0);
   EXPECT_GT(none.options.height, 0);
 
@@ -50,7 +52,7 @@ TEST(CommandLineTest, HelpExitsCleanly) {
   }
   const std::string help = CommandLine::HelpText();
   for (const char* option : {"--help", "--data-dir", "--seed", "--fixed-dt", "--frames", "--screenshot", "--headless",
-                             "--size", "--level", "--renderer"})
+                             "--size", "--level", "--renderer", "--edit"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
@@ -99,6 +101,8 @@ TEST(CommandLineTest, WrongOrIncompleteOptionsExitWithTwo) {
       {{"--frames", "3", "--size", "big"}, "big"},
       {{"--renderer", "opengl"}, "opengl"},
       {{"--renderer"}, "--renderer"},
+      {{"--edit"}, "--level"},
+      {{"--edit=ja", "--level", "3,1"}, "--edit"},
   };
   for (const auto& c : cases) {
     std::string joined;

@@ -61,11 +61,13 @@ void InputField::SetTextWithoutNotify(std::string_view value) { Store(value, fal
 
 void InputField::ActivateInputField() {
   if (!IsInteractable()) return;
+  engine().RequestFrame();  // the caret comes, the platform hears of the typing
   if (EventSystem* es = events()) es->SetFocus(this);  // the previous field loses it
   BeginEdit();
 }
 
 void InputField::DeactivateInputField() {
+  engine().RequestFrame();  // the caret goes, the platform hears of it
   EventSystem* es = events();
   if (es && es->focused() == this) es->SetFocus(nullptr);  // comes back here through OnFocusLost
   EndEdit();
@@ -74,6 +76,7 @@ void InputField::DeactivateInputField() {
 void InputField::BeginEdit() {
   if (focused_) return;
   focused_ = true;
+  ++edits_;
   focusTime_ = engine().time().unscaledTime;
   SyncWidgets();
 }
@@ -102,8 +105,10 @@ void InputField::OnBackspace() {
 
 void InputField::OnSubmit() {
   if (!focused_) return;
+  const unsigned edit = edits_;
   onSubmit.Invoke(text_);
-  DeactivateInputField();
+  // A listener that refused the text and opened the field again keeps it open.
+  if (edits_ == edit) DeactivateInputField();
 }
 
 void InputField::OnFocusLost() { DeactivateInputField(); }

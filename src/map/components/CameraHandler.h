@@ -46,6 +46,10 @@ class CameraHandler : public Component, public IMessageReceiver {
   // Each axis by itself, against the view size of the previous frame.
   Vector2 ClampToCanvas(Vector2 point) const;
 
+  // While held (a marker being dragged in edit mode) swipes do not pan the map.
+  void HoldPan(bool held) { panHeld_ = held; }
+  bool PanHeld() const { return panHeld_; }
+
   void OnTap(Vector2 screen);
   void OnSwipe(Vector2 delta);
   void OnPinch(float oldDistance, float newDistance);
@@ -62,4 +66,5 @@ class CameraHandler : public Component, public IMessageReceiver {
   void Subscribe();
   bool subscribed_ = false;
   Vector3 lastPlaced_;  // x, y and field of view of the last frame
+  bool panHeld_ = false;
 };

@@ -56,6 +56,7 @@ class SdlPlatform : public Platform {
   double Seconds() const override;
   bool StartAudio(AudioMixer mixer) override;
   void StopAudio() override { audio_.Close(); }
+  void SetTextInput(bool active) override;
 
   bool headless() const { return window_ == nullptr; }
   // Whether the software renderer draws (always offscreen), and why this renderer.
