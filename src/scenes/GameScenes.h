@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
+
+#include "map/MapAsset.h"
 
 class SceneManager;
 
@@ -9,5 +12,9 @@ class SceneManager;
 // environment variable WL_PROBE set (not "0"), the game scene reports its play on stdout
 // for end-to-end tests (QuestionProbe).
 namespace GameScenes {
+// Gives the map asset the first time the game scene is built: read from its file on the
+// desktop, handed over by the page in the browser.
+using MapSource = std::function<MapAsset()>;
+void RegisterAll(SceneManager& scenes, MapSource loadMap);
 void RegisterAll(SceneManager& scenes, const std::string& mapAssetPath);
 }  // namespace GameScenes

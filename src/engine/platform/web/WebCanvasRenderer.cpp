@@ -1,0 +1,315 @@
+#include "engine/platform/web/WebCanvasRenderer.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+
+// The drawing calls. `Module.wlCanvas` is the page's canvas; its 2D context is made once.
+// Colours arrive as 0xAABBGGRR and become CSS colours through a small cache.
+EM_JS(void, wl_canvas_begin, (int width, int height, uint32_t clear), {
+  const canvas = Module.wlCanvas;
+  if (!Module.wlCtx) {
+    Module.wlCtx = canvas.getContext("2d", {alpha : false});
+    Module.wlColors = new Map();
+    Module.wlCss = function(c) {
+      let s = Module.wlColors.get(c);
+      if (s === undefined) {
+        if (Module.wlColors.size > 4096) Module.wlColors.clear();
+        s = "rgba(" + (c & 255) + "," + ((c >>> 8) & 255) + "," + ((c >>> 16) & 255) + "," +
+            (((c >>> 24) & 255) / 255) + ")";
+        Module.wlColors.set(c, s);
+      }
+      return s;
+    };
+    Module.wlImages = new Map();
+  }
+  const ctx = Module.wlCtx;
+  if (canvas.width != width) canvas.width = width;
+  if (canvas.height != height) canvas.height = height;
+  ctx.setTransform(1, 0, 0, 1, 0, 0);
+  ctx.globalAlpha = 1;
+  ctx.fillStyle = Module.wlCss(clear);
+  ctx.fillRect(0, 0, width, height);
+});
+
+// One path per run of triangles of the same colour (the first corner's), every triangle
+// wound the same way so that overlapping shapes of one colour never cancel each other out.
+EM_JS(void, wl_canvas_triangles, (const float* positions, const uint32_t* colors, const uint32_t* indices, int count), {
+  const ctx = Module.wlCtx;
+  const p = HEAPF32.subarray(positions >> 2);
+  const c = HEAPU32.subarray(colors >> 2);
+  const ix = HEAPU32.subarray(indices >> 2, (indices >> 2) + count);
+  let run = -1;
+  let open = false;
+  for (let t = 0; t + 2 < count; t += 3) {
+    const a = ix[t], b = ix[t + 1], d = ix[t + 2];
+    const color = c[a];
+    if (color !== run) {
+      if (open) ctx.fill();
+      run = color;
+      ctx.fillStyle = Module.wlCss(color);
+      ctx.beginPath();
+      open = true;
+    }
+    const ax = p[2 * a], ay = p[2 * a + 1], bx = p[2 * b], by = p[2 * b + 1], dx = p[2 * d], dy = p[2 * d + 1];
+    ctx.moveTo(ax, ay);
+    if ((bx - ax) * (dy - ay) - (by - ay) * (dx - ax) >= 0) {
+      ctx.lineTo(bx, by);
+      ctx.lineTo(dx, dy);
+    } else {
+      ctx.lineTo(dx, dy);
+      ctx.lineTo(bx, by);
+    }
+    ctx.closePath();
+  }
+  if (open) ctx.fill();
+});
+
+EM_JS(void, wl_canvas_text, (const char* text, int length, const char* font, float x, float baseline, float rotation,
+                             int centred, uint32_t color), {
+  const ctx = Module.wlCtx;
+  const s = UTF8ToString(text, length);
+  ctx.font = UTF8ToString(font);
+  ctx.fillStyle = Module.wlCss(color);
+  ctx.textAlign = centred ? "center" : "left";
+  ctx.textBaseline = centred ? "middle" : "alphabetic";
+  if (rotation !== 0) {
+    ctx.save();
+    ctx.translate(x, baseline);
+    ctx.rotate(-rotation * Math.PI / 180);
+    ctx.fillText(s, 0, 0);
+    ctx.restore();
+  } else {
+    ctx.fillText(s, x, baseline);
+  }
+});
+
+// Width, then ascent and descent of the font (the same for every text of a font).
+EM_JS(void, wl_canvas_measure, (const char* text, int length, const char* font, float* out), {
+  const ctx = Module.wlCtx || Module.wlCanvas.getContext("2d", {alpha : false});
+  ctx.font = UTF8ToString(font);
+  const m = ctx.measureText(UTF8ToString(text, length));
+  const size = parseFloat(/([0-9.]+)px/.exec(ctx.font)[1]);
+  HEAPF32[out >> 2] = m.width;
+  HEAPF32[(out >> 2) + 1] = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : 0.93 * size;
+  HEAPF32[(out >> 2) + 2] = m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : 0.24 * size;
+});
+
+EM_JS(void, wl_canvas_clip, (float x, float y, float w, float h), {
+  const ctx = Module.wlCtx;
+  ctx.save();
+  ctx.beginPath();
+  ctx.rect(x, y, w, h);
+  ctx.clip();
+});
+
+EM_JS(void, wl_canvas_unclip, (), { Module.wlCtx.restore(); });
+
+// A pixel image becomes a canvas of its own once, drawn scaled and turned from then on.
+EM_JS(void, wl_canvas_image_add, (int id, const uint8_t* rgba, int width, int height), {
+  const image = document.createElement("canvas");
+  image.width = width;
+  image.height = height;
+  const data = new ImageData(new Uint8ClampedArray(HEAPU8.subarray(rgba, rgba + width * height * 4)), width, height);
+  image.getContext("2d").putImageData(data, 0, 0);
+  Module.wlImages.set(id, image);
+});
+
+EM_JS(void, wl_canvas_image_drop, (int id), { Module.wlImages.delete(id); });
+
+EM_JS(void, wl_canvas_image_draw, (int id, float x, float y, float w, float h, float rotation, float alpha), {
+  const image = Module.wlImages.get(id);
+  if (!image) return;
+  const ctx = Module.wlCtx;
+  ctx.save();
+  ctx.globalAlpha = alpha;
+  ctx.translate(x, y);
+  if (rotation !== 0) ctx.rotate(-rotation * Math.PI / 180);
+  ctx.scale(w < 0 ? -1 : 1, h < 0 ? -1 : 1);
+  ctx.drawImage(image, -Math.abs(w) / 2, -Math.abs(h) / 2, Math.abs(w), Math.abs(h));
+  ctx.restore();
+});
+
+namespace {
+
+constexpr int64_t kKeepFrames = 600;
+constexpr size_t kMaxMeasures = 8192;
+
+uint32_t Channel(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint32_t Pack(Color c) { return Channel(c.r) | Channel(c.g) << 8 | Channel(c.b) << 16 | Channel(c.a) << 24; }
+
+// Font sizes in quarter pixels, bold ones negative.
+int FontKey(float fontSize, bool bold) {
+  const int quarters = static_cast<int>(std::lround(std::clamp(fontSize, 1.0f, 2048.0f) * 4));
+  return bold ? -quarters : quarters;
+}
+
+}  // namespace
+
+WebCanvasRenderer::WebCanvasRenderer(std::string fontFamily) : fontFamily_(std::move(fontFamily)) {}
+
+WebCanvasRenderer::~WebCanvasRenderer() {
+  for (const auto& [image, entry] : pixelImages_) wl_canvas_image_drop(entry.id);
+}
+
+const std::string& WebCanvasRenderer::Font(float fontSize, bool bold) {
+  const int key = FontKey(fontSize, bold);
+  auto it = fonts_.find(key);
+  if (it == fonts_.end()) {
+    // e.g. bold 24px "WL Sans", sans-serif: the browser's own face only for missing glyphs.
+    char size[32];
+    std::snprintf(size, sizeof size, "%gpx ", static_cast<double>(std::abs(key)) / 4);
+    it = fonts_.emplace(key, std::string(bold ? "bold " : "") + size + "\"" + fontFamily_ + "\", sans-serif").first;
+  }
+  return it->second;
+}
+
+WebCanvasRenderer::FontMetrics WebCanvasRenderer::Metrics(float fontSize, bool bold) {
+  const int key = FontKey(fontSize, bold);
+  auto it = fontMetrics_.find(key);
+  if (it == fontMetrics_.end()) {
+    float metrics[3] = {0, 0, 0};
+    wl_canvas_measure("", 0, Font(fontSize, bold).c_str(), metrics);
+    it = fontMetrics_.emplace(key, FontMetrics{metrics[1], metrics[2]}).first;
+  }
+  return it->second;
+}
+
+void WebCanvasRenderer::BeginFrame(int width, int height, float /*pixelScale: the canvas is in pixels already*/,
+                                   Color clear) {
+  height_ = height;
+  clipDepth_ = 0;
+  wl_canvas_begin(width, height, Pack(clear.WithAlpha(1)));
+}
+
+void WebCanvasRenderer::Fill(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices) {
+  positions_.resize(vertices.size() * 2);
+  colors_.resize(vertices.size());
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    positions_[2 * i] = vertices[i].position.x;
+    positions_[2 * i + 1] = FlipY(vertices[i].position.y);
+    colors_[i] = Pack(vertices[i].color);
+  }
+  indices_.clear();
+  indices_.reserve(indices.size());
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    const uint32_t a = indices[t], b = indices[t + 1], c = indices[t + 2];
+    // A corner past the vertices would read outside them; drop that triangle.
+    if (a >= vertices.size() || b >= vertices.size() || c >= vertices.size()) continue;
+    if ((colors_[a] >> 24) == 0) continue;  // invisible
+    indices_.insert(indices_.end(), {a, b, c});
+  }
+  if (!indices_.empty())
+    wl_canvas_triangles(positions_.data(), colors_.data(), indices_.data(), static_cast<int>(indices_.size()));
+}
+
+void WebCanvasRenderer::DrawTriangles(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices) {
+  if (vertices.empty() || indices.empty()) return;
+  Fill(vertices, indices);
+}
+
+int WebCanvasRenderer::PixelImageId(const Sprite& sprite) {
+  const PixelImage* image = sprite.pixels.get();
+  auto it = pixelImages_.find(image);
+  if (it != pixelImages_.end() && it->second.image != sprite.pixels) {
+    wl_canvas_image_drop(it->second.id);
+    pixelImages_.erase(it);
+    it = pixelImages_.end();
+  }
+  if (it == pixelImages_.end()) {
+    const size_t needed = static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 4;
+    if (image->rgba.size() < needed) {
+      Log::Warning("WebCanvasRenderer: a sprite's pixel image holds fewer bytes than its size needs; it is not drawn");
+      return 0;
+    }
+    PixelEntry entry{sprite.pixels, nextImageId_++, frame_};
+    wl_canvas_image_add(entry.id, image->rgba.data(), image->width, image->height);
+    it = pixelImages_.emplace(image, entry).first;
+  }
+  it->second.lastUsed = frame_;
+  return it->second.id;
+}
+
+void WebCanvasRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation, Color tint) {
+  if (tint.a <= 0) return;
+  if (sprite.pixels && sprite.pixels->width > 0 && sprite.pixels->height > 0) {
+    // Pixel images are drawn with their own colours: only the tint's alpha applies.
+    if (const int id = PixelImageId(sprite))
+      wl_canvas_image_draw(id, centre.x, FlipY(centre.y), size.x, size.y, rotation, tint.a);
+    return;
+  }
+  tessellator_.Tessellate(sprite, centre, size, rotation, tint);
+  if (!tessellator_.indices().empty()) Fill(tessellator_.vertices(), tessellator_.indices());
+  for (const SpriteLabel& label : tessellator_.labels())
+    DrawLabel(label.text, label.fontSize, label.bold, label.color, label.centre, label.rotation);
+}
+
+void WebCanvasRenderer::DrawLabel(std::string_view text, float fontSize, bool bold, Color color, Vector2 centre,
+                                  float rotation) {
+  if (color.a <= 0 || text.empty()) return;
+  wl_canvas_text(text.data(), static_cast<int>(text.size()), Font(fontSize, bold).c_str(), centre.x, FlipY(centre.y), rotation, 1,
+                 Pack(color));
+}
+
+void WebCanvasRenderer::DrawText(std::span<const TextRun> runs, const TextStyle& style) {
+  if (runs.empty()) return;
+  layout_.Layout(runs, style, *this);
+  const float lineHeight = layout_.lineHeight();
+  for (const TextLayout::Piece& piece : layout_.pieces()) {
+    if (piece.color.a <= 0 || piece.text.empty()) continue;
+    const FontMetrics m = Metrics(style.fontSize, piece.bold);
+    // Glyphs sit in the middle of their line box (which lineSpacing may have stretched).
+    const float top = piece.position.y + (lineHeight + m.ascent + m.descent) * 0.5f;
+    wl_canvas_text(piece.text.data(), static_cast<int>(piece.text.size()), Font(style.fontSize, piece.bold).c_str(),
+                   piece.position.x, FlipY(top) + m.ascent, 0, 0, Pack(piece.color));
+  }
+}
+
+Vector2 WebCanvasRenderer::MeasureText(std::string_view text, float fontSize, bool bold) {
+  measureKey_ = std::to_string(FontKey(fontSize, bold));
+  measureKey_ += ':';
+  measureKey_.append(text);
+  if (auto it = measures_.find(measureKey_); it != measures_.end()) return it->second;
+  float metrics[3] = {0, 0, 0};
+  wl_canvas_measure(text.data(), static_cast<int>(text.size()), Font(fontSize, bold).c_str(), metrics);
+  const Vector2 size{metrics[0], metrics[1] + metrics[2]};
+  if (measures_.size() >= kMaxMeasures) measures_.clear();
+  measures_.emplace(measureKey_, size);
+  return size;
+}
+
+void WebCanvasRenderer::PushClip(const Rect& rect) {
+  ++clipDepth_;
+  wl_canvas_clip(rect.x, FlipY(rect.yMax()), std::max(0.0f, rect.width), std::max(0.0f, rect.height));
+}
+
+void WebCanvasRenderer::PopClip() {
+  if (clipDepth_ == 0) {
+    Log::Warning("WebCanvasRenderer: PopClip without a PushClip; ignored");
+    return;
+  }
+  --clipDepth_;
+  wl_canvas_unclip();
+}
+
+void WebCanvasRenderer::EndFrame() {
+  if (clipDepth_ > 0) {
+    Log::Warning("WebCanvasRenderer: a frame ended with clip rectangles still pushed");
+    while (clipDepth_ > 0) PopClip();
+  }
+  ++frame_;
+  if (frame_ % 120 != 0) return;
+  for (auto it = pixelImages_.begin(); it != pixelImages_.end();) {
+    if (frame_ - it->second.lastUsed > kKeepFrames) {
+      wl_canvas_image_drop(it->second.id);
+      it = pixelImages_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
