@@ -11,10 +11,14 @@
 
 // The drawing calls. `Module.wlCanvas` is the page's canvas; its 2D context is made once.
 // Colours arrive as 0xAABBGGRR and become CSS colours through a small cache.
+EM_JS(int, wl_canvas_open, (), {
+  Module.wlCtx = Module.wlCanvas.getContext("2d", {alpha : false});
+  return Module.wlCtx ? 1 : 0;
+});
+
 EM_JS(void, wl_canvas_begin, (int width, int height, uint32_t clear), {
   const canvas = Module.wlCanvas;
-  if (!Module.wlCtx) {
-    Module.wlCtx = canvas.getContext("2d", {alpha : false});
+  if (!Module.wlColors) {
     Module.wlColors = new Map();
     Module.wlCss = function(c) {
       let s = Module.wlColors.get(c);
@@ -89,17 +93,6 @@ EM_JS(void, wl_canvas_text, (const char* text, int length, const char* font, flo
   }
 });
 
-// Width, then ascent and descent of the font (the same for every text of a font).
-EM_JS(void, wl_canvas_measure, (const char* text, int length, const char* font, float* out), {
-  const ctx = Module.wlCtx || Module.wlCanvas.getContext("2d", {alpha : false});
-  ctx.font = UTF8ToString(font);
-  const m = ctx.measureText(UTF8ToString(text, length));
-  const size = parseFloat(/([0-9.]+)px/.exec(ctx.font)[1]);
-  HEAPF32[out >> 2] = m.width;
-  HEAPF32[(out >> 2) + 1] = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : 0.93 * size;
-  HEAPF32[(out >> 2) + 2] = m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : 0.24 * size;
-});
-
 EM_JS(void, wl_canvas_clip, (float x, float y, float w, float h), {
   const ctx = Module.wlCtx;
   ctx.save();
@@ -138,46 +131,19 @@ EM_JS(void, wl_canvas_image_draw, (int id, float x, float y, float w, float h, f
 namespace {
 
 constexpr int64_t kKeepFrames = 600;
-constexpr size_t kMaxMeasures = 8192;
 
 uint32_t Channel(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 uint32_t Pack(Color c) { return Channel(c.r) | Channel(c.g) << 8 | Channel(c.b) << 16 | Channel(c.a) << 24; }
 
-// Font sizes in quarter pixels, bold ones negative.
-int FontKey(float fontSize, bool bold) {
-  const int quarters = static_cast<int>(std::lround(std::clamp(fontSize, 1.0f, 2048.0f) * 4));
-  return bold ? -quarters : quarters;
-}
-
 }  // namespace
 
-WebCanvasRenderer::WebCanvasRenderer(std::string fontFamily) : fontFamily_(std::move(fontFamily)) {}
+std::unique_ptr<WebCanvasRenderer> WebCanvasRenderer::Create(WebFonts& fonts) {
+  if (!wl_canvas_open()) return nullptr;
+  return std::unique_ptr<WebCanvasRenderer>(new WebCanvasRenderer(fonts));
+}
 
 WebCanvasRenderer::~WebCanvasRenderer() {
   for (const auto& [image, entry] : pixelImages_) wl_canvas_image_drop(entry.id);
-}
-
-const std::string& WebCanvasRenderer::Font(float fontSize, bool bold) {
-  const int key = FontKey(fontSize, bold);
-  auto it = fonts_.find(key);
-  if (it == fonts_.end()) {
-    // e.g. bold 24px "WL Sans", sans-serif: the browser's own face only for missing glyphs.
-    char size[32];
-    std::snprintf(size, sizeof size, "%gpx ", static_cast<double>(std::abs(key)) / 4);
-    it = fonts_.emplace(key, std::string(bold ? "bold " : "") + size + "\"" + fontFamily_ + "\", sans-serif").first;
-  }
-  return it->second;
-}
-
-WebCanvasRenderer::FontMetrics WebCanvasRenderer::Metrics(float fontSize, bool bold) {
-  const int key = FontKey(fontSize, bold);
-  auto it = fontMetrics_.find(key);
-  if (it == fontMetrics_.end()) {
-    float metrics[3] = {0, 0, 0};
-    wl_canvas_measure("", 0, Font(fontSize, bold).c_str(), metrics);
-    it = fontMetrics_.emplace(key, FontMetrics{metrics[1], metrics[2]}).first;
-  }
-  return it->second;
 }
 
 void WebCanvasRenderer::BeginFrame(int width, int height, float /*pixelScale: the canvas is in pixels already*/,
@@ -252,7 +218,7 @@ void WebCanvasRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2
 void WebCanvasRenderer::DrawLabel(std::string_view text, float fontSize, bool bold, Color color, Vector2 centre,
                                   float rotation) {
   if (color.a <= 0 || text.empty()) return;
-  wl_canvas_text(text.data(), static_cast<int>(text.size()), Font(fontSize, bold).c_str(), centre.x, FlipY(centre.y), rotation, 1,
+  wl_canvas_text(text.data(), static_cast<int>(text.size()), fonts_.Font(fontSize, bold).c_str(), centre.x, FlipY(centre.y), rotation, 1,
                  Pack(color));
 }
 
@@ -262,25 +228,16 @@ void WebCanvasRenderer::DrawText(std::span<const TextRun> runs, const TextStyle&
   const float lineHeight = layout_.lineHeight();
   for (const TextLayout::Piece& piece : layout_.pieces()) {
     if (piece.color.a <= 0 || piece.text.empty()) continue;
-    const FontMetrics m = Metrics(style.fontSize, piece.bold);
+    const WebFonts::Metrics m = fonts_.LineMetrics(style.fontSize, piece.bold);
     // Glyphs sit in the middle of their line box (which lineSpacing may have stretched).
-    const float top = piece.position.y + (lineHeight + m.ascent + m.descent) * 0.5f;
-    wl_canvas_text(piece.text.data(), static_cast<int>(piece.text.size()), Font(style.fontSize, piece.bold).c_str(),
+    const float top = piece.position.y + (lineHeight + m.height()) * 0.5f;
+    wl_canvas_text(piece.text.data(), static_cast<int>(piece.text.size()), fonts_.Font(style.fontSize, piece.bold).c_str(),
                    piece.position.x, FlipY(top) + m.ascent, 0, 0, Pack(piece.color));
   }
 }
 
 Vector2 WebCanvasRenderer::MeasureText(std::string_view text, float fontSize, bool bold) {
-  measureKey_ = std::to_string(FontKey(fontSize, bold));
-  measureKey_ += ':';
-  measureKey_.append(text);
-  if (auto it = measures_.find(measureKey_); it != measures_.end()) return it->second;
-  float metrics[3] = {0, 0, 0};
-  wl_canvas_measure(text.data(), static_cast<int>(text.size()), Font(fontSize, bold).c_str(), metrics);
-  const Vector2 size{metrics[0], metrics[1] + metrics[2]};
-  if (measures_.size() >= kMaxMeasures) measures_.clear();
-  measures_.emplace(measureKey_, size);
-  return size;
+  return fonts_.Measure(text, fontSize, bold);
 }
 
 void WebCanvasRenderer::PushClip(const Rect& rect) {

@@ -5,20 +5,23 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/platform/web/WebFonts.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteTessellator.h"
 #include "engine/render/TextLayout.h"
 
 struct PixelImage;
 
-// The Renderer on the page's 2D canvas. Triangles of one colour in a row become one path,
-// filled once (no seams inside an area, one call into the browser per run); vector sprites
-// go through the same path after tessellation, texts through the canvas's own text drawing
-// in the page's font. The engine's y-up pixels become the canvas's y-down ones here.
+// The Renderer on the page's 2D canvas, for browsers without WebGL. Triangles of one colour
+// in a row become one path, filled once (no seams inside an area, one call into the browser
+// per run); vector sprites go through the same path after tessellation, texts through the
+// canvas's own text drawing in the page's font. The engine's y-up pixels become the canvas's
+// y-down ones here. Browsers rasterise such paths on the processor: a whole country of
+// triangles takes them far longer than WebGL does, so this is the fallback only.
 class WebCanvasRenderer : public Renderer {
  public:
-  // `fontFamily`: the CSS family the page loaded before the first frame.
-  explicit WebCanvasRenderer(std::string fontFamily);
+  // Null when the canvas gives no 2D context. `fonts` must outlive the renderer.
+  static std::unique_ptr<WebCanvasRenderer> Create(WebFonts& fonts);
   ~WebCanvasRenderer() override;
   WebCanvasRenderer(const WebCanvasRenderer&) = delete;
   WebCanvasRenderer& operator=(const WebCanvasRenderer&) = delete;
@@ -32,36 +35,26 @@ class WebCanvasRenderer : public Renderer {
   void PopClip() override;
   void EndFrame() override;
 
-  // Measurements kept (they are asked for every frame by every text's layout).
-  size_t cachedMeasures() const { return measures_.size(); }
-
  private:
+  explicit WebCanvasRenderer(WebFonts& fonts) : fonts_(fonts) {}
+
   struct PixelEntry {
     std::shared_ptr<const PixelImage> image;  // keeps the address from being reused
     int id = 0;
     int64_t lastUsed = 0;
   };
-  struct FontMetrics {
-    float ascent = 0, descent = 0;
-  };
-  // The CSS font of a size and weight, and its line metrics (asked of the browser once).
-  const std::string& Font(float fontSize, bool bold);
-  FontMetrics Metrics(float fontSize, bool bold);
+
   void Fill(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices);
   void DrawLabel(std::string_view text, float fontSize, bool bold, Color color, Vector2 centre, float rotation);
   int PixelImageId(const Sprite& sprite);
   float FlipY(float y) const { return static_cast<float>(height_) - y; }
 
-  std::string fontFamily_;
+  WebFonts& fonts_;
   SpriteTessellator tessellator_;
   TextLayout layout_;
   std::vector<float> positions_;   // x, y per vertex, canvas pixels
   std::vector<uint32_t> colors_;   // 0xAABBGGRR per vertex
   std::vector<uint32_t> indices_;
-  std::unordered_map<std::string, Vector2> measures_;
-  std::unordered_map<int, std::string> fonts_;         // by quarter pixels, negative bold
-  std::unordered_map<int, FontMetrics> fontMetrics_;
-  std::string measureKey_;
   std::unordered_map<const PixelImage*, PixelEntry> pixelImages_;
   int nextImageId_ = 1;
   int clipDepth_ = 0;

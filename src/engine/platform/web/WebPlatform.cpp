@@ -6,7 +6,10 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/platform/web/WebCanvasRenderer.h"
+#include "engine/platform/web/WebGlRenderer.h"
 #include "engine/platform/web/WebPage.h"
+#include "engine/render/RecordingRenderer.h"
 
 namespace {
 
@@ -59,9 +62,25 @@ EMSCRIPTEN_KEEPALIVE void wl_web_wake() {
 }
 
 WebPlatform::WebPlatform(const Options& options)
-    : options_(options), renderer_(options.fontFamily), input_(options.canvas) {
+    : options_(options), fonts_(options.fontFamily), input_(options.canvas) {
   gPlatform = this;
   wl_platform_bind(options_.canvas.c_str());
+  // ?renderer=canvas asks for the fallback (tests, comparisons).
+  const bool canvasAsked = WebPage::QueryValue("renderer").value_or("") == "canvas";
+  if (!canvasAsked) renderer_ = WebGlRenderer::Create(fonts_);
+  rendererName_ = "webgl";
+  if (!renderer_) {
+    if (!canvasAsked) Log::Info("WebPlatform: no WebGL in this browser; drawing on the 2D canvas");
+    renderer_ = WebCanvasRenderer::Create(fonts_);
+    rendererName_ = "canvas";
+  }
+  if (!renderer_) {
+    Log::Error("WebPlatform: the canvas gives neither WebGL nor a 2D context; nothing is drawn");
+    auto none = std::make_unique<RecordingRenderer>();
+    none->keepGeometry = false;
+    renderer_ = std::move(none);
+    rendererName_ = "none";
+  }
   input_.onInput = [this] {
     if (onWake) onWake();
   };

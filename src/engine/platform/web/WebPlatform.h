@@ -1,16 +1,18 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Platform.h"
 #include "engine/platform/web/WebAudioOutput.h"
-#include "engine/platform/web/WebCanvasRenderer.h"
+#include "engine/platform/web/WebFonts.h"
 #include "engine/platform/web/WebInput.h"
 
 // The browser backend: the page's canvas (its backing store the canvas's CSS size times the
-// device pixel ratio, followed through resizes, rotations and zoom), input, WebAudio, and the
-// page's life: hidden, shown and left.
+// device pixel ratio, followed through resizes, rotations and zoom) drawn through WebGL, or
+// its 2D context where the browser has no WebGL; input, WebAudio, and the page's life:
+// hidden, shown and left.
 class WebPlatform : public Platform {
  public:
   struct Options {
@@ -25,7 +27,7 @@ class WebPlatform : public Platform {
 
   void PollEvents(std::vector<PlatformEvent>& events) override;
   Screen surface() const override { return screen_; }
-  Renderer& renderer() override { return renderer_; }
+  Renderer& renderer() override { return *renderer_; }
   // The browser shows the canvas when the frame callback returns.
   void Present() override;
   // Not in the browser (the page can save its canvas itself); false.
@@ -35,6 +37,8 @@ class WebPlatform : public Platform {
   void StopAudio() override { audio_.Close(); }
 
   bool hidden() const { return hidden_; }
+  // "webgl" or "canvas".
+  const char* rendererName() const { return rendererName_; }
   // Called when input arrives, the canvas changes size or the tab is shown again: the frame
   // loop may be asleep and must run.
   std::function<void()> onWake;
@@ -50,7 +54,9 @@ class WebPlatform : public Platform {
   bool FitCanvas();
 
   Options options_;
-  WebCanvasRenderer renderer_;
+  WebFonts fonts_;
+  std::unique_ptr<Renderer> renderer_;
+  const char* rendererName_ = "";
   WebInput input_;
   WebAudioOutput audio_;
   Screen screen_;

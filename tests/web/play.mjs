@@ -1,0 +1,127 @@
+// The browser build played in Debian's chromium: a phone held upright with touch answers the
+// first question of world 2 level 1 by tapping the asked place and sees the score count it;
+// it plays world 1 level 1 to its end, keeps the stars over a reload, and with the network
+// gone the reloaded page still starts (the service worker's copies). Then a desktop window
+// answers with the mouse. Screenshots go to the folder given.
+//   node tests/web/play.mjs SITE_FOLDER SCREENSHOT_FOLDER
+import fs from 'node:fs';
+import path from 'node:path';
+import { open, Probe, check } from './browser.mjs';
+
+const [site, shots] = process.argv.slice(2);
+if (!site || !shots) {
+  console.error('usage: node tests/web/play.mjs SITE_FOLDER SCREENSHOT_FOLDER');
+  process.exit(2);
+}
+fs.mkdirSync(shots, { recursive: true });
+const { browser, server, url } = await open(site);
+
+async function firstFrame(page) {
+  await page.waitForSelector('body[data-first-frame]', { state: 'attached', timeout: 30000 });
+}
+
+async function stored(page) {
+  return page.evaluate(() => window.localStorage.getItem('waarligt/prefs.txt') || '');
+}
+
+// Taps (or clicks) the welcome panel's start, then the asked place of each question, `count`
+// of them or (0) all; each must count in the header's score. Returns the questions answered.
+async function play(page, probe, input, count = 0) {
+  const start = Probe.point(await probe.next('probe start'));
+  await input(start.x, start.y);
+  // The next question may be reported before the count: look from the tap on.
+  let asked = 0;
+  let cursor = probe.lines.length;
+  let previous = null;
+  while (count === 0 || asked < count) {
+    const line = await Promise.race([
+      probe.next('probe finished', 30000, cursor),
+      probe.nextWhere((l) => l.startsWith('probe ask ') && Probe.point(l).name !== previous, 30000, cursor,
+        'a new question'),
+    ]);
+    if (line === 'probe finished') break;
+    const place = Probe.point(line);
+    cursor = probe.lines.length;
+    await input(place.x, place.y);
+    asked += 1;
+    // Only a right answer counts; a wrong one would say "Nee, ..." ("Goed." after "Goed." is
+    // no new line).
+    const score = await probe.next(`probe score ${asked}/`, 15000, cursor);
+    const wrong = probe.lines.slice(cursor).filter((l) => l.startsWith('probe feedback') && l !== 'probe feedback Goed.');
+    check(wrong.length === 0, `tapping ${place.name} at ${place.x},${place.y} gave ${JSON.stringify(wrong)}`);
+    if (asked === 1) check(probe.lines.slice(cursor).includes('probe feedback Goed.'), `no "Goed." for ${place.name}`);
+    console.log(`  ${place.name} at ${place.x},${place.y}: ${score.replace('probe score ', '')}`);
+    previous = place.name;
+  }
+  return asked;
+}
+
+try {
+  // A phone: 360 by 640 points at two pixels a point, touch only.
+  const phone = await browser.newContext({
+    viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+  });
+  const page = await phone.newPage();
+  const probe = new Probe(page);
+  const tap = (x, y) => page.touchscreen.tap(x, y);
+  await page.goto(`${url}?level=2,1&seed=7&probe=1`);
+  await firstFrame(page);
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { width: c.width, height: c.height, touch: getComputedStyle(c).touchAction };
+  });
+  check(canvas.width === 720 && canvas.height === 1280, `canvas backing store ${canvas.width}x${canvas.height}, want 720x1280`);
+  check(canvas.touch === 'none', 'the canvas lets the browser pan and zoom');
+  console.log('phone, world 2 level 1:');
+  await play(page, probe, tap, 1);
+  await page.screenshot({ path: path.join(shots, 'phone-answered.png') });
+
+  const whole = new Probe(page);
+  await page.goto(`${url}?level=1,1&seed=7&probe=1`);
+  await firstFrame(page);
+  console.log('phone, world 1 level 1 to the end:');
+  const answered = await play(page, whole, tap);
+  await whole.next('probe finished', 10000);
+  await page.waitForTimeout(1500);  // the end panel's stars
+  await page.screenshot({ path: path.join(shots, 'phone-finished.png') });
+  console.log(`  all ${answered} right`);
+
+  // A reload ends the run: the stores are written on the way out.
+  await page.reload();
+  await firstFrame(page);
+  const stars = /1,1StarsEarnedHighest : (\d)/.exec(await stored(page));
+  check(stars && Number(stars[1]) === 3, `after the reload the stored stars of 1,1 are ${stars ? stars[1] : 'missing'}, want 3`);
+  console.log('stars kept over a reload: 3');
+
+  // Offline: the service worker has every file.
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await phone.setOffline(true);
+  await page.goto(url);
+  await firstFrame(page);
+  await page.screenshot({ path: path.join(shots, 'phone-offline-menu.png') });
+  check((await stored(page)).includes('1,1StarsEarnedHighest'), 'the stored progress is gone offline');
+  console.log('offline reload starts the game');
+  const errors = [...probe.errors, ...whole.errors];
+  check(errors.length === 0, 'errors on the phone page:\n  ' + errors.join('\n  '));
+  await phone.close();
+
+  // A desktop window with a mouse.
+  const desktop = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const window = await desktop.newPage();
+  const mouse = new Probe(window);
+  await window.goto(`${url}?level=2,1&seed=7&probe=1`);
+  await firstFrame(window);
+  console.log('desktop window, world 2 level 1:');
+  await play(window, mouse, (x, y) => window.mouse.click(x, y), 1);
+  await window.screenshot({ path: path.join(shots, 'desktop-answered.png') });
+  check(mouse.errors.length === 0, 'errors on the desktop page:\n  ' + mouse.errors.join('\n  '));
+  console.log('desktop window: answered with the mouse');
+  await desktop.close();
+  console.log(`PASS (screenshots in ${shots})`);
+} catch (error) {
+  console.log('FAIL: ' + error.message);
+  process.exitCode = 1;
+} finally {
+  await browser.close();
+  server.close();
+}
