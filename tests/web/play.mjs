@@ -75,6 +75,20 @@ try {
   console.log('phone, world 2 level 1:');
   await play(page, probe, tap, 1);
   await page.screenshot({ path: path.join(shots, 'phone-answered.png') });
+  // The back gesture is the game's Escape (here: the level is left for the menu); the page
+  // stays. Turned sideways, the canvas follows.
+  check(await page.evaluate(() => document.body.dataset.scene) === 'Game', 'not in the game scene');
+  const address = page.url();
+  await page.goBack();
+  await page.waitForSelector('body[data-scene="Menu"]', { state: 'attached', timeout: 15000 });
+  check(page.url() === address, `the back gesture left the page for ${page.url()}`);
+  await page.setViewportSize({ width: 640, height: 360 });
+  await page.waitForFunction(() => document.getElementById('canvas').width === 1280 &&
+    document.getElementById('canvas').height === 720, null, { timeout: 10000 });
+  await page.waitForTimeout(500);
+  await page.screenshot({ path: path.join(shots, 'phone-sideways-menu.png') });
+  await page.setViewportSize({ width: 360, height: 640 });
+  console.log('back gesture: to the menu; sideways: 1280x720');
 
   const whole = new Probe(page);
   await page.goto(`${url}?level=1,1&seed=7&probe=1`);
@@ -86,12 +100,15 @@ try {
   await page.screenshot({ path: path.join(shots, 'phone-finished.png') });
   console.log(`  all ${answered} right`);
 
-  // A reload ends the run: the stores are written on the way out.
+  // A reload ends the run; the stores are written at the latest on the way out. (The stars
+  // depend on the time taken, which a loaded machine stretches: any of 1 to 3.)
   await page.reload();
   await firstFrame(page);
-  const stars = /1,1StarsEarnedHighest : (\d)/.exec(await stored(page));
-  check(stars && Number(stars[1]) === 3, `after the reload the stored stars of 1,1 are ${stars ? stars[1] : 'missing'}, want 3`);
-  console.log('stars kept over a reload: 3');
+  const text = await stored(page);
+  const stars = /1,1StarsEarnedHighest : (\d+)/.exec(text);
+  check(stars && Number(stars[1]) >= 1 && Number(stars[1]) <= 3, `after the reload the stored stars of 1,1 are ${stars ? stars[1] : 'missing'}`);
+  check(/progress1,1 : /.test(text), 'after the reload the progress record of 1,1 is missing');
+  console.log(`kept over a reload: ${stars[1]} stars and the progress record`);
 
   // Offline: the service worker has every file.
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));

@@ -8,7 +8,10 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/platform/web/LocalStorageFileOps.h"
 #include "engine/platform/web/WebPage.h"
 #include "engine/platform/web/WebPlatform.h"
@@ -94,6 +97,11 @@ class FrameLoop {
       WebPage::Leave("Het spel is gestopt. Tik hier om opnieuw te spelen.");
       return false;
     }
+    // The scene shown, for tests: data-scene on the page's body.
+    if (const Scene* scene = app_.engine().sceneManager().activeScene(); scene && scene->name() != scene_) {
+      scene_ = scene->name();
+      WebPage::SetState("scene", scene_);
+    }
     return true;
   }
 
@@ -101,6 +109,7 @@ class FrameLoop {
   Application& app_;
   bool running_ = false;
   bool ended_ = false;
+  std::string scene_;
 };
 
 }  // namespace

@@ -59,6 +59,10 @@ EM_JS(void, wl_page_first_frame, (), {
   document.body.dataset.firstFrame = String(performance.now());
 });
 
+EM_JS(void, wl_page_state, (const char* name, const char* value), {
+  document.body.dataset[UTF8ToString(name)] = UTF8ToString(value);
+});
+
 EM_JS(void, wl_page_leave, (const char* text), {
   Module.wlLeaving = true;
   const line = UTF8ToString(text);
@@ -101,6 +105,8 @@ void ShowNotice(const std::string& text) {
 }
 
 void MarkFirstFrame() { wl_page_first_frame(); }
+
+void SetState(const std::string& name, const std::string& value) { wl_page_state(name.c_str(), value.c_str()); }
 
 void Leave(const std::string& restartText) { wl_page_leave(restartText.c_str()); }
 

@@ -15,6 +15,9 @@ void ShowNotice(const std::string& text);
 // Marks the first drawn frame on the page's performance timeline ("wl-first-frame") and on
 // the page (data-first-frame on the body), for start-up timing and tests.
 void MarkFirstFrame();
+// A state for tests and the page's own styles, as a data attribute of the body
+// (SetState("scene", "Menu") gives data-scene="Menu").
+void SetState(const std::string& name, const std::string& value);
 // The game has ended: leave the page the way the player came, and offer a restart if the
 // browser stays.
 void Leave(const std::string& restartText);
