@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "level/Levels.h"
+
 namespace CommandLine {
 namespace {
 
@@ -107,6 +109,9 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
       if (comma == std::string::npos || !ParseUnsigned(value.substr(0, comma), 999, world) ||
           !ParseUnsigned(value.substr(comma + 1), 999, level) || world == 0 || level == 0)
         return Fail("--level vraagt WERELD,LEVEL, bijvoorbeeld 3,1, niet '" + value + "'");
+      if (!Levels::GetLevelDef(static_cast<int32_t>(level), static_cast<int32_t>(world)))
+        return Fail("--level " + value + ": dat level bestaat niet (wereld 1 heeft levels 1 en 2, de werelden 2 tot " +
+                    std::to_string(Levels::getNumWorlds()) + " levels 1 tot 5)");
       o.level = std::to_string(world) + "," + std::to_string(level);
     } else if (name == "--size") {
       if (!ParseSize(value, o.width, o.height))

@@ -13,7 +13,9 @@
 #include "map/components/WorldMapsBuilder.h"
 #include "menu/components/MenuFunctions.h"
 #include "quiz/components/QuestionManager.h"
+#include "scenes/GameHelicopter.h"
 #include "scenes/GamePanels.h"
+#include "scenes/ButtonProbe.h"
 #include "scenes/GameSound.h"
 #include "scenes/QuestionProbe.h"
 #include "scenes/SceneKit.h"
@@ -88,12 +90,16 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
 
   Wire(quiz, gameLevel);
 
+  HeliControl& heli = GameHelicopter::Build(scene);
+  GameHelicopter::Wire(heli, quiz, cameraHandler, panels.touchLayer);
+
   if (probe) {
     auto& report = root.AddComponent<QuestionProbe>();
     report.quiz = &quiz;
     report.startButton = panels.startButton;
     report.questions = panels.questions;
     report.header = panels.header;
+    root.AddComponent<ButtonProbe>();
   }
 }
 

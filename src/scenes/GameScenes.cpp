@@ -23,12 +23,12 @@ void RegisterAll(SceneManager& scenes, const std::string& mapAssetPath) {
 }
 
 void RegisterAll(SceneManager& scenes, MapSource loadMap) {
-  scenes.Register(MenuScene::kName, &MenuScene::Build);
+  const char* probe = std::getenv("WL_PROBE");
+  const bool withProbe = probe && *probe && std::string(probe) != "0";
+  scenes.Register(MenuScene::kName, [withProbe](Scene& scene) { MenuScene::Build(scene, withProbe); });
   scenes.Register(LoadingScene::kName, &LoadingScene::Build);
   // Read once, on the first play: the menus do not need the map.
   auto asset = std::make_shared<std::shared_ptr<const MapAsset>>();
-  const char* probe = std::getenv("WL_PROBE");
-  const bool withProbe = probe && *probe && std::string(probe) != "0";
   scenes.Register(GameScene::kName, [asset, loadMap = std::move(loadMap), withProbe](Scene& scene) {
     if (!*asset) *asset = std::make_shared<const MapAsset>(loadMap ? loadMap() : MapAsset());
     GameScene::Build(scene, **asset, withProbe);

@@ -11,10 +11,12 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "level/LevelDef.h"
 #include "level/components/UIHeader.h"
 #include "map/components/MarkerControl.h"
 #include "quiz/components/QuestionManager.h"
 #include "quiz/components/UIMainAndSub.h"
+#include "scenes/ButtonProbe.h"
 
 namespace {
 std::string Point(Vector2 p) {
@@ -30,16 +32,19 @@ bool QuestionProbe::CameraMoving() const {
 
 std::ostream& QuestionProbe::Out() const { return out ? *out : std::cout; }
 
-Vector2 QuestionProbe::ToWindow(Vector2 screen) const {
-  const Screen& s = engine().screen();
-  const float scale = s.pixelScale > 0 ? s.pixelScale : 1;
-  return {screen.x / scale, (static_cast<float>(s.height) - screen.y) / scale};
-}
+Vector2 QuestionProbe::ToWindow(Vector2 screen) const { return ButtonProbe::ToWindow(engine(), screen); }
 
 void QuestionProbe::Report(const std::string& line, std::string& last) {
   if (line == last) return;
   last = line;
   Out() << line << std::endl;  // flushed: the test reads it while the game runs
+}
+
+void QuestionProbe::ReportFlight(const std::string& name, Vector2 window) {
+  if (asked_ == flyAsked_ && (window - flyAt_).magnitude() < 3) return;
+  flyAsked_ = asked_;
+  flyAt_ = window;
+  Report("probe fly " + name + " " + Point(window), lastFly_);
 }
 
 void QuestionProbe::LateUpdate() {
@@ -58,6 +63,8 @@ void QuestionProbe::LateUpdate() {
       GameObject* spot = marker->marker.get();
       const Vector3 at = (spot ? spot->transform() : marker->transform()).position();
       const Vector2 window = ToWindow(InputInjector::WorldToScreen(engine(), at));
+      if (quiz->mLevelDef && quiz->mLevelDef->mQuestionType == QuestionType::VLIEGEN)
+        ReportFlight(ToString(marker->mapName), window);
       // Reported once the camera has come to rest (its moves done, then half a second
       // without a move of a twentieth of a point), and again when it rests elsewhere.
       const bool still = (window - lastWindow_).magnitude() < 0.05f && !CameraMoving();

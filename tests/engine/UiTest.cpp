@@ -478,3 +478,25 @@ TEST_F(UiFixture, ScrollViewKeepsItsContentInBounds) {
   Frame();
   EXPECT_FLOAT_EQ(rt->anchoredPosition.y, 0);
 }
+
+TEST_F(UiFixture, TheWheelScrollsTheViewUnderTheMouseOnly) {
+  InputInjector input(engine);
+  UI::Image& viewport = ImageBox("viewport", {0, 0}, {600, 320});
+  auto& scroll = viewport.gameObject().AddComponent<UI::ScrollRect>();
+  auto& content = Box("content", {0, 0}, {600, 32 * 50}, &viewport.transform());
+  auto* rt = content.rectTransform();
+  rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 1};
+  scroll.content = content.ref();
+  Frame();
+  input.input().MouseMove({20, 20});  // beside the view
+  input.Wheel(-2);
+  input.Step();
+  EXPECT_FLOAT_EQ(rt->anchoredPosition.y, 0);
+  input.input().MouseMove({540, 960});
+  input.Wheel(-2);
+  input.Step();
+  EXPECT_FLOAT_EQ(rt->anchoredPosition.y, 2 * scroll.wheelStep) << "rolled towards the user: further down the list";
+  input.Wheel(5);
+  input.Step();
+  EXPECT_FLOAT_EQ(rt->anchoredPosition.y, 0) << "never above the first line";
+}

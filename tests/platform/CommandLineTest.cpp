@@ -89,6 +89,11 @@ TEST(CommandLineTest, WrongOrIncompleteOptionsExitWithTwo) {
       {{"--level", "0,1"}, "0,1"},
       {{"--level", "3,x"}, "3,x"},
       {{"--level", "3,1,2"}, "3,1,2"},
+      // Well formed, but no level of the game.
+      {{"--level", "1,3"}, "1,3"},
+      {{"--level", "3,6"}, "3,6"},
+      {{"--level", "16,1"}, "16,1"},
+      {{"--level", "90,1"}, "90,1"},
       {{"--frames", "3", "--size", "big"}, "big"},
   };
   for (const auto& c : cases) {

@@ -1,11 +1,21 @@
-// Screenshots of a play for looking at the layout: welcome, question, wrong answer, end of
-// level with stars and the score list, in portrait and landscape, plus a multiple-choice
-// question. Written into the folder named by WL_SCREENSHOTS; skipped without it.
+// Screenshots for looking at the layout: a play (welcome, question, wrong answer, pause, end
+// of level with stars, score list), a multiple-choice question, a fly level's end, score list
+// and flight, world 2's welcome, and every view of the menus ("menu-" shots), in portrait
+// (540x960), landscape (1280x720) and on a wide phone held sideways (1200x540). Written into
+// the folder named by WL_SCREENSHOTS; skipped without it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "engine/prefs/FilePrefs.h"
+#include "level/HighscoreList.h"
+#include "map/components/MarkerEvent.h"
+#include "menu/components/UIButtonPlay.h"
+#include "menu/components/UILevelMenu.h"
+#include "menu/components/UIMainMenu.h"
 #include "scenes/GamePlayFixture.h"
+#include "scenes/MenuScene.h"
+#include "scenes/Pilot.h"
 
 #if WL_DESKTOP_BACKEND
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -29,7 +39,8 @@ struct ScreenshotTour : GamePlay, ::testing::WithParamInterface<std::pair<int, i
     platform = SdlPlatform::Create(options);
     ASSERT_NE(platform, nullptr);
     engine->screen() = platform->surface();
-    prefix = folder + "/" + (options.width < options.height ? "portrait" : "landscape") + "-";
+    const char* shape = options.width < options.height ? "portrait" : options.width * 9 == options.height * 16 ? "landscape" : "wide";
+    prefix = folder + "/" + shape + "-";
   }
   // Only the frames that are kept are drawn by SDL: the play between runs on the recorder.
   void Shot(const std::string& name) {
@@ -79,18 +90,92 @@ TEST_P(ScreenshotTour, MultipleChoiceQuestion) {
   Shot("6-choice");
 }
 
-TEST_P(ScreenshotTour, MenuAndLoading) {
-  GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
-  engine->sceneManager().backgroundLoadFrames = 6;
-  engine->sceneManager().LoadSceneNow("Menu");
-  Shot("7-menu");
-  TapUI(Object("Speel"));
-  for (int i = 0; i < 10 && activeName() != "Loading"; ++i) Step();
-  Step(3);
-  Shot("8-loading");
+TEST_P(ScreenshotTour, FlyLevelAndItsScoreList) {
+  Open("3,5");
+  Start();
+  ASSERT_TRUE(WaitForQuestion(2));
+  SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
+  Step();
+  Wait(30);  // the clock runs out
+  Shot("9-fly-finished");
+  TapUI(Object("HighscoreButton"));
+  Step();
+  Shot("10-fly-scores");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour, ::testing::Values(std::pair{540, 960}, std::pair{960, 540}));
+TEST_P(ScreenshotTour, CapitalsWelcome) {
+  Open("2,1");
+  Shot("11-capitals-welcome");
+}
+
+// Every view of the menu scene, and the loading scene on the way to a level.
+TEST_P(ScreenshotTour, MenuViews) {
+  GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
+  engine->sceneManager().backgroundLoadFrames = 6;
+  // Some play behind the menus: stars in world 9 (one short of its fly level), a highscore.
+  for (const auto& [hash, stars] : {std::pair{"9,1", 3}, std::pair{"9,2", 1}}) FilePrefs::Instance().SetInt(std::string(hash) + "StarsEarnedHighest", stars);
+  HighscoreList scores;
+  scores.AddOrUpdateHighscore(9, QuestionName::WAAR_GELDERLAND, 14);
+  scores.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 9);
+  scores.SyncToPrefs();
+  FilePrefs::Instance().SetString("lastlevelplayed", "9,1");
+  engine->sceneManager().LoadSceneNow("Menu");
+  Wait(1.6f);
+  Shot("menu-1-main");
+  auto* menu = Find(MenuScene::kMainMenu)->GetComponent<UIMainMenu>();
+  menu->showWorldMenu();
+  Wait(2.1f);
+  Shot("menu-2-worlds");
+  menu->showLevelMenu(9);
+  Wait(2.6f);
+  Shot("menu-3-levels");
+  for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->PlayButtons)
+    if (b->LevelHash == "9,5") TapUI(b->gameObject());
+  Wait(0.8f);
+  Shot("menu-4-levels-locked");
+  menu->ShowSelect(9);
+  Wait(0.2f);
+  Shot("menu-5-select");
+  menu->ShowOptions();
+  Wait(0.2f);
+  Shot("menu-6-options");
+  TapUI(Object("ResetButton"));
+  Wait(0.2f);
+  Shot("menu-7-options-sure");
+  menu->ShowInfo();
+  Wait(0.2f);
+  Shot("menu-8-info");
+  menu->showMainMenu(false);
+  menu->ShowHighscores();
+  Wait(0.2f);
+  Shot("menu-9-highscores");
+  menu->showLevelMenu(9);
+  Wait(2.6f);
+  for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->PlayButtons)
+    if (b->LevelHash == "9,1") TapUI(b->gameObject());
+  for (int i = 0; i < 10 && activeName() != "Loading"; ++i) Step();
+  Step(3);
+  Shot("menu-10-loading");
+}
+
+// Friesland by helicopter: the welcome, in flight with the countdown, over the place reached.
+TEST_P(ScreenshotTour, FlyLevelInFlight) {
+  Open("3,5");
+  Shot("12-fly-welcome");
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  Pilot pilot(*this);
+  MarkerControl* marker = Asked()->marker.get();
+  ASSERT_NE(marker, nullptr);
+  for (int i = 0; i < 45; ++i) pilot.Hold(pilot.Towards(ScreenOf(*marker)));
+  Shot("12-fly-flying");
+  ASSERT_TRUE(pilot.FlyTo(*marker));
+  Wait(0.2f);
+  Shot("12-fly-reached");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour, ::testing::Values(std::pair{540, 960}, std::pair{1280, 720},
+                                                                      std::pair{1200, 540}));
 
 }  // namespace
 #endif

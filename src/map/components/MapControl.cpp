@@ -8,6 +8,7 @@
 #include "engine/input/GestureDetector.h"
 #include "engine/render/Camera.h"
 #include "map/components/CameraHandler.h"
+#include "map/components/HeliControl.h"
 
 void MapControl::Awake() {
   const std::string objectName = Text::ToLower(gameObject().name);
@@ -73,4 +74,12 @@ void MapControl::MoveCameraToAndFly() {
   handler->MoveCameraTo(GetMapFocusPosition(), 2);
   handler->ZoomCameraTo(targetZoom + 2, 2);
   handler->followMode = true;
+  GameObject* follow = handler->followTarget.get();
+  HeliControl* heli = follow ? follow->GetComponent<HeliControl>() : nullptr;
+  if (!heli) return;
+  if (flySpeed > 0) heli->speed = flySpeed;
+  if (flyAreaHalfSize.x > 0 && flyAreaHalfSize.y > 0) {
+    heli->borderCentre = flyAreaCentre;
+    heli->border = flyAreaHalfSize;
+  }
 }

@@ -24,13 +24,20 @@ class MapControl : public Component {
   Ref<GameObject> map;
   bool EnabldedPanAndZoom = true;
   bool EnabldedAlternativePan = false;
+  // The helicopter's speed over this map, world units per second (0: as the helicopter has
+  // it), so that a province flies as long across its view as the whole country does.
+  float flySpeed = 0;
+  // Where the helicopter may fly over this map (half size 0: as the helicopter has it).
+  Vector2 flyAreaCentre;
+  Vector2 flyAreaHalfSize;
 
   void SetAtPlay(bool enable);
   void DoHighLight(bool enable);
   Vector3 GetMapFocusPosition() const;
   // Point-at, multiple-choice and type levels: the map's zoom, gestures as the map allows.
   void MoveCameraToAndWait();
-  // Fly levels: two steps further out, following the helicopter.
+  // Fly levels: two steps further out, following the helicopter, which flies at the map's
+  // speed inside its fly area.
   void MoveCameraToAndFly();
 
  protected:

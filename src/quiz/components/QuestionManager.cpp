@@ -103,12 +103,14 @@ void QuestionManager::GamePause() {
   mAnswerTimer += now - _lastTimestamp;
   _lastTimestamp = now;
   mStatus = QuestionStatus::PAUSED;
+  QuestioningPaused.Invoke();
 }
 
 void QuestionManager::GameContinue() {
   if (mStatus != QuestionStatus::PAUSED) return;
   _lastTimestamp = Now();
   mStatus = _state_before_pause;
+  QuestioningContinued.Invoke();
 }
 
 bool QuestionManager::IsPlaying() const {
@@ -345,7 +347,7 @@ std::string QuestionManager::getAnsweredAsString(const MarkerControl& m) const {
 
 void QuestionManager::showRightAnswer() {
   if (uiQuestions) {
-    uiQuestions->SetSubText("Dit is het goede antwoord..", Color::yellow());
+    uiQuestions->SetSubText("Dit is het goede antwoord.", Color::yellow());
     uiQuestions->SetMainText("");
   }
   MarkerControl* asked = CurrentQuestionMarker();

@@ -1,4 +1,7 @@
+#include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/atlases/AuthoredAtlases.h"
 #include "engine/render/atlases/ShapeKit.h"
@@ -46,17 +49,41 @@ Sprite Lock() {
                      Poly({{-5, -24}, {5, -24}, {7, -46}, {-7, -46}}, kInk)});
 }
 
-Sprite Helicopter() {
-  // Seen from above, nose up: a round cabin, a tail boom with its small rotor, and two
-  // translucent blades turned off the axes (so it reads as a rotor, not a crosshair or a cross).
+// Seen from above, nose up: a round cabin with its cockpit glass and a tail boom with its
+// small rotor. The main rotor is a picture of its own, so that it can turn over the cabin.
+std::vector<SpriteShape> HelicopterBodyShapes() {
+  return {Box({0, -46}, {14, 70}, 7, kInk), Box({0, -46}, {8, 64}, 4, kVermillion),
+          Box({0, -78}, {40, 10}, 5, kInk),  // tail rotor
+          Ellipse({0, 12}, {70, 100}, kInk), Ellipse({0, 12}, {60, 90}, kVermillion),
+          Ellipse({0, 36}, {42, 34}, kBlueLight)};  // cockpit glass at the nose
+}
+
+// Two translucent blades turned off the axes (so it reads as a rotor, not a crosshair or a
+// cross) around a hub, centred on the picture.
+std::vector<SpriteShape> HelicopterRotorShapes(Vector2 hub) {
   const Color blade = Color::FromRgb(0x262626, 0.7f);
-  return MakeSprite("helicopter", {160, 160}, 32,
-                    {Box({0, -46}, {14, 70}, 7, kInk), Box({0, -46}, {8, 64}, 4, kVermillion),
-                     Box({0, -78}, {40, 10}, 5, kInk),  // tail rotor
-                     Ellipse({0, 12}, {70, 100}, kInk), Ellipse({0, 12}, {60, 90}, kVermillion),
-                     Ellipse({0, 36}, {42, 34}, kBlueLight),  // cockpit glass at the nose
-                     TurnedBox({0, 10}, {156, 14}, 25, blade), TurnedBox({0, 10}, {156, 14}, 115, blade),
-                     Disc({0, 10}, 20, kInk)});
+  return {TurnedBox(hub, {156, 14}, 25, blade), TurnedBox(hub, {156, 14}, 115, blade), Disc(hub, 20, kInk)};
+}
+
+Sprite Helicopter() {
+  Sprite s = MakeSprite("helicopter", {160, 160}, 32, {});
+  s.shapes = HelicopterBodyShapes();
+  for (SpriteShape& shape : HelicopterRotorShapes({0, 10})) s.shapes.push_back(std::move(shape));
+  return s;
+}
+
+// The flying helicopter: the body, and the rotor on a turning child over the cabin's hub
+// (10 pixels above the body's centre).
+Sprite HelicopterBody() {
+  Sprite s = MakeSprite("helicopter_body", {160, 160}, 32, {});
+  s.shapes = HelicopterBodyShapes();
+  return s;
+}
+
+Sprite HelicopterRotor() {
+  Sprite s = MakeSprite("helicopter_rotor", {160, 160}, 32, {});
+  s.shapes = HelicopterRotorShapes({0, 0});
+  return s;
 }
 
 Sprite Badge(int number) {
@@ -126,6 +153,29 @@ Sprite LineBackground(int index) {
   return MakeSprite("line_bg_" + std::to_string(index), {512, 64}, 32, {Box({0, 0}, {512, 60}, 10, fill)});
 }
 
+Sprite Windmill() {
+  // A polder mill on the horizon: a tapering tower, a cap and four sails turned off the axes.
+  const Color body = Color::FromRgb(0x3B3B3B), sail = Color::FromRgb(0xF2F2F2, 0.92f);
+  const Vector2 hub{0, 40};
+  Sprite s = MakeSprite("deco_windmill", {240, 280}, 32,
+                        {Poly({{-36, -140}, {36, -140}, {18, 36}, {-18, 36}}, body), Ellipse(hub, {46, 32}, body),
+                         Box({0, -122}, {24, 34}, 8, Color::FromRgb(0x6E4B2A))});
+  for (float degrees : {30.0f, 120.0f}) s.shapes.push_back(TurnedBox(hub, {220, 8}, degrees, body));
+  for (float degrees : {30.0f, 120.0f, 210.0f, 300.0f}) {
+    const float rad = degrees * 3.14159265f / 180;
+    s.shapes.push_back(TurnedBox({hub.x + std::cos(rad) * 62, hub.y + std::sin(rad) * 62}, {96, 26}, degrees, sail));
+  }
+  s.shapes.push_back(Disc(hub, 14, kInk));
+  return s;
+}
+
+Sprite Cloud() {
+  const Color white = Color::FromRgb(0xFFFFFF, 0.9f);
+  return MakeSprite("deco_cloud", {256, 112}, 32,
+                    {Ellipse({-52, -16}, {120, 72}, white), Ellipse({10, 8}, {140, 96}, white),
+                     Ellipse({70, -14}, {110, 70}, white), Box({4, -34}, {220, 40}, 20, white)});
+}
+
 Sprite ArrowBack() {
   return MakeSprite("arrow_back", {96, 96}, 32,
                     {Disc({0, 0}, 92, kInk), Disc({0, 0}, 84, Color::white()),
@@ -140,6 +190,8 @@ std::unique_ptr<SpriteAtlas> BuildUiAtlas() {
   atlas->Add(ParticleStar());
   atlas->Add(Lock());
   atlas->Add(Helicopter());
+  atlas->Add(HelicopterBody());
+  atlas->Add(HelicopterRotor());
   for (int i = 0; i <= 3; ++i) atlas->Add(Badge(i));
   atlas->Add(IconPoint());
   atlas->Add(IconChoice());
@@ -155,5 +207,7 @@ std::unique_ptr<SpriteAtlas> BuildUiAtlas() {
   atlas->Add(LineBackground(0));
   atlas->Add(LineBackground(1));
   atlas->Add(ArrowBack());
+  atlas->Add(Windmill());
+  atlas->Add(Cloud());
   return atlas;
 }
