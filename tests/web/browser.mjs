@@ -84,6 +84,31 @@ export class Probe {
     });
   }
 
+  // Where the button NAME can be clicked now: its latest "probe button NAME X Y", unless a
+  // "probe gone NAME" followed it (then the next report).
+  button(name, timeoutMs = 20000) {
+    const current = () => {
+      for (let i = this.lines.length - 1; i >= 0; i--) {
+        const l = this.lines[i];
+        if (l === `probe gone ${name}`) return null;
+        if (l.startsWith(`probe button ${name} `)) return Probe.point(l);
+      }
+      return null;
+    };
+    const deadline = Date.now() + timeoutMs;
+    return new Promise((resolve, reject) => {
+      const poll = () => {
+        const at = current();
+        if (at) return resolve(at);
+        if (Date.now() > deadline) {
+          return reject(new Error(`no button ${name} within ${timeoutMs} ms; last lines:\n  ` + this.lines.slice(-8).join('\n  ')));
+        }
+        setTimeout(poll, 100);
+      };
+      poll();
+    });
+  }
+
   // "probe ask NAME X Y" -> { name, x, y }; "probe start X Y" -> { x, y }.
   static point(line) {
     const parts = line.split(' ');

@@ -1,8 +1,9 @@
-// The browser build played in Debian's chromium: a phone held upright with touch answers the
-// first question of world 2 level 1 by tapping the asked place and sees the score count it;
-// it plays world 1 level 1 to its end, keeps the stars over a reload, and with the network
-// gone the reloaded page still starts (the service worker's copies). Then a desktop window
-// answers with the mouse. Screenshots go to the folder given.
+// The browser build played in Debian's chromium: a phone held upright with touch goes from
+// the main menu to world 2 level 1, answers the first question by tapping the asked place and
+// sees the score count it; after a reload the menus start at world 2 (the level played last
+// was kept). It plays world 1 level 1 to its end and keeps the stars over a reload, and with
+// the network gone the reloaded page still starts (the service worker's copies). Then a
+// desktop window answers with the mouse. Screenshots go to the folder given.
 //   node tests/web/play.mjs SITE_FOLDER SCREENSHOT_FOLDER
 import fs from 'node:fs';
 import path from 'node:path';
@@ -64,7 +65,7 @@ try {
   const page = await phone.newPage();
   const probe = new Probe(page);
   const tap = (x, y) => page.touchscreen.tap(x, y);
-  await page.goto(`${url}?level=2,1&seed=7&probe=1`);
+  await page.goto(`${url}?seed=7&probe=1`);
   await firstFrame(page);
   const canvas = await page.evaluate(() => {
     const c = document.getElementById('canvas');
@@ -72,23 +73,46 @@ try {
   });
   check(canvas.width === 720 && canvas.height === 1280, `canvas backing store ${canvas.width}x${canvas.height}, want 720x1280`);
   check(canvas.touch === 'none', 'the canvas lets the browser pan and zoom');
-  console.log('phone, world 2 level 1:');
+  const press = async (name, timeoutMs) => {
+    const at = await probe.button(name, timeoutMs);
+    await tap(at.x, at.y);
+  };
+  console.log('phone, from the main menu to world 2 level 1:');
+  await page.screenshot({ path: path.join(shots, 'phone-menu.png') });
+  await press('Speel');
+  await probe.next('probe world 1', 20000);  // a first start: the carousel at world 1
+  await press('WorldNext');
+  await probe.next('probe world 2', 20000);
+  await press('World2');
+  await press('Level2,1', 30000);
   await play(page, probe, tap, 1);
   await page.screenshot({ path: path.join(shots, 'phone-answered.png') });
-  // The back gesture is the game's Escape (here: the level is left for the menu); the page
-  // stays. Turned sideways, the canvas follows.
+
+  // The back gesture is the game's Escape (in play: the pause panel); the page stays. Turned
+  // sideways, the canvas follows.
   check(await page.evaluate(() => document.body.dataset.scene) === 'Game', 'not in the game scene');
   const address = page.url();
   await page.goBack();
-  await page.waitForSelector('body[data-scene="Menu"]', { state: 'attached', timeout: 15000 });
+  await page.waitForTimeout(1000);
   check(page.url() === address, `the back gesture left the page for ${page.url()}`);
   await page.setViewportSize({ width: 640, height: 360 });
   await page.waitForFunction(() => document.getElementById('canvas').width === 1280 &&
     document.getElementById('canvas').height === 720, null, { timeout: 10000 });
   await page.waitForTimeout(500);
-  await page.screenshot({ path: path.join(shots, 'phone-sideways-menu.png') });
+  await page.screenshot({ path: path.join(shots, 'phone-sideways-back.png') });
   await page.setViewportSize({ width: 360, height: 640 });
-  console.log('back gesture: to the menu; sideways: 1280x720');
+  console.log('back gesture: the page stays; sideways: 1280x720');
+
+  // The level played last was stored when its button was tapped: after a reload the world
+  // carousel starts at its world.
+  const again = new Probe(page);
+  await page.reload();
+  await firstFrame(page);
+  const speel = await again.button('Speel');
+  await tap(speel.x, speel.y);
+  const world = await again.next('probe world ', 20000);
+  check(world === 'probe world 2', `after the reload the carousel starts at '${world}', want world 2`);
+  console.log('kept over a reload: the level played last (the carousel starts at world 2)');
 
   const whole = new Probe(page);
   await page.goto(`${url}?level=1,1&seed=7&probe=1`);
@@ -118,7 +142,7 @@ try {
   await page.screenshot({ path: path.join(shots, 'phone-offline-menu.png') });
   check((await stored(page)).includes('1,1StarsEarnedHighest'), 'the stored progress is gone offline');
   console.log('offline reload starts the game');
-  const errors = [...probe.errors, ...whole.errors];
+  const errors = [...probe.errors, ...again.errors, ...whole.errors];
   check(errors.length === 0, 'errors on the phone page:\n  ' + errors.join('\n  '));
   await phone.close();
 
