@@ -22,7 +22,8 @@ configure=(-DWL_DESKTOP=OFF -DWL_BUILD_TESTS=OFF -DWL_BUILD_BENCH=OFF -DCMAKE_BU
   "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG -flto" "-DCMAKE_C_FLAGS_MINSIZEREL=-Oz -DNDEBUG -flto"
   "-DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Oz -flto" -Dnlohmann_json_DIR:PATH="$shim/cmake")
 [[ -n $werror ]] && configure+=(-DWL_WERROR=ON)
-emcmake cmake -S . -B "$build_dir" -G Ninja "${configure[@]}" >/dev/null
+# (emcmake names the command it runs on stderr: kept out of the way.)
+emcmake cmake -S . -B "$build_dir" -G Ninja "${configure[@]}" >/dev/null 2> >(grep -v "^configure: " >&2)
 jobs=$(nproc 2>/dev/null || echo 2)
 cmake --build "$build_dir" -j "$jobs"
 
@@ -41,7 +42,7 @@ if ! cmp -s "$chars.new" "$chars" || [[ ! -f $site/fonts/wl-sans.woff2 || ! -f $
     read -r from to <<<"$face"
     font=/usr/share/fonts/truetype/dejavu/$from.ttf
     [[ -f $font ]] || { echo "$font is missing: sudo apt-get install -y fonts-dejavu-core" >&2; exit 1; }
-    pyftsubset "$font" --text-file="$chars" --flavor=woff2 --layout-features=kern,liga --no-hinting \
+    pyftsubset "$font" --text-file="$chars" --flavor=woff2 --layout-features=kern --no-hinting \
       --desubroutinize --output-file="$site/fonts/$to.woff2" 2>/dev/null
   done
 fi
