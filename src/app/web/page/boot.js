@@ -41,6 +41,10 @@
     }],
     onAbort: function () { fail('er ging iets mis'); },
   };
+  // A long press or a right click is the game's, not the browser's menu.
+  document.getElementById('canvas').addEventListener('contextmenu', function (event) {
+    event.preventDefault();
+  });
   window.addEventListener('error', function (event) {
     if (event.target && event.target.tagName === 'SCRIPT') fail('een bestand ontbreekt');
   }, true);

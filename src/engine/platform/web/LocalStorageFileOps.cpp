@@ -36,6 +36,15 @@ EM_JS(int, wl_storage_get, (const char* key, uint8_t** bytes, int* length), {
   return 1;
 });
 
+// 1: the item exists; 0: absent or unreadable.
+EM_JS(int, wl_storage_has, (const char* key), {
+  try {
+    return window.localStorage.getItem(UTF8ToString(key)) !== null ? 1 : 0;
+  } catch (e) {
+    return 0;
+  }
+});
+
 // 0: stored; 1: over quota; 2: storage unavailable.
 EM_JS(int, wl_storage_set, (const char* key, const uint8_t* bytes, int length), {
   let text = "";
@@ -76,11 +85,7 @@ bool LocalStorageFileOps::Exists(const std::string& path) {
   for (const auto& [handle, temp] : temps_) {
     if (temp.path == path) return true;
   }
-  uint8_t* bytes = nullptr;
-  int length = 0;
-  const int found = wl_storage_get(path.c_str(), &bytes, &length);
-  if (found == 1) std::free(bytes);
-  return found == 1;
+  return wl_storage_has(path.c_str()) != 0;
 }
 
 FileOps::Handle LocalStorageFileOps::OpenTemp(const std::string& path) {

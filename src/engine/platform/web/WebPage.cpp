@@ -20,6 +20,7 @@ EM_JS(char*, wl_page_query, (const char* name), {
 EM_JS(uint8_t*, wl_page_file, (const char* address, int* length), {
   const name = UTF8ToString(address);
   let bytes = Module.wlFiles && Module.wlFiles[name];
+  if (bytes) delete Module.wlFiles[name];  // the game keeps its own copy
   if (!bytes) {
     try {
       const request = new XMLHttpRequest();

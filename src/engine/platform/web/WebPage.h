@@ -8,7 +8,8 @@ namespace WebPage {
 // A value of the query of the page's address (?level=2,1&seed=7); none when absent.
 std::optional<std::string> QueryValue(const std::string& name);
 // The bytes of a file beside the page (its address relative to the page), as the page
-// fetched it at start, or fetched now when that has not arrived; empty when it cannot be had.
+// fetched it at start (handed over once), or fetched now when that has not arrived; empty when
+// it cannot be had.
 std::string PageFile(const std::string& address);
 // A line over the game in the page's own layer, until tapped; each text is shown once a run.
 void ShowNotice(const std::string& text);
