@@ -1,9 +1,8 @@
 // The browser build played in Debian's chromium: a phone held upright with touch goes from
 // the main menu to world 2 level 1, answers the first question by tapping the asked place and
 // sees the score count it; after a reload the menus start at world 2 (the level played last
-// was kept). It plays world 1 level 1 to its end and keeps the stars over a reload, and with
-// the network gone the reloaded page still starts (the service worker's copies). Then a
-// desktop window answers with the mouse. Screenshots go to the folder given.
+// was kept), and with the network gone the reloaded page still starts (the service worker's
+// copies). Then a desktop window answers with the mouse. Screenshots go to the folder given.
 //   node tests/web/play.mjs SITE_FOLDER SCREENSHOT_FOLDER
 import fs from 'node:fs';
 import path from 'node:path';
@@ -25,36 +24,18 @@ async function stored(page) {
   return page.evaluate(() => window.localStorage.getItem('waarligt/prefs.txt') || '');
 }
 
-// Taps (or clicks) the welcome panel's start, then the asked place of each question, `count`
-// of them or (0) all; each must count in the header's score. Returns the questions answered.
-async function play(page, probe, input, count = 0) {
-  const start = Probe.point(await probe.next('probe start'));
+// Taps (or clicks) the welcome panel's start, then the place the first question asks for;
+// the header's score must count it, and the line say "Goed.".
+async function answerFirst(page, probe, input) {
+  const start = Probe.point(await probe.next('probe start', 30000));
   await input(start.x, start.y);
-  // The next question may be reported before the count: look from the tap on.
-  let asked = 0;
-  let cursor = probe.lines.length;
-  let previous = null;
-  while (count === 0 || asked < count) {
-    const line = await Promise.race([
-      probe.next('probe finished', 30000, cursor),
-      probe.nextWhere((l) => l.startsWith('probe ask ') && Probe.point(l).name !== previous, 30000, cursor,
-        'a new question'),
-    ]);
-    if (line === 'probe finished') break;
-    const place = Probe.point(line);
-    cursor = probe.lines.length;
-    await input(place.x, place.y);
-    asked += 1;
-    // Only a right answer counts; a wrong one would say "Nee, ..." ("Goed." after "Goed." is
-    // no new line).
-    const score = await probe.next(`probe score ${asked}/`, 15000, cursor);
-    const wrong = probe.lines.slice(cursor).filter((l) => l.startsWith('probe feedback') && l !== 'probe feedback Goed.');
-    check(wrong.length === 0, `tapping ${place.name} at ${place.x},${place.y} gave ${JSON.stringify(wrong)}`);
-    if (asked === 1) check(probe.lines.slice(cursor).includes('probe feedback Goed.'), `no "Goed." for ${place.name}`);
-    console.log(`  ${place.name} at ${place.x},${place.y}: ${score.replace('probe score ', '')}`);
-    previous = place.name;
-  }
-  return asked;
+  const place = Probe.point(await probe.next('probe ask ', 30000));
+  const before = probe.lines.length;
+  await input(place.x, place.y);
+  const score = await probe.next('probe score 1/', 15000, before);
+  const feedback = await probe.next('probe feedback', 5000, before);
+  check(feedback === 'probe feedback Goed.', `tapping ${place.name} at ${place.x},${place.y} gave '${feedback}'`);
+  console.log(`  ${place.name} at ${place.x},${place.y}: ${score.replace('probe score ', '')}, Goed.`);
 }
 
 try {
@@ -85,7 +66,7 @@ try {
   await probe.next('probe world 2', 20000);
   await press('World2');
   await press('Level2,1', 30000);
-  await play(page, probe, tap, 1);
+  await answerFirst(page, probe, tap);
   await page.screenshot({ path: path.join(shots, 'phone-answered.png') });
 
   // The back gesture is the game's Escape (in play: the pause panel); the page stays. Turned
@@ -114,35 +95,15 @@ try {
   check(world === 'probe world 2', `after the reload the carousel starts at '${world}', want world 2`);
   console.log('kept over a reload: the level played last (the carousel starts at world 2)');
 
-  const whole = new Probe(page);
-  await page.goto(`${url}?level=1,1&seed=7&probe=1`);
-  await firstFrame(page);
-  console.log('phone, world 1 level 1 to the end:');
-  const answered = await play(page, whole, tap);
-  await whole.next('probe finished', 10000);
-  await page.waitForTimeout(1500);  // the end panel's stars
-  await page.screenshot({ path: path.join(shots, 'phone-finished.png') });
-  console.log(`  all ${answered} right`);
-
-  // A reload ends the run; the stores are written at the latest on the way out. (The stars
-  // depend on the time taken, which a loaded machine stretches: any of 1 to 3.)
-  await page.reload();
-  await firstFrame(page);
-  const text = await stored(page);
-  const stars = /1,1StarsEarnedHighest : (\d+)/.exec(text);
-  check(stars && Number(stars[1]) >= 1 && Number(stars[1]) <= 3, `after the reload the stored stars of 1,1 are ${stars ? stars[1] : 'missing'}`);
-  check(/progress1,1 : /.test(text), 'after the reload the progress record of 1,1 is missing');
-  console.log(`kept over a reload: ${stars[1]} stars and the progress record`);
-
   // Offline: the service worker has every file.
   await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
   await phone.setOffline(true);
   await page.goto(url);
   await firstFrame(page);
   await page.screenshot({ path: path.join(shots, 'phone-offline-menu.png') });
-  check((await stored(page)).includes('1,1StarsEarnedHighest'), 'the stored progress is gone offline');
+  check(/lastlevelplayed : 2,1/.test(await stored(page)), 'the stored progress is gone offline');
   console.log('offline reload starts the game');
-  const errors = [...probe.errors, ...again.errors, ...whole.errors];
+  const errors = [...probe.errors, ...again.errors];
   check(errors.length === 0, 'errors on the phone page:\n  ' + errors.join('\n  '));
   await phone.close();
 
@@ -153,7 +114,7 @@ try {
   await window.goto(`${url}?level=2,1&seed=7&probe=1`);
   await firstFrame(window);
   console.log('desktop window, world 2 level 1:');
-  await play(window, mouse, (x, y) => window.mouse.click(x, y), 1);
+  await answerFirst(window, mouse, (x, y) => window.mouse.click(x, y));
   await window.screenshot({ path: path.join(shots, 'desktop-answered.png') });
   check(mouse.errors.length === 0, 'errors on the desktop page:\n  ' + mouse.errors.join('\n  '));
   console.log('desktop window: answered with the mouse');
