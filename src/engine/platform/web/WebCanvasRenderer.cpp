@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/platform/web/WebColor.h"
 #include "engine/render/Sprite.h"
 
 // The drawing calls. `Module.wlCanvas` is the page's canvas; its 2D context is made once.
@@ -132,8 +132,6 @@ namespace {
 
 constexpr int64_t kKeepFrames = 600;
 
-uint32_t Channel(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-uint32_t Pack(Color c) { return Channel(c.r) | Channel(c.g) << 8 | Channel(c.b) << 16 | Channel(c.a) << 24; }
 
 }  // namespace
 
@@ -150,7 +148,7 @@ void WebCanvasRenderer::BeginFrame(int width, int height, float /*pixelScale: th
                                    Color clear) {
   height_ = height;
   clipDepth_ = 0;
-  wl_canvas_begin(width, height, Pack(clear.WithAlpha(1)));
+  wl_canvas_begin(width, height, PackRgba(clear.WithAlpha(1)));
 }
 
 void WebCanvasRenderer::Fill(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices) {
@@ -159,7 +157,7 @@ void WebCanvasRenderer::Fill(std::span<const Vertex2D> vertices, std::span<const
   for (size_t i = 0; i < vertices.size(); ++i) {
     positions_[2 * i] = vertices[i].position.x;
     positions_[2 * i + 1] = FlipY(vertices[i].position.y);
-    colors_[i] = Pack(vertices[i].color);
+    colors_[i] = PackRgba(vertices[i].color);
   }
   indices_.clear();
   indices_.reserve(indices.size());
@@ -219,7 +217,7 @@ void WebCanvasRenderer::DrawLabel(std::string_view text, float fontSize, bool bo
                                   float rotation) {
   if (color.a <= 0 || text.empty()) return;
   wl_canvas_text(text.data(), static_cast<int>(text.size()), fonts_.Font(fontSize, bold).c_str(), centre.x, FlipY(centre.y), rotation, 1,
-                 Pack(color));
+                 PackRgba(color));
 }
 
 void WebCanvasRenderer::DrawText(std::span<const TextRun> runs, const TextStyle& style) {
@@ -232,7 +230,7 @@ void WebCanvasRenderer::DrawText(std::span<const TextRun> runs, const TextStyle&
     // Glyphs sit in the middle of their line box (which lineSpacing may have stretched).
     const float top = piece.position.y + (lineHeight + m.height()) * 0.5f;
     wl_canvas_text(piece.text.data(), static_cast<int>(piece.text.size()), fonts_.Font(style.fontSize, piece.bold).c_str(),
-                   piece.position.x, FlipY(top) + m.ascent, 0, 0, Pack(piece.color));
+                   piece.position.x, FlipY(top) + m.ascent, 0, 0, PackRgba(piece.color));
   }
 }
 

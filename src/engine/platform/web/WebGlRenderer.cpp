@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/platform/web/WebColor.h"
 #include "engine/render/Sprite.h"
 
 // The context, one program (vertex colour times texture, premultiplied on the way out), one
@@ -156,8 +157,6 @@ constexpr size_t kMaxTexts = 2048;
 constexpr int kTextPad = 2;
 constexpr float kDegToRad = 3.14159265f / 180;
 
-uint32_t Channel(float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
-uint32_t Pack(Color c) { return Channel(c.r) | Channel(c.g) << 8 | Channel(c.b) << 16 | Channel(c.a) << 24; }
 
 int gNextTexture = 1;
 
@@ -209,7 +208,7 @@ void WebGlRenderer::Append(std::span<const Vertex2D> vertices, std::span<const u
   if (clippedOut_ || vertices.empty() || indices.empty()) return;
   Use(0);
   const uint32_t base = static_cast<uint32_t>(vertices_.size());
-  for (const Vertex2D& v : vertices) vertices_.push_back({v.position.x, v.position.y, Pack(v.color), 0, 0});
+  for (const Vertex2D& v : vertices) vertices_.push_back({v.position.x, v.position.y, PackRgba(v.color), 0, 0});
   const uint32_t count = static_cast<uint32_t>(vertices.size());
   for (size_t t = 0; t + 2 < indices.size(); t += 3) {
     // A corner past the vertices would draw from another shape's; drop that triangle.
@@ -222,7 +221,7 @@ void WebGlRenderer::Quad(int texture, const Vector2 (&corners)[4], Color tint) {
   if (clippedOut_) return;
   Use(texture);
   const uint32_t base = static_cast<uint32_t>(vertices_.size());
-  const uint32_t rgba = Pack(tint);
+  const uint32_t rgba = PackRgba(tint);
   static constexpr float kU[4] = {0, 1, 1, 0}, kV[4] = {1, 1, 0, 0};
   for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i].x, corners[i].y, rgba, kU[i], kV[i]});
   indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
