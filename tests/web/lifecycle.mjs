@@ -1,6 +1,6 @@
 // The page's life around the game: sound starts with the first tap; a hidden tab gets no
 // frames and has its stores written, and the frames come back with the tab; keys reach the
-// game (Enter starts a level, as its button does). Headless chromium never hides a tab, so
+// game (Enter starts a level, as its button does); two fingers spread apart zoom the map in. Headless chromium never hides a tab, so
 // the page is told so as a browser tells it: the visibility state and its event.
 //   node tests/web/lifecycle.mjs SITE_FOLDER
 import { open, Probe, check } from './browser.mjs';
@@ -41,6 +41,25 @@ try {
   const audio = await page.evaluate(() => window.Module.wlAudio && window.Module.wlAudio.context.state);
   check(audio === 'running', `the sound after the first tap: ${audio}`);
   console.log('sound runs after the first tap');
+
+  // A pinch: two touches spreading apart; the asked place is then reported elsewhere, once
+  // the camera rests again.
+  const asked = probe.lines.filter((l) => l.startsWith('probe ask ')).pop();
+  const session = await context.newCDPSession(page);
+  const touches = (type, points) => session.send('Input.dispatchTouchEvent',
+    { type, touchPoints: points.map(([x, y], id) => ({ x, y, id })) });
+  await touches('touchStart', [[150, 400], [210, 400]]);
+  for (let i = 1; i <= 10; i++) {
+    await touches('touchMove', [[150 - 8 * i, 400], [210 + 8 * i, 400]]);
+    await page.waitForTimeout(50);
+  }
+  await touches('touchEnd', []);
+  const zoomed = await probe.nextWhere((l) => l.startsWith('probe ask ') && l !== asked, 20000,
+    probe.lines.length, 'the asked place elsewhere after the pinch');
+  const [before, after] = [Probe.point(asked), Probe.point(zoomed)];
+  const spread = (p) => Math.hypot(p.x - 180, p.y - 400);
+  check(spread(after) > spread(before), `the pinch did not zoom in: ${asked} -> ${zoomed}`);
+  console.log(`pinch: ${before.name} from ${before.x},${before.y} to ${after.x},${after.y}`);
 
   const visibility = (hidden) => page.evaluate((hidden) => {
     Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
