@@ -5,6 +5,7 @@
 
 Plain Python (zlib), four samples per pixel along each axis for smooth edges.
 """
+import math
 import struct
 import sys
 import zlib
@@ -17,9 +18,10 @@ WHITE = (0xFF, 0xFF, 0xFF)
 
 def colour_at(x, y):
     """The colour at a point of the unit square (y down)."""
-    # A band of land low in the picture, then the pin: a round head over a point.
+    # A band of land low in the picture behind a gently curved coast, then the pin: a round
+    # head over a point.
     colour = SEA
-    if y > 0.70 + 0.04 * ((x * 7) % 1 - 0.5):
+    if y > 0.70 + 0.03 * math.sin(x * 2 * math.pi * 1.5):
         colour = LAND
     cx, cy, r = 0.5, 0.38, 0.22
     dx, dy = x - cx, y - cy
