@@ -71,6 +71,10 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
         o.headless = true;
         continue;
       }
+      if (name == "--edit") {
+        o.edit = true;
+        continue;
+      }
       if (name.rfind("-", 0) == 0) return Fail("onbekende optie " + name);
       return Fail("onverwacht argument '" + name + "'");
     }
@@ -119,6 +123,7 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
                     "'");
     }
   }
+  if (o.edit && o.level.empty()) return Fail("--edit vraagt ook --level WERELD,LEVEL, bijvoorbeeld --level 3,1 --edit");
   return result;
 }
 
@@ -135,7 +140,8 @@ std::string HelpText() {
          "  --screenshot BESTAND na het laatste beeld een PNG-schermafdruk bewaren\n"
          "  --headless           zonder venster en geluid tekenen (buiten beeld)\n"
          "  --size BxH           venster- of beeldgrootte in pixels, bijvoorbeeld 540x960\n"
-         "  --level W,L          meteen level L van wereld W spelen, bijvoorbeeld 3,1\n";
+         "  --level W,L          meteen level L van wereld W spelen, bijvoorbeeld 3,1\n"
+         "  --edit               met --level: de kaart van dat level bewerken\n";
 }
 
 }  // namespace CommandLine

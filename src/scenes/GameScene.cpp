@@ -2,6 +2,7 @@
 
 #include "audio/components/SfxController.h"
 #include "audio/components/SfxPlay.h"
+#include "edit/components/UIHeaderEdit.h"
 #include "engine/core/Scene.h"
 #include "engine/input/GestureDetector.h"
 #include "engine/render/Camera.h"
@@ -13,9 +14,11 @@
 #include "map/components/WorldMapsBuilder.h"
 #include "menu/components/MenuFunctions.h"
 #include "quiz/components/QuestionManager.h"
+#include "scenes/ButtonProbe.h"
+#include "scenes/EditPanels.h"
+#include "scenes/EditProbe.h"
 #include "scenes/GameHelicopter.h"
 #include "scenes/GamePanels.h"
-#include "scenes/ButtonProbe.h"
 #include "scenes/GameSound.h"
 #include "scenes/QuestionProbe.h"
 #include "scenes/SceneKit.h"
@@ -59,7 +62,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
 
   GameObject& maps = scene.CreateGameObject("Maps");
   GameObject& holders = scene.CreateGameObject("MarkerHolders");
-  const Prefab markerTemplate = MakeMarkerTemplate();
+  const Prefab markerTemplate = WithDifficultyBadge(MakeMarkerTemplate());
   const WorldMaps worlds =
       BuildWorldMaps(scene, asset, &maps.transform(), &holders.transform(), markerTemplate, &cameraHandler);
   gameLevel.maps = &maps;
@@ -87,6 +90,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   gameLevel.uiHeaderPlay = panels.header;
   quiz.uiQuestions = panels.questions;
   quiz.uiChoiceButtons = panels.choices;
+  const EditPanels edit = BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, sfx, *panels.atPlay, markerTemplate);
 
   Wire(quiz, gameLevel);
 
@@ -100,6 +104,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
     report.questions = panels.questions;
     report.header = panels.header;
     root.AddComponent<ButtonProbe>();
+    root.AddComponent<EditProbe>().edit = edit.manager;
   }
 }
 

@@ -88,10 +88,14 @@ GameObject& BuildLevelMenu(MenuContext& m) {
   for (int d = 0; d < kButtons; ++d) levels.PlayButtons[static_cast<size_t>(d)] = &BuildPlayButton(m, t, kButtons - 1 - d);
   std::reverse(levels.PlayButtons.begin(), levels.PlayButtons.end());
 
+  // Back, the world's map in edit mode, and the question selection.
   UIMainMenu* menu = &m.menu;
-  MenuKit::MenuButton(m, t, "LevelBack", "Terug", {{0, 0}, {0, 0}, {0, 0}, {24, 24}, {200, 60}},
-                      [menu] { menu->showWorldMenu(); }, false, 28, true);
-  levels.QuestionsButton = &MenuKit::MenuButton(m, t, "QuestionsButton", "Vragen", {{1, 0}, {1, 0}, {1, 0}, {-24, 24}, {200, 60}},
-                                                [&levels] { levels.ShowQuestionSelect(); }, false, 28);
+  MenuKit::MenuButton(m, t, "LevelBack", "Terug", {{0, 0}, {0, 0}, {0, 0}, {20, 24}, {136, 60}},
+                      [menu] { menu->showWorldMenu(); }, false, 26, true);
+  levels.EditButton = MenuKit::MenuButton(m, t, "EditButton", "Bewerk", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {136, 60}},
+                                          [&levels] { levels.OnEditButton(); }, false, 26)
+                          .GetComponent<UI::Button>();
+  levels.QuestionsButton = &MenuKit::MenuButton(m, t, "QuestionsButton", "Vragen", {{1, 0}, {1, 0}, {1, 0}, {-20, 24}, {136, 60}},
+                                                [&levels] { levels.ShowQuestionSelect(); }, false, 26);
   return view;
 }

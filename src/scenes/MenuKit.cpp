@@ -11,13 +11,13 @@ using namespace SceneKit;
 
 namespace MenuKit {
 
-GameObject& View(MenuContext& m, const std::string& name) {
+GameObject& View(ViewContext& m, const std::string& name) {
   GameObject& view = Element(m.scene, &m.canvas, name, Fill());
   view.SetActive(false);
   return view;
 }
 
-GameObject& Card(MenuContext& m, Transform& parent, const std::string& name, Vector2 size) {
+GameObject& Card(ViewContext& m, Transform& parent, const std::string& name, Vector2 size) {
   UI::Image& card = Panel(m.scene, &parent, name, Centre(size), "panel_dark");
   card.gameObject().AddComponent<FitToCanvas>();
   return card.gameObject();
@@ -25,7 +25,7 @@ GameObject& Card(MenuContext& m, Transform& parent, const std::string& name, Vec
 
 LabelStyle Text(float size, bool bold, TextAnchor alignment, Color color) { return {size, color, alignment, bold}; }
 
-GameObject& MenuButton(MenuContext& m, Transform& parent, const std::string& name, const std::string& caption,
+GameObject& MenuButton(ViewContext& m, Transform& parent, const std::string& name, const std::string& caption,
                        const Place& place, std::function<void()> onClick, bool accent, float fontSize, bool back) {
   SfxPlay* sfx = &m.sfx;
   return Button(m.scene, &parent, name, caption, place,

@@ -29,14 +29,14 @@ void Build(Scene& scene, bool probe) {
   auto& menu = menuObject.AddComponent<UIMainMenu>();
   menu.imgBackground = &background;
 
-  MenuContext m{scene, canvasObject.transform(), menu, sfx};
+  MenuContext m{{scene, canvasObject.transform(), sfx}, menu};
   menu.uiMainMenu = &MenuViews::BuildMain(m);
   const WorldMenuParts worlds = BuildWorldMenu(m);
   menu.uiWorldMenu = worlds.world;
   menu.uiRemainMenu = worlds.remain;
   menu.worldMenu = worlds.carousel;
   menu.uiLevelMenu = &BuildLevelMenu(m);
-  menu.uiSelect = &BuildSelectMenu(m);
+  menu.uiSelect = &BuildSelectMenu(m, [&menu] { menu.showLevelMenu(menu.worldInView); });
   menu.uiOptions = &MenuViews::BuildOptions(m);
   menu.uiInfo = &MenuViews::BuildInfo(m);
   menu.uiHighscores = &MenuViews::BuildHighscores(m);

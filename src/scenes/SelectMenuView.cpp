@@ -10,7 +10,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "menu/components/UILine.h"
-#include "menu/components/UIMainMenu.h"
 #include "menu/components/UIOnOff.h"
 #include "menu/components/UISelectMenu.h"
 #include "menu/components/UISwitchPicture.h"
@@ -59,7 +58,7 @@ Prefab LineTemplate() {
 
 }  // namespace
 
-GameObject& BuildSelectMenu(MenuContext& m) {
+GameObject& BuildSelectMenu(ViewContext& m, std::function<void()> back) {
   GameObject& view = MenuKit::View(m, "UISelectView");
   auto& select = view.AddComponent<UISelectMenu>();
   GameObject& card = MenuKit::Card(m, view.transform(), "SelectCard", {kCardWidth, 800});
@@ -111,9 +110,8 @@ GameObject& BuildSelectMenu(MenuContext& m) {
     MenuKit::MenuButton(m, t, p.name, p.caption, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {p.x, 92}, {138, 44}},
                         [&select, action] { select.OnPresetButton(action); }, false, 17);
   }
-  UIMainMenu* menu = &m.menu;
-  MenuKit::MenuButton(m, t, "SelectBack", "Terug", {{0, 0}, {0, 0}, {0, 0}, {20, 20}, {170, 56}},
-                      [menu] { menu->showLevelMenu(menu->worldInView); }, false, 26, true);
+  MenuKit::MenuButton(m, t, "SelectBack", "Terug", {{0, 0}, {0, 0}, {0, 0}, {20, 20}, {170, 56}}, std::move(back),
+                      false, 26, true);
   select.DirectPlayButton = &MenuKit::MenuButton(m, t, "DirectPlay", "Speel laatste level",
                                                  {{1, 0}, {1, 0}, {1, 0}, {-20, 20}, {240, 56}},
                                                  [&select] { select.OnDirectPlayButton(); }, true, 20);

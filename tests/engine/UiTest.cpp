@@ -439,6 +439,23 @@ TEST_F(UiFixture, InputFieldTypesDeletesWholeCharactersAndSubmits) {
   EXPECT_EQ(submits.size(), 1u) << "no second submit without focus";
 }
 
+TEST_F(UiFixture, ASubmitListenerCanRefuseTheTextAndKeepTheFieldOpen) {
+  auto& field = ImageBox("name", {0, 0}, {600, 80}).gameObject().AddComponent<UI::InputField>();
+  field.onSubmit.AddListener([&field](const std::string& s) {
+    if (s.size() >= 2) return;
+    field.DeactivateInputField();  // as hiding the field would
+    field.ActivateInputField();
+  });
+  field.ActivateInputField();
+  field.OnTextInput("a");
+  field.OnSubmit();
+  EXPECT_TRUE(field.isFocused()) << "typing goes on into the reopened field";
+  field.OnTextInput("b");
+  field.OnSubmit();
+  EXPECT_FALSE(field.isFocused());
+  EXPECT_EQ(field.text(), "ab");
+}
+
 TEST_F(UiFixture, FocusMovesBetweenFieldsThroughTheEventSystem) {
   InputInjector input(engine);
   auto& a = ImageBox("a", {0, 300}, {600, 80}).gameObject().AddComponent<UI::InputField>();

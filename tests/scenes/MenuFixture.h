@@ -4,15 +4,17 @@
 #include "engine/prefs/FilePrefs.h"
 #include "level/Levels.h"
 #include "menu/components/UIButtonPlay.h"
+#include "menu/components/UILevelMenu.h"
 #include "menu/components/UIMainMenu.h"
 #include "menu/components/WorldSwipeMenu.h"
-#include "scenes/GamePlayFixture.h"
+#include "scenes/EditModeFixture.h"
 #include "scenes/MenuScene.h"
 
-// The real menu scene (and the game scene behind it), driven through the real input path.
-struct MenuPlay : GamePlay {
+// The real menu scene (and the game scene behind it, in play or in edit mode), driven through
+// the real input path.
+struct MenuPlay : EditMode {
   void SetUp() override {
-    GamePlay::SetUp();
+    EditMode::SetUp();
     GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
     // The shared level table outlives a test: every test starts from no stars.
     for (LevelDef& l : Levels::AvailableLevels()) l.SyncFromPrefs();

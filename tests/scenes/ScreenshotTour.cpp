@@ -13,7 +13,7 @@
 #include "menu/components/UIButtonPlay.h"
 #include "menu/components/UILevelMenu.h"
 #include "menu/components/UIMainMenu.h"
-#include "scenes/GamePlayFixture.h"
+#include "scenes/EditModeFixture.h"
 #include "scenes/MenuScene.h"
 #include "scenes/Pilot.h"
 
@@ -22,7 +22,7 @@
 
 namespace {
 
-struct ScreenshotTour : GamePlay, ::testing::WithParamInterface<std::pair<int, int>> {
+struct ScreenshotTour : EditMode, ::testing::WithParamInterface<std::pair<int, int>> {
   std::unique_ptr<SdlPlatform> platform;
   std::string folder;
   std::string prefix;
@@ -31,7 +31,7 @@ struct ScreenshotTour : GamePlay, ::testing::WithParamInterface<std::pair<int, i
     const char* out = std::getenv("WL_SCREENSHOTS");
     if (!out || !*out) GTEST_SKIP() << "set WL_SCREENSHOTS to a folder to write the screenshots";
     folder = out;
-    GamePlay::SetUp();
+    EditMode::SetUp();
     SdlPlatform::Options options;
     options.headless = true;
     options.width = GetParam().first;
@@ -174,8 +174,35 @@ TEST_P(ScreenshotTour, FlyLevelInFlight) {
   Shot("12-fly-reached");
 }
 
+// Edit mode on Friesland: a selected place, the search field with a name typed, a new
+// place, and the exit dialog.
+TEST_P(ScreenshotTour, EditScreen) {
+  OpenEdit("3,1");
+  Wait(1);
+  Shot("20-edit");
+  TapPlace(Place("sneek"));
+  Tap("SelectedButton");
+  Wait(0.5f);
+  Shot("21-edit-selected");
+  Tap("SearchButton");
+  Type("Fryslân");
+  Step(20);
+  Shot("22-edit-search");
+  Enter();
+  Wait(2.2f);
+  Shot("23-edit-new-place");
+  Tap("ExitButton");
+  Shot("24-edit-exit");
+  Tap("StayButton");
+  Tap("SelectButton");
+  Step(30);
+  Shot("25-edit-select");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour, ::testing::Values(std::pair{540, 960}, std::pair{1280, 720},
                                                                       std::pair{1200, 540}));
+
+
 
 }  // namespace
 #endif

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Prefab.h"
 
+class EditHeaderBase;
 class EditManagerBase;
 class HighscoreManager;
 class LevelDef;
@@ -15,7 +16,6 @@ class MarkerControl;
 class QuestionManager;
 class SfxPlay;
 class UIHeader;
-class UIHeaderEdit;
 
 // The quiz's notifications, as the scene connects them to the handlers below.
 using AnswerEvent = Event<MarkerControl*, bool>;
@@ -36,7 +36,7 @@ class GameLevel : public Component {
   GameObject* uiOepsNoQuestions = nullptr;
   HighscoreManager* highscoreManager = nullptr;
   UIHeader* uiHeaderPlay = nullptr;
-  UIHeaderEdit* uiHeaderEdit = nullptr;  // FIXME: comes with edit mode; the steps that need it are skipped
+  EditHeaderBase* uiHeaderEdit = nullptr;
   GameObject* UIPanAltrnative = nullptr;
   GameObject* Advertising = nullptr;
   QuestionManager* questionManager = nullptr;

@@ -138,7 +138,7 @@ void CameraHandler::OnTap(Vector2 screen) {
 }
 
 void CameraHandler::OnSwipe(Vector2 delta) {
-  if (followMode) return;
+  if (followMode || panHeld_) return;
   camOnCanvasPos = ClampToCanvas(camOnCanvasPos - delta / zoom * panSensitivity);
 }
 

@@ -46,6 +46,10 @@ class CameraHandler : public Component, public IMessageReceiver {
   // Each axis by itself, against the view size of the previous frame.
   Vector2 ClampToCanvas(Vector2 point) const;
 
+  // While held (a marker being dragged in edit mode) swipes do not pan the map.
+  void HoldPan(bool held) { panHeld_ = held; }
+  bool PanHeld() const { return panHeld_; }
+
   void OnTap(Vector2 screen);
   void OnSwipe(Vector2 delta);
   void OnPinch(float oldDistance, float newDistance);
@@ -61,4 +65,5 @@ class CameraHandler : public Component, public IMessageReceiver {
  private:
   void Subscribe();
   bool subscribed_ = false;
+  bool panHeld_ = false;
 };

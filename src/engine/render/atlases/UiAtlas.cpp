@@ -6,7 +6,7 @@
 #include "engine/render/atlases/AuthoredAtlases.h"
 #include "engine/render/atlases/ShapeKit.h"
 
-// Interface pictures: stars, lock, helicopter, number badges, question-type icons, panels,
+// Interface pictures: stars, locks, helicopter, number badges, question-type icons, panels,
 // buttons, switches and list lines. Thick shapes and strong outlines so that they read on a
 // phone at thumb size.
 namespace {
@@ -46,6 +46,21 @@ Sprite Lock() {
                     {Line(ArcPoints({0, 16}, 26, 0, 180, 16), 12, kSteel), Line({{26, 16}, {26, 0}}, 12, kSteel),
                      Line({{-26, 16}, {-26, 0}}, 12, kSteel), Box({0, -28}, {88, 68}, 12, kInk),
                      Box({0, -28}, {78, 58}, 9, kOrange), Disc({0, -22}, 18, kInk),
+                     Poly({{-5, -24}, {5, -24}, {7, -46}, {-7, -46}}, kInk)});
+}
+
+Sprite SelectionRing() {
+  // Behind the place being edited: a broad white ring between two dark edges, seen on land
+  // and on water alike.
+  return MakeSprite("selection_ring", {128, 128}, 32,
+                    {Ring({0, 0}, 124, 8, kInk), Ring({0, 0}, 110, 16, Color::white()), Ring({0, 0}, 92, 6, kInk)});
+}
+
+Sprite LockOpen() {
+  // The shackle swung up and open on the right: edit mode's padlock when it lets go.
+  return MakeSprite("lock_open", {96, 128}, 32,
+                    {Line(ArcPoints({0, 30}, 26, 0, 180, 16), 12, kSteel), Line({{-26, 30}, {-26, 0}}, 12, kSteel),
+                     Box({0, -28}, {88, 68}, 12, kInk), Box({0, -28}, {78, 58}, 9, kOrange), Disc({0, -22}, 18, kInk),
                      Poly({{-5, -24}, {5, -24}, {7, -46}, {-7, -46}}, kInk)});
 }
 
@@ -189,6 +204,8 @@ std::unique_ptr<SpriteAtlas> BuildUiAtlas() {
   atlas->Add(StarEmpty());
   atlas->Add(ParticleStar());
   atlas->Add(Lock());
+  atlas->Add(LockOpen());
+  atlas->Add(SelectionRing());
   atlas->Add(Helicopter());
   atlas->Add(HelicopterBody());
   atlas->Add(HelicopterRotor());
