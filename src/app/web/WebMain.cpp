@@ -42,7 +42,7 @@ void StorageFailed(LocalStorageFileOps::Failure failure) {
                       ". Je kunt gewoon verder spelen, maar wat je nu haalt, is weg als je de pagina sluit.");
 }
 
-// The options a page address may carry (?level=2,1&seed=7&probe=1), checked as the
+// The options a page address may carry (?level=2,1&edit=1&seed=7&probe=1), checked as the
 // command line's.
 AppOptions OptionsFromAddress() {
   std::vector<std::string> args;
@@ -52,6 +52,7 @@ AppOptions OptionsFromAddress() {
       args.push_back(*value);
     }
   }
+  if (auto edit = WebPage::QueryValue("edit"); edit && *edit != "0") args.push_back("--edit");
   const CommandLineResult parsed = CommandLine::Parse(args);
   AppOptions options;
   if (parsed.outcome == CommandLineResult::Outcome::Error) {
