@@ -71,6 +71,8 @@ class Application {
   void SaveStores();
 
   bool onDemand() const { return onDemand_; }
+  // The last turn found nothing to do: the loop may sleep SecondsToWake before the next.
+  bool asleep() const { return slept_; }
   int framesStepped() const { return frames_; }
   int framesDrawn() const { return framesDrawn_; }
   // Real seconds the loop may sleep from `now` before it must step again: 0 when a frame is

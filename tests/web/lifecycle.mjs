@@ -78,7 +78,9 @@ try {
   await visibility(false);
   const shownAt = await frames(page);
   await page.waitForTimeout(1000);
-  check((await frames(page)) - shownAt >= 3, 'no frames after the tab came back');
+  // Frames on demand: the tab's return draws its frame (and the frames after it), then the
+  // game sleeps again while nothing moves.
+  check((await frames(page)) - shownAt >= 1, 'no frames after the tab came back');
   check(probe.errors.length === 0, 'errors on the page:\n  ' + probe.errors.join('\n  '));
   console.log(`hidden: stores written, ${hiddenFrames} frames, sound suspended; shown: frames again`);
   await context.close();

@@ -1,5 +1,6 @@
 // The browser's game: the web backend driving the game's start-up, one frame per animation
 // frame of the page while the tab is shown.
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 
 #include <cstdlib>
@@ -68,7 +69,9 @@ AppOptions OptionsFromAddress() {
 }
 
 // Runs frames on the page's animation frames while it is shown; asleep while hidden, woken
-// by the platform when the tab comes back or input arrives.
+// by the platform when the tab comes back or input arrives. While the game sleeps (frames on
+// demand: nothing moves) the loop stops asking for animation frames too, and a timer wakes
+// it when the game's next delayed call or timed wait is due.
 class FrameLoop {
  public:
   FrameLoop(WebPlatform& platform, Application& app) : platform_(platform), app_(app) {
@@ -103,8 +106,15 @@ class FrameLoop {
       scene_ = scene->name();
       WebPage::SetState("scene", scene_);
     }
+    if (app_.asleep()) {
+      running_ = false;
+      emscripten_set_timeout(&FrameLoop::Timer, app_.SecondsToWake(platform_.Seconds()) * 1000, this);
+      return false;
+    }
     return true;
   }
+
+  static void Timer(void* self) { static_cast<FrameLoop*>(self)->Wake(); }
 
   WebPlatform& platform_;
   Application& app_;

@@ -145,9 +145,13 @@ void WebPlatform::VisibilityChanged(bool hidden) {
   audio_.SetSuspended(hidden);
   if (hidden) {
     if (onHide) onHide();
-  } else if (onWake) {
-    onWake();
+    return;
   }
+  // Shown again: a frame is drawn and stepped on, as for a window uncovered.
+  PlatformEvent shown;
+  shown.type = PlatformEvent::Type::Exposed;
+  input_.Push(shown);
+  if (onWake) onWake();
 }
 
 void WebPlatform::PageLeft() {
