@@ -7,12 +7,15 @@
 #include "engine/render/Camera.h"
 #include "level/components/GameLevel.h"
 #include "level/components/HighscoreManager.h"
+#include "level/components/UIHeader.h"
 #include "map/MapAsset.h"
+#include "map/components/CameraFraming.h"
 #include "map/components/CameraHandler.h"
 #include "map/components/MarkerTemplate.h"
 #include "map/components/WorldMapsBuilder.h"
 #include "menu/components/MenuFunctions.h"
 #include "quiz/components/QuestionManager.h"
+#include "quiz/components/UIMainAndSub.h"
 #include "scenes/GamePanels.h"
 #include "scenes/GameSound.h"
 #include "scenes/QuestionProbe.h"
@@ -87,6 +90,10 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   quiz.uiChoiceButtons = panels.choices;
 
   Wire(quiz, gameLevel);
+
+  // The world's map is framed into the screen left free by the header and question line.
+  auto& framing = cameraHandler.gameObject().AddComponent<CameraFraming>();
+  framing.coveringPanels = {panels.header->gameObject().ref(), panels.questions->gameObject().ref()};
 
   if (probe) {
     auto& report = root.AddComponent<QuestionProbe>();

@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "engine/input/GestureDetector.h"
 #include "engine/render/Camera.h"
+#include "map/components/CameraFraming.h"
 #include "map/components/CameraHandler.h"
 
 void MapControl::Awake() {
@@ -59,9 +60,19 @@ CameraHandler* MapControl::MainCameraHandler() const {
   return main ? main->GetComponent<CameraHandler>() : nullptr;
 }
 
+void MapControl::FitToScreen(CameraHandler& handler) {
+  auto* framing = handler.GetComponent<CameraFraming>();
+  if (!framing || !frameArea) return;
+  const CameraFrame frame = framing->Frame(*frameArea);
+  const Vector3 p = transform().position();
+  targetOffset = {frame.aim.x - p.x, frame.aim.y - p.y};
+  targetZoom = frame.zoom;
+}
+
 void MapControl::MoveCameraToAndWait() {
   CameraHandler* handler = MainCameraHandler();
   if (!handler) return;
+  FitToScreen(*handler);
   handler->MoveCameraTo(GetMapFocusPosition(), 2);
   handler->ZoomCameraTo(targetZoom, 2);
   if (auto* detector = handler->GetComponent<GestureDetector>()) detector->setEnabled(EnabldedPanAndZoom);
@@ -70,6 +81,7 @@ void MapControl::MoveCameraToAndWait() {
 void MapControl::MoveCameraToAndFly() {
   CameraHandler* handler = MainCameraHandler();
   if (!handler) return;
+  FitToScreen(*handler);
   handler->MoveCameraTo(GetMapFocusPosition(), 2);
   handler->ZoomCameraTo(targetZoom + 2, 2);
   handler->followMode = true;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
+#include "map/WorldFrame.h"
 #include "vocabulary/MapName.h"
 
 class Animator;
@@ -24,6 +25,10 @@ class MapControl : public Component {
   Ref<GameObject> map;
   bool EnabldedPanAndZoom = true;
   bool EnabldedAlternativePan = false;
+  // What the world is about on this map (its province or the country and its places). With
+  // it, and a CameraFraming beside the camera handler, the camera moves frame it into the
+  // free part of the screen: targetZoom and targetOffset are measured anew each time.
+  std::optional<Box2> frameArea;
 
   void SetAtPlay(bool enable);
   void DoHighLight(bool enable);
@@ -39,4 +44,5 @@ class MapControl : public Component {
 
  private:
   CameraHandler* MainCameraHandler() const;
+  void FitToScreen(CameraHandler& handler);
 };

@@ -11,6 +11,7 @@
 #include "engine/physics/PlaneCollider3D.h"
 #include "level/Levels.h"
 #include "map/MapAsset.h"
+#include "map/WorldFrame.h"
 #include "map/components/CameraHandler.h"
 #include "map/components/MapControl.h"
 #include "map/components/MapPicture.h"
@@ -66,6 +67,7 @@ GameObject& BuildMap(Scene& scene, Transform* parent, MapName world, const MapAs
     control.targetZoom = view->targetZoom;
     control.targetOffset = {view->targetOffset.x, view->targetOffset.y};
   }
+  control.frameArea = WorldArea(asset, world);
   GameObject& visual = scene.CreateGameObject("map", &object.transform());
   visual.AddComponent<MapView>().Show(picture, world);
   // The map plane for rays that look for the map behind the markers.
