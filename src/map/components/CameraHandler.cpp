@@ -189,9 +189,12 @@ void CameraHandler::Glide() {
   if (fling_.x == 0 && fling_.y == 0) return;
   const float dt = time().deltaTime;
   flingTime_ += dt;
-  const Input* input = engine().GetSystem<Input>();
+  bool caught = false;
+  if (const Input* input = engine().GetSystem<Input>()) {
+    for (const Touch& t : input->touches()) caught = caught || (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled);
+  }
   // A finger on the screen catches the map; the helicopter's camera does not glide.
-  if (followMode || flingTime_ >= flingSeconds || (input && input->touchCount() > 0) || zoom <= 0) {
+  if (followMode || flingTime_ >= flingSeconds || caught || zoom <= 0) {
     StopGlide();
     return;
   }
