@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
+#include "level/CountedText.h"
 #include "level/GeneralHelper.h"
 #include "level/Levels.h"
 
@@ -112,7 +113,8 @@ std::string LevelDef::getResultMessage() {
   if (isFlyLevel()) return GetResultFlyTo();
   if (stars == -1) return std::string(Levels::INGESTELD);
   if (mAnswersCorrect == mAnswersGiven) return Text::Format(Levels::XINEENKEERGOED, mAnswersCorrect);
-  return Text::Format(Levels::XGOEDINYPOGINGEN, mAnswersCorrect, mAnswersGiven);
+  return CountedText::Format(mAnswersGiven, Levels::XGOEDINEENPOGING, Levels::XGOEDINYPOGINGEN, mAnswersCorrect,
+                             mAnswersGiven);
 }
 
 std::string LevelDef::getResultTime() {
@@ -125,7 +127,9 @@ std::string LevelDef::getResultTime() {
   return Text::Format(Levels::TIJDLABEL, TwoDigits(minutes) + ":" + TwoDigits(seconds));
 }
 
-std::string LevelDef::GetResultFlyTo() const { return Text::Format(Levels::XPLAATSENBEZOCHT, mAnswersCorrect); }
+std::string LevelDef::GetResultFlyTo() const {
+  return CountedText::Format(mAnswersCorrect, Levels::EENPLAATSBEZOCHT, Levels::XPLAATSENBEZOCHT, mAnswersCorrect);
+}
 
 ProgressStatItem LevelDef::GetProgressStat() const {
   return ProgressStatItem(0, mQuestionThisLevel, mAnswersGiven, mAnswersCorrect, mAnswerTimed);

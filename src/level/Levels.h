@@ -31,7 +31,7 @@ class Levels {
   static constexpr std::string_view ZUIDHOLLAND_TEXT = "Zuid-Holland";
   static constexpr std::string_view ZEELAND_TEXT = "Zeeland";
   static constexpr std::string_view NOORDBRABANT_TEXT = "Noord-Brabant";
-  static constexpr std::string_view LIMBURG_TEXT = "limburg";
+  static constexpr std::string_view LIMBURG_TEXT = "Limburg";
   static constexpr std::string_view WATER_TEXT = "Water";
   static constexpr std::string_view ETC_TEXT = "...";
   static constexpr std::string_view UITSTEKEND = "UITSTEKEND";
@@ -43,6 +43,9 @@ class Levels {
   static constexpr std::string_view XINEENKEERGOED = "{0} in een keer goed";
   static constexpr std::string_view XGOEDINYPOGINGEN = "{0} goed in {1} pogingen";
   static constexpr std::string_view XPLAATSENBEZOCHT = "{0} plaatsen bezocht";
+  // The singular forms of the two counted messages above, for a count of 1.
+  static constexpr std::string_view XGOEDINEENPOGING = "{0} goed in 1 poging";
+  static constexpr std::string_view EENPLAATSBEZOCHT = "1 plaats bezocht";
   static constexpr std::string_view TIJDLABEL = "Tijd: {0}";
   static constexpr std::string_view TIJDZZZ = "tijd:   Zzzzz";
   static constexpr std::string_view SEC = "sec";

@@ -157,6 +157,26 @@ MapMesh ParseMesh(Reader& in, const json& m, float unit) {
   return mesh;
 }
 
+MapLine ParseLine(Reader& in, const json& l, float unit) {
+  MapLine line;
+  line.name = in.String(l, "name");
+  const std::string kind = in.String(l, "kind");
+  if (kind == "river") line.kind = MapLineKind::River;
+  else if (kind == "canal") line.kind = MapLineKind::Canal;
+  else if (kind == "dam") line.kind = MapLineKind::Dam;
+  else in.Check(false, "unknown line kind " + kind);
+  line.width = in.Number(in.Member(l, "width"), "line width");
+  const std::string what = "line " + line.name;
+  in.Check(line.width > 0, [&] { return what + " has no positive width"; });
+  const auto flat = DeltaDecode(in, in.Member(l, "vertices"), 2, what + " vertices");
+  if (!in.Check(flat.size() % 2 == 0 && flat.size() >= 4, [&] { return what + " has no two whole points"; })) return line;
+  line.points.reserve(flat.size() / 2);
+  for (size_t i = 0; i < flat.size(); i += 2) {
+    line.points.push_back({static_cast<float>(flat[i]) * unit, static_cast<float>(flat[i + 1]) * unit});
+  }
+  return line;
+}
+
 MapPosition ParsePosition(Reader& in, const json& x, const json& y, float unit) {
   return {static_cast<float>(in.Integer(x, "a coordinate")) * unit, static_cast<float>(in.Integer(y, "a coordinate")) * unit};
 }
@@ -219,6 +239,13 @@ MapAsset ParseDocument(Reader& in, const json& doc) {
   for (const json& m : in.Array(doc, "meshes")) {
     if (!in.Ok()) break;
     asset.meshes.push_back(ParseMesh(in, m, unit));
+  }
+  // Lines came with the rivers; an asset without them simply draws none.
+  if (doc.contains("lines")) {
+    for (const json& l : in.Array(doc, "lines")) {
+      if (!in.Ok()) break;
+      asset.lines.push_back(ParseLine(in, l, unit));
+    }
   }
   for (const json& p : in.Array(doc, "points")) {
     if (!in.Ok()) break;
@@ -291,6 +318,13 @@ const MapWorldView* MapAsset::FindView(MapName map) const {
 const MapMesh* MapAsset::FindMesh(MapLayer kind, std::string_view name) const {
   for (const MapMesh& m : meshes) {
     if (m.kind == kind && m.name == name) return &m;
+  }
+  return nullptr;
+}
+
+const MapLine* MapAsset::FindLine(std::string_view name) const {
+  for (const MapLine& l : lines) {
+    if (l.name == name) return &l;
   }
   return nullptr;
 }

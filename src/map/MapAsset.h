@@ -10,7 +10,8 @@
 #include "vocabulary/Vocabulary.h"
 
 // The map content of assets/map/: land, provinces, neighbouring countries and waters as
-// triangle meshes, every place's point and each world's camera view. World units are
+// triangle meshes, rivers, canals and dams as lines, every place's point and each world's
+// camera view. World units are
 // kilometres of the Dutch national grid (RD), the country's centre at the origin, x east,
 // y north.
 
@@ -33,6 +34,16 @@ struct MapMesh {
   std::vector<std::vector<MapPosition>> outlines;
 
   bool Contains(MapPosition p) const;
+};
+
+enum class MapLineKind { River, Canal, Dam };
+
+// A river, canal or dam along its course, open at both ends.
+struct MapLine {
+  MapLineKind kind = MapLineKind::River;
+  std::string name;  // its MapName text ("WAAL"), or the dam's name ("HOUTRIBDIJK")
+  float width = 0;   // the real width, world units
+  std::vector<MapPosition> points;
 };
 
 struct MapPoint {
@@ -65,6 +76,7 @@ struct MapAsset {
   float canvasHeight = 0;
   float zoomBounds[2] = {0, 0};
   std::vector<MapMesh> meshes;
+  std::vector<MapLine> lines;
   std::vector<MapPoint> points;
   std::vector<MapWorldView> views;
 
@@ -77,6 +89,7 @@ struct MapAsset {
   const MapPoint* FindPoint(MapName name) const;
   const MapWorldView* FindView(MapName map) const;
   const MapMesh* FindMesh(MapLayer kind, std::string_view name) const;
+  const MapLine* FindLine(std::string_view name) const;
   // Where the marker of `place` stands on the map of that world: the world's own point for
   // it, else the common one; nothing when the asset has no point for it.
   std::optional<MapPosition> PositionOn(MapName map, MapName place) const;

@@ -291,7 +291,7 @@ std::string Questionnaire::PrefsKey(const Question& question) const {
 std::string Questionnaire::getQuestionTitle(QuestionName questionName) {
   switch (questionName) {
     case QuestionName::WAAR_PROVINCIES: return "Provincies van Nederland";
-    case QuestionName::WAAR_HOOFDSTAD_PROVINCIE: return "Provindie hoofdsteden";
+    case QuestionName::WAAR_HOOFDSTAD_PROVINCIE: return "Provinciehoofdsteden";
     case QuestionName::WAAR_FRIESLAND: return "Plaatsen in Friesland";
     case QuestionName::WAAR_GRONINGEN: return "Plaatsen in Groningen";
     case QuestionName::WAAR_DRENTHE: return "Plaatsen in Drenthe";

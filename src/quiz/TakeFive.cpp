@@ -5,22 +5,24 @@
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
 
+// A stored order refers to these positions: keep their count and order. Positions 2 and 58
+// hold the same sentence.
 const std::array<std::string_view, 59> TakeFive::sentences = {
-    "take a break",      "have a break",      "take a breather",    "wait",
-    "relax",             "take a rest",       "little break",       "rest a bit",
-    "take a breath",     "recess",            "get some sleep",     "get a break",
-    "catch a break",     "take a little break", "give it a rest",   "get some rest",
-    "five-minute break", "take ten",          "take five",          "take a recess",
-    "doze",              "ease off",          "five-minute recess", "five minute break",
-    "short rest",        "for recess",        "lay off",            "lay low",
-    "take time out",     "have a rest",       "catch some zs?",     "need a break?",
-    "rest for a while",  "brief intermission", "rest awhile",       "rest for a bit",
-    "take a time-out",   "take your break",   "take it easy",       "put feet up",
-    "refresh oneself",   "stretch out",       "take life easy",     "wind down",
-    "take a load off",   "call time",         "cat nap",            "lie down",
-    "sit back",          "calm down",         "chill out",          "cool off",
-    "hang loose",        "loosen up",         "mellow out",         "put your feet up",
-    "rest",              "settle back",       "take a breather"};
+    "neem een pauze", "even pauze", "kom even op adem", "wacht even",
+    "ontspan je", "rust even uit", "een kleine pauze", "rust een beetje",
+    "haal even adem", "speelkwartier", "ga lekker slapen", "gun jezelf een pauze",
+    "pak even pauze", "neem een korte pauze", "laat het even rusten", "neem wat rust",
+    "vijf minuten pauze", "neem tien minuten", "neem vijf minuten", "las een pauze in",
+    "lekker doezelen", "doe het wat rustiger aan", "vijf minuutjes pauze", "pauze van vijf minuten",
+    "even kort rusten", "op naar de pauze", "stop er even mee", "hou je even gedeisd",
+    "neem even tijd voor jezelf", "ga even rusten", "tijd voor een tukje?", "pauze nodig?",
+    "rust een poosje", "korte onderbreking", "rust een tijdje uit", "even rust",
+    "neem een adempauze", "neem je pauze", "rustig aan", "benen omhoog",
+    "even opfrissen", "strek je even uit", "neem het er even van", "kom even tot rust",
+    "ga even zitten", "tijd voor pauze", "een hazenslaapje", "ga even liggen",
+    "leun achterover", "kalm aan", "doe even niks", "koel even af",
+    "lekker hangen", "even losschudden", "blijf lekker zen", "lekker met de voeten omhoog",
+    "rust", "ga er eens lekker voor zitten", "kom even op adem"};
 
 std::string TakeFive::GetRandomSentence() {
   FilePrefs& prefs = FilePrefs::Instance();

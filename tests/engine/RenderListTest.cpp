@@ -185,6 +185,37 @@ TEST_F(RenderFixture, LineIsABandOfTrianglesInWorldUnits) {
   EXPECT_EQ(line.rebuildCount(), 1);
 }
 
+// A river reads on a phone: far away it keeps its share of the screen, close by its real width;
+// panning only moves the band, zooming makes it again.
+TEST_F(RenderFixture, LineKeepsAMinimumWidthOnTheScreen) {
+  auto& line = scene->CreateGameObject("river").AddComponent<LineRenderer2D>();
+  line.SetPositions({{-10, 0}, {10, 0}});
+  line.width = 0.01f;
+  line.minScreenShare = 4.0f / 1080;  // 4 pixels on this 1080 x 1920 screen
+  auto bandPixels = [&] {
+    const auto v = rec.VerticesOf(rec.CallsOf(Call::Triangles).front());
+    return std::fabs(v[0].position.y - v[1].position.y);
+  };
+  Frame();
+  EXPECT_NEAR(bandPixels(), 4, 0.01f);
+  EXPECT_NEAR(line.drawnWidth(), 4 / PixelsPerUnit(), 1e-4f);
+
+  camera->transform().localPosition.x = 3;  // a pan
+  Frame();
+  EXPECT_NEAR(bandPixels(), 4, 0.01f);
+  EXPECT_EQ(line.rebuildCount(), 1);
+  EXPECT_EQ(line.projectCount(), 2);
+
+  camera->transform().localPosition.z = -50;  // twice as close: still 4 pixels
+  Frame();
+  EXPECT_NEAR(bandPixels(), 4, 0.01f);
+  EXPECT_EQ(line.rebuildCount(), 2);
+
+  line.width = 1;  // wider than 4 pixels at this distance: the real width holds
+  Frame();
+  EXPECT_NEAR(bandPixels(), 2 * PixelsPerUnit(), 0.05f);
+}
+
 TEST_F(RenderFixture, ParticleBurstPlaysFadesAndEnds) {
   auto& o = scene->CreateGameObject("stars");
   o.transform().localPosition = {4, 2, 0};

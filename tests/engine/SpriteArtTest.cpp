@@ -47,7 +47,7 @@ TEST(SpriteAtlasTest, GameAtlasesHoldTheNamedPictures) {
   const SpriteAtlas* names = Atlases::Load("worldnames");
   ASSERT_NE(names, nullptr);
   for (const char* world : {"Nederland", "Friesland", "Groningen", "Drenthe", "Overijssel", "Flevoland", "Utrecht",
-                            "Gelderland", "Noord-Holland", "Zuid-Holland", "Zeeland", "Noord-Brabant", "limburg",
+                            "Gelderland", "Noord-Holland", "Zuid-Holland", "Zeeland", "Noord-Brabant", "Limburg",
                             "Water"}) {
     std::string key;
     for (char c : std::string(world)) {

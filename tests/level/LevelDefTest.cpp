@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ TEST(LevelDefResult, StarsAndTextsOfPointAtPlays) {
       {"nothing answered", 10, 0, 0, 0.0f, -1, "UITSTEKEND", "ingesteld", "-"},
       {"one attempt", 10, 1, 1, 2.0f, 0, "NOG EEN KEER", "1 in een keer goed", "Tijd: 00:02"},
       {"two attempts", 10, 1, 2, 2.0f, 0, "NOG EEN KEER", "1 goed in 2 pogingen", "Tijd: 00:02"},
+      {"one wrong attempt", 10, 0, 1, 2.0f, 0, "NOG EEN KEER", "0 goed in 1 poging", "Tijd: 00:02"},
       {"7 attempts all right in time", 10, 7, 7, 10.0f, 0, "NOG EEN KEER", "7 in een keer goed", "Tijd: 00:10"},
       {"8 attempts all right in time", 10, 8, 8, 10.0f, 3, "UITSTEKEND", "8 in een keer goed", "Tijd: 00:10"},
       {"3 errors exactly in time", 10, 7, 10, 30.0f, 2, "GOED GEDAAN!", "7 goed in 10 pogingen", "Tijd: 00:30"},
@@ -79,9 +81,13 @@ TEST(LevelDefResult, StarsAndTextsOfFlyPlays) {
     EXPECT_EQ(level.getResultMessage(), std::to_string(c.reached) + " plaatsen bezocht");
     EXPECT_EQ(level.getResultTime(), "");
   }
-  LevelDef level = FlyLevel();
-  level.RegisterResult(20, 12, 12, 100.0f);
-  EXPECT_EQ(level.GetResultFlyTo(), "12 plaatsen bezocht");
+  const std::pair<int32_t, const char*> counted[] = {{12, "12 plaatsen bezocht"}, {1, "1 plaats bezocht"},
+                                                     {0, "0 plaatsen bezocht"}};
+  for (const auto& [reached, text] : counted) {
+    LevelDef level = FlyLevel();
+    level.RegisterResult(20, reached, reached, 100.0f);
+    EXPECT_EQ(level.GetResultFlyTo(), text);
+  }
 }
 
 TEST(LevelDefResult, HighestStarsOnlyRise) {

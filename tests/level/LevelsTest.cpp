@@ -9,7 +9,7 @@
 namespace {
 
 TEST(Levels, TextsKeepTheirExactSpelling) {
-  EXPECT_EQ(Levels::LIMBURG_TEXT, "limburg");
+  EXPECT_EQ(Levels::LIMBURG_TEXT, "Limburg");
   EXPECT_EQ(Levels::TIJDZZZ, "tijd:   Zzzzz");
   EXPECT_EQ(Levels::GEENVRAGEN, Levels::UITSTEKEND);
   EXPECT_EQ(Levels::GOEDGEDAAN, "GOED GEDAAN!");
@@ -32,7 +32,7 @@ TEST(Levels, WorldTableHasSixteenWorldsInOrder) {
       {7, "Flevoland", MapName::FLEVOLAND_MAP, 0, 5},        {8, "Utrecht", MapName::UTRECHT_MAP, 0, 5},
       {9, "Gelderland", MapName::GELDERLAND_MAP, 0, 5},      {10, "Noord-Holland", MapName::NOORDHOLLAND_MAP, 0, 5},
       {11, "Zuid-Holland", MapName::ZUIDHOLLAND_MAP, 0, 5},  {12, "Zeeland", MapName::ZEELAND_MAP, 0, 5},
-      {13, "Noord-Brabant", MapName::NOORDBRABANT_MAP, 0, 5}, {14, "limburg", MapName::LIMBURG_MAP, 0, 5},
+      {13, "Noord-Brabant", MapName::NOORDBRABANT_MAP, 0, 5}, {14, "Limburg", MapName::LIMBURG_MAP, 0, 5},
       {15, "Water", MapName::WATEREN_MAP, 0, 5},             {90, "...", MapName::NEDERLAND_MAP, 4, 0},
   };
   const auto& worlds = Levels::AvailableWorlds();

@@ -18,6 +18,7 @@ const char* kSmallAsset = R"({
               "province": "UTRECHT", "source": "G", "area": false},
              {"name": "NEDERLAND", "x": 0, "y": 0, "type": "REGION", "size": "XL",
               "province": "", "source": "H", "area": true}],
+  "lines": [{"name": "KROMMERIJN", "kind": "river", "width": 0.03, "vertices": "0,0,300,100,200,-50"}],
   "views": [{"map": "UTRECHT_MAP", "targetOffset": [5, 5], "targetZoom": 6.5,
              "places": ["ZEIST"], "overrides": {"ZEIST": [100, 200]}}]
 })";
@@ -49,6 +50,14 @@ TEST(MapAssetLoad, DecodesMeshesPointsAndViews) {
   EXPECT_TRUE(zeist->fromGeoNames);
   EXPECT_EQ(asset.FindPoint(MapName::NEDERLAND)->province, MapName::UNDEFINED);
   EXPECT_EQ(asset.FindPoint(MapName::AMSTERDAM), nullptr);
+
+  const MapLine* river = asset.FindLine("KROMMERIJN");
+  ASSERT_NE(river, nullptr);
+  EXPECT_EQ(river->kind, MapLineKind::River);
+  EXPECT_FLOAT_EQ(river->width, 0.03f);
+  ASSERT_EQ(river->points.size(), 3u);
+  EXPECT_FLOAT_EQ(river->points[2].x, 5);  // 0 + 300 + 200, in 10 m units
+  EXPECT_FLOAT_EQ(river->points[2].y, 0.5f);
 
   // The world's own point wins on its map; elsewhere the common point holds.
   EXPECT_FLOAT_EQ(asset.PositionOn(MapName::UTRECHT_MAP, MapName::ZEIST)->y, 2.0f);
@@ -101,7 +110,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"an unknown override", R"({"ZEIST": [100)", R"({"ATLANTIS": [100)"},
                     BrokenCase{"a zero zoom", R"("targetZoom": 6.5)", R"("targetZoom": 0)"},
                     BrokenCase{"inverted zoom bounds", "[1.1, 50]", "[50, 1.1]"},
-                    BrokenCase{"an unknown mesh kind", R"("kind": "province")", R"("kind": "lava")"}),
+                    BrokenCase{"an unknown mesh kind", R"("kind": "province")", R"("kind": "lava")"},
+                    BrokenCase{"an unknown line kind", R"("kind": "river")", R"("kind": "road")"},
+                    BrokenCase{"a line of one point", R"("vertices": "0,0,300,100,200,-50")", R"("vertices": "0,0")"},
+                    BrokenCase{"a line without width", R"("width": 0.03)", R"("width": 0)"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(MapAssetLoad, MissingFileGivesAnEmptyAssetAndAnErrorLine) {
@@ -111,6 +123,15 @@ TEST(MapAssetLoad, MissingFileGivesAnEmptyAssetAndAnErrorLine) {
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_EQ(log.Lines()[0].level, LogLevel::Error);
   EXPECT_TRUE(log.Contains("Map asset /nonexistent/map/nederland.json: cannot be read"));
+}
+
+TEST(MapAssetLoad, AnAssetWithoutLinesDrawsNone) {
+  std::string text = kSmallAsset;
+  const size_t from = text.find(R"(  "lines")");
+  text.erase(from, text.find('\n', from) + 1 - from);
+  const MapAsset asset = MapAsset::Parse(text, "older");
+  EXPECT_FALSE(asset.IsEmpty());
+  EXPECT_TRUE(asset.lines.empty());
 }
 
 TEST(MapAssetLoad, EmptyTextGivesAnEmptyAsset) {

@@ -3,7 +3,9 @@
 #include <set>
 
 #include "engine/core/EnumText.h"
+#include "engine/core/Text.h"
 #include "quiz/QuestionCatalogue.h"
+#include "quiz/QuestionPhrase.h"
 #include "quiz/Questionnaire.h"
 
 namespace {
@@ -72,7 +74,8 @@ TEST(QuestionCatalogue, DerivedMapNameKeepsOnlyLetters) {
                {"Amsterdam-Rijnkanaal ", "AMSTERDAMRIJNKANAAL", MapName::AMSTERDAMRIJNKANAAL},
                {"Stadskanaal (plaats)", "STADSKANAALPLAATS", MapName::STADSKANAALPLAATS},
                {"IJsselmeer", "IJSSELMEER", MapName::IJSSELMEER},
-               {"Kan.Wessem-Nederweert", "KANWESSEMNEDERWEERT", MapName::UNDEFINED},
+               {"St. Pietersberg", "STPIETERSBERG", MapName::UNDEFINED},
+               {"Denekamp", "DENEKAMP", MapName::UNDEFINED},  // so its row names DENNEKAMP
                {"", "", MapName::UNDEFINED}};
   for (const auto& c : cases) {
     EXPECT_EQ(QuestionCatalogue::DerivedMapNameText(c.name), c.text);
@@ -90,16 +93,17 @@ TEST(QuestionCatalogue, SpecialRows) {
   } cases[] = {
       {Table::WaarUtrechtPlaatsen, "Amsterdam-Rijnkanaal ", MapName::AMSTERDAMRIJNKANAAL, PhraseType::WATER_HET, 1},
       {Table::WaarWaterenNederland, "Amsterdam-Rijnkanaal ", MapName::AMSTERDAMRIJNKANAAL, PhraseType::WATER_HET, 1},
-      {Table::WaarGelderlandPlaatsen, "Amsterdam-Rijnkanaal", MapName::AMSTERDAMRIJNKANAAL, PhraseType::REGIO_DE, 2},
-      {Table::WaarLimburgPlaatsen, "Neederweert", MapName::NEDERWEERT, PhraseType::PLAATS, 0},
-      {Table::WaarLimburgPlaatsen, "Kan.Wessem-Nederweert", MapName::WESSEMNEDERWEERT, PhraseType::KANAAL_HET, 2},
+      {Table::WaarGelderlandPlaatsen, "Amsterdam-Rijnkanaal", MapName::AMSTERDAMRIJNKANAAL, PhraseType::KANAAL_HET, 2},
+      {Table::WaarLimburgPlaatsen, "Nederweert", MapName::NEDERWEERT, PhraseType::PLAATS, 0},
+      {Table::WaarLimburgPlaatsen, "Kanaal Wessem-Nederweert", MapName::WESSEMNEDERWEERT, PhraseType::KANAAL_HET, 2},
       {Table::WaarFlevolandPlaatsen, "Swifterbant", MapName::SWIFTERBAND, PhraseType::PLAATS, 2},
-      {Table::WaarNoordHollandPlaatsen, "Zaandstad", MapName::ZAANSTAD, PhraseType::REGIO, 0},
-      {Table::WaarZeelandPlaatsen, "Krabbendijk", MapName::KRABBENDIJKE, PhraseType::PLAATS, 0},
+      {Table::WaarNoordHollandPlaatsen, "Zaanstad", MapName::ZAANSTAD, PhraseType::REGIO, 0},
+      {Table::WaarZeelandPlaatsen, "Krabbendijke", MapName::KRABBENDIJKE, PhraseType::PLAATS, 0},
+      {Table::WaarOverijsselPlaatsen, "Denekamp", MapName::DENNEKAMP, PhraseType::PLAATS, 0},
       {Table::WaarGroningenSteden, "Wildervank", MapName::WILDERVANKKANAAL, PhraseType::KANAAL_HET, 2},
       {Table::WaarGroningenSteden, "Zuidhorn", MapName::ZUIDHORN, PhraseType::PLAATS, 2},
       {Table::WaarGroningenSteden, "Stadskanaal (kanaal)", MapName::STADSKANAALWATER, PhraseType::KANAAL_HET, 2},
-      {Table::WaarNoordBrabantPlaatsen, "Markiezaatsmeer", MapName::MARKIESZAATSMEER, PhraseType::KANAAL_HET, 2},
+      {Table::WaarNoordBrabantPlaatsen, "Markiezaatsmeer", MapName::MARKIESZAATSMEER, PhraseType::MEER_HET, 2},
       {Table::WaarGelderlandPlaatsen, "Elst", MapName::ELST, PhraseType::PLAATS, 2},
       {Table::WaarHoofdstadProvincie, "'s-Hertogenbosch", MapName::DENBOSCH, PhraseType::HOOFDSTAD, 1},
       {Table::WaarHoofdstadProvincie, "Rotterdam", MapName::ROTTERDAM, PhraseType::STAD, 2},
@@ -194,4 +198,110 @@ TEST(QuestionCatalogue, EachQuestionnaireGetsItsSharedTable) {
   }
   // The same objects every time.
   EXPECT_EQ(Of(Table::WaarFrieslandSteden).front(), Of(Table::WaarFrieslandSteden).front());
+}
+
+// A topography trainer teaches names: each of these places is spelled as in Dutch in every
+// table that asks it, and answers to the same place as before.
+TEST(QuestionCatalogue, PlaceNamesAreSpelledAsInDutch) {
+  struct Case {
+    MapName map;
+    const char* name;
+    int tables;  // how many tables ask the place
+  } cases[] = {
+      {MapName::ZAANSTAD, "Zaanstad", 1},
+      {MapName::NEDERWEERT, "Nederweert", 1},
+      {MapName::DENNEKAMP, "Denekamp", 1},
+      {MapName::KRABBENDIJKE, "Krabbendijke", 1},
+      {MapName::IJSSELMUIDEN, "IJsselmuiden", 1},
+      {MapName::TWENTEKANAAL, "Twentekanaal", 3},
+      {MapName::EELDEPATERSWOLDE, "Eelde-Paterswolde", 1},
+      {MapName::NOORDWILLEMSVAART, "Noord-Willemsvaart", 2},
+      {MapName::ZUIDBEVELAND, "Zuid-Beveland", 1},
+      {MapName::NOORDBEVELAND, "Noord-Beveland", 1},
+      {MapName::ZEEUWSVLAANDEREN, "Zeeuws-Vlaanderen", 1},
+      {MapName::SCHELDERIJNKANAAL, "Schelde-Rijnkanaal", 3},
+      {MapName::REEUWIJKSEPLASSEN, "Reeuwijkse Plassen", 1},
+      {MapName::WESSEMNEDERWEERT, "Kanaal Wessem-Nederweert", 1},
+      {MapName::HOOGEVEENSEVAART, "Hoogeveense Vaart", 2},
+      {MapName::VERLENGDEHOOGEVEENSEVAART, "Verlengde Hoogeveense Vaart", 2},
+      {MapName::HARINXKANAAL, "Van Harinxmakanaal", 1},
+  };
+  for (const auto& c : cases) {
+    int found = 0;
+    for (int t = 0; t < QuestionCatalogue::kTableCount; ++t) {
+      for (const auto& q : Of(static_cast<Table>(t))) {
+        if (q->mMapAnswer != c.map) continue;
+        ++found;
+        EXPECT_EQ(q->mQuestion, c.name) << QuestionCatalogue::TableName(static_cast<Table>(t));
+      }
+    }
+    EXPECT_EQ(found, c.tables) << c.name;
+  }
+}
+
+// The article and the noun of a question follow the kind of place.
+TEST(QuestionCatalogue, QuestionsUseTheArticleAndNounOfTheirPlace) {
+  using enum PhraseType;
+  const Table fr = Table::WaarFrieslandSteden, dr = Table::WaarDrentheSteden, ov = Table::WaarOverijsselPlaatsen,
+              fl = Table::WaarFlevolandPlaatsen, ut = Table::WaarUtrechtPlaatsen, ge = Table::WaarGelderlandPlaatsen,
+              nh = Table::WaarNoordHollandPlaatsen, zh = Table::WaarZuidHollandlandPlaatsen,
+              ze = Table::WaarZeelandPlaatsen, nb = Table::WaarNoordBrabantPlaatsen, li = Table::WaarLimburgPlaatsen,
+              wa = Table::WaarWaterenNederland;
+  struct Case {
+    const char* name;
+    std::vector<Table> tables;
+    PhraseType type;
+    const char* where;
+    const char* which;
+  } cases[] = {
+      // clang-format off
+      {"Veluwemeer", {ge, fl}, MEER_HET, "Waar is het Veluwemeer?", "Welk meer is dit?"},
+      {"Twentekanaal", {ge, ov, wa}, KANAAL_HET, "Waar is het Twentekanaal?", "Welk kanaal is dit?"},
+      {"Maas-Waalkanaal", {ge}, KANAAL_HET, "Waar is het Maas-Waalkanaal?", "Welk kanaal is dit?"},
+      {"Amsterdam-Rijnkanaal", {ge, nh}, KANAAL_HET, "Waar is het Amsterdam-Rijnkanaal?", "Welk kanaal is dit?"},
+      {"Wolderwijd", {ge}, MEER_HET, "Waar is het Wolderwijd?", "Welk meer is dit?"},
+      {"Lek", {zh, ut, wa}, RIVIER_DE, "Waar is de Lek?", "Welke rivier is dit?"},
+      {"Haringvliet", {zh, wa}, WATER_HET, "Waar is het Haringvliet?", "Welk water is dit?"},
+      {"Volkerak", {nb}, WATER_HET, "Waar is het Volkerak?", "Welk water is dit?"},
+      {"Hollands Diep", {zh, nb, wa}, WATER_HET, "Waar is het Hollands Diep?", "Welk water is dit?"},
+      {"Oosterschelde", {ze, wa}, WATER_DE, "Waar is de Oosterschelde?", "Welk water is dit?"},
+      {"Westerschelde", {ze, wa}, WATER_DE, "Waar is de Westerschelde?", "Welk water is dit?"},
+      {"Veerse Meer", {ze}, MEER_HET, "Waar is het Veerse Meer?", "Welk meer is dit?"},
+      {"Markiezaatsmeer", {nb}, MEER_HET, "Waar is het Markiezaatsmeer?", "Welk meer is dit?"},
+      {"Loosdrechtse Plassen", {nh, ut}, WATERS_DE, "Waar zijn de Loosdrechtse Plassen?", "Welk water is dit?"},
+      {"Reeuwijkse Plassen", {zh}, WATERS_DE, "Waar zijn de Reeuwijkse Plassen?", "Welk water is dit?"},
+      {"Oostvaardersplassen", {fl, wa}, WATERS_DE, "Waar zijn de Oostvaardersplassen?", "Welk water is dit?"},
+      {"Eemmeer", {ut, wa, fl}, MEER_HET, "Waar is het Eemmeer?", "Welk meer is dit?"},
+      {"Kromme Rijn", {ut, wa}, RIVIER_DE, "Waar is de Kromme Rijn?", "Welke rivier is dit?"},
+      {"Hollandse IJssel", {ut, wa}, RIVIER_DE, "Waar is de Hollandse IJssel?", "Welke rivier is dit?"},
+      {"Oostelijke Mijnstreek", {li}, REGIO_DE, "Waar is de Oostelijke Mijnstreek?", "Welke regio is dit?"},
+      {"Westelijke Mijnstreek", {li}, REGIO_DE, "Waar is de Westelijke Mijnstreek?", "Welke regio is dit?"},
+      {"Achterhoek", {ge}, REGIO_DE, "Waar is de Achterhoek?", "Welke regio is dit?"},
+      {"Hondsrug", {dr}, REGIO_DE, "Waar is de Hondsrug?", "Welke regio is dit?"},
+      {"Biesbosch", {nb}, REGIO_DE, "Waar is de Biesbosch?", "Welke regio is dit?"},
+      {"Maasvlakte", {zh}, REGIO_DE, "Waar is de Maasvlakte?", "Welke regio is dit?"},
+      {"Alblasserwaard", {zh}, REGIO_DE, "Waar is de Alblasserwaard?", "Welke regio is dit?"},
+      {"Baronie van Breda", {nb}, REGIO_DE, "Waar is de Baronie van Breda?", "Welke regio is dit?"},
+      {"Meierij van 's-Hertogenbosch", {nb}, REGIO_DE, "Waar is de Meierij van 's-Hertogenbosch?", "Welke regio is dit?"},
+      {"Maaskant", {nb}, REGIO_DE, "Waar is de Maaskant?", "Welke regio is dit?"},
+      {"Grebbeberg", {ut}, REGIO_DE, "Waar is de Grebbeberg?", "Welke regio is dit?"},
+      {"Noordoostpolder", {fl}, REGIO_DE, "Waar is de Noordoostpolder?", "Welke regio is dit?"},
+      {"Westland", {zh}, REGIO_HET, "Waar is het Westland?", "Welke regio is dit?"},
+      {"Land van Altena", {nb}, REGIO_HET, "Waar is het Land van Altena?", "Welke regio is dit?"},
+      {"Mergelland", {li}, REGIO_HET, "Waar is het Mergelland?", "Welke regio is dit?"},
+      {"Ellertsveld", {dr}, REGIO_HET, "Waar is het Ellertsveld?", "Welke regio is dit?"},
+      {"Griend", {fr}, EILAND, "Waar is Griend?", "Hoe heet dit eiland?"},
+      {"Noorderhaaks", {nh}, EILAND, "Waar is Noorderhaaks?", "Hoe heet dit eiland?"},
+      // clang-format on
+  };
+  for (const auto& c : cases) {
+    for (const Table table : c.tables) {
+      SCOPED_TRACE(std::string(QuestionCatalogue::TableName(table)) + ": " + c.name);
+      const QuestionPtr q = Find(table, c.name);
+      ASSERT_TRUE(q);
+      EXPECT_EQ(q->mPhraseType, c.type);
+      EXPECT_EQ(Text::Format(QuestionPhrase::getWherePhraseByType(q->mPhraseType), q->mQuestion), c.where);
+      EXPECT_EQ(QuestionPhrase::getWhichPhraseByType(q->mPhraseType), c.which);
+    }
+  }
 }

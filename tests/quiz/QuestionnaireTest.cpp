@@ -252,21 +252,20 @@ TEST_F(QuestionnaireTest, AlternativesPreferTheSameKindOfPlace) {
   EXPECT_TRUE(questionnaire.getOtherAnswers(4).empty());
 
   DealUntil(questionnaire, "Vlieland", 1);
-  const std::set<std::string> islands = {"Terschelling", "Ameland", "Schiermonnikoog"};
+  const std::set<std::string> islands = {"Terschelling", "Ameland", "Schiermonnikoog", "Griend"};
   const auto three = Names(questionnaire.getOtherQuestions(3));
-  EXPECT_EQ(std::set<std::string>(three.begin(), three.end()), islands);
-  EXPECT_EQ(questionnaire.getOtherQuestions(0).size(), 3u);  // all alike ones, whatever the minimum
+  EXPECT_EQ(std::set<std::string>(three.begin(), three.end()), islands);  // all alike ones, beyond the minimum
+  EXPECT_EQ(questionnaire.getOtherQuestions(0).size(), 4u);
 
-  const auto five = Names(questionnaire.getOtherQuestions(5));
-  ASSERT_EQ(five.size(), 5u);
-  EXPECT_EQ(std::set<std::string>(five.begin(), five.begin() + 3), islands);  // alike first, then the rest
-  EXPECT_EQ(std::count(five.begin(), five.end(), "Vlieland"), 0);
+  const auto six = Names(questionnaire.getOtherQuestions(6));
+  ASSERT_EQ(six.size(), 6u);
+  EXPECT_EQ(std::set<std::string>(six.begin(), six.begin() + 4), islands);  // alike first, then the rest
+  EXPECT_EQ(std::count(six.begin(), six.end(), "Vlieland"), 0);
 
   const auto answers = Names(questionnaire.getOtherAnswers(4));
   ASSERT_EQ(answers.size(), 4u);
-  std::set<std::string> expected = islands;
-  expected.insert("Vlieland");
-  EXPECT_EQ(std::set<std::string>(answers.begin(), answers.end()), expected);
+  EXPECT_EQ(std::count(answers.begin(), answers.end(), "Vlieland"), 1);
+  for (const auto& name : answers) EXPECT_TRUE(name == "Vlieland" || islands.count(name)) << name;
 }
 
 TEST_F(QuestionnaireTest, AlternativesOfAFullFamilyAreDrawnFromAllOfIt) {
@@ -406,7 +405,7 @@ TEST(QuestionnaireNames, TitlesAndFileNames) {
     const char* file;
   } cases[] = {
       {QuestionName::WAAR_PROVINCIES, "Provincies van Nederland", "provincies"},
-      {QuestionName::WAAR_HOOFDSTAD_PROVINCIE, "Provindie hoofdsteden", "hoofdstad_provincie"},
+      {QuestionName::WAAR_HOOFDSTAD_PROVINCIE, "Provinciehoofdsteden", "hoofdstad_provincie"},
       {QuestionName::WAAR_FRIESLAND, "Plaatsen in Friesland", "friesland"},
       {QuestionName::WAAR_GRONINGEN, "Plaatsen in Groningen", "groningen"},
       {QuestionName::WAAR_DRENTHE, "Plaatsen in Drenthe", "drenthe"},

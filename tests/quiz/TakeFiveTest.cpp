@@ -20,10 +20,10 @@ class TakeFiveTest : public QuizFixture {
 TEST_F(TakeFiveTest, SentencesAreAllThere) {
   ASSERT_EQ(TakeFive::sentences.size(), 59u);
   for (const auto sentence : TakeFive::sentences) EXPECT_FALSE(sentence.empty());
-  EXPECT_EQ(TakeFive::sentences[0], "take a break");
-  EXPECT_EQ(TakeFive::sentences[2], "take a breather");
-  EXPECT_EQ(TakeFive::sentences[30], "catch some zs?");
-  EXPECT_EQ(TakeFive::sentences[58], "take a breather");
+  EXPECT_EQ(TakeFive::sentences[0], "neem een pauze");
+  EXPECT_EQ(TakeFive::sentences[2], "kom even op adem");
+  EXPECT_EQ(TakeFive::sentences[30], "tijd voor een tukje?");
+  EXPECT_EQ(TakeFive::sentences[58], "kom even op adem");
 }
 
 TEST_F(TakeFiveTest, FirstCallStoresANewOrderAndHandsOutItsLastElement) {
@@ -50,7 +50,7 @@ TEST_F(TakeFiveTest, AnOrderIsWalkedToItsStartThenRenewed) {
   }
   EXPECT_EQ(StoredIndex(), -1);
   EXPECT_EQ(shown.size(), 59u);
-  EXPECT_EQ(shown.count("take a breather"), 2u);
+  EXPECT_EQ(shown.count("kom even op adem"), 2u);
   EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), 58u);
 
   TakeFive::GetRandomSentence();  // the 60th call makes a new order
@@ -71,9 +71,9 @@ TEST_F(TakeFiveTest, ABrokenStoredOrderIsReplaced) {
 TEST_F(TakeFiveTest, AStoredOrderIsFollowedAndAnyNumberIsSafe) {
   FilePrefs::Instance().SetString(TakeFive::IndexesKey, "{\"Items\":[-1,64,4]}");
   FilePrefs::Instance().SetInt(TakeFive::IndexKey, 2);
-  EXPECT_EQ(TakeFive::GetRandomSentence(), "relax");
-  EXPECT_EQ(TakeFive::GetRandomSentence(), "take a rest");  // 64 modulo 59
-  EXPECT_EQ(TakeFive::GetRandomSentence(), "take a breather");  // -1 counts from the end
+  EXPECT_EQ(TakeFive::GetRandomSentence(), "ontspan je");
+  EXPECT_EQ(TakeFive::GetRandomSentence(), "rust even uit");  // 64 modulo 59
+  EXPECT_EQ(TakeFive::GetRandomSentence(), "kom even op adem");  // -1 counts from the end
   EXPECT_EQ(StoredIndex(), -1);
 }
 

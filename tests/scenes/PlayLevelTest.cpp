@@ -69,7 +69,7 @@ TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
         }
       }
       if (asked == 2) {
-        ExpectFeedback("Dit is het goede antwoord..", Color::yellow());
+        ExpectFeedback("Dit is het goede antwoord.", Color::yellow());
         EXPECT_EQ(quiz->mStatus, QuestionStatus::IN_FEEDBACK);
         Wait(3.85f);
         EXPECT_EQ(Asked(), q) << "the next question waits 4 s after the third wrong answer";

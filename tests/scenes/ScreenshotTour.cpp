@@ -1,10 +1,12 @@
-// Screenshots of a play for looking at the layout: welcome, question, wrong answer, end of
-// level with stars and the score list, in portrait and landscape, plus a multiple-choice
-// question. Written into the folder named by WL_SCREENSHOTS; skipped without it.
+// Screenshots of a play for looking at the layout: welcome, question, wrong answer, pause,
+// end of level with stars and the score list, in portrait and landscape, plus a
+// multiple-choice question, a fly level's end and score list, and world 2's welcome.
+// Written into the folder named by WL_SCREENSHOTS; skipped without it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "map/components/MarkerEvent.h"
 #include "scenes/GamePlayFixture.h"
 
 #if WL_DESKTOP_BACKEND
@@ -77,6 +79,24 @@ TEST_P(ScreenshotTour, MultipleChoiceQuestion) {
   ASSERT_TRUE(WaitForQuestion());
   Wait(1.6f);
   Shot("6-choice");
+}
+
+TEST_P(ScreenshotTour, FlyLevelAndItsScoreList) {
+  Open("3,5");
+  Start();
+  ASSERT_TRUE(WaitForQuestion(2));
+  SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
+  Step();
+  Wait(30);  // the clock runs out
+  Shot("9-fly-finished");
+  TapUI(Object("HighscoreButton"));
+  Step();
+  Shot("10-fly-scores");
+}
+
+TEST_P(ScreenshotTour, CapitalsWelcome) {
+  Open("2,1");
+  Shot("11-capitals-welcome");
 }
 
 TEST_P(ScreenshotTour, MenuAndLoading) {

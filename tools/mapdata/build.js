@@ -7,7 +7,9 @@ import { PROVINCES } from './lib/geonames.js';
 import { repoRoot } from './lib/catalogue.js';
 import { loadCountries, projectCountry, shiftPolygons, simplifyPolygons, intersect, union, difference,
   rectangle, toKm } from './lib/land.js';
-import { provinceAreas } from './lib/provinces.js';
+import { provinceAreas, LAKE_SHORES, LAKE_SHORES_GROWN } from './lib/provinces.js';
+import { readWaterways, bandPolygon } from './lib/waterways.js';
+import { readCbsProvinces } from './lib/cbs.js';
 import { worldViews, cameraSettings, SHORT_SIDE } from './lib/views.js';
 import { polygonsBbox, quantizePolygons, triangulate, pointInPolygons, deltaEncode, nearestInside } from './lib/geometry.js';
 
@@ -27,7 +29,18 @@ export function build({ log = console.log } = {}) {
   const nlRd = projectCountry(countries.NLD, { window: nearby, minHoleArea: 8, minIslandArea: 0.15, keep: lakes });
   const rdBox = polygonsBbox(nlRd);
   const origin = [Math.round((rdBox[0] + rdBox[2]) / 2), Math.round((rdBox[1] + rdBox[3]) / 2)];
-  const land = simplifyPolygons(shiftPolygons(nlRd, origin), 0.1);
+  // Around the IJsselmeer and the Markermeer the land source has cut the shores on a grid;
+  // there the land is the CBS provinces' own, which follow the shores and carry the dams.
+  const cbs = readCbsProvinces().provinces;
+  const cbsLand = intersect(union(...Object.values(cbs)), LAKE_SHORES_GROWN);
+  // Rivers, canals and dams are lines over the map; lakes too narrow for the land source are
+  // bands cut from the land.
+  const pointByName = new Map(points.map((p) => [p.mapName, p]));
+  const waterways = readWaterways((name, world) =>
+    (world && worldPoints.find((w) => w.mapName === name && w.world === world)) || (!world && pointByName.get(name)) || null);
+  const lakeBands = waterways.filter((w) => w.kind === 'lake').map((w) => bandPolygon(w.points, w.width));
+  const land = shiftPolygons(difference(union(difference(simplifyPolygons(nlRd, 0.1), LAKE_SHORES), cbsLand), ...lakeBands), origin);
+  const lines = waterways.filter((w) => w.kind !== 'lake').map((w) => ({ ...w, points: w.points.map(([x, y]) => [x - origin[0], y - origin[1]]) }));
 
   const at = (lat, lon) => {
     const [x, y] = toKm(lat, lon);
@@ -46,10 +59,7 @@ export function build({ log = console.log } = {}) {
   }
   const worldXY = worldPoints.map((w) => ({ ...w, xy: at(w.lat, w.lon) }));
 
-  // Province areas; the known places and regions seed cells of their own province.
-  const seeds = points.filter((p) => p.province && p.type !== 'WATER' && p.mapName !== p.province)
-    .map((p) => ({ x: p.xy[0], y: p.xy[1], province: p.province }));
-  const areas = provinceAreas(land, origin, seeds, [-400, -400, 400, 400]);
+  const areas = provinceAreas(land, cbs, origin);
 
   const pointOf = new Map(points.map((p) => [p.mapName, p]));
   const views = worldViews(points, worldXY, areas, land);
@@ -103,7 +113,7 @@ export function build({ log = console.log } = {}) {
     encoding: 'delta',
     unitsPerKm: PER_KM,
     origin: { rdX: origin[0] * 1000, rdY: origin[1] * 1000 },
-    attribution: '© OpenStreetMap contributors (ODbL); GeoNames (CC BY 4.0)',
+    attribution: '© OpenStreetMap contributors (ODbL); GeoNames (CC BY 4.0); CBS/PDOK province borders (CC BY 4.0)',
     canvas: camera.canvas,
     zoomBounds: camera.zoomBounds.map((z) => round(z, 3)),
     views: views.map((v) => ({
@@ -124,6 +134,11 @@ export function build({ log = console.log } = {}) {
       source: p.source === 'geonames' ? 'G' : 'H',
     })),
     meshes,
+    // Rivers, canals and dams: vertices as in the meshes; width the real width in km.
+    lines: lines.map((l) => ({
+      name: l.name, kind: l.kind, width: l.width,
+      vertices: deltaEncode(l.points.flatMap(([x, y]) => [Math.round(x * PER_KM), Math.round(y * PER_KM)]), 2).join(','),
+    })),
   };
   const handUnchecked = points.filter((p) => p.source === 'hand' && p.note.startsWith('unchecked')).length;
   log(`origin RD ${origin[0]} km, ${origin[1]} km; land box ${polygonsBbox(land).map((v) => v.toFixed(1)).join(' ')}`);
@@ -132,7 +147,7 @@ export function build({ log = console.log } = {}) {
   log(`${points.length} points (${points.filter((p) => p.source === 'geonames').length} GeoNames, ${handUnchecked} hand points unchecked)`);
   log(`moved onto the land: ${nudged.join(', ') || 'none'}`);
   log(`${meshes.length} meshes, ${counts.vertices} vertices, ${counts.triangles} triangles`);
-  return { asset, points, areas, land, waters, neighbours, views, origin };
+  return { asset, points, areas, land, waters, neighbours, views, origin, lines };
 }
 
 // What the scenes rely on: every place of a world inside its view on both screens, and every

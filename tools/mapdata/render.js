@@ -1,5 +1,5 @@
 // Draws the asset to PNG files for a look at the result:
-//   node render.js [out-folder]    (country, Friesland and Zeeland, landscape and portrait)
+//   node render.js [out-folder]    (worlds 1, 3, 9, 13 and 15 on a phone, portrait and landscape)
 import fs from 'fs';
 import path from 'path';
 import { createRequire } from 'module';
@@ -16,7 +16,10 @@ const COLOURS = {
     ZEELAND: '#efe2c4', NOORDBRABANT: '#e8dfcd', LIMBURG: '#eae6c5',
   },
   coast: '#5d7f99', border: '#a69f8f', place: '#6b3f2a', region: '#4f7a3a', waterPoint: '#1f5f99',
+  river: '#5b93c7', dam: '#b9ab8a',
 };
+// Lines never thinner than this on the screen, as in the game (pixels).
+const MIN_LINE_PX = { river: 2.5, canal: 1.8, dam: 2.5 };
 
 function svgFor(asset, view, widthPx, heightPx, highlight) {
   const span = asset.canvas.height / view.targetZoom;
@@ -35,6 +38,11 @@ function svgFor(asset, view, widthPx, heightPx, highlight) {
     const dim = highlight && m.kind === 'province' && m.name !== highlight ? ' fill-opacity="0.55"' : '';
     parts.push(`<path d="${pathOf(m.rings)}" fill="${fill}"${dim} fill-rule="evenodd" stroke="${COLOURS.border}" stroke-width="0.8"/>`);
   }
+  for (const l of asset.lines) {
+    const px = Math.max(l.width * s, MIN_LINE_PX[l.kind]);
+    const colour = l.kind === 'dam' ? COLOURS.dam : COLOURS.river;
+    parts.push(`<path d="M${l.points.map(([x, y]) => `${X(x)},${Y(y)}`).join('L')}" fill="none" stroke="${colour}" stroke-width="${px.toFixed(2)}" stroke-linejoin="round" stroke-linecap="round"/>`);
+  }
   const land = asset.meshes.find((m) => m.kind === 'land');
   parts.push(`<path d="${pathOf(land.rings)}" fill="none" stroke="${COLOURS.coast}" stroke-width="1.2"/>`);
   const places = new Set(view.places);
@@ -49,7 +57,7 @@ function svgFor(asset, view, widthPx, heightPx, highlight) {
   return parts.join('');
 }
 
-export function render(outDir, maps = ['NEDERLAND_MAP', 'FRIESLAND_MAP', 'ZEELAND_MAP']) {
+export function render(outDir, maps = ['PROVINCIES_MAP', 'FRIESLAND_MAP', 'GELDERLAND_MAP', 'NOORDBRABANT_MAP', 'WATEREN_MAP']) {
   const { Resvg } = require('@resvg/resvg-js');
   const asset = readAsset(ASSET);
   fs.mkdirSync(outDir, { recursive: true });
@@ -57,7 +65,7 @@ export function render(outDir, maps = ['NEDERLAND_MAP', 'FRIESLAND_MAP', 'ZEELAN
   for (const map of maps) {
     const view = asset.views.find((v) => v.map === map);
     const province = map.replace('_MAP', '');
-    for (const [label, w, h] of [['landscape', 1600, 900], ['portrait', 900, 1600]]) {
+    for (const [label, w, h] of [['landscape', 960, 540], ['portrait', 540, 960]]) {
       const file = path.join(outDir, `${map.toLowerCase()}-${label}.png`);
       const svg = svgFor(asset, view, w, h, asset.meshes.some((m) => m.name === province && m.kind === 'province') ? province : null);
       fs.writeFileSync(file, new Resvg(svg).render().asPng());

@@ -1,6 +1,7 @@
 #include "engine/render/LineRenderer2D.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Stroke.h"
@@ -10,29 +11,46 @@ void LineRenderer2D::SetPositions(std::vector<Vector2> points) {
   dirty_ = true;
 }
 
+float LineRenderer2D::WidthFor(const WorldView& view, const PlaneTransform& plane) const {
+  if (minScreenShare <= 0) return width;
+  Vector2 screen;
+  float pixelsPerUnit = 0;
+  if (!view.Project(plane.origin, screen, pixelsPerUnit)) return width;
+  // Pixels one of the object's units covers: the plane may be scaled.
+  const float scale = std::sqrt(plane.axisX.x * plane.axisX.x + plane.axisX.y * plane.axisX.y + plane.axisX.z * plane.axisX.z);
+  const float pixelsPerLocal = pixelsPerUnit * scale;
+  const float minPixels = minScreenShare * std::min(view.pixelWidth, view.pixelHeight);
+  return pixelsPerLocal > 0 ? std::max(width, minPixels / pixelsPerLocal) : width;
+}
+
 void LineRenderer2D::Render(const WorldView& view, Renderer& renderer) {
   if (points_.size() < 2 || width <= 0) return;
   const PlaneTransform plane = PlaneTransform::Of(transform());
-  if (dirty_ || !(plane == plane_) || !(view == view_) || width != builtWidth_ || !(color == builtColor_) ||
-      loop != builtLoop_) {
-    Rebuild(view, plane);
-  }
+  const float drawn = WidthFor(view, plane);
+  const bool bandChanged = dirty_ || drawn != builtWidth_ || loop != builtLoop_;
+  if (bandChanged) Rebuild(drawn);
+  if (bandChanged || !projected_ || !(plane == plane_) || !(view == view_) || !(color == builtColor_)) Project(view, plane);
   if (visible_) renderer.DrawTriangles(screen_, indices_);
 }
 
-void LineRenderer2D::Rebuild(const WorldView& view, const PlaneTransform& plane) {
+void LineRenderer2D::Rebuild(float drawnWidth) {
   ++rebuilds_;
   dirty_ = false;
-  plane_ = plane;
-  view_ = view;
-  builtWidth_ = width;
-  builtColor_ = color;
+  builtWidth_ = drawnWidth;
   builtLoop_ = loop;
   // The band is made in the object's plane, so the width is in the object's units.
   band_.clear();
   indices_.clear();
-  StrokePolyline(points_, loop, width, 0, band_, indices_);
+  StrokePolyline(points_, loop, drawnWidth, 0, band_, indices_);
   screen_.resize(band_.size());
+}
+
+void LineRenderer2D::Project(const WorldView& view, const PlaneTransform& plane) {
+  ++projections_;
+  projected_ = true;
+  plane_ = plane;
+  view_ = view;
+  builtColor_ = color;
   visible_ = true;
   Vector2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
   for (size_t i = 0; i < band_.size(); ++i) {

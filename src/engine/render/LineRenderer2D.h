@@ -6,12 +6,15 @@
 #include "engine/render/RendererComponent.h"
 #include "engine/render/WorldView.h"
 
-// An outline (coast, border) drawn as a band of triangles `width` world units wide. The
-// points lie in the object's plane; their triangles are worked out again only when the
-// points, the placement or the camera change.
+// An outline (coast, border) or a course (river) drawn as a band of triangles `width` world
+// units wide, and never thinner on the screen than `minScreenShare` of the screen's shorter
+// side (so that it reads alike on a small and a sharp screen). The points lie in the
+// object's plane; the band is made again only when the points or the drawn width change,
+// and laid on the screen again when the placement or the camera change.
 class LineRenderer2D : public RendererComponent {
  public:
   float width = 0.5f;
+  float minScreenShare = 0;
   Color color = Color::white();
   bool loop = false;  // joins the last point to the first
 
@@ -19,10 +22,16 @@ class LineRenderer2D : public RendererComponent {
   const std::vector<Vector2>& positions() const { return points_; }
 
   void Render(const WorldView& view, Renderer& renderer) override;
+  // How often the band was made, and how often it was laid on the screen.
   int rebuildCount() const { return rebuilds_; }
+  int projectCount() const { return projections_; }
+  // The width of the band last drawn, in the object's units.
+  float drawnWidth() const { return builtWidth_; }
 
  private:
-  void Rebuild(const WorldView& view, const PlaneTransform& plane);
+  float WidthFor(const WorldView& view, const PlaneTransform& plane) const;
+  void Rebuild(float drawnWidth);
+  void Project(const WorldView& view, const PlaneTransform& plane);
 
   std::vector<Vector2> points_;
   bool dirty_ = true;
@@ -31,9 +40,11 @@ class LineRenderer2D : public RendererComponent {
   float builtWidth_ = 0;
   Color builtColor_;
   bool builtLoop_ = false;
-  std::vector<Vector2> band_;  // world plane
+  bool projected_ = false;
+  std::vector<Vector2> band_;  // the object's plane
   std::vector<uint32_t> indices_;
   std::vector<Vertex2D> screen_;
   bool visible_ = false;
   int rebuilds_ = 0;
+  int projections_ = 0;
 };

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
+#include "level/CountedText.h"
 #include "level/Levels.h"
 #include "level/components/HighscoreManager.h"
 #include "level/components/UIFinished.h"
@@ -229,8 +230,8 @@ std::vector<Transform*> GameLevel::MergeExtraMarkersFromQuestions(const LevelDef
 }
 
 std::string GameLevel::WelcomeText(const std::string& welcome, int32_t questionsCount) {
-  if (questionsCount == 1) return Text::Format("{0}! Sta je klaar om er 1 te oefenen?!", welcome);
-  return Text::Format("{0}! Sta je klaar om er {1} te oefenen?!", welcome, questionsCount);
+  return CountedText::Format(questionsCount, "{0}! Sta je klaar om er 1 te oefenen?!",
+                             "{0}! Sta je klaar om er {1} te oefenen?!", welcome, questionsCount);
 }
 
 void GameLevel::PrepareForStartAndWelcome(int32_t questionsCount) {

@@ -53,7 +53,7 @@ void UIHighscores::ShowHighscoresFlying() {
     if (!highscoreManager->list.IsLoaded()) highscoreManager->SyncFromPrefs();
     records = highscoreManager->GetHighscores();
   }
-  if (header) header->text = "highscore local";
+  if (header) header->text = "lokale topscores";
   FillLines(static_cast<int32_t>(records.size()),
             [&records](UIScoreLine& line, int32_t i) { line.Init(i, records[static_cast<size_t>(i)]); });
 }

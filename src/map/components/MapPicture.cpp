@@ -18,6 +18,18 @@ MapPicture::Kind KindOf(MapLayer layer) {
   return MapPicture::Kind::Land;
 }
 
+MapPicture::Kind KindOf(MapLineKind kind) {
+  switch (kind) {
+    case MapLineKind::River:
+      return MapPicture::Kind::River;
+    case MapLineKind::Canal:
+      return MapPicture::Kind::Canal;
+    case MapLineKind::Dam:
+      return MapPicture::Kind::Dam;
+  }
+  return MapPicture::Kind::River;
+}
+
 float OutlineWidth(MapPicture::Kind kind) {
   switch (kind) {
     case MapPicture::Kind::Land:
@@ -61,6 +73,13 @@ std::shared_ptr<const MapPicture> MapPicture::FromAsset(const MapAsset& asset) {
     part.fill = Fill(mesh);
     part.outline = Outline(mesh, OutlineWidth(part.kind));
     picture->parts.push_back(std::move(part));
+  }
+  picture->courses.reserve(asset.lines.size());
+  for (const MapLine& line : asset.lines) {
+    Course course{KindOf(line.kind), line.name, line.width, {}};
+    course.points.reserve(line.points.size());
+    for (const MapPosition& p : line.points) course.points.push_back({p.x, p.y});
+    picture->courses.push_back(std::move(course));
   }
   return picture;
 }

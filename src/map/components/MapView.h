@@ -6,7 +6,8 @@
 #include "vocabulary/MapName.h"
 
 // The picture of one world map, drawn through mesh renderers on child objects: neighbouring
-// countries, the land, the provinces, the waters and their outlines. The world's own
+// countries, the land, the provinces, the waters and their outlines, and line renderers for
+// the rivers, canals and dams. The world's own
 // province is emphasised and the rest muted; the provinces world shows every province in
 // its own soft colour, the waters world brings out the water.
 class MapView : public Component {
@@ -21,6 +22,7 @@ class MapView : public Component {
  private:
   void AddRenderer(const char* prefix, const MapPicture::Part& part, const std::shared_ptr<const Mesh2D>& mesh,
                    Color color, int sortingOrder);
+  void AddCourse(const MapPicture::Course& course);
 
   std::shared_ptr<const MapPicture> picture_;
   MapName world_ = MapName::UNDEFINED;

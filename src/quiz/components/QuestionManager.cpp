@@ -345,7 +345,7 @@ std::string QuestionManager::getAnsweredAsString(const MarkerControl& m) const {
 
 void QuestionManager::showRightAnswer() {
   if (uiQuestions) {
-    uiQuestions->SetSubText("Dit is het goede antwoord..", Color::yellow());
+    uiQuestions->SetSubText("Dit is het goede antwoord.", Color::yellow());
     uiQuestions->SetMainText("");
   }
   MarkerControl* asked = CurrentQuestionMarker();

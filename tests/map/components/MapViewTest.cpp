@@ -3,6 +3,7 @@
 #include <string>
 
 #include "MapSceneFixture.h"
+#include "engine/render/LineRenderer2D.h"
 #include "engine/render/MeshRenderer2D.h"
 #include "engine/render/RecordingRenderer.h"
 #include "engine/ui/RenderFrame.h"
@@ -25,6 +26,8 @@ std::shared_ptr<const MapPicture> SmallPicture() {
   add(MapPicture::Kind::Province, "FRIESLAND", 0, 10);
   add(MapPicture::Kind::Province, "UTRECHT", 0, -10);
   add(MapPicture::Kind::Water, "WATEREN", -20, 10);
+  picture->courses.push_back({MapPicture::Kind::River, "WAAL", 0.3f, {{0, 0}, {5, 1}, {9, 0}}});
+  picture->courses.push_back({MapPicture::Kind::Dam, "AFSLUITDIJK", 0.1f, {{-5, 12}, {-1, 14}}});
   return picture;
 }
 
@@ -36,6 +39,10 @@ struct MapViewScene : MapScene {
     auto& view = o.AddComponent<MapView>();
     view.Show(picture, world);
     return view;
+  }
+  static const LineRenderer2D* Line(const MapView& view, const std::string& child) {
+    const Transform* t = view.transform().Find(child);
+    return t ? t->gameObject().GetComponent<LineRenderer2D>() : nullptr;
   }
   static const MeshRenderer2D* Renderer(const MapView& view, const std::string& child) {
     const Transform* t = view.transform().Find(child);
@@ -79,6 +86,28 @@ TEST_F(MapViewScene, OwnProvinceStandsOutAndMeshesAreShared) {
   EXPECT_LT(Renderer(friesland, "border utrecht")->sortingOrder, Renderer(friesland, "border friesland")->sortingOrder);
 }
 
+// Rivers lie above the land and the waters and below the markers, never thinner than a few
+// pixels; on the waters world they are what is asked and stand out more.
+TEST_F(MapViewScene, RiversAndDamsAreLinesThatKeepAWidthOnTheScreen) {
+  const MapView& friesland = View(MapName::FRIESLAND_MAP);
+  const MapView& waters = View(MapName::WATEREN_MAP);
+  const LineRenderer2D* river = Line(friesland, "river waal");
+  const LineRenderer2D* dam = Line(friesland, "dam afsluitdijk");
+  ASSERT_NE(river, nullptr);
+  ASSERT_NE(dam, nullptr);
+  EXPECT_EQ(river->positions().size(), 3u);
+  EXPECT_FLOAT_EQ(river->width, 0.3f);
+  EXPECT_GT(river->minScreenShare, 0);
+  EXPECT_GT(river->sortingOrder, Renderer(friesland, "fill wateren")->sortingOrder);
+  EXPECT_GT(river->sortingOrder, Renderer(friesland, "fill friesland")->sortingOrder);
+  EXPECT_LT(river->sortingOrder, 0);
+  EXPECT_NE(dam->color, river->color);
+
+  const LineRenderer2D* asked = Line(waters, "river waal");
+  EXPECT_GT(asked->minScreenShare, river->minScreenShare);
+  EXPECT_LT(asked->color.r + asked->color.g + asked->color.b, river->color.r + river->color.g + river->color.b);
+}
+
 TEST_F(MapViewScene, ProvincesWorldTellsEveryProvinceApart) {
   const MapView& view = View(MapName::PROVINCIES_MAP);
   EXPECT_NE(Renderer(view, "fill friesland")->color, Renderer(view, "fill utrecht")->color);
@@ -91,12 +120,15 @@ TEST_F(MapViewScene, OnlyTheShownMapIsDrawnAndAStillFrameReusesItsVertices) {
   Step();
   RecordingRenderer renderer;
   RenderFrame(engine, renderer);
-  // Five fills and five outlines of the shown map, no text.
-  EXPECT_EQ(renderer.Count(RecordingRenderer::CallType::Triangles), 10);
+  // Five fills, five outlines and two courses of the shown map, no text.
+  EXPECT_EQ(renderer.Count(RecordingRenderer::CallType::Triangles), 12);
   EXPECT_EQ(renderer.Count(RecordingRenderer::CallType::Text), 0);
   const MeshRenderer2D* land = Renderer(shown, "fill nederland");
   const int built = land->rebuildCount();
+  const LineRenderer2D* river = Line(shown, "river waal");
+  const int made = river->rebuildCount();
   RenderFrame(engine, renderer);
   EXPECT_EQ(land->rebuildCount(), built);
+  EXPECT_EQ(river->rebuildCount(), made);
 }
 }  // namespace

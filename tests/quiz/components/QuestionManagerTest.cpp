@@ -319,7 +319,7 @@ TEST_F(QuizScene, ThirdWrongMarkerShowsTheRightPlaceAndMovesOnAfterFourSeconds) 
   }
   Touch(wrong[2]);
   const float settledAt = Now();
-  EXPECT_EQ(Sub(), "Dit is het goede antwoord..");
+  EXPECT_EQ(Sub(), "Dit is het goede antwoord.");
   EXPECT_EQ(panel->subText->color, Color::yellow());
   EXPECT_EQ(Main(), "");
   EXPECT_TRUE(Look(right).IsTriggerSet("Highlight"));
@@ -573,7 +573,7 @@ TEST_F(ChoiceScene, ThirdWrongButtonShowsTheRightPlaceAndTheEndHidesThePanel) {
     choices->EnterAnswer(b);
     Step();
   }
-  EXPECT_EQ(Sub(), "Dit is het goede antwoord..");
+  EXPECT_EQ(Sub(), "Dit is het goede antwoord.");
   EXPECT_NEAR(place->CancelAnimationtAtTimeMark, Now() + 2.0f, 1e-4);
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_FALSE(answered[0].correct);

@@ -13,11 +13,17 @@ export function readAsset(file) {
     const rings = m.rings.map((start, i) => vertices.slice(start, m.rings[i + 1] ?? vertices.length));
     return { kind: m.kind, name: m.name, vertices, triangles: deltaDecode(ints(m.triangles), 1), rings };
   });
+  const lines = (asset.lines ?? []).map((l) => {
+    const flat = deltaDecode(l.vertices.split(',').map(Number), 2);
+    const points = [];
+    for (let i = 0; i < flat.length; i += 2) points.push([flat[i] * k, flat[i + 1] * k]);
+    return { ...l, points };
+  });
   const points = asset.points.map((p) => ({ ...p, xy: [p.x * k, p.y * k] }));
   const views = asset.views.map((v) => ({
     ...v, overridesKm: Object.fromEntries(Object.entries(v.overrides).map(([n, [x, y]]) => [n, [x * k, y * k]])),
   }));
-  return { ...asset, meshes, points, views };
+  return { ...asset, meshes, points, views, lines };
 }
 
 // Whether a point lies in one of the mesh's triangles.
@@ -36,4 +42,18 @@ export function meshContains(mesh, [x, y]) {
     if (!(neg && pos)) return true;
   }
   return false;
+}
+
+// Distance from a point to a polyline (km).
+export function distanceToLine([x, y], line) {
+  let best = Infinity;
+  for (let i = 1; i < line.length; i++) {
+    const [ax, ay] = line[i - 1];
+    const [bx, by] = line[i];
+    const dx = bx - ax;
+    const dy = by - ay;
+    const t = Math.max(0, Math.min(1, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy || 1)));
+    best = Math.min(best, Math.hypot(ax + t * dx - x, ay + t * dy - y));
+  }
+  return best;
 }

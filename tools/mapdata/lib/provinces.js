@@ -1,28 +1,41 @@
-// Province areas: a Voronoi diagram of all GeoNames places (and the hand points) by
-// province, each province's cells merged and clipped to the land.
-import { Delaunay } from 'd3-delaunay';
-import { loadGeoNames, ADMIN1, PROVINCES } from './geonames.js';
-import { toKm, intersect, union, shiftPolygons } from './land.js';
-import { openRing } from './geometry.js';
+// Province areas: the CBS generalised province borders cut to the land, and the land that
+// no CBS province covers (slivers where the two sources draw the coast a little apart)
+// given to the province nearest to it.
+import { intersect, difference, shiftPolygons } from './land.js';
+import { PROVINCES } from './geonames.js';
+import { ringArea, distanceToRings } from './geometry.js';
 
-// seeds: extra [{ x, y, province }] in shifted km (places and regions whose province is known).
-export function provinceAreas(land, origin, seeds, box) {
-  const byCode = Object.fromEntries(Object.entries(ADMIN1).map(([p, c]) => [c, p]));
-  const sites = [];
-  for (const p of loadGeoNames().places) {
-    if (p.country !== 'NL' || !byCode[p.admin1]) continue;
-    const [x, y] = toKm(p.lat, p.lon);
-    sites.push({ x: x - origin[0], y: y - origin[1], province: byCode[p.admin1] });
-  }
-  sites.push(...seeds);
-  const delaunay = Delaunay.from(sites, (s) => s.x, (s) => s.y);
-  const voronoi = delaunay.voronoi(box);
-  const cells = Object.fromEntries(PROVINCES.map((p) => [p, []]));
-  for (let i = 0; i < sites.length; i++) {
-    const cell = voronoi.cellPolygon(i);
-    if (cell) cells[sites[i].province].push([openRing(cell)]);
-  }
+// RD km: the IJsselmeer, the Markermeer, the lakes along the Flevoland shore and the dams
+// between them, with a few km of their shores. Inside it the land is taken from the CBS
+// borders.
+export const LAKE_SHORES = [[[[118, 474], [150, 467], [161, 467], [166, 474], [173, 483], [188, 493], [195, 507], [197, 517], [187, 523],
+  [179, 532], [178, 538], [170, 540], [160, 541], [157, 546], [158, 556], [156, 566], [150, 573],
+  [119, 553], [127, 540], [129, 520], [121, 505], [113, 490]]]];
+
+// The same a little larger (about 100 m): the two pieces of land overlap instead of meeting
+// on the very same cut, where the clipping library loses its way.
+export const LAKE_SHORES_GROWN = LAKE_SHORES.map((poly) => poly.map((ring) =>
+  ring.map(([x, y]) => [152 + (x - 152) * 1.003, 520 + (y - 520) * 1.003])));
+
+// cbs: { PROVINCE: polygons in RD km }; land in km shifted by origin.
+export function provinceAreas(land, cbs, origin) {
   const areas = {};
-  for (const p of PROVINCES) areas[p] = intersect(union(...cells[p].map((c) => [c])), land);
+  for (const p of PROVINCES) areas[p] = intersect(shiftPolygons(cbs[p], origin), land);
+  const rest = difference(land, ...PROVINCES.map((p) => areas[p]));
+  const extra = Object.fromEntries(PROVINCES.map((p) => [p, []]));
+  for (const piece of rest) {
+    if (Math.abs(ringArea(piece[0])) < 1e-6) continue;
+    const probe = piece[0][0];
+    let best = null;
+    let bestDistance = Infinity;
+    for (const p of PROVINCES) {
+      const d = distanceToRings(probe, areas[p]);
+      if (d < bestDistance) [best, bestDistance] = [p, d];
+    }
+    extra[best].push(piece);
+  }
+  // Kept as pieces of their own: a union along the shared edge is where the clipping
+  // library fails.
+  for (const p of PROVINCES) areas[p].push(...extra[p]);
   return areas;
 }
