@@ -8,10 +8,12 @@
 #include "level/components/GameLevel.h"
 #include "level/components/HighscoreManager.h"
 #include "level/components/UIHeader.h"
+#include "level/components/UIMistakes.h"
 #include "map/MapAsset.h"
 #include "map/components/CameraFraming.h"
 #include "map/components/CameraHandler.h"
 #include "map/components/MarkerTemplate.h"
+#include "map/components/PlaceSpotlight.h"
 #include "map/components/WorldMapsBuilder.h"
 #include "menu/components/MenuFunctions.h"
 #include "quiz/components/QuestionManager.h"
@@ -89,11 +91,17 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   quiz.uiQuestions = panels.questions;
   quiz.uiChoiceButtons = panels.choices;
 
+  gameLevel.uiStartPlayHint = panels.welcomeHint;
+  quiz.uiSpotlight = panels.spotlight;
+
   Wire(quiz, gameLevel);
+  UIMistakes* mistakes = panels.mistakes;
+  quiz.QuestionsFinished.AddListener([mistakes] { mistakes->OnFinished(); });
 
   // The world's map is framed into the screen left free by the header and question line.
   auto& framing = cameraHandler.gameObject().AddComponent<CameraFraming>();
   framing.coveringPanels = {panels.header->gameObject().ref(), panels.questions->gameObject().ref()};
+  panels.spotlight->framing = &framing;
 
   if (probe) {
     auto& report = root.AddComponent<QuestionProbe>();
