@@ -40,7 +40,8 @@ class QuestionProbe : public Component {
   bool CameraMoving() const;
   void Report(const std::string& line, std::string& last);
 
-  std::string lastStart_, lastAsk_, lastFeedback_, lastScore_;
+  std::string lastStart_, lastAsk_, lastScore_;
+  int feedbackSets_ = 0;
   const void* asked_ = nullptr;
   const void* askedShown_ = nullptr;
   Vector2 askedAt_;
