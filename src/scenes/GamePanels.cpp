@@ -106,13 +106,14 @@ UIPace& BuildPace(Scene& scene, UIHeader& header, QuestionManager& quiz) {
   const Place portrait{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 0}, {300, 104}};
   GameObject& slot = Element(scene, t, "PaceClock", portrait);
   // Sideways: the second row of the column, clear of the pause button above it.
-  Orient(slot, portrait, {{1, 0}, {1, 0}, {1, 0}, {-20, 6}, {270, 66}});
+  Orient(slot, portrait, {{1, 0}, {1, 0}, {1, 0}, {-16, 6}, {240, 66}});
   auto& pace = slot.AddComponent<UIPace>();
   pace.questionManager = &quiz;
   GameObject& content = Element(scene, &slot.transform(), "PaceContent", Fill());
   pace.content = &content;
   pace.clock = &Label(scene, &content.transform(), "PaceTime", "", {{0, 0.3f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
                       Style(32, Color::white(), true));
+  pace.clock->minFontSize = 22;
   UI::Image& track = Panel(scene, &content.transform(), "PaceTrack", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-16, 20}},
                            "panel", Color(1, 1, 1, 0.35f));
   track.raycastTarget = false;
@@ -329,8 +330,8 @@ UIMistakes& BuildMistakes(Scene& scene, Transform& canvas, GameObject& finishedP
   page.finishedPanel = &finishedPanel;
   page.page = &card.gameObject();
   Label(scene, t, "MistakesTitle", "Deze gingen mis", TopStrip(90, 30, 40), Style(60, Color::yellow(), true));
-  Label(scene, t, "MistakesHint", "Tik op een naam: de kaart laat zien waar het ligt.", TopStrip(70, 120, 40),
-        Style(34, Color::white()));
+  Label(scene, t, "MistakesHint", "Tik op een naam om te zien waar het ligt.", TopStrip(60, 125, 40),
+        Style(34, Color::white())).minFontSize = 24;
   GameObject& viewport = Element(scene, t, "MistakesViewport", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -200}, {-60, -370}});
   viewport.AddComponent<UI::Image>().color = Color(0, 0, 0, 0.2f);
   viewport.AddComponent<UI::RectMask2D>();

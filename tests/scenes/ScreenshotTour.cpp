@@ -7,6 +7,8 @@
 #include <cstdlib>
 
 #include "map/components/MarkerEvent.h"
+#include "engine/ui/Button.h"
+#include "level/components/UIMistakes.h"
 #include "scenes/GamePlayFixture.h"
 
 #if WL_DESKTOP_BACKEND
@@ -108,6 +110,63 @@ TEST_P(ScreenshotTour, MenuAndLoading) {
   for (int i = 0; i < 10 && activeName() != "Loading"; ++i) Step();
   Step(3);
   Shot("8-loading");
+}
+
+// What a level teaches: the right place named after the third wrong answer, the answer
+// buttons after a wrong choice, the end panel with its mistakes, the page of them and one
+// shown on the map.
+TEST_P(ScreenshotTour, TeachingFeedback) {
+  Open("3,1");
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  const auto wrong = WrongMarkers(3);
+  ASSERT_EQ(wrong.size(), 3u);
+  for (MarkerControl* m : wrong) {
+    TapMarker(*m);
+    Step();
+  }
+  Wait(1);
+  Shot("12-third-wrong-named");
+  while (WaitForQuestion() && !HasFatalFailure()) Right();
+  Wait(1.6f);
+  Shot("13-finished-with-mistakes");
+  TapUI(Object("MistakesButton"));
+  Step();
+  Shot("14-mistakes-page");
+  auto* page = Object("UIMistakes").GetComponent<UIMistakes>();
+  ASSERT_FALSE(page->Lines().empty());
+  TapUI(*page->Lines()[0].get());
+  Wait(1.2f);
+  Shot("15-mistake-on-the-map");
+}
+
+TEST_P(ScreenshotTour, MultipleChoiceWrongAnswer) {
+  Open("3,2");
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  Wait(1.6f);
+  UI::Button* other = nullptr;
+  for (Transform* child : Object("UIMultipleChoice").transform().children()) {
+    auto* b = child->gameObject().GetComponent<UI::Button>();
+    auto* m = child->gameObject().GetComponent<MarkerControl>();
+    if (b && m && child->gameObject().activeSelf() && m->mapName != Asked()->mMapAnswer) other = b;
+  }
+  ASSERT_NE(other, nullptr);
+  TapUI(other->gameObject());
+  Wait(0.3f);
+  Shot("16-choice-wrong");
+}
+
+// World 1 (the provinces) and world 14 (Limburg) framed.
+TEST_P(ScreenshotTour, WorldsFramed) {
+  for (const char* level : {"1,1", "14,1"}) {
+    SetUp();
+    Open(level);
+    Start();
+    ASSERT_TRUE(WaitForQuestion());
+    Wait(0.5f);
+    Shot(std::string("17-world-") + (level[1] == ',' ? "1" : "14"));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour, ::testing::Values(std::pair{540, 960}, std::pair{960, 540}));

@@ -61,14 +61,14 @@ void UIMistakes::FillLines() {
       rect->anchorMin = {0, 1};
       rect->anchorMax = {1, 1};
       rect->pivot = {0.5f, 1};
-      rect->anchoredPosition = {0, -kLineHeight * static_cast<float>(i)};
+      rect->anchoredPosition = {0, -kLineGap - kLineHeight * static_cast<float>(i)};
       rect->sizeDelta = {-16, kLineHeight - 10};
     }
     line->SetActive(true);
   }
   if (contentHolder) {
     contentHolder->SetSizeWithCurrentAnchors(
-        {contentHolder->rect().width, kLineHeight * static_cast<float>(mistakes_.size())});
+        {contentHolder->rect().width, 2 * kLineGap + kLineHeight * static_cast<float>(mistakes_.size())});
   }
 }
 

@@ -21,6 +21,7 @@ class Text;
 class UIMistakes : public Component {
  public:
   static constexpr float kLineHeight = 84;
+  static constexpr float kLineGap = 8;  // above the first line
 
   QuestionManager* questionManager = nullptr;
   PlaceSpotlight* spotlight = nullptr;

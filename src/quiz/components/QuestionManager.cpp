@@ -367,8 +367,12 @@ void QuestionManager::showRightAnswer() {
     asked->DoHighLight(FeedbackDuraton);
   }
   // Named on the map until the next question, and brought into view when it is off it.
+  // Only the right place keeps a name.
   const QuestionPtr& current = mQuestionnaire->getCurrentQuestion();
-  if (uiSpotlight && current) uiSpotlight->Show(*asked, current->mQuestion, Color::yellow(), FeedbackDuraton * 2, false, true);
+  if (uiSpotlight && current) {
+    uiSpotlight->HideAll();
+    uiSpotlight->Show(*asked, current->mQuestion, Color::yellow(), FeedbackDuraton * 2, false, true);
+  }
 }
 
 void QuestionManager::doFinish() {
