@@ -94,6 +94,24 @@ TEST_P(WorldFraming, EachWorldFillsTheFreeScreenTouchingTwoOppositeEdges) {
   }
 }
 
+// A phone turned in play: the world is framed anew for the sideways screen.
+TEST_F(GamePlay, ATurnedScreenFramesTheWorldAgain) {
+  Open("14,1");
+  Start();
+  engine->screen() = {960, 540, 1};
+  Wait(1);
+  const MapAsset asset = MapAsset::Load(AssetPath());
+  const Box2 area = *WorldArea(asset, MapName::LIMBURG_MAP);
+  const Vector2 low = inject->WorldToScreen({area.minX, area.minY, 0});
+  const Vector2 high = inject->WorldToScreen({area.maxX, area.maxY, 0});
+  auto* framing = Find("Main Camera")->GetComponent<CameraFraming>();
+  const Box2 free = framing->FreeArea(area);
+  EXPECT_LT(free.maxX, 960) << "the column on the right is left free";
+  EXPECT_NEAR(high.y - low.y, free.height() * (1 - 2 * framing->margin), 2) << "tall Limburg fills the height";
+  EXPECT_GE(low.y, free.minY - 1);
+  EXPECT_LE(high.x, free.maxX + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Shapes, WorldFraming,
                          ::testing::Values(Shape{"portrait", 540, 960}, Shape{"landscape", 960, 540}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -95,7 +95,7 @@ bool CameraFraming::BringIntoView(Vector3 world, float duration) {
   return true;
 }
 
-void CameraFraming::Update() {
+void CameraFraming::LateUpdate() {
   const Screen& screen = engine().screen();
   if (!hasArea_ || (screen.width == screenWidth_ && screen.height == screenHeight_)) return;
   CameraHandler* h = Handler();

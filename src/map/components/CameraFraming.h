@@ -32,8 +32,9 @@ class CameraFraming : public Component {
   bool BringIntoView(Vector3 world, float duration);
 
  protected:
-  // Every frame: a changed screen frames the remembered area again.
-  void Update() override;
+  // After every frame's Update (the panels have taken their places for the new screen): a
+  // changed screen frames the remembered area again.
+  void LateUpdate() override;
 
  private:
   CameraHandler* Handler() const;

@@ -327,8 +327,9 @@ void QuestionManager::wrongFeedback(MarkerControl& m) {
   uiQuestions->SetSubTextAndFadeOut(text, Color::red(), kLineFadeOut, FeedbackDuraton);
   if (ZoTouchButton* button = TouchButtonOf(m)) button->EnterStateNegativeOrPositive(false, FeedbackDuraton);
   if (choice && uiChoiceButtons) uiChoiceButtons->MarkAnswer(m, false);
-  // The place touched by mistake says what it is, where it is.
-  if (!choice && uiSpotlight) {
+  // The place touched by mistake says what it is, where it is (not for every place a
+  // helicopter flies over).
+  if (LevelType() == QuestionType::AANWIJZEN && uiSpotlight) {
     if (const Question* touched = QuestionOf(m))
       uiSpotlight->Show(m, touched->mQuestion, Color::red(), FeedbackDuraton, false, false);
   }
