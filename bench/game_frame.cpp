@@ -6,7 +6,8 @@
 // frame, which must stay at zero. Goals: at most 1.5 million instructions per frame
 // (valgrind --tool=callgrind --toggle-collect='*StepAndRender*' bench_game_frame
 // --benchmark_filter=BM_GameFrame$, then divide by the 420 calls), under 2 ms median with
-// SDL drawing.
+// SDL drawing. BM_FlyFrame is a fly level in flight (--benchmark_filter=BM_FlyFrame, the same
+// division), held to the same goals.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -22,6 +23,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RecordingRenderer.h"
@@ -29,6 +32,7 @@
 #include "level/components/GameLevel.h"
 #include "loading/components/SceneLoaderAsync.h"
 #include "map/components/CameraHandler.h"
+#include "map/components/HeliControl.h"
 #include "map/components/MarkerControl.h"
 #include "quiz/components/QuestionManager.h"
 #include "scenes/GameScene.h"
@@ -55,9 +59,11 @@ struct GameFrame {
   Renderer* renderer = &recorder;
   std::vector<Vector3> places;
   SfxController* bursts = nullptr;
+  HeliControl* heli = nullptr;
+  Input* input = nullptr;
   int frame = 0;
 
-  GameFrame() {
+  explicit GameFrame(const char* level = "2,1") {
     Log::SetQuiet(true);
     recorder.keepGeometry = false;  // the frame builds the draw list; copying it is the recorder's cost
     dataFolder = (std::filesystem::temp_directory_path() / "waarligt-bench-game-frame").string();
@@ -66,7 +72,7 @@ struct GameFrame {
     engine.screen() = {1080, 1920, 1};
     AddEngineSystems(engine);
     GameScenes::RegisterAll(engine.sceneManager(), AssetPath());
-    SceneLoaderAsync::SetParam("level", "2,1", true);
+    SceneLoaderAsync::SetParam("level", level, true);
     engine.sceneManager().LoadSceneNow(GameScene::kName);
   }
   ~GameFrame() {
@@ -99,6 +105,34 @@ struct GameFrame {
     return true;
   }
 
+  // Start, the first question, then the helicopter circling over the open sea off the
+  // coast with a finger held beside it, the camera following; the clock is put out of reach.
+  bool PrepareFlight() {
+    for (int i = 0; i < 150; ++i) Frame();
+    GameObject* root = engine.Find(GameScene::kGameLevel);
+    auto* quiz = root ? root->GetComponent<QuestionManager>() : nullptr;
+    auto* level = root ? root->GetComponent<GameLevel>() : nullptr;
+    heli = engine.FindObjectOfType<HeliControl>();
+    if (!quiz || !level || !heli) return false;
+    quiz->GameStart();
+    for (int i = 0; i < 10; ++i) Frame();
+    if (quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER || !heli->_started) return false;
+    level->TimeToPlay = 1e6f;
+    heli->transform().setPosition({-90, 40, 0});
+    input = engine.GetSystem<Input>();
+    if (!input) return false;
+    input->TouchBegin(1, Finger());
+    for (int i = 0; i < 120; ++i) StepAndRender();  // warm up every buffer
+    return heli->firstTouch;
+  }
+
+  Vector2 Finger() const {
+    const Vector3 d = heli->moveDirection;
+    Camera* camera = Camera::main(engine);
+    const Vector2 at = camera ? camera->WorldToScreenPoint(heli->transform().position()).xy() : Vector2{};
+    return at + Vector2{-d.y, d.x} * 200;
+  }
+
   void Frame() {
     engine.Step(kFrame);
     RenderFrame(engine, *renderer);
@@ -106,6 +140,11 @@ struct GameFrame {
 
   // The measured frame: kept out of line so callgrind can count it alone.
   __attribute__((noinline)) void StepAndRender() {
+    if (heli) {
+      input->TouchMove(1, Finger());
+      Frame();
+      return;
+    }
     // A burst lasts about a second; a finished one flies again at once, so 16 are in the air.
     const auto& pool = bursts->particleSystemsPool;
     if (!pool.empty()) {
@@ -117,8 +156,8 @@ struct GameFrame {
   }
 };
 
-void Measure(benchmark::State& state, GameFrame& game, bool moveCamera = true) {
-  if (!game.Prepare(moveCamera)) {
+void Measure(benchmark::State& state, GameFrame& game, bool moveCamera = true, bool fly = false) {
+  if (fly ? !game.PrepareFlight() : !game.Prepare(moveCamera)) {
     state.SkipWithError("the game scene did not reach a question");
     return;
   }
@@ -153,6 +192,17 @@ void BM_GameFrameCameraStill(benchmark::State& state) {
   Measure(state, game, false);
 }
 BENCHMARK(BM_GameFrameCameraStill)->Unit(benchmark::kMicrosecond)->Iterations(300);
+
+// A fly level in flight: world 2 level 5, the helicopter turning under a held finger, the
+// camera following it every frame, the countdown running.
+void BM_FlyFrame(benchmark::State& state) {
+  GameFrame game("2,5");
+  Measure(state, game, true, true);
+  const Vector3 at = game.heli ? game.heli->transform().position() : Vector3{};
+  state.counters["heli_x"] = at.x;
+  state.counters["heli_y"] = at.y;
+}
+BENCHMARK(BM_FlyFrame)->Unit(benchmark::kMicrosecond)->Iterations(300);
 
 #if WL_DESKTOP_BACKEND
 void BM_GameFrameSdl(benchmark::State& state) {

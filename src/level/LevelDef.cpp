@@ -103,7 +103,8 @@ std::string LevelDef::getResultTitle() {
     case 3: return std::string(Levels::UITSTEKEND);
     case 2: return std::string(Levels::GOEDGEDAAN);
     case 1: return std::string(Levels::ALLSBEANTWOORD);
-    case -1: return std::string(Levels::GEENVRAGEN);
+    // Nothing answered: a level without questions; a flight that reached no place did badly.
+    case -1: return std::string(isFlyLevel() ? Levels::NOGEENKEER : Levels::GEENVRAGEN);
     default: return std::string(Levels::NOGEENKEER);
   }
 }

@@ -71,6 +71,14 @@ Place Area(Vector2 anchorMin, Vector2 anchorMax, Vector2 inset = {}) {
   return {anchorMin, anchorMax, {0.5f, 0.5f}, {0, 0}, {-2 * inset.x, -2 * inset.y}};
 }
 
+// Invisible and under every panel: while the helicopter flies, a finger steers it and taps
+// nothing on the map. The helicopter shows it only while its flight runs.
+GameObject& BuildTouchLayer(Scene& scene, Transform& canvas) {
+  UI::Image& layer = Panel(scene, &canvas, "TouchReceiver2d", Fill(), nullptr, Color(0, 0, 0, 0));
+  layer.gameObject().SetActive(false);
+  return layer.gameObject();
+}
+
 UIHeader& BuildHeader(Scene& scene, Transform& canvas) {
   UI::Image& bar = Panel(scene, &canvas, "UIHeader", TopStrip(kHeaderHeight), "panel_dark");
   // On a wide canvas two rows in the column: the name, then score and countdown.
@@ -379,6 +387,7 @@ GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   GamePanels out;
   // Drawn in this order: later panels lie over earlier ones.
   out.spotlight = &BuildPlaceLabels(scene, canvas);
+  out.touchLayer = &BuildTouchLayer(scene, canvas);
   out.header = &BuildHeader(scene, canvas);
   out.pace = &BuildPace(scene, *out.header, quiz);
   out.atPlay = &BuildAtPlay(scene, canvas, gameLevel, out);

@@ -24,6 +24,7 @@ class Text;
 // buttons, pause, end of level, score list and the no-questions notice, each wired to the
 // level play controller, the quiz or the menu functions.
 struct GamePanels {
+  GameObject* touchLayer = nullptr;  // under every panel: a flying finger reaches no marker
   UIHeader* header = nullptr;
   GameObject* welcome = nullptr;
   UI::Text* welcomeHint = nullptr;

@@ -18,6 +18,7 @@
 #include "menu/components/MenuFunctions.h"
 #include "quiz/components/QuestionManager.h"
 #include "quiz/components/UIMainAndSub.h"
+#include "scenes/GameHelicopter.h"
 #include "scenes/GamePanels.h"
 #include "scenes/GameSound.h"
 #include "scenes/QuestionProbe.h"
@@ -102,6 +103,9 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   auto& framing = cameraHandler.gameObject().AddComponent<CameraFraming>();
   framing.coveringPanels = {panels.header->gameObject().ref(), panels.questions->gameObject().ref()};
   panels.spotlight->framing = &framing;
+
+  HeliControl& heli = GameHelicopter::Build(scene);
+  GameHelicopter::Wire(heli, quiz, cameraHandler, panels.touchLayer);
 
   if (probe) {
     auto& report = root.AddComponent<QuestionProbe>();

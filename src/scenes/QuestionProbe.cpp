@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "level/LevelDef.h"
 #include "level/components/UIHeader.h"
 #include "map/components/MarkerControl.h"
 #include "quiz/components/QuestionManager.h"
@@ -42,6 +43,13 @@ void QuestionProbe::Report(const std::string& line, std::string& last) {
   Out() << line << std::endl;  // flushed: the test reads it while the game runs
 }
 
+void QuestionProbe::ReportFlight(const std::string& name, Vector2 window) {
+  if (asked_ == flyAsked_ && (window - flyAt_).magnitude() < 3) return;
+  flyAsked_ = asked_;
+  flyAt_ = window;
+  Report("probe fly " + name + " " + Point(window), lastFly_);
+}
+
 void QuestionProbe::LateUpdate() {
   if (startButton && startButton->gameObject().activeInHierarchy()) {
     if (auto* graphic = startButton->GetComponent<UI::Graphic>())
@@ -55,6 +63,8 @@ void QuestionProbe::LateUpdate() {
       GameObject* spot = marker->marker.get();
       const Vector3 at = (spot ? spot->transform() : marker->transform()).position();
       const Vector2 window = ToWindow(InputInjector::WorldToScreen(engine(), at));
+      if (quiz->mLevelDef && quiz->mLevelDef->mQuestionType == QuestionType::VLIEGEN)
+        ReportFlight(ToString(marker->mapName), window);
       // Reported once the camera has come to rest (its moves done, then half a second
       // without a move of a twentieth of a point), and again when it rests elsewhere.
       const bool still = (window - lastWindow_).magnitude() < 0.05f && !CameraMoving();

@@ -16,6 +16,8 @@ class Button;
 // would tap, in window coordinates (points from the top left), and what the play shows:
 //   probe start X Y            the welcome panel's start button
 //   probe ask NAME X Y         the asked place's marker, once the camera is at rest there
+//   probe fly NAME X Y         in a fly level, where the asked place is while the camera
+//                              follows the helicopter (again after each move of 3 points)
 //   probe feedback TEXT        a new feedback line
 //   probe score TEXT           a new header score
 //   probe finished             the quiz is over
@@ -39,9 +41,12 @@ class QuestionProbe : public Component {
   std::ostream& Out() const;
   bool CameraMoving() const;
   void Report(const std::string& line, std::string& last);
+  void ReportFlight(const std::string& name, Vector2 window);
 
-  std::string lastStart_, lastAsk_, lastScore_;
+  std::string lastStart_, lastAsk_, lastFly_, lastScore_;
   int feedbackSets_ = 0;
+  const void* flyAsked_ = nullptr;
+  Vector2 flyAt_;
   const void* asked_ = nullptr;
   const void* askedShown_ = nullptr;
   Vector2 askedAt_;

@@ -38,7 +38,7 @@ TEST(SpriteAtlasTest, GameAtlasesHoldTheNamedPictures) {
 
   const SpriteAtlas* ui = Atlases::Load("uiAtlas");
   ASSERT_NE(ui, nullptr);
-  for (const char* name : {"star_filled", "star_empty", "lock", "helicopter", "badge_0", "badge_3", "icon_point",
+  for (const char* name : {"star_filled", "star_empty", "lock", "helicopter", "helicopter_body", "helicopter_rotor", "badge_0", "badge_3", "icon_point",
                            "icon_choice", "icon_fly", "icon_type", "panel", "button", "button_pressed", "switch_on",
                            "switch_off", "particle_star"}) {
     EXPECT_NE(ui->GetSprite(name), nullptr) << name;

@@ -90,6 +90,26 @@ TEST(LevelDefResult, StarsAndTextsOfFlyPlays) {
   }
 }
 
+// A flight that reached nothing is no level without questions; one place is one "plaats".
+TEST(LevelDefResult, FlightsOfNoneOrOnePlace) {
+  struct Case {
+    int32_t reached, attempts;
+    const char* title;
+    const char* message;
+  };
+  for (const Case& c : {Case{0, 0, "NOG EEN KEER", "0 plaatsen bezocht"}, Case{0, 4, "NOG EEN KEER", "0 plaatsen bezocht"},
+                        Case{1, 1, "NOG EEN KEER", "1 plaats bezocht"}, Case{2, 2, "NOG EEN KEER", "2 plaatsen bezocht"}}) {
+    SCOPED_TRACE(std::to_string(c.reached) + " of " + std::to_string(c.attempts));
+    LevelDef level = FlyLevel();
+    level.RegisterResult(12, c.reached, c.attempts, 20.0f);
+    EXPECT_EQ(level.getResultTitle(), c.title);
+    EXPECT_EQ(level.getResultMessage(), c.message);
+  }
+  LevelDef none = PointAtLevel();
+  none.RegisterResult(0, 0, 0, 0.0f);
+  EXPECT_EQ(none.getResultTitle(), "UITSTEKEND") << "the title of a level without questions stays";
+}
+
 TEST(LevelDefResult, HighestStarsOnlyRise) {
   LevelDef level = PointAtLevel();
   level.RegisterResult(10, 10, 10, 10.0f);

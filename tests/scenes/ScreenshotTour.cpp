@@ -1,7 +1,7 @@
 // Screenshots of a play for looking at the layout: welcome, question, wrong answer, pause,
 // end of level with stars and the score list, in portrait and landscape, plus a
-// multiple-choice question, a fly level's end and score list, and world 2's welcome.
-// Written into the folder named by WL_SCREENSHOTS; skipped without it.
+// multiple-choice question, a fly level's end and score list, world 2's welcome, and a fly
+// level in flight. Written into the folder named by WL_SCREENSHOTS; skipped without it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "level/components/UIMistakes.h"
 #include "scenes/GamePlayFixture.h"
+#include "scenes/Pilot.h"
 
 #if WL_DESKTOP_BACKEND
 #include "engine/platform/sdl/SdlPlatform.h"
@@ -112,6 +113,22 @@ TEST_P(ScreenshotTour, MenuAndLoading) {
   Shot("8-loading");
 }
 
+// Friesland by helicopter: the welcome, in flight with the countdown, over the place reached.
+TEST_P(ScreenshotTour, FlyLevelInFlight) {
+  Open("3,5");
+  Shot("12-fly-welcome");
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  Pilot pilot(*this);
+  MarkerControl* marker = Asked()->marker.get();
+  ASSERT_NE(marker, nullptr);
+  for (int i = 0; i < 45; ++i) pilot.Hold(pilot.Towards(ScreenOf(*marker)));
+  Shot("12-fly-flying");
+  ASSERT_TRUE(pilot.FlyTo(*marker));
+  Wait(0.2f);
+  Shot("12-fly-reached");
+}
+
 // What a level teaches: the right place named after the third wrong answer, the answer
 // buttons after a wrong choice, the end panel with its mistakes, the page of them and one
 // shown on the map.
@@ -126,18 +143,18 @@ TEST_P(ScreenshotTour, TeachingFeedback) {
     Step();
   }
   Wait(1);
-  Shot("12-third-wrong-named");
+  Shot("13-third-wrong-named");
   while (WaitForQuestion() && !HasFatalFailure()) Right();
   Wait(1.6f);
-  Shot("13-finished-with-mistakes");
+  Shot("14-finished-with-mistakes");
   TapUI(Object("MistakesButton"));
   Step();
-  Shot("14-mistakes-page");
+  Shot("15-mistakes-page");
   auto* page = Object("UIMistakes").GetComponent<UIMistakes>();
   ASSERT_FALSE(page->Lines().empty());
   TapUI(*page->Lines()[0].get());
   Wait(1.2f);
-  Shot("15-mistake-on-the-map");
+  Shot("16-mistake-on-the-map");
 }
 
 TEST_P(ScreenshotTour, MultipleChoiceWrongAnswer) {
@@ -154,7 +171,7 @@ TEST_P(ScreenshotTour, MultipleChoiceWrongAnswer) {
   ASSERT_NE(other, nullptr);
   TapUI(other->gameObject());
   Wait(0.3f);
-  Shot("16-choice-wrong");
+  Shot("17-choice-wrong");
 }
 
 // World 1 (the provinces) and world 14 (Limburg) framed.
@@ -165,7 +182,7 @@ TEST_P(ScreenshotTour, WorldsFramed) {
     Start();
     ASSERT_TRUE(WaitForQuestion());
     Wait(0.5f);
-    Shot(std::string("17-world-") + (level[1] == ',' ? "1" : "14"));
+    Shot(std::string("18-world-") + (level[1] == ',' ? "1" : "14"));
   }
 }
 

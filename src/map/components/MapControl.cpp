@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "map/components/CameraFraming.h"
 #include "map/components/CameraHandler.h"
+#include "map/components/HeliControl.h"
 
 void MapControl::Awake() {
   const std::string objectName = Text::ToLower(gameObject().name);
@@ -81,8 +82,17 @@ void MapControl::MoveCameraToAndWait() {
 void MapControl::MoveCameraToAndFly() {
   CameraHandler* handler = MainCameraHandler();
   if (!handler) return;
-  FitToScreen(*handler);
+  // Not framed: the camera follows the helicopter at the map's own zoom, which its speed
+  // over the map is measured against.
   handler->MoveCameraTo(GetMapFocusPosition(), 2);
   handler->ZoomCameraTo(targetZoom + 2, 2);
   handler->followMode = true;
+  GameObject* follow = handler->followTarget.get();
+  HeliControl* heli = follow ? follow->GetComponent<HeliControl>() : nullptr;
+  if (!heli) return;
+  if (flySpeed > 0) heli->speed = flySpeed;
+  if (flyAreaHalfSize.x > 0 && flyAreaHalfSize.y > 0) {
+    heli->borderCentre = flyAreaCentre;
+    heli->border = flyAreaHalfSize;
+  }
 }

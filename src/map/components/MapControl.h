@@ -26,16 +26,24 @@ class MapControl : public Component {
   bool EnabldedPanAndZoom = true;
   bool EnabldedAlternativePan = false;
   // What the world is about on this map (its province or the country and its places). With
-  // it, and a CameraFraming beside the camera handler, the camera moves frame it into the
-  // free part of the screen: targetZoom and targetOffset are measured anew each time.
+  // it, and a CameraFraming beside the camera handler, the camera's move to the map (not
+  // the fly move) frames it into the free part of the screen: targetZoom and targetOffset
+  // are measured anew.
   std::optional<Box2> frameArea;
+  // The helicopter's speed over this map, world units per second (0: as the helicopter has
+  // it), so that a province flies as long across its view as the whole country does.
+  float flySpeed = 0;
+  // Where the helicopter may fly over this map (half size 0: as the helicopter has it).
+  Vector2 flyAreaCentre;
+  Vector2 flyAreaHalfSize;
 
   void SetAtPlay(bool enable);
   void DoHighLight(bool enable);
   Vector3 GetMapFocusPosition() const;
   // Point-at, multiple-choice and type levels: the map's zoom, gestures as the map allows.
   void MoveCameraToAndWait();
-  // Fly levels: two steps further out, following the helicopter.
+  // Fly levels: two steps further out, following the helicopter, which flies at the map's
+  // speed inside its fly area.
   void MoveCameraToAndFly();
 
  protected:

@@ -1,5 +1,7 @@
 #include "map/components/WorldMapsBuilder.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -53,6 +55,9 @@ bool MarkerTypeForPhrase(PhraseType phrase, MarkerType& out) {
 }
 
 namespace {
+// A fly level's helicopter crosses the longer side of its view in this many seconds.
+constexpr float kFlySecondsAcrossView = 8;
+
 GameObject& BuildMap(Scene& scene, Transform* parent, MapName world, const MapAsset& asset,
                      const std::shared_ptr<const MapPicture>& picture) {
   GameObject& object = scene.CreateGameObject(Text::ToLower(ToString(world)), parent);
@@ -68,6 +73,8 @@ GameObject& BuildMap(Scene& scene, Transform* parent, MapName world, const MapAs
     control.targetOffset = {view->targetOffset.x, view->targetOffset.y};
   }
   control.frameArea = WorldArea(asset, world);
+  // The fly move zooms two steps further in than the map's own zoom.
+  if (asset.canvasHeight > 0) control.flySpeed = asset.canvasHeight / (control.targetZoom + 2) / kFlySecondsAcrossView;
   GameObject& visual = scene.CreateGameObject("map", &object.transform());
   visual.AddComponent<MapView>().Show(picture, world);
   // The map plane for rays that look for the map behind the markers.
@@ -88,8 +95,33 @@ std::vector<QuestionName> QuestionnairesOf(int32_t world) {
   return names;
 }
 
+// Where a map's markers lie.
+struct MarkerSpan {
+  Vector2 min{1e9f, 1e9f}, max{-1e9f, -1e9f};
+  bool empty() const { return min.x > max.x; }
+  void Add(Vector2 p) {
+    min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+    max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+  }
+};
+
+// The helicopter flies a little past the outermost places of the map, not off over the sea
+// to the canvas's edge, and never beyond what the camera may show.
+void SetFlyArea(MapControl& control, const MarkerSpan& span, const MapAsset& asset) {
+  constexpr float kRoomToTurn = 25;
+  constexpr float kInsideCanvas = 10;
+  if (span.empty()) return;
+  const Vector2 lo{std::max(span.min.x - kRoomToTurn, -asset.canvasWidth / 2 + kInsideCanvas),
+                   std::max(span.min.y - kRoomToTurn, -asset.canvasHeight / 2 + kInsideCanvas)};
+  const Vector2 hi{std::min(span.max.x + kRoomToTurn, asset.canvasWidth / 2 - kInsideCanvas),
+                   std::min(span.max.y + kRoomToTurn, asset.canvasHeight / 2 - kInsideCanvas)};
+  if (lo.x >= hi.x || lo.y >= hi.y) return;
+  control.flyAreaCentre = (lo + hi) * 0.5f;
+  control.flyAreaHalfSize = (hi - lo) * 0.5f;
+}
+
 GameObject& BuildHolder(Scene& scene, Transform* parent, const WorldDef& worldDef, const MapAsset& asset,
-                        const Prefab& markerTemplate) {
+                        const Prefab& markerTemplate, MarkerSpan& span) {
   const MapName world = worldDef.mMap;
   const std::string mapName = Text::ToLower(ToString(world));
   GameObject& holder = scene.CreateGameObject(Text::ReplaceAll(mapName, "_map", "_markers"), parent);
@@ -112,6 +144,7 @@ GameObject& BuildHolder(Scene& scene, Transform* parent, const WorldDef& worldDe
       GameObject& marker = Instantiate(markerTemplate, scene, &holder.transform());
       marker.name = Text::ToLower(ToString(place));
       marker.transform().localPosition = {position->x, position->y, 0};
+      span.Add({position->x, position->y});
       if (auto* control = marker.GetComponent<MarkerControl>()) {
         MarkerType type = point ? point->type : MarkerType::PLACE;
         MarkerTypeForPhrase(question->mPhraseType, type);
@@ -135,8 +168,11 @@ WorldMaps BuildWorldMaps(Scene& scene, const MapAsset& asset, Transform* parentM
   for (const WorldDef& world : Levels::AvailableWorlds()) {
     // The placeholder world has no levels and no map of its own.
     if (world.mMap == MapName::UNDEFINED || Levels::getNumLevelsOfWorld(world.mWorldIndex) == 0) continue;
-    out.maps.push_back(&BuildMap(scene, parentMaps, world.mMap, asset, picture));
-    out.holders.push_back(&BuildHolder(scene, parentMarkerHolders, world, asset, markerTemplate));
+    GameObject& map = BuildMap(scene, parentMaps, world.mMap, asset, picture);
+    MarkerSpan span;
+    out.holders.push_back(&BuildHolder(scene, parentMarkerHolders, world, asset, markerTemplate, span));
+    out.maps.push_back(&map);
+    if (auto* control = map.GetComponent<MapControl>()) SetFlyArea(*control, span, asset);
   }
   if (camera && !asset.IsEmpty()) {
     camera->canvasWidth = asset.canvasWidth;

@@ -26,7 +26,7 @@ struct WorldMaps {
 // Builds the game scene's world maps from the asset: for every world of the level table that
 // has levels, the map object (MapControl with the asset's view, its picture child "map") and
 // a marker holder with one marker from the template per distinct place the world's
-// questionnaires ask for. With a camera handler, its canvas and zoom bounds are set too.
+// questionnaires ask for; the map's fly area spans its markers with room to turn. With a camera handler, its canvas and zoom bounds are set too.
 WorldMaps BuildWorldMaps(Scene& scene, const MapAsset& asset, Transform* parentMaps, Transform* parentMarkerHolders,
                          const Prefab& markerTemplate, CameraHandler* camera = nullptr);
 

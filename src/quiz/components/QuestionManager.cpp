@@ -104,12 +104,14 @@ void QuestionManager::GamePause() {
   mAnswerTimer += now - _lastTimestamp;
   _lastTimestamp = now;
   mStatus = QuestionStatus::PAUSED;
+  QuestioningPaused.Invoke();
 }
 
 void QuestionManager::GameContinue() {
   if (mStatus != QuestionStatus::PAUSED) return;
   _lastTimestamp = Now();
   mStatus = _state_before_pause;
+  QuestioningContinued.Invoke();
 }
 
 bool QuestionManager::IsPlaying() const {

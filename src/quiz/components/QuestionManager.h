@@ -39,6 +39,9 @@ class QuestionManager : public Component, public ISignalListener {
   Event<MarkerControl*, bool> questionToAnswer;
   Event<MarkerControl*, bool> QuestionAnswered;
   Event<> QuestionsFinished;
+  // A pause begins or ends (the helicopter's flight stops and goes on with it).
+  Event<> QuestioningPaused;
+  Event<> QuestioningContinued;
   float FeedbackDuraton = 2;  // time base of all feedback, seconds
   QuestionStatus mStatus = QuestionStatus::NONE;
   std::unique_ptr<Questionnaire> mQuestionnaire;

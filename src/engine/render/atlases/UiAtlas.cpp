@@ -1,4 +1,6 @@
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/render/atlases/AuthoredAtlases.h"
 #include "engine/render/atlases/ShapeKit.h"
@@ -46,17 +48,41 @@ Sprite Lock() {
                      Poly({{-5, -24}, {5, -24}, {7, -46}, {-7, -46}}, kInk)});
 }
 
-Sprite Helicopter() {
-  // Seen from above, nose up: a round cabin, a tail boom with its small rotor, and two
-  // translucent blades turned off the axes (so it reads as a rotor, not a crosshair or a cross).
+// Seen from above, nose up: a round cabin with its cockpit glass and a tail boom with its
+// small rotor. The main rotor is a picture of its own, so that it can turn over the cabin.
+std::vector<SpriteShape> HelicopterBodyShapes() {
+  return {Box({0, -46}, {14, 70}, 7, kInk), Box({0, -46}, {8, 64}, 4, kVermillion),
+          Box({0, -78}, {40, 10}, 5, kInk),  // tail rotor
+          Ellipse({0, 12}, {70, 100}, kInk), Ellipse({0, 12}, {60, 90}, kVermillion),
+          Ellipse({0, 36}, {42, 34}, kBlueLight)};  // cockpit glass at the nose
+}
+
+// Two translucent blades turned off the axes (so it reads as a rotor, not a crosshair or a
+// cross) around a hub, centred on the picture.
+std::vector<SpriteShape> HelicopterRotorShapes(Vector2 hub) {
   const Color blade = Color::FromRgb(0x262626, 0.7f);
-  return MakeSprite("helicopter", {160, 160}, 32,
-                    {Box({0, -46}, {14, 70}, 7, kInk), Box({0, -46}, {8, 64}, 4, kVermillion),
-                     Box({0, -78}, {40, 10}, 5, kInk),  // tail rotor
-                     Ellipse({0, 12}, {70, 100}, kInk), Ellipse({0, 12}, {60, 90}, kVermillion),
-                     Ellipse({0, 36}, {42, 34}, kBlueLight),  // cockpit glass at the nose
-                     TurnedBox({0, 10}, {156, 14}, 25, blade), TurnedBox({0, 10}, {156, 14}, 115, blade),
-                     Disc({0, 10}, 20, kInk)});
+  return {TurnedBox(hub, {156, 14}, 25, blade), TurnedBox(hub, {156, 14}, 115, blade), Disc(hub, 20, kInk)};
+}
+
+Sprite Helicopter() {
+  Sprite s = MakeSprite("helicopter", {160, 160}, 32, {});
+  s.shapes = HelicopterBodyShapes();
+  for (SpriteShape& shape : HelicopterRotorShapes({0, 10})) s.shapes.push_back(std::move(shape));
+  return s;
+}
+
+// The flying helicopter: the body, and the rotor on a turning child over the cabin's hub
+// (10 pixels above the body's centre).
+Sprite HelicopterBody() {
+  Sprite s = MakeSprite("helicopter_body", {160, 160}, 32, {});
+  s.shapes = HelicopterBodyShapes();
+  return s;
+}
+
+Sprite HelicopterRotor() {
+  Sprite s = MakeSprite("helicopter_rotor", {160, 160}, 32, {});
+  s.shapes = HelicopterRotorShapes({0, 0});
+  return s;
 }
 
 Sprite Badge(int number) {
@@ -140,6 +166,8 @@ std::unique_ptr<SpriteAtlas> BuildUiAtlas() {
   atlas->Add(ParticleStar());
   atlas->Add(Lock());
   atlas->Add(Helicopter());
+  atlas->Add(HelicopterBody());
+  atlas->Add(HelicopterRotor());
   for (int i = 0; i <= 3; ++i) atlas->Add(Badge(i));
   atlas->Add(IconPoint());
   atlas->Add(IconChoice());

@@ -1,0 +1,12 @@
+#include "map/components/RotorSpin.h"
+
+#include <cmath>
+
+#include "engine/core/GameTime.h"
+#include "engine/core/Transform.h"
+
+void RotorSpin::Update() {
+  Vector3& euler = transform().localEulerAngles;
+  // Kept within one turn, so that the angle never loses precision.
+  euler.z = std::fmod(euler.z + degreesPerSecond * time().deltaTime, 360.0f);
+}

@@ -1,0 +1,292 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/physics/Physics2D.h"
+#include "engine/prefs/FilePrefs.h"
+#include "level/Levels.h"
+#include "map/components/CameraHandler.h"
+#include "map/components/HeliControl.h"
+#include "map/components/MarkerButton.h"
+#include "scenes/GameHelicopter.h"
+#include "scenes/GamePlayFixture.h"
+#include "scenes/Pilot.h"
+#include "scenes/QuestionProbe.h"
+
+namespace {
+
+// A fly level flown by a finger.
+struct FlyLevel : GamePlay {
+  std::unique_ptr<Pilot> pilot;
+  HeliControl* heli = nullptr;
+
+  void OpenFly(const std::string& hash) {
+    Open(hash);
+    pilot = std::make_unique<Pilot>(*this);
+    heli = pilot->heli;
+    ASSERT_NE(heli, nullptr);
+    EXPECT_EQ(heli->gameObject().name, GameHelicopter::kName);
+  }
+};
+
+// The acceptance road of a fly level: world 2 level 5 (the provincial capitals), three places
+// reached in turn by steering, each buying time, then the clock runs out.
+TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
+  OpenFly("2,5");
+  ASSERT_EQ(level->mLevelDef->mQuestionType, QuestionType::VLIEGEN);
+  EXPECT_TRUE(heli->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(level->TimeToPlay, 15);
+  Start();
+  EXPECT_TRUE(heli->_started);
+  EXPECT_TRUE(Object("TouchReceiver2d").activeSelf());
+  ASSERT_TRUE(WaitForQuestion());
+  EXPECT_EQ(Panel("UIQuestions").mainText->text.rfind("Ga naar ", 0), 0u)
+      << Panel("UIQuestions").mainText->text;
+
+  const float times[] = {20.5f, 26, 31.5f};
+  std::vector<std::string> reached;
+  for (int place = 0; place < 3; ++place) {
+    ASSERT_TRUE(WaitForQuestion(3)) << "place " << place;
+    const QuestionPtr asked = Asked();
+    MarkerControl* marker = asked->marker.get();
+    ASSERT_NE(marker, nullptr) << asked->mQuestion;
+    ASSERT_TRUE(pilot->FlyTo(*marker)) << asked->mQuestion << " not reached; time " << level->TimeToPlay;
+    reached.push_back(asked->mQuestion);
+    EXPECT_FLOAT_EQ(level->TimeToPlay, times[place]) << asked->mQuestion;
+    EXPECT_EQ(TextOf("LevelScore").text, std::to_string(place + 1));
+    EXPECT_EQ(Panel("UIQuestions").subText->text, "Goed.");
+  }
+  EXPECT_EQ(reached.size(), 3u);
+  EXPECT_NE(reached[0], reached[1]);
+
+  // Round and round until the clock says no more: the countdown frame is back once the
+  // feedback is over.
+  pilot->Circle(2);
+  EXPECT_TRUE(Object("TimeFrame").activeInHierarchy());
+  for (int i = 0; i < 40 && quiz->mStatus != QuestionStatus::FINISHED; ++i) pilot->Circle(1);
+  ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
+  pilot->Lift();
+  EXPECT_FALSE(heli->_started);
+  EXPECT_FALSE(Object("TouchReceiver2d").activeSelf());
+  const Vector3 stopped = heli->transform().position();
+  Step(30);
+  EXPECT_EQ(heli->transform().position(), stopped) << "the flight ends with the play";
+  EXPECT_TRUE(Object("UIFinished").activeSelf());
+  EXPECT_EQ(TextOf("ResultTitle").text, "NOG EEN KEER");
+  EXPECT_EQ(TextOf("ResultMessage").text, "3 plaatsen bezocht");
+
+  FilePrefs stored(data.File("prefs.txt"));
+  EXPECT_EQ(stored.GetInt("2,5LevelHighScore", -1), 3);
+  const std::string list = stored.GetString("highscoreslocal");
+  EXPECT_NE(list.find("\"s\":3,\"p\":\"player\",\"w\":2,\"q\":\"WAAR_HOOFDSTAD_PROVINCIE\""),
+            std::string::npos)
+      << list;
+
+  // A second play in the same run counts from nothing, and reaching nothing is no
+  // "UITSTEKEND".
+  SceneLoaderAsync::SetParam("level", "2,5", true);
+  engine->sceneManager().LoadSceneNow(GameScene::kName);
+  Step();
+  level = Find(GameScene::kGameLevel)->GetComponent<GameLevel>();
+  quiz = Find(GameScene::kGameLevel)->GetComponent<QuestionManager>();
+  Wait(2.2f);
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  EXPECT_EQ(level->mLevelDef->LevelScore, 0);
+  Wait(16);
+  ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
+  Step(2);
+  EXPECT_EQ(TextOf("ResultTitle").text, "NOG EEN KEER");
+  EXPECT_EQ(TextOf("ResultMessage").text, "0 plaatsen bezocht");
+  EXPECT_EQ(FilePrefs(data.File("prefs.txt")).GetInt("2,5LevelHighScore", -1), 3) << "the best stays";
+}
+
+TEST_F(FlyLevel, PauseHoldsTheFlightAndTheClock) {
+  OpenFly("3,5");
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  pilot->Hold(pilot->HeliOnScreen() + Vector2{0, 200});
+  Step(30);
+  TapUI(Object("PauseButton"));
+  ASSERT_EQ(quiz->mStatus, QuestionStatus::PAUSED);
+  EXPECT_FALSE(heli->_started);
+  const Vector3 held = heli->transform().position();
+  const std::string clock = TextOf("TimerLabel").text;
+  Wait(3);
+  EXPECT_EQ(heli->transform().position(), held);
+  EXPECT_EQ(TextOf("TimerLabel").text, clock);
+  TapUI(Object("ContinueButton"));
+  Step(30);
+  EXPECT_TRUE(heli->_started);
+  EXPECT_NE(heli->transform().position(), held) << "it flies on with its heading";
+}
+
+// Every fly level of the table: each place it asks is reached by flying straight at it from
+// where the helicopter starts, through the real trigger contacts, and answers over a stretch
+// of the way long enough for a few frames of flight. Where a larger marker's circle (a lake,
+// a region) covers a place's pin, the larger one answers first on the way in (a wrong answer,
+// which never settles a fly question), the pin once the helicopter is near its centre; those
+// are counted. Markers on the very same spot answer one after the other.
+TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
+  GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
+  constexpr float kStep = 0.5f;  // world units, about a frame of flight over the country
+  int levels = 0, places = 0;
+  float shortest = 1e9f;
+  std::string coveredFirst;
+  int covers = 0;
+  for (const LevelDef& def : Levels::AvailableLevels()) {
+    if (def.mQuestionType != QuestionType::VLIEGEN) continue;
+    ++levels;
+    SceneLoaderAsync::SetParam("level", def.Hash(), true);
+    engine->sceneManager().LoadSceneNow(GameScene::kName);
+    Step(2);
+    heli = engine->FindObjectOfType<HeliControl>();
+    quiz = Find(GameScene::kGameLevel)->GetComponent<QuestionManager>();
+    ASSERT_NE(heli, nullptr) << def.Hash();
+    Physics2D& physics = *engine->GetSystem<Physics2D>();
+    const Vector2 start = heli->transform().position().xy();
+    int asked = 0;
+    for (const QuestionPtr& q : quiz->GetQuestionnaire()->mQuestions) {
+      MarkerControl* target = q->marker.get();
+      if (q->IsDeactive || !target || !target->inplay || !target->gameObject().activeInHierarchy()) continue;
+      ++asked;
+      const Bounds aim = target->marker->GetComponent<Collider2D>()->bounds();
+      const Vector2 to = aim.center.xy();
+      MarkerButton* button = target->marker->GetComponent<MarkerButton>();
+      const float length = (to - start).magnitude();
+      float stretch = 0;
+      bool covered = false;
+      for (float d = 0; d < length + kStep; d += kStep) {
+        const Vector2 at = length > 0 ? start + (to - start) * std::min(d / length, 1.0f) : to;
+        heli->transform().localPosition = {at.x, at.y, 0};
+        physics.UpdateContacts();
+        MarkerButton* spot = heli->CurrentSpot();
+        const std::vector<MarkerButton*>& ties = heli->SpotTies();
+        if (spot == button || std::find(ties.begin(), ties.end(), button) != ties.end()) {
+          stretch += kStep;
+        } else if (spot && stretch == 0 && (at - to).magnitude() < aim.extents().x) {
+          const Bounds other = spot->GetComponent<Collider2D>()->bounds();
+          covered = covered || other.extents().x > aim.extents().x;
+        }
+      }
+      EXPECT_GE(stretch, 2 * kStep) << def.Hash() << ": " << q->mQuestion << " answers over " << stretch
+                                    << " units of the way at most";
+      shortest = std::min(shortest, stretch);
+      if (covered) {
+        ++covers;
+        coveredFirst += (covers > 1 ? ", " : " ") + q->mQuestion;
+      }
+    }
+    EXPECT_GT(asked, 0) << def.Hash();
+    places += asked;
+  }
+  EXPECT_EQ(levels, 14);
+  std::printf(
+      "%d places in %d fly levels, each answering over %.1f units at least; %d with a larger circle "
+      "first:%s\n",
+      places, levels, shortest, covers, coveredFirst.c_str());
+}
+
+// Over a province the helicopter may go a little past the province's outermost places, with
+// room to turn, not off over the sea to the canvas's edge.
+TEST_F(FlyLevel, TheBorderLiesJustBeyondTheMapsOutermostPlaces) {
+  OpenFly("3,5");
+  Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+  for (MarkerControl* m :
+       level->this_level_markerHolder->gameObject().GetComponentsInChildren<MarkerControl>(true)) {
+    const Vector2 p = m->transform().position().xy();
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  const Vector2 borderLo = heli->borderCentre - heli->border, borderHi = heli->borderCentre + heli->border;
+  for (const float room : {lo.x - borderLo.x, lo.y - borderLo.y, borderHi.x - hi.x, borderHi.y - hi.y}) {
+    EXPECT_GE(room, 20);
+    EXPECT_LE(room, 40);
+  }
+  const CameraHandler* camera = engine->FindObjectOfType<CameraHandler>();
+  EXPECT_GT(borderLo.x, -camera->canvasWidth / 2);
+  EXPECT_LT(borderHi.y, camera->canvasHeight / 2);
+
+  // Flown out to sea, it slides along the border there.
+  heli->transform().localPosition = {hi.x, hi.y, 0};
+  Start();
+  pilot->Hold(pilot->HeliOnScreen() + Vector2{300, 300});
+  pilot->Lift();
+  Wait(8);
+  EXPECT_NEAR(heli->transform().position().x, borderHi.x, 1e-3f);
+  EXPECT_NEAR(heli->transform().position().y, borderHi.y, 1e-3f);
+}
+
+// The end-to-end test's guide in a fly level: where the asked place is while the camera
+// follows the helicopter, again after it moved.
+TEST_F(FlyLevel, ProbeFollowsTheAskedPlaceInFlight) {
+  setenv("WL_PROBE", "1", 1);
+  GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
+  unsetenv("WL_PROBE");
+  SceneLoaderAsync::SetParam("level", "2,5", true);
+  engine->sceneManager().LoadSceneNow(GameScene::kName);
+  auto* probe = Find(GameScene::kGameLevel)->GetComponent<QuestionProbe>();
+  ASSERT_NE(probe, nullptr);
+  std::ostringstream out;
+  probe->out = &out;
+  Step();
+  level = Find(GameScene::kGameLevel)->GetComponent<GameLevel>();
+  quiz = Find(GameScene::kGameLevel)->GetComponent<QuestionManager>();
+  pilot = std::make_unique<Pilot>(*this);
+  Wait(2.2f);
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  MarkerControl& marker = *Asked()->marker.get();
+  const auto reported = [&] {
+    const Vector2 at = probe->ToWindow(ScreenOf(marker));
+    return Text::Format("probe fly {0} {1} {2}\n", ToString(marker.mapName), std::lround(at.x),
+                        std::lround(at.y));
+  };
+  Step();
+  EXPECT_NE(out.str().find(reported()), std::string::npos) << out.str();
+  const size_t first = out.str().rfind("probe fly ");
+  for (int i = 0; i < 60; ++i) pilot->Hold(pilot->Towards(ScreenOf(marker)));
+  const std::string text = out.str();
+  const size_t last = text.rfind("probe fly ");
+  ASSERT_GT(last, first) << "new reports while it flies";
+  std::istringstream line(text.substr(last + 10));
+  std::string name;
+  float x = 0, y = 0;
+  line >> name >> x >> y;
+  EXPECT_EQ(name, ToString(marker.mapName));
+  EXPECT_LT((Vector2{x, y} - probe->ToWindow(ScreenOf(marker))).magnitude(), 3.5f) << text;
+}
+
+// Not a fly level: no helicopter, and a tap on a marker still answers.
+TEST_F(FlyLevel, OtherLevelsHaveNoHelicopter) {
+  OpenFly("3,1");
+  EXPECT_FALSE(heli->gameObject().activeSelf());
+  Start();
+  EXPECT_FALSE(heli->_started);
+  EXPECT_FALSE(Object("TouchReceiver2d").activeSelf());
+}
+
+// In a fly level a finger on the map steers and answers nothing: the layer under the panels
+// takes it before any marker does.
+TEST_F(FlyLevel, ATapOnAMarkerIsNoArrival) {
+  OpenFly("3,5");
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  MarkerControl* asked = Asked()->marker.get();
+  ASSERT_NE(asked, nullptr);
+  const Vector2 at = ScreenOf(*asked);
+  const EventSystem::Hit hit = engine->GetSystem<EventSystem>()->Raycast(at);
+  ASSERT_NE(hit.object, nullptr);
+  EXPECT_NE(hit.object->GetComponentInParent<MarkerControl>(), asked);
+  inject->Tap(at);
+  Step();
+  EXPECT_EQ(level->mLevelDef->LevelScore, 0) << "unless the helicopter happened to be over it";
+}
+
+}  // namespace
