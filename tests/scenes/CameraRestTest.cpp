@@ -12,6 +12,10 @@
 namespace {
 
 struct CameraRest : GamePlay {
+  void SetUp() override {
+    GamePlay::SetUp();
+    drawEveryFrame = false;  // long waits: the last frame of each is drawn
+  }
   CameraHandler& Handler() { return *Find("Main Camera")->GetComponent<CameraHandler>(); }
   struct View {
     Vector2 aim;

@@ -19,6 +19,10 @@
 namespace {
 
 struct Teaching : GamePlay {
+  void SetUp() override {
+    GamePlay::SetUp();
+    drawEveryFrame = false;  // long plays: the last frame of each wait is drawn
+  }
   PlaceSpotlight& Spotlight() { return *Object("UIPlaceLabels").GetComponent<PlaceSpotlight>(); }
   CameraHandler& Handler() { return *Find("Main Camera")->GetComponent<CameraHandler>(); }
   std::string Sub() { return Panel("UIQuestions").subText->text; }

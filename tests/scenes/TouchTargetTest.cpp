@@ -3,6 +3,7 @@
 // where the main camera shows the place), in every world, upright and sideways.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -42,13 +43,18 @@ struct TouchTargets : GamePlay, ::testing::WithParamInterface<Shape> {
   }
 };
 
-TEST_P(TouchTargets, EveryAskedPlaceAnswersAtItsPointAndAroundIt) {
+// For every asked place of every point-at level: a tap at its point and 20 around it; and
+// a tap on a town's pin drawn over a lake's (or region's) circle is the town's, the area
+// only getting it where its own point lies under the pin.
+TEST_P(TouchTargets, EveryAskedPlaceAnswersAtItsPointAndAroundItAndNoCircleHidesAPin) {
   std::printf("%-10s %-6s %6s %8s %8s\n", "shape", "level", "places", "samples", "own");
+  int heads = 0;
   for (const LevelDef& level : Levels::AvailableLevels()) {
     const LevelDef* levelDef = &level;
     if (levelDef->mQuestionType != QuestionType::AANWIJZEN) continue;
     SCOPED_TRACE("level " + levelDef->Hash());
     SetUp();
+    drawEveryFrame = false;  // many levels: the last frame of each wait is drawn
     engine->screen() = {GetParam().width, GetParam().height, 1};
     Open(levelDef->Hash());
     Start();
@@ -80,53 +86,40 @@ TEST_P(TouchTargets, EveryAskedPlaceAnswersAtItsPointAndAroundIt) {
             << m->gameObject().name << ": a tap " << radius << " points away answers for " << got->gameObject().name
             << " (" << theirs << " points from it)";
       }
+      // The middle of a town's pin.
+      if (m->type != MarkerType::PLACE) continue;
+      const Vector2 head = inject->WorldToScreen(m->marker->GetComponent<SpriteRenderer>()->centre());
+      MarkerControl* got = HitAt(head);
+      if (got == m || !got) continue;
+      ++heads;
+      // Another town's point or pin may stand nearer; an area only with its own point.
+      if (got->type == MarkerType::WATER || got->type == MarkerType::REGION) {
+        EXPECT_LE((ScreenOf(*got) - head).magnitude(), 8.01f)
+            << m->gameObject().name << "'s pin is hidden by the circle of " << got->gameObject().name;
+        std::printf("  the point of %s lies on the pin of %s\n", got->gameObject().name.c_str(),
+                    m->gameObject().name.c_str());
+      }
     }
     std::printf("%-10s %-6s %6zu %8d %7.0f%%\n", GetParam().name, levelDef->Hash().c_str(), places.size(), samples,
                 100.0 * own / samples);
   }
+  std::printf("%s: %d pin heads answered for a neighbour\n", GetParam().name, heads);
 }
 
-// A tap on a town's pin drawn over a lake's (or region's) circle is the town's: the area
-// only gets it where its own point lies under the pin.
-TEST_P(TouchTargets, ALakesCircleNeverHidesATownsPin) {
-  int checked = 0;
-  for (const LevelDef& level : Levels::AvailableLevels()) {
-    const LevelDef* levelDef = &level;
-    if (levelDef->mQuestionType != QuestionType::AANWIJZEN) continue;
-    SCOPED_TRACE("level " + levelDef->Hash());
-    SetUp();
-    engine->screen() = {GetParam().width, GetParam().height, 1};
-    Open(levelDef->Hash());
-    Start();
-    Step(5);
-    const std::vector<MarkerControl*> places = InPlay();
-    for (MarkerControl* town : places) {
-      if (town->type != MarkerType::PLACE) continue;
-      const auto* picture = town->marker->GetComponent<SpriteRenderer>();
-      const Vector2 head = inject->WorldToScreen(picture->centre());
-      MarkerControl* got = HitAt(head);
-      if (got == town || !got) continue;
-      // Another town's point or pin may stand nearer; an area only with its own point.
-      if (got->type == MarkerType::WATER || got->type == MarkerType::REGION) {
-        EXPECT_LE((ScreenOf(*got) - head).magnitude(), 8.01f)
-            << town->gameObject().name << "'s pin is hidden by the circle of " << got->gameObject().name;
-        std::printf("  the point of %s lies on the pin of %s\n", got->gameObject().name.c_str(),
-                    town->gameObject().name.c_str());
-      }
-      ++checked;
-    }
-  }
-  std::printf("%s: %d pin heads answered for a neighbour\n", GetParam().name, checked);
-}
-
-// Every point-at level played to its end by tapping exactly at each asked place's point.
-// (Upright only: the hit tables above cover the sideways screen.)
-TEST_P(TouchTargets, EveryPointAtLevelPlaysToItsEndByTappingThePlacesPoints) {
+// A point-at level of every world played to its end by tapping exactly at each asked
+// place's point (the tables above cover every level's places; upright only, they cover
+// the sideways screen too).
+TEST_P(TouchTargets, EveryWorldsPointAtLevelPlaysToItsEndByTappingThePlacesPoints) {
   if (GetParam().width > GetParam().height) GTEST_SKIP() << "played upright only";
+  std::vector<int32_t> worlds;
   for (const LevelDef& level : Levels::AvailableLevels()) {
-    if (level.mQuestionType != QuestionType::AANWIJZEN) continue;
+    if (level.mQuestionType != QuestionType::AANWIJZEN ||
+        std::find(worlds.begin(), worlds.end(), level.WorldIndex) != worlds.end())
+      continue;
+    worlds.push_back(level.WorldIndex);
     SCOPED_TRACE("level " + level.Hash());
     SetUp();
+    drawEveryFrame = false;  // many levels: the last frame of each wait is drawn
     engine->screen() = {GetParam().width, GetParam().height, 1};
     Open(level.Hash());
     Start();
@@ -134,7 +127,6 @@ TEST_P(TouchTargets, EveryPointAtLevelPlaysToItsEndByTappingThePlacesPoints) {
     while (WaitForQuestion()) {
       MarkerControl* marker = Asked()->marker.get();
       ASSERT_NE(marker, nullptr);
-      Step(30);  // a camera move, if any, comes to rest
       inject->Tap(ScreenOf(*marker));
       Step();
       ASSERT_EQ(Panel("UIQuestions").subText->text, "Goed.") << marker->gameObject().name;
@@ -144,6 +136,7 @@ TEST_P(TouchTargets, EveryPointAtLevelPlaysToItsEndByTappingThePlacesPoints) {
     EXPECT_EQ(quiz->GetQuestionnaire()->getCorrect(), asked);
     EXPECT_EQ(quiz->GetQuestionnaire()->getAttempts(), asked);
   }
+  EXPECT_EQ(worlds.size(), 15u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TouchTargets,

@@ -55,6 +55,7 @@ TEST_P(WorldFraming, EachWorldFillsTheFreeScreenTouchingTwoOppositeEdges) {
     const LevelDef* levelDef = LevelOnMap(world);
     ASSERT_NE(levelDef, nullptr);
     SetUp();
+    drawEveryFrame = false;  // sixteen worlds: the last frame of each wait is drawn
     engine->screen() = {GetParam().width, GetParam().height, 1};
     Open(levelDef->Hash());
     Step(10);
