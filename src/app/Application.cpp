@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/EnginePrefs.h"
@@ -26,6 +27,7 @@ Application::Application(const AppOptions& options, AssetLocator assets)
   AddEngineSystems(*engine_);
   input_ = engine_->GetSystem<Input>();
   audio_ = engine_->GetSystem<AudioSystem>();
+  eventSystem_ = engine_->GetSystem<EventSystem>();
   quit_ = &engine_->AddSystem<QuitRequest>();  // the game's way to end the run
   SceneCatalog::RegisterAll(engine_->sceneManager(), assets ? assets : [](const std::string&) { return std::string(); });
 }
@@ -49,6 +51,7 @@ void Application::Start(Platform& platform) {
   if (!options_.level.empty()) {
     if (start == "Game") {
       SceneLoaderAsync::SetParam("level", options_.level, true);
+      if (options_.edit) SceneLoaderAsync::SetParam("editmode", "y", false);
     } else {
       Log::Warning("--level " + options_.level + ": this build has no game scene yet; opening " + start);
     }
@@ -74,6 +77,7 @@ bool Application::Frame(Platform& platform) {
   }
   lastSeconds_ = now;
   engine_->Step(dt);
+  FollowTextFocus(platform);
 
   Draw(platform);
   ++frames_;
@@ -87,6 +91,13 @@ bool Application::Frame(Platform& platform) {
   }
   platform.Present();
   return !last;
+}
+
+void Application::FollowTextFocus(Platform& platform) {
+  const int typing = eventSystem_ && eventSystem_->focused() ? 1 : 0;
+  if (typing == textInput_) return;
+  textInput_ = typing;
+  platform.SetTextInput(typing == 1);
 }
 
 void Application::Draw(Platform& platform) { RenderFrame(*engine_, platform.renderer(), clearColor); }

@@ -10,6 +10,7 @@
 
 class AudioSystem;
 class Engine;
+class EventSystem;
 class Input;
 class Platform;
 class QuitRequest;
@@ -52,16 +53,20 @@ class Application {
 
  private:
   void Draw(Platform& platform);
+  // Tells the platform when a text field gains or loses the typing focus.
+  void FollowTextFocus(Platform& platform);
 
   AppOptions options_;
   Platform* platform_ = nullptr;
   std::unique_ptr<Engine> engine_;
   Input* input_ = nullptr;
   AudioSystem* audio_ = nullptr;
+  EventSystem* eventSystem_ = nullptr;
   QuitRequest* quit_ = nullptr;
   std::vector<PlatformEvent> events_;
   double lastSeconds_ = -1;
   int frames_ = 0;
   bool screenshotFailed_ = false;
   bool started_ = false;
+  int textInput_ = -1;  // -1 before the platform was first told, else 0 or 1
 };

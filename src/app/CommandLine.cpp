@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "level/Levels.h"
+
 namespace CommandLine {
 namespace {
 
@@ -69,6 +71,10 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
         o.headless = true;
         continue;
       }
+      if (name == "--edit") {
+        o.edit = true;
+        continue;
+      }
       if (name.rfind("-", 0) == 0) return Fail("onbekende optie " + name);
       return Fail("onverwacht argument '" + name + "'");
     }
@@ -107,6 +113,9 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
       if (comma == std::string::npos || !ParseUnsigned(value.substr(0, comma), 999, world) ||
           !ParseUnsigned(value.substr(comma + 1), 999, level) || world == 0 || level == 0)
         return Fail("--level vraagt WERELD,LEVEL, bijvoorbeeld 3,1, niet '" + value + "'");
+      if (!Levels::GetLevelDef(static_cast<int32_t>(level), static_cast<int32_t>(world)))
+        return Fail("--level " + value + ": dat level bestaat niet (wereld 1 heeft levels 1 en 2, de werelden 2 tot " +
+                    std::to_string(Levels::getNumWorlds()) + " levels 1 tot 5)");
       o.level = std::to_string(world) + "," + std::to_string(level);
     } else if (name == "--size") {
       if (!ParseSize(value, o.width, o.height))
@@ -114,6 +123,7 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
                     "'");
     }
   }
+  if (o.edit && o.level.empty()) return Fail("--edit vraagt ook --level WERELD,LEVEL, bijvoorbeeld --level 3,1 --edit");
   return result;
 }
 
@@ -130,7 +140,8 @@ std::string HelpText() {
          "  --screenshot BESTAND na het laatste beeld een PNG-schermafdruk bewaren\n"
          "  --headless           zonder venster en geluid tekenen (buiten beeld)\n"
          "  --size BxH           venster- of beeldgrootte in pixels, bijvoorbeeld 540x960\n"
-         "  --level W,L          meteen level L van wereld W spelen, bijvoorbeeld 3,1\n";
+         "  --level W,L          meteen level L van wereld W spelen, bijvoorbeeld 3,1\n"
+         "  --edit               met --level: de kaart van dat level bewerken\n";
 }
 
 }  // namespace CommandLine

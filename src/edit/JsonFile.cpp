@@ -28,10 +28,17 @@ void JsonFile::WriteJSONMarkersListOBS(const std::vector<MarkerMark>& markers, c
 void JsonFile::BackupJSON(const std::string& file) { WriteJSON(ReadJSON(file), BackupName(file)); }
 
 void JsonFile::RestoreJSON(const std::string& file) {
-  const std::string backup = ReadJSON(BackupName(file));
-  if (backup.empty()) return;
-  WriteJSON(backup, file);
-  FilePrefs::Instance().DeleteKey(Key(BackupName(file)));
+  FilePrefs& prefs = FilePrefs::Instance();
+  const std::string backupKey = Key(BackupName(file));
+  if (!prefs.HasKey(backupKey)) return;
+  const std::string backup = prefs.GetString(backupKey, "");
+  // An empty backup was taken of no document: restoring it means having none again.
+  if (backup.empty()) {
+    prefs.DeleteKey(Key(file));
+  } else {
+    WriteJSON(backup, file);
+  }
+  prefs.DeleteKey(backupKey);
 }
 
 // The texts themselves are compared: equal hash codes of different texts would hide a change.

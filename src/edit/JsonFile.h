@@ -20,7 +20,8 @@ class JsonFile {
 
   // Copies the current text (empty when absent) over the backup.
   static void BackupJSON(const std::string& file);
-  // Puts a non-empty backup back and removes it; an empty backup restores nothing.
+  // Puts the backup back and removes it; an empty backup (taken when there was no
+  // document) removes the document. Without a backup nothing changes.
   static void RestoreJSON(const std::string& file);
   // Whether the current text differs from the backup, formatting included.
   static bool IsRestoreAChangeJSON(const std::string& file);

@@ -71,34 +71,65 @@ float PixelsPerUnit(const FrameCamera& camera, float zoom) {
   return LongerSide(camera) * zoom / camera.canvasHeight;
 }
 
+namespace {
+bool Touch(const Box2& a, const Box2& b, float gap) {
+  return a.minX <= b.maxX + gap && b.minX <= a.maxX + gap && a.minY <= b.maxY + gap && b.minY <= a.maxY + gap;
+}
+
+// Panels that touch or nearly touch (a column of header and question) count as one.
+std::vector<Box2> Clusters(const std::vector<Box2>& covered, const Box2& screen) {
+  const float gap = 0.04f * std::min(screen.width(), screen.height());
+  std::vector<Box2> clusters;
+  for (const Box2& c : covered) {
+    Box2 box{std::max(c.minX, screen.minX), std::max(c.minY, screen.minY), std::min(c.maxX, screen.maxX),
+             std::min(c.maxY, screen.maxY)};
+    if (box.empty()) continue;
+    // Swallow every cluster it touches, until none is left to join.
+    for (bool joined = true; joined;) {
+      joined = false;
+      for (size_t i = 0; i < clusters.size(); ++i) {
+        if (!Touch(clusters[i], box, gap)) continue;
+        box.Include({clusters[i].minX, clusters[i].minY});
+        box.Include({clusters[i].maxX, clusters[i].maxY});
+        clusters.erase(clusters.begin() + static_cast<std::ptrdiff_t>(i));
+        joined = true;
+        break;
+      }
+    }
+    clusters.push_back(box);
+  }
+  return clusters;
+}
+
+// The free box left beside each cluster on the side `sides` picks for it (two bits each).
+Box2 Cut(const Box2& screen, const std::vector<Box2>& clusters, unsigned sides) {
+  Box2 free = screen;
+  for (const Box2& c : clusters) {
+    switch (sides & 3) {
+      case 0: free.maxY = std::min(free.maxY, c.minY); break;  // below it
+      case 1: free.minY = std::max(free.minY, c.maxY); break;  // above it
+      case 2: free.maxX = std::min(free.maxX, c.minX); break;  // left of it
+      default: free.minX = std::max(free.minX, c.maxX); break;  // right of it
+    }
+    sides >>= 2;
+  }
+  return free;
+}
+}  // namespace
+
 Box2 FreeScreenArea(const Box2& area, const FrameCamera& camera, const std::vector<Box2>& covered) {
   const Box2 screen{0, 0, camera.screenWidth, camera.screenHeight};
-  std::optional<Box2> cover;
-  for (const Box2& c : covered) {
-    const Box2 clipped{std::max(c.minX, 0.0f), std::max(c.minY, 0.0f), std::min(c.maxX, screen.maxX),
-                       std::min(c.maxY, screen.maxY)};
-    if (clipped.empty()) continue;
-    if (cover) {
-      cover->Include({clipped.minX, clipped.minY});
-      cover->Include({clipped.maxX, clipped.maxY});
-    } else {
-      cover = clipped;
-    }
-  }
-  if (!cover) return screen;
-  const Box2 cuts[4] = {
-      {0, 0, screen.maxX, cover->minY},             // below
-      {0, cover->maxY, screen.maxX, screen.maxY},   // above
-      {0, 0, cover->minX, screen.maxY},             // left
-      {cover->maxX, 0, screen.maxX, screen.maxY},   // right
-  };
-  const Box2* best = nullptr;
+  std::vector<Box2> clusters = Clusters(covered, screen);
+  // Few panels: every choice of side per cluster is tried.
+  if (clusters.size() > 6) clusters.resize(6);
+  std::optional<Box2> best;
   float bestScale = 0;
-  for (const Box2& cut : cuts) {
-    if (cut.empty()) continue;
-    const float scale = FitScale(area, cut, 0);
+  for (unsigned sides = 0; sides < (1u << (2 * clusters.size())); ++sides) {
+    const Box2 free = Cut(screen, clusters, sides);
+    if (free.empty()) continue;
+    const float scale = FitScale(area, free, 0);
     if (!best || scale > bestScale) {
-      best = &cut;
+      best = free;
       bestScale = scale;
     }
   }

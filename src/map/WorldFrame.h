@@ -45,8 +45,9 @@ struct CameraFrame {
   Box2 free;        // the screen box the area was fitted into
 };
 
-// The largest screen box free of `covered` (the panels over the map): the screen cut once
-// along one side of everything covered, the cut that shows `area` largest.
+// The largest screen box free of `covered` (the panels over the map): panels that touch
+// count as one, the screen is cut beside each on one of its sides, and of all choices of
+// sides the one that shows `area` largest wins.
 Box2 FreeScreenArea(const Box2& area, const FrameCamera& camera, const std::vector<Box2>& covered);
 
 // Aim and zoom that show `area` as large as it fits into the free box, centred in it, with

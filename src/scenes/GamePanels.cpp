@@ -23,12 +23,14 @@
 #include "map/components/FadeAlpha.h"
 #include "map/components/MarkerControl.h"
 #include "map/components/PlaceSpotlight.h"
+#include "menu/components/DefaultButton.h"
 #include "menu/components/MenuFunctions.h"
 #include "menu/components/UIPauseMenu.h"
 #include "quiz/components/QuestionManager.h"
 #include "quiz/components/UIMainAndSub.h"
 #include "quiz/components/UIMultipleChoice.h"
 #include "scenes/OrientationLayout.h"
+#include "scenes/ScoreListPanel.h"
 #include "scenes/SceneKit.h"
 #include "scenes/UIAnimatedGraphic.h"
 
@@ -168,6 +170,7 @@ GameObject& BuildWelcome(Scene& scene, Transform& canvas, QuestionManager& quiz,
            quiz.GameStart();
          },
          "button_accent", 60);
+  out.startButton->gameObject().AddComponent<DefaultButton>();
   // Shown by the level play controller once it knows the questions (never in edit mode).
   card.gameObject().SetActive(false);
   return card.gameObject();
@@ -221,15 +224,20 @@ GameObject& BuildChoices(Scene& scene, Transform& canvas, QuestionManager& quiz,
 
 GameObject& BuildPause(Scene& scene, Transform& canvas, GameLevel& gameLevel, MenuFunctions& menu) {
   UI::Image& dim = Panel(scene, &canvas, "UIPaused", Fill(), nullptr, kDim);
-  UI::Image& card = Panel(scene, &dim.transform(), "Card", Centre({900, 760}), "panel_dark");
+  UI::Image& card = Panel(scene, &dim.transform(), "Card", Centre({900, 820}), "panel_dark");
   Transform* t = &card.transform();
   Label(scene, t, "PauseTitle", "Pauze", TopStrip(110, 40, 40), Style(76, Color::white(), true));
+  // The escape key (a phone's back key) pauses a play; pressed again it leaves.
+  Label(scene, t, "PauseHint", "Nog een keer terug: naar het menu", BottomStrip(44, 26, 30),
+        Style(30, Color(1, 1, 1, 0.7f)));
   auto& pause = dim.gameObject().AddComponent<UIPauseMenu>();
-  pause.SubLine = &Label(scene, t, "SubLine", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 40}, {-100, -420}},
+  pause.SubLine = &Label(scene, t, "SubLine", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 90}, {-100, -500}},
                          Style(46, Color::white()));
-  Button(scene, t, "ContinueButton", "Verder", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 170}, {440, 130}},
-         [&gameLevel] { gameLevel.OnContinue(); }, "button_accent", 56);
-  Button(scene, t, "PauseMenuButton", "Naar het menu", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {440, 100}},
+  Button(scene, t, "ContinueButton", "Verder", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 240}, {440, 130}},
+         [&gameLevel] { gameLevel.OnContinue(); }, "button_accent", 56)
+      .gameObject()
+      .AddComponent<DefaultButton>();
+  Button(scene, t, "PauseMenuButton", "Naar het menu", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 114}, {440, 100}},
          [&menu] { menu.BackToMenuLevel(); }, "button", 40);
   return dim.gameObject();
 }
@@ -261,7 +269,9 @@ GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel,
                            nullptr, "button", 40);
   mistakesButton->gameObject().SetActive(false);
   Button(scene, t, "NextButton", "Volgende level", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 165}, {560, 120}},
-         [&gameLevel] { gameLevel.PlayNextLevel(); }, "button_accent", 52);
+         [&gameLevel] { gameLevel.PlayNextLevel(); }, "button_accent", 52)
+      .gameObject()
+      .AddComponent<DefaultButton>();
   auto scores = [&gameLevel] { gameLevel.ShowHighScores(); };
   finished.buttonProgress =
       &Button(scene, t, "ProgressButton", "Scores", {{0, 0}, {0, 0}, {0, 0}, {280, 30}, {270, 110}}, scores, "button", 38)
@@ -277,54 +287,9 @@ GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel,
   return card.gameObject();
 }
 
-// One line of the score list: date, label and score on a background.
-Prefab ScoreLineTemplate() {
-  return [](Scene& scene, Transform* parent) -> GameObject& {
-    // The light line pictures darkened, so that white and the latest play's yellow both read.
-    UI::Image& line = Panel(scene, parent, "ScoreLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}}, "line_bg_0",
-                            Color::FromRgb(0x3C4E60));
-    Transform* t = &line.transform();
-    auto& score = line.gameObject().AddComponent<UIScoreLine>();
-    score.Date = &Label(scene, t, "Date", "", Area({0, 0}, {0.3f, 1}, {8, 0}), Style(23, Color::white(), false, TextAnchor::MiddleLeft));
-    score.Label = &Label(scene, t, "Label", "", Area({0.3f, 0}, {0.82f, 1}, {4, 0}), Style(23, Color::white(), false, TextAnchor::MiddleLeft));
-    score.Score = &Label(scene, t, "Score", "", Area({0.82f, 0}, {1, 1}, {8, 0}), Style(23, Color::white(), true, TextAnchor::MiddleRight));
-    for (const char* name : {"line_bg_0", "line_bg_1"}) {
-      if (const Sprite* sprite = UiSprite(name)) score.backgrounds.push_back(sprite);
-    }
-    return line.gameObject();
-  };
-}
-
 GameObject& BuildScores(Scene& scene, Transform& canvas, GameLevel& gameLevel, HighscoreManager& highscores) {
-  // Laid out at the list's own 32-unit line pitch, then shown larger as a whole.
-  UI::Image& card = Panel(scene, &canvas, "UIHighscores", Centre({660, 720}), "panel_dark");
-  card.transform().localScale = {1.3f, 1.3f, 1};
-  Transform* t = &card.transform();
-  auto& list = card.gameObject().AddComponent<UIHighscores>();
-  list.highscoreManager = &highscores;
-  list.header = &Label(scene, t, "ScoresHeader", "", TopStrip(60, 20, 70), Style(36, Color::white(), true));
-  GameObject& back = Element(scene, t, "BackIcon", {{0, 1}, {0, 1}, {0, 1}, {16, -20}, {56, 56}});
-  back.AddComponent<UI::Image>().sprite = UiSprite("arrow_back");
-  list.BackIcon = &back;
-
-  GameObject& viewport = Element(scene, t, "Viewport", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -96}, {-40, -190}});
-  viewport.AddComponent<UI::Image>().color = Color(0, 0, 0, 0.2f);
-  viewport.AddComponent<UI::RectMask2D>();
-  GameObject& content = Element(scene, &viewport.transform(), "Content", TopStrip(0));
-  auto& scroll = viewport.AddComponent<UI::ScrollRect>();
-  scroll.content = content.ref();
-  list.contentHolder = content.rectTransform();
-  GameObject& first = Element(scene, &content.transform(), "FirstLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}});
-  list.FirstLine = &first;
-  list.LineTemplate = ScoreLineTemplate();
-  GameObject& none = Label(scene, &viewport.transform(), "NoScoreText", "Nog geen scores.", Centre({560, 60}),
-                           Style(30, Color::white())).gameObject();
-  none.SetActive(false);
-  list.NoScoreText = &none;
-
-  Button(scene, t, "ScoresBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {280, 70}},
-         [&gameLevel] { gameLevel.ShowFinishedAgain(); }, "button", 32);
-  return card.gameObject();
+  return BuildScoreListPanel(scene, canvas, highscores, [&gameLevel] { gameLevel.ShowFinishedAgain(); },
+                             "ScoresBackButton", 1.3f);
 }
 
 // The end panel's page of mistakes, and the bar shown with one of them on the map.
@@ -375,7 +340,9 @@ GameObject& BuildOeps(Scene& scene, Transform& canvas, MenuFunctions& menu) {
   Label(scene, t, "OepsMessage", "Dit level heeft nu geen vragen om te stellen.", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 30}, {-100, -320}},
         Style(48, Color::white()));
   Button(scene, t, "OepsBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {400, 120}},
-         [&menu] { menu.BackToMenuLevel(); }, "button_accent", 52);
+         [&menu] { menu.BackToMenuLevel(); }, "button_accent", 52)
+      .gameObject()
+      .AddComponent<DefaultButton>();
   card.gameObject().SetActive(false);
   return card.gameObject();
 }

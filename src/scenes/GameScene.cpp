@@ -2,6 +2,7 @@
 
 #include "audio/components/SfxController.h"
 #include "audio/components/SfxPlay.h"
+#include "edit/components/UIHeaderEdit.h"
 #include "engine/core/Scene.h"
 #include "engine/input/GestureDetector.h"
 #include "engine/render/Camera.h"
@@ -9,6 +10,7 @@
 #include "level/components/HighscoreManager.h"
 #include "level/components/UIHeader.h"
 #include "level/components/UIMistakes.h"
+#include "loading/components/SceneLoaderAsync.h"
 #include "map/MapAsset.h"
 #include "map/components/CameraFraming.h"
 #include "map/components/CameraHandler.h"
@@ -18,6 +20,9 @@
 #include "menu/components/MenuFunctions.h"
 #include "quiz/components/QuestionManager.h"
 #include "quiz/components/UIMainAndSub.h"
+#include "scenes/ButtonProbe.h"
+#include "scenes/EditPanels.h"
+#include "scenes/EditProbe.h"
 #include "scenes/GameHelicopter.h"
 #include "scenes/GamePanels.h"
 #include "scenes/GameSound.h"
@@ -63,7 +68,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
 
   GameObject& maps = scene.CreateGameObject("Maps");
   GameObject& holders = scene.CreateGameObject("MarkerHolders");
-  const Prefab markerTemplate = MakeMarkerTemplate();
+  const Prefab markerTemplate = WithDifficultyBadge(MakeMarkerTemplate());
   const WorldMaps worlds =
       BuildWorldMaps(scene, asset, &maps.transform(), &holders.transform(), markerTemplate, &cameraHandler);
   gameLevel.maps = &maps;
@@ -91,6 +96,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   gameLevel.uiHeaderPlay = panels.header;
   quiz.uiQuestions = panels.questions;
   quiz.uiChoiceButtons = panels.choices;
+  const EditPanels edit = BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, sfx, *panels.atPlay, markerTemplate);
 
   gameLevel.uiStartPlayHint = panels.welcomeHint;
   quiz.uiSpotlight = panels.spotlight;
@@ -99,9 +105,14 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   UIMistakes* mistakes = panels.mistakes;
   quiz.QuestionsFinished.AddListener([mistakes] { mistakes->OnFinished(); });
 
-  // The world's map is framed into the screen left free by the header and question line.
+  // The world's map is framed into the screen left free by the header and question line,
+  // in edit mode by the edit header and menu.
   auto& framing = cameraHandler.gameObject().AddComponent<CameraFraming>();
-  framing.coveringPanels = {panels.header->gameObject().ref(), panels.questions->gameObject().ref()};
+  if (SceneLoaderAsync::GetParam("editmode") == "y") {
+    framing.coveringPanels = {edit.header->gameObject().ref(), edit.menu->ref()};
+  } else {
+    framing.coveringPanels = {panels.header->gameObject().ref(), panels.questions->gameObject().ref()};
+  }
   panels.spotlight->framing = &framing;
 
   HeliControl& heli = GameHelicopter::Build(scene);
@@ -113,6 +124,8 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
     report.startButton = panels.startButton;
     report.questions = panels.questions;
     report.header = panels.header;
+    root.AddComponent<ButtonProbe>();
+    root.AddComponent<EditProbe>().edit = edit.manager;
   }
 }
 

@@ -13,12 +13,12 @@
 namespace GameScenes {
 
 void RegisterAll(SceneManager& scenes, const std::string& mapAssetPath) {
-  scenes.Register(MenuScene::kName, &MenuScene::Build);
+  const char* probe = std::getenv("WL_PROBE");
+  const bool withProbe = probe && *probe && std::string(probe) != "0";
+  scenes.Register(MenuScene::kName, [withProbe](Scene& scene) { MenuScene::Build(scene, withProbe); });
   scenes.Register(LoadingScene::kName, &LoadingScene::Build);
   // Read once, on the first play: the menus do not need the map.
   auto asset = std::make_shared<std::shared_ptr<const MapAsset>>();
-  const char* probe = std::getenv("WL_PROBE");
-  const bool withProbe = probe && *probe && std::string(probe) != "0";
   scenes.Register(GameScene::kName, [asset, mapAssetPath, withProbe](Scene& scene) {
     if (!*asset) {
       if (mapAssetPath.empty()) Log::Error("Game scene: no map asset found; set WL_ASSETS to the assets folder.");

@@ -6,8 +6,8 @@ class SceneManager;
 // The game's authored scenes, registered by name: "Menu", "Loading" and "Game". The map
 // asset is read from `mapAssetPath` when the game scene is first built and kept for the
 // later ones; a missing asset leaves the maps empty (and says so in the log). With the
-// environment variable WL_PROBE set (not "0"), the game scene reports its play on stdout
-// for end-to-end tests (QuestionProbe).
+// environment variable WL_PROBE set (not "0"), the scenes report their buttons
+// (ButtonProbe) and the game scene its play (QuestionProbe) on stdout for end-to-end tests.
 namespace GameScenes {
 void RegisterAll(SceneManager& scenes, const std::string& mapAssetPath);
 }  // namespace GameScenes

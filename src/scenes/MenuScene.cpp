@@ -2,38 +2,50 @@
 
 #include "audio/components/SfxPlay.h"
 #include "engine/core/Scene.h"
-#include "engine/prefs/FilePrefs.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Image.h"
-#include "loading/components/SceneLoaderAsync.h"
+#include "menu/components/UIMainMenu.h"
+#include "scenes/ButtonProbe.h"
 #include "scenes/GameSound.h"
+#include "scenes/LevelMenuView.h"
+#include "scenes/MenuBackground.h"
+#include "scenes/MenuKit.h"
+#include "scenes/MenuViews.h"
 #include "scenes/SceneKit.h"
+#include "scenes/SelectMenuView.h"
+#include "scenes/WorldMenuView.h"
 
 namespace MenuScene {
 
-using namespace SceneKit;
-
-void Build(Scene& scene) {
-  GameObject& canvasObject = scene.CreateUIObject("Canvas");
-  AddCanvas(canvasObject);
-  Transform* canvas = &canvasObject.transform();
-  Panel(scene, canvas, "Background", Fill(), nullptr, kSea);
-  Label(scene, canvas, "Title", "Waar ligt het?", Centre({1000, 160}, {0, 260}),
-        {96, Color::white(), TextAnchor::MiddleCenter, true});
-  Label(scene, canvas, "Sub", "De topografiequiz van Nederland", Centre({1000, 80}, {0, 150}), {44, Color::white()});
+void Build(Scene& scene, bool probe) {
   GameSound::AddSoundManager(scene);
+  GameObject& canvasObject = scene.CreateUIObject(kCanvas);
+  SceneKit::AddCanvas(canvasObject);
   auto& sfx = canvasObject.AddComponent<SfxPlay>();
   GameSound::FillClips(sfx);
-  Engine* engine = &scene.engine();
-  Button(scene, canvas, "Speel", "Speel", Centre({460, 150}, {0, -80}),
-         [engine, &sfx] {
-           sfx.PlayUIMenu();
-           // As a level button does: the level played last, stored before the scene goes.
-           FilePrefs::Instance().SetString("lastlevelplayed", kFirstLevel);
-           FilePrefs::Instance().Flush();
-           if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(*engine)) loader->LoadGameByWorldLevelHash(kFirstLevel);
-         },
-         "button_accent", 60);
+  GameObject& background = BuildMenuBackground(scene, canvasObject.transform());
+
+  // Put together hidden: the controller opens its first view once every view is there.
+  GameObject& menuObject = scene.CreateGameObject(kMainMenu);
+  menuObject.SetActive(false);
+  auto& menu = menuObject.AddComponent<UIMainMenu>();
+  menu.imgBackground = &background;
+
+  MenuContext m{{scene, canvasObject.transform(), sfx}, menu};
+  menu.uiMainMenu = &MenuViews::BuildMain(m);
+  const WorldMenuParts worlds = BuildWorldMenu(m);
+  menu.uiWorldMenu = worlds.world;
+  menu.uiRemainMenu = worlds.remain;
+  menu.worldMenu = worlds.carousel;
+  menu.uiLevelMenu = &BuildLevelMenu(m);
+  menu.uiSelect = &BuildSelectMenu(m, [&menu] { menu.showLevelMenu(menu.worldInView); });
+  menu.uiOptions = &MenuViews::BuildOptions(m);
+  menu.uiInfo = &MenuViews::BuildInfo(m);
+  menu.uiHighscores = &MenuViews::BuildHighscores(m);
+  menuObject.SetActive(true);
+
+  if (probe) {
+    auto& report = menuObject.AddComponent<ButtonProbe>();
+    report.carousel = worlds.carousel;
+  }
 }
 
 }  // namespace MenuScene

@@ -2,9 +2,12 @@
 
 class Scene;
 
-// "Menu": until the menus come, a calm picture with one button that plays world 3, level 1.
+// "Menu": the main menu and every view below it (world carousel, level menus, question
+// selection, options, info, highscores), over a backdrop that slides as the player goes
+// deeper. With `probe`, it reports its buttons for end-to-end tests (ButtonProbe).
 namespace MenuScene {
 constexpr const char* kName = "Menu";
-constexpr const char* kFirstLevel = "3,1";
-void Build(Scene& scene);
+constexpr const char* kCanvas = "Canvas";
+constexpr const char* kMainMenu = "UIMainMenu";
+void Build(Scene& scene, bool probe = false);
 }  // namespace MenuScene

@@ -10,6 +10,13 @@ bool OrientationLayout::IsLandscape() const {
   return size.x > size.y;
 }
 
+OrientationLayout& OrientationLayout::Add(GameObject& object, const SceneKit::Place& portraitPlace,
+                                          const SceneKit::Place& landscapePlace) {
+  auto& layout = object.AddComponent<OrientationLayout>();
+  layout.SetPlaces(portraitPlace, landscapePlace);
+  return layout;
+}
+
 void OrientationLayout::SetPlaces(const SceneKit::Place& portraitPlace, const SceneKit::Place& landscapePlace) {
   portrait = portraitPlace;
   landscape = landscapePlace;

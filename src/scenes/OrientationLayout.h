@@ -10,6 +10,9 @@ class OrientationLayout : public Component {
   SceneKit::Place portrait;
   SceneKit::Place landscape;
 
+  // Adds one to the object, placed for the canvas as it is now.
+  static OrientationLayout& Add(GameObject& object, const SceneKit::Place& portraitPlace,
+                                const SceneKit::Place& landscapePlace);
   // Sets both placements and applies the one for now.
   void SetPlaces(const SceneKit::Place& portraitPlace, const SceneKit::Place& landscapePlace);
   // Whether the canvas above is wider than tall (false without a canvas).

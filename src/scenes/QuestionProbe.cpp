@@ -16,6 +16,7 @@
 #include "map/components/MarkerControl.h"
 #include "quiz/components/QuestionManager.h"
 #include "quiz/components/UIMainAndSub.h"
+#include "scenes/ButtonProbe.h"
 
 namespace {
 std::string Point(Vector2 p) {
@@ -31,11 +32,7 @@ bool QuestionProbe::CameraMoving() const {
 
 std::ostream& QuestionProbe::Out() const { return out ? *out : std::cout; }
 
-Vector2 QuestionProbe::ToWindow(Vector2 screen) const {
-  const Screen& s = engine().screen();
-  const float scale = s.pixelScale > 0 ? s.pixelScale : 1;
-  return {screen.x / scale, (static_cast<float>(s.height) - screen.y) / scale};
-}
+Vector2 QuestionProbe::ToWindow(Vector2 screen) const { return ButtonProbe::ToWindow(engine(), screen); }
 
 void QuestionProbe::Report(const std::string& line, std::string& last) {
   if (line == last) return;

@@ -23,6 +23,10 @@ Place BottomStrip(float height, float from, float sideMargin) {
   return {{0, 0}, {1, 0}, {0.5f, 0}, {0, from}, {-2 * sideMargin, height}};
 }
 
+Place Stretch(Vector2 anchorMin, Vector2 anchorMax, Vector2 inset) {
+  return {anchorMin, anchorMax, {0.5f, 0.5f}, {0, 0}, {-2 * inset.x, -2 * inset.y}};
+}
+
 UI::Canvas& AddCanvas(GameObject& object, int sortingOrder) {
   auto& canvas = object.AddComponent<UI::Canvas>();
   canvas.referenceResolution = {1080, 1920};

@@ -43,6 +43,8 @@ Place Centre(Vector2 size, Vector2 offset = {});
 // A strip across the top (or bottom) of the parent, `height` high, `from` units off the edge.
 Place TopStrip(float height, float from = 0, float sideMargin = 0);
 Place BottomStrip(float height, float from = 0, float sideMargin = 0);
+// The part of the parent between two anchor points, inset by `inset` on each side.
+Place Stretch(Vector2 anchorMin, Vector2 anchorMax, Vector2 inset = {});
 
 // The screen-covering canvas: a portrait layout of 1080 x 1920 that becomes about
 // 1920 x 1080 in landscape, so texts keep their size in both.

@@ -50,16 +50,24 @@ TEST_F(JsonFileTest, MissingEmptyOrBrokenDocumentsReadAsEmptyLists) {
   }
 }
 
-TEST_F(JsonFileTest, BackupOfAMissingDocumentCannotBeRestored) {
+TEST_F(JsonFileTest, BackupOfAMissingDocumentRestoresHavingNone) {
   JsonFile::BackupJSON(file);
   EXPECT_TRUE(prefs.HasKey("friesland-questions.backup.json"));
   EXPECT_FALSE(JsonFile::IsRestoreAChangeJSON(file));
   JsonFile::WriteJSONQuestionsList({TwoEntries()[0]}, file);
   EXPECT_TRUE(JsonFile::IsRestoreAChangeJSON(file));
+  JsonFile::RestoreJSON(file);
+  EXPECT_FALSE(prefs.HasKey("friesland-questions.json"));
+  EXPECT_TRUE(JsonFile::ReadJSONQuestionsList(file).empty());
+  EXPECT_FALSE(prefs.HasKey("friesland-questions.backup.json"));
+  EXPECT_FALSE(JsonFile::IsRestoreAChangeJSON(file));
+}
+
+TEST_F(JsonFileTest, RestoreWithoutABackupChangesNothing) {
+  JsonFile::WriteJSONQuestionsList(TwoEntries(), file);
   const std::string saved = JsonFile::ReadJSON(file);
   JsonFile::RestoreJSON(file);
   EXPECT_EQ(JsonFile::ReadJSON(file), saved);
-  EXPECT_TRUE(prefs.HasKey("friesland-questions.backup.json"));
 }
 
 TEST_F(JsonFileTest, RestorePutsTheBackupBackAndRemovesIt) {

@@ -36,6 +36,28 @@ TEST(Text, CaseAndSplit) {
   EXPECT_FALSE(Text::TryParseInt("99999999999", v));
 }
 
+TEST(Text, CaseOfAccentedLettersAndTheDutchIJ) {
+  struct Case {
+    const char *lower, *upper;
+  } cases[] = {{"fryslân", "FRYSLÂN"}, {"curaçao", "CURAÇAO"}, {"ĳsselmeer", "ĲSSELMEER"},
+               {"zuidbroek-noordbroek ëé ö", "ZUIDBROEK-NOORDBROEK ËÉ Ö"}, {"ÿ", "Ÿ"}, {"łódź", "ŁÓDŹ"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(Text::ToUpper(c.lower), c.upper);
+    EXPECT_EQ(Text::ToLower(c.upper), c.lower);
+    EXPECT_TRUE(Text::EqualsIgnoreCase(c.lower, c.upper)) << c.lower;
+  }
+  // Letters without a same-length partner, signs and broken bytes stay as they are.
+  for (const char* same : {"ß", "×÷", "ı", "'s-Hertogenbosch", "\xC3"}) {
+    EXPECT_EQ(Text::ToLower(Text::ToUpper(same)), Text::ToLower(same)) << same;
+  }
+  EXPECT_EQ(Text::ToUpper("'s-hertogenbosch"), "'S-HERTOGENBOSCH");
+  EXPECT_FALSE(Text::EqualsIgnoreCase("Fryslân", "Fryslan "));
+  EXPECT_FALSE(Text::EqualsIgnoreCase("é", "è"));
+  EXPECT_EQ(Text::CharacterCount("Ee"), 2u);
+  EXPECT_EQ(Text::CharacterCount("Ö"), 1u);
+  EXPECT_EQ(Text::CharacterCount("Fryslân"), 7u);
+}
+
 TEST(Random, IsDeterministicForASeedAndStaysInRange) {
   Random::InitState(42);
   std::vector<int> first;

@@ -137,6 +137,18 @@ TEST_F(InputTest, KeyUpIsTrueInTheFrameOfReleaseOnly) {
   EXPECT_TRUE(input().GetKeyUp(Key::Enter)) << "PressKey's last frame is the frame of release";
 }
 
+TEST_F(InputTest, AKeyReleaseIsConsumedByItsFirstReaderOnly) {
+  inject->PressKey(Key::Enter);
+  EXPECT_TRUE(input().ConsumeKeyUp(Key::Enter));
+  EXPECT_FALSE(input().ConsumeKeyUp(Key::Enter)) << "a second reader in the same frame";
+  EXPECT_TRUE(input().GetKeyUp(Key::Enter)) << "the plain read still sees it";
+  EXPECT_FALSE(input().ConsumeKeyUp(Key::Escape));
+  inject->PressKey(Key::Enter);
+  EXPECT_TRUE(input().ConsumeKeyUp(Key::Enter)) << "a new release, a new frame";
+  engine.Step(0.1f);
+  EXPECT_FALSE(input().ConsumeKeyUp(Key::Enter));
+}
+
 TEST_F(InputTest, MouseAxesAreThisFramesMovementTimesATenth) {
   LogCapture logs;
   input().MouseMove({500, 500});  // first sight of the mouse is no movement

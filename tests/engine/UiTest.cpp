@@ -439,6 +439,23 @@ TEST_F(UiFixture, InputFieldTypesDeletesWholeCharactersAndSubmits) {
   EXPECT_EQ(submits.size(), 1u) << "no second submit without focus";
 }
 
+TEST_F(UiFixture, ASubmitListenerCanRefuseTheTextAndKeepTheFieldOpen) {
+  auto& field = ImageBox("name", {0, 0}, {600, 80}).gameObject().AddComponent<UI::InputField>();
+  field.onSubmit.AddListener([&field](const std::string& s) {
+    if (s.size() >= 2) return;
+    field.DeactivateInputField();  // as hiding the field would
+    field.ActivateInputField();
+  });
+  field.ActivateInputField();
+  field.OnTextInput("a");
+  field.OnSubmit();
+  EXPECT_TRUE(field.isFocused()) << "typing goes on into the reopened field";
+  field.OnTextInput("b");
+  field.OnSubmit();
+  EXPECT_FALSE(field.isFocused());
+  EXPECT_EQ(field.text(), "ab");
+}
+
 TEST_F(UiFixture, FocusMovesBetweenFieldsThroughTheEventSystem) {
   InputInjector input(engine);
   auto& a = ImageBox("a", {0, 300}, {600, 80}).gameObject().AddComponent<UI::InputField>();
@@ -477,4 +494,26 @@ TEST_F(UiFixture, ScrollViewKeepsItsContentInBounds) {
   rt->sizeDelta.y = 64;  // a short list sits at the top
   Frame();
   EXPECT_FLOAT_EQ(rt->anchoredPosition.y, 0);
+}
+
+TEST_F(UiFixture, TheWheelScrollsTheViewUnderTheMouseOnly) {
+  InputInjector input(engine);
+  UI::Image& viewport = ImageBox("viewport", {0, 0}, {600, 320});
+  auto& scroll = viewport.gameObject().AddComponent<UI::ScrollRect>();
+  auto& content = Box("content", {0, 0}, {600, 32 * 50}, &viewport.transform());
+  auto* rt = content.rectTransform();
+  rt->anchorMin = rt->anchorMax = rt->pivot = {0.5f, 1};
+  scroll.content = content.ref();
+  Frame();
+  input.input().MouseMove({20, 20});  // beside the view
+  input.Wheel(-2);
+  input.Step();
+  EXPECT_FLOAT_EQ(rt->anchoredPosition.y, 0);
+  input.input().MouseMove({540, 960});
+  input.Wheel(-2);
+  input.Step();
+  EXPECT_FLOAT_EQ(rt->anchoredPosition.y, 2 * scroll.wheelStep) << "rolled towards the user: further down the list";
+  input.Wheel(5);
+  input.Step();
+  EXPECT_FLOAT_EQ(rt->anchoredPosition.y, 0) << "never above the first line";
 }

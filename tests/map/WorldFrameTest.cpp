@@ -40,6 +40,12 @@ TEST(WorldFrame, FreeScreenIsTheBestCutBesideThePanels) {
   EXPECT_FLOAT_EQ(FreeScreenArea(tall, landscape, column).height(), 540);
   EXPECT_FLOAT_EQ(FreeScreenArea(wide, landscape, column).maxY, 280);
   EXPECT_FLOAT_EQ(FreeScreenArea(wide, landscape, column).width(), 960);
+  // Panels at the top and at the bottom: the band between them.
+  const std::vector<Box2> both{{0, 800, 540, 960}, {0, 0, 540, 120}};
+  const Box2 band = FreeScreenArea(tall, portrait, both);
+  EXPECT_FLOAT_EQ(band.minY, 120);
+  EXPECT_FLOAT_EQ(band.maxY, 800);
+  EXPECT_FLOAT_EQ(band.width(), 540);
   // Nothing covered, or covered only off the screen: the whole screen.
   EXPECT_FLOAT_EQ(FreeScreenArea(tall, portrait, {}).height(), 960);
   EXPECT_FLOAT_EQ(FreeScreenArea(tall, portrait, {{600, 0, 700, 100}}).height(), 960);

@@ -6,9 +6,12 @@
 
 #include "app/RenderTestScene.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RecordingRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "loading/components/SceneLoaderAsync.h"
 #include "menu/components/MenuFunctions.h"
 #include "support/LogCapture.h"
@@ -52,6 +55,8 @@ class FakePlatform : public Platform {
     return audioRunning;
   }
   void StopAudio() override { audioRunning = false; }
+  std::vector<bool> textInput;  // every change told
+  void SetTextInput(bool active) override { textInput.push_back(active); }
 };
 
 AppOptions Options() {
@@ -195,6 +200,41 @@ TEST(ApplicationTest, ALevelAskedForOpensTheGameSceneOnIt) {
   EXPECT_TRUE(built);
   EXPECT_EQ(app.engine().sceneManager().activeScene()->name(), "Game");
   EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,1");
+  EXPECT_EQ(SceneLoaderAsync::GetParam("editmode"), "");
+
+  options.edit = true;
+  Application editing(options);
+  editing.engine().sceneManager().Register("Game", [](Scene&) {});
+  editing.Start(platform);
+  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,1");
+  EXPECT_EQ(SceneLoaderAsync::GetParam("editmode"), "y");
+}
+
+TEST(ApplicationTest, ThePlatformHearsWhenATextFieldTakesAndLosesTheTypingFocus) {
+  TempDataFolder data;
+  FakePlatform platform;
+  platform.clock = {0};
+  AppOptions options = Options();
+  options.frames = 0;
+  Application app(options);
+  UI::InputField* field = nullptr;
+  app.startScene = "Fields";
+  app.engine().sceneManager().Register("Fields", [&field](Scene& scene) {
+    GameObject& canvas = scene.CreateUIObject("Canvas");
+    canvas.AddComponent<UI::Canvas>();
+    field = &scene.CreateUIObject("Field", &canvas.transform()).AddComponent<UI::InputField>();
+  });
+  app.Start(platform);
+  app.Frame(platform);
+  EXPECT_EQ(platform.textInput, std::vector<bool>{false});
+  ASSERT_NE(field, nullptr);
+  field->ActivateInputField();
+  app.Frame(platform);
+  app.Frame(platform);
+  EXPECT_EQ(platform.textInput, (std::vector<bool>{false, true}));
+  field->DeactivateInputField();
+  app.Frame(platform);
+  EXPECT_EQ(platform.textInput, (std::vector<bool>{false, true, false}));
 }
 
 TEST(ApplicationTest, SoundRunsOnlyWhileTheEngineLives) {

@@ -8,7 +8,8 @@ using Outcome = CommandLineResult::Outcome;
 
 TEST(CommandLineTest, ReadsEveryOption) {
   const auto r = CommandLine::Parse({"--data-dir", "/tmp/wl", "--seed", "42", "--fixed-dt", "0.02", "--frames", "30",
-                                     "--screenshot", "out.png", "--headless", "--size", "1080x1920", "--level", "3,1"});
+                                     "--screenshot", "out.png", "--headless", "--size", "1080x1920", "--level", "3,1",
+                                     "--edit"});
   ASSERT_EQ(r.outcome, Outcome::Run) << r.message;
   EXPECT_EQ(r.options.dataDir, "/tmp/wl");
   ASSERT_TRUE(r.options.seed.has_value());
@@ -20,6 +21,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(r.options.width, 1080);
   EXPECT_EQ(r.options.height, 1920);
   EXPECT_EQ(r.options.level, "3,1");
+  EXPECT_TRUE(r.options.edit);
   EXPECT_EQ(r.exitCode(), 0);
 }
 
@@ -29,6 +31,7 @@ TEST(CommandLineTest, DefaultsAndInlineValues) {
   EXPECT_FALSE(none.options.seed.has_value());
   EXPECT_EQ(none.options.frames, 0);
   EXPECT_FALSE(none.options.headless);
+  EXPECT_FALSE(none.options.edit);
   EXPECT_GT(none.options.width, 0);
   EXPECT_GT(none.options.height, 0);
 
@@ -48,7 +51,7 @@ TEST(CommandLineTest, HelpExitsCleanly) {
   }
   const std::string help = CommandLine::HelpText();
   for (const char* option : {"--help", "--data-dir", "--seed", "--fixed-dt", "--frames", "--screenshot", "--headless",
-                             "--size", "--level"})
+                             "--size", "--level", "--edit"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
@@ -89,7 +92,14 @@ TEST(CommandLineTest, WrongOrIncompleteOptionsExitWithTwo) {
       {{"--level", "0,1"}, "0,1"},
       {{"--level", "3,x"}, "3,x"},
       {{"--level", "3,1,2"}, "3,1,2"},
+      // Well formed, but no level of the game.
+      {{"--level", "1,3"}, "1,3"},
+      {{"--level", "3,6"}, "3,6"},
+      {{"--level", "16,1"}, "16,1"},
+      {{"--level", "90,1"}, "90,1"},
       {{"--frames", "3", "--size", "big"}, "big"},
+      {{"--edit"}, "--level"},
+      {{"--edit=ja", "--level", "3,1"}, "--edit"},
   };
   for (const auto& c : cases) {
     std::string joined;

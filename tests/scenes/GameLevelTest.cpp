@@ -18,9 +18,10 @@
 
 namespace {
 
-// Stands in for the edit controller, which edit mode will bring.
+// Stands in for the edit controller: the level play controller knows it only by its base.
 class FakeEditManager : public EditManagerBase {
  public:
+  void Init(LevelDef&, Questionnaire*, Transform*, MapControl*) override {}
   void OnMarkerSelected(MarkerControl&) override {}
 };
 

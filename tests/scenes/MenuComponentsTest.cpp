@@ -86,19 +86,6 @@ TEST_F(MenuComponents, ProgressDisplaysWithoutTheirWidgetRemoveTheirObject) {
   EXPECT_FALSE(b);
 }
 
-TEST_F(MenuComponents, TheMenuButtonPlaysWorldThreeLevelOneThroughLoading) {
-  engine->sceneManager().LoadSceneNow(MenuScene::kName);
-  Step();
-  GameObject* play = Find("Speel");
-  ASSERT_NE(play, nullptr);
-  TapUI(*play);
-  Step(30);
-  EXPECT_EQ(activeName(), "Game");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,1");
-  EXPECT_EQ(built, (std::vector<std::string>{"Menu", "Loading", "Game"}));
-  EXPECT_EQ(FilePrefs(data.File("prefs.txt")).GetString("lastlevelplayed"), "3,1") << "stored and flushed";
-}
-
 struct MenuFunctionsTest : MenuComponents {
   GameLevel* level = nullptr;
   MenuFunctions* menu = nullptr;

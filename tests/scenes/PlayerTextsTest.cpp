@@ -20,6 +20,7 @@
 #include "quiz/QuestionPhrase.h"
 #include "quiz/Questionnaire.h"
 #include "quiz/TakeFive.h"
+#include "scenes/EditModeFixture.h"
 #include "scenes/GamePlayFixture.h"
 
 namespace {
@@ -197,6 +198,71 @@ TEST_F(ShownTexts, PanelsOfPlaysAndMenusHaveNoSlips) {
   Keep("loading");
 
   for (const char* reached : {"Goed.", "Pauze", "Speel", "Laden..."})
+    EXPECT_TRUE(shown.count(reached)) << reached;
+  ExpectNoSlips(shown);
+}
+
+// Edit mode worked through its messages: every line the edit screen writes, its buttons and
+// its dialog.
+struct EditTexts : EditMode {
+  std::map<std::string, std::string> shown;
+  void Keep(const std::string& moment) {
+    for (UI::Text* text : engine->FindObjectsOfType<UI::Text>(true)) {
+      if (!text->text.empty()) shown.emplace(text->text, moment);
+    }
+  }
+};
+
+TEST_F(EditTexts, TheEditScreensLinesHaveNoSlips) {
+  OpenEdit("3,1");
+  Keep("edit mode");
+  Tap("LockButton");
+  Keep("padlock");
+  Tap("SearchButton");
+  Keep("search");
+  Type("x");
+  Enter();
+  Keep("too short");
+  inject->PressKey(Key::Backspace);
+  Type("Oude Haven");
+  Enter();
+  Keep("new place");
+  Tap("SelectedButton");
+  Keep("no question yet");
+  Tap("PositionButton");
+  Keep("position asked");
+  inject->Tap(FreeMapPoint());
+  Step();
+  Keep("position given");
+  Tap("BiggerButton");
+  Keep("size");
+  Tap("TypeButton");
+  Keep("type");
+  Tap("ConfirmButton");
+  Keep("saved");
+  TapPlace(Place("Oude Haven"));
+  Tap("SelectedButton");
+  Tap("SelectedButton");
+  Keep("rename offered");
+  Type(" Noord");
+  Enter();
+  Keep("renamed");
+  Tap("DeleteButton");
+  Keep("delete asked");
+  Tap("CancelButton");
+  Keep("not deleted");
+  Tap("DeleteButton");
+  Tap("ConfirmButton");
+  Keep("deleted");
+  Search("sneek");
+  Keep("found");
+  Tap("CancelButton");
+  Keep("cancelled");
+  Tap("ExitButton");
+  Keep("exit dialog");
+  for (const char* reached : {"Edit mode", "te weinig letters.", "Plaats onbekend.", "Nieuwe plaats. Ok?",
+                              "Aangepast naar: Oude Haven Noord", "OUDE HAVEN NOORD verwijderd!", "gevonden",
+                              "Wil je de wijzigingen bewaren?"})
     EXPECT_TRUE(shown.count(reached)) << reached;
   ExpectNoSlips(shown);
 }

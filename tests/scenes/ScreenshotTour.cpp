@@ -1,15 +1,22 @@
-// Screenshots of a play for looking at the layout: welcome, question, wrong answer, pause,
-// end of level with stars and the score list, in portrait and landscape, plus a
-// multiple-choice question, a fly level's end and score list, world 2's welcome, and a fly
-// level in flight. Written into the folder named by WL_SCREENSHOTS; skipped without it.
+// Screenshots for looking at the layout: a play (welcome, question, wrong answer, pause, end
+// of level with stars, score list), a multiple-choice question, a fly level's end, score list
+// and flight, world 2's welcome, and every view of the menus ("menu-" shots), in portrait
+// (540x960), landscape (1280x720) and on a wide phone held sideways (1200x540). Written into
+// the folder named by WL_SCREENSHOTS; skipped without it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
-#include "map/components/MarkerEvent.h"
+#include "engine/prefs/FilePrefs.h"
+#include "level/HighscoreList.h"
 #include "engine/ui/Button.h"
 #include "level/components/UIMistakes.h"
-#include "scenes/GamePlayFixture.h"
+#include "map/components/MarkerEvent.h"
+#include "menu/components/UIButtonPlay.h"
+#include "menu/components/UILevelMenu.h"
+#include "menu/components/UIMainMenu.h"
+#include "scenes/EditModeFixture.h"
+#include "scenes/MenuScene.h"
 #include "scenes/Pilot.h"
 
 #if WL_DESKTOP_BACKEND
@@ -17,7 +24,7 @@
 
 namespace {
 
-struct ScreenshotTour : GamePlay, ::testing::WithParamInterface<std::pair<int, int>> {
+struct ScreenshotTour : EditMode, ::testing::WithParamInterface<std::pair<int, int>> {
   std::unique_ptr<SdlPlatform> platform;
   std::string folder;
   std::string prefix;
@@ -26,7 +33,7 @@ struct ScreenshotTour : GamePlay, ::testing::WithParamInterface<std::pair<int, i
     const char* out = std::getenv("WL_SCREENSHOTS");
     if (!out || !*out) GTEST_SKIP() << "set WL_SCREENSHOTS to a folder to write the screenshots";
     folder = out;
-    GamePlay::SetUp();
+    EditMode::SetUp();
     SdlPlatform::Options options;
     options.headless = true;
     options.width = GetParam().first;
@@ -34,7 +41,8 @@ struct ScreenshotTour : GamePlay, ::testing::WithParamInterface<std::pair<int, i
     platform = SdlPlatform::Create(options);
     ASSERT_NE(platform, nullptr);
     engine->screen() = platform->surface();
-    prefix = folder + "/" + (options.width < options.height ? "portrait" : "landscape") + "-";
+    const char* shape = options.width < options.height ? "portrait" : options.width * 9 == options.height * 16 ? "landscape" : "wide";
+    prefix = folder + "/" + shape + "-";
   }
   // Only the frames that are kept are drawn by SDL: the play between runs on the recorder.
   void Shot(const std::string& name) {
@@ -102,15 +110,54 @@ TEST_P(ScreenshotTour, CapitalsWelcome) {
   Shot("11-capitals-welcome");
 }
 
-TEST_P(ScreenshotTour, MenuAndLoading) {
+// Every view of the menu scene, and the loading scene on the way to a level.
+TEST_P(ScreenshotTour, MenuViews) {
   GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
   engine->sceneManager().backgroundLoadFrames = 6;
+  // Some play behind the menus: stars in world 9 (one short of its fly level), a highscore.
+  for (const auto& [hash, stars] : {std::pair{"9,1", 3}, std::pair{"9,2", 1}}) FilePrefs::Instance().SetInt(std::string(hash) + "StarsEarnedHighest", stars);
+  HighscoreList scores;
+  scores.AddOrUpdateHighscore(9, QuestionName::WAAR_GELDERLAND, 14);
+  scores.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 9);
+  scores.SyncToPrefs();
+  FilePrefs::Instance().SetString("lastlevelplayed", "9,1");
   engine->sceneManager().LoadSceneNow("Menu");
-  Shot("7-menu");
-  TapUI(Object("Speel"));
+  Wait(1.6f);
+  Shot("menu-1-main");
+  auto* menu = Find(MenuScene::kMainMenu)->GetComponent<UIMainMenu>();
+  menu->showWorldMenu();
+  Wait(2.1f);
+  Shot("menu-2-worlds");
+  menu->showLevelMenu(9);
+  Wait(2.6f);
+  Shot("menu-3-levels");
+  for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->PlayButtons)
+    if (b->LevelHash == "9,5") TapUI(b->gameObject());
+  Wait(0.8f);
+  Shot("menu-4-levels-locked");
+  menu->ShowSelect(9);
+  Wait(0.2f);
+  Shot("menu-5-select");
+  menu->ShowOptions();
+  Wait(0.2f);
+  Shot("menu-6-options");
+  TapUI(Object("ResetButton"));
+  Wait(0.2f);
+  Shot("menu-7-options-sure");
+  menu->ShowInfo();
+  Wait(0.2f);
+  Shot("menu-8-info");
+  menu->showMainMenu(false);
+  menu->ShowHighscores();
+  Wait(0.2f);
+  Shot("menu-9-highscores");
+  menu->showLevelMenu(9);
+  Wait(2.6f);
+  for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->PlayButtons)
+    if (b->LevelHash == "9,1") TapUI(b->gameObject());
   for (int i = 0; i < 10 && activeName() != "Loading"; ++i) Step();
   Step(3);
-  Shot("8-loading");
+  Shot("menu-10-loading");
 }
 
 // Friesland by helicopter: the welcome, in flight with the countdown, over the place reached.
@@ -186,7 +233,35 @@ TEST_P(ScreenshotTour, WorldsFramed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour, ::testing::Values(std::pair{540, 960}, std::pair{960, 540}));
+// Edit mode on Friesland: a selected place, the search field with a name typed, a new
+// place, and the exit dialog.
+TEST_P(ScreenshotTour, EditScreen) {
+  OpenEdit("3,1");
+  Wait(1);
+  Shot("20-edit");
+  TapPlace(Place("sneek"));
+  Tap("SelectedButton");
+  Wait(0.5f);
+  Shot("21-edit-selected");
+  Tap("SearchButton");
+  Type("Fryslân");
+  Step(20);
+  Shot("22-edit-search");
+  Enter();
+  Wait(2.2f);
+  Shot("23-edit-new-place");
+  Tap("ExitButton");
+  Shot("24-edit-exit");
+  Tap("StayButton");
+  Tap("SelectButton");
+  Step(30);
+  Shot("25-edit-select");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour, ::testing::Values(std::pair{540, 960}, std::pair{1280, 720},
+                                                                      std::pair{1200, 540}));
+
+
 
 }  // namespace
 #endif

@@ -9,26 +9,78 @@ namespace Text {
 namespace {
 char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// Latin-1 Supplement and Latin Extended-A: every pair whose two letters take two bytes.
+// Dotted and dotless i (U+0130, U+0131) are left alone: their partners take one byte.
+uint32_t LowerLatin(uint32_t c) {
+  if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
+  if (c == 0x178) return 0xFF;
+  const bool evenUpper = (c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+  const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  if ((evenUpper && c % 2 == 0) || (oddUpper && c % 2 == 1)) return c + 1;
+  return c;
+}
+
+uint32_t UpperLatin(uint32_t c) {
+  if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 0x20;
+  if (c == 0xFF) return 0x178;
+  const bool evenUpper = (c >= 0x101 && c <= 0x12F) || (c >= 0x133 && c <= 0x137) || (c >= 0x14B && c <= 0x177);
+  const bool oddUpper = (c >= 0x13A && c <= 0x148) || (c >= 0x17A && c <= 0x17E);
+  if ((evenUpper && c % 2 == 1) || (oddUpper && c % 2 == 0)) return c - 1;
+  return c;
+}
+
+// The two-byte sequence at s[i] as a code point, or 0 when there is none.
+uint32_t TwoByteAt(std::string_view s, size_t i) {
+  if (i + 1 >= s.size()) return 0;
+  const auto lead = static_cast<unsigned char>(s[i]);
+  const auto next = static_cast<unsigned char>(s[i + 1]);
+  if ((lead & 0xE0) != 0xC0 || (next & 0xC0) != 0x80) return 0;
+  return ((lead & 0x1Fu) << 6) | (next & 0x3Fu);
+}
+
+std::string MapCase(std::string_view s, char (*ascii)(char), uint32_t (*latin)(uint32_t)) {
+  std::string out(s);
+  for (size_t i = 0; i < out.size(); ++i) {
+    if (const uint32_t c = TwoByteAt(out, i)) {
+      const uint32_t mapped = latin(c);
+      out[i] = static_cast<char>(0xC0 | (mapped >> 6));
+      out[i + 1] = static_cast<char>(0x80 | (mapped & 0x3F));
+      ++i;
+    } else {
+      out[i] = ascii(out[i]);
+    }
+  }
+  return out;
+}
 }  // namespace
 
-std::string ToLower(std::string_view s) {
-  std::string out(s);
-  for (auto& c : out) c = LowerAscii(c);
-  return out;
-}
+std::string ToLower(std::string_view s) { return MapCase(s, LowerAscii, LowerLatin); }
 
-std::string ToUpper(std::string_view s) {
-  std::string out(s);
-  for (auto& c : out) c = UpperAscii(c);
-  return out;
-}
+std::string ToUpper(std::string_view s) { return MapCase(s, UpperAscii, UpperLatin); }
 
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
+  // Case mapping keeps byte lengths, so texts of different lengths never match.
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
-    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+    const uint32_t ca = TwoByteAt(a, i);
+    const uint32_t cb = TwoByteAt(b, i);
+    if (ca && cb) {
+      if (LowerLatin(ca) != LowerLatin(cb)) return false;
+      ++i;
+    } else if (ca || cb || LowerAscii(a[i]) != LowerAscii(b[i])) {
+      return false;
+    }
   }
   return true;
+}
+
+size_t CharacterCount(std::string_view s) {
+  size_t count = 0;
+  for (const char c : s) {
+    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++count;
+  }
+  return count;
 }
 
 bool StartsWith(std::string_view s, std::string_view prefix) {

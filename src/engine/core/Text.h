@@ -5,13 +5,16 @@
 #include <type_traits>
 #include <vector>
 
-// Text helpers with invariant (culture-independent) rules. Case mapping is ASCII-only,
-// which is what the game's identifiers and comparisons need.
+// Text helpers with invariant (culture-independent) rules on UTF-8. Case mapping covers
+// ASCII and the accented Latin letters of Dutch and its neighbours (Fryslân, Curaçao, the
+// ligature IJ), one letter for one of the same byte length; other text is left as it is.
 namespace Text {
 
 std::string ToLower(std::string_view s);
 std::string ToUpper(std::string_view s);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// Characters (code points) of UTF-8 text, not bytes.
+size_t CharacterCount(std::string_view s);
 bool StartsWith(std::string_view s, std::string_view prefix);
 bool EndsWith(std::string_view s, std::string_view suffix);
 std::string ReplaceAll(std::string_view s, std::string_view from, std::string_view to);

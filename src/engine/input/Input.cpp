@@ -144,6 +144,7 @@ void Input::BeginFrame() {
   buttonUp_ = {};
   keyDown_ = {};
   keyUp_ = {};
+  keyUpTaken_ = {};
   frameText_.clear();
   edits_.clear();
 

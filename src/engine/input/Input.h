@@ -64,6 +64,14 @@ class Input : public EngineSystem {
   bool GetKey(Key key) const { return keyHeld_[Index(key)]; }
   bool GetKeyDown(Key key) const { return keyDown_[Index(key)]; }
   bool GetKeyUp(Key key) const { return keyUp_[Index(key)]; }
+  // The key's release for the one reader that acts on it: true for the first asker in the
+  // frame of the release, false for every later one (so Enter that opens a view does not
+  // also press that view's button in the same frame).
+  bool ConsumeKeyUp(Key key) {
+    if (!keyUp_[Index(key)] || keyUpTaken_[Index(key)]) return false;
+    keyUpTaken_[Index(key)] = true;
+    return true;
+  }
 
   // "Mouse X" and "Mouse Y": the mouse's movement this frame in pixels times 0.1; any other
   // name reads 0 (and is logged once).
@@ -120,6 +128,6 @@ class Input : public EngineSystem {
   Vector2 mousePosition_, mouseFrameStart_, mouseDelta_, scroll_;
   std::array<bool, 3> buttonHeld_{}, buttonDown_{}, buttonUp_{};
   static constexpr size_t kKeys = EnumNames<Key>::names.size();
-  std::array<bool, kKeys> keyHeld_{}, keyDown_{}, keyUp_{};
+  std::array<bool, kKeys> keyHeld_{}, keyDown_{}, keyUp_{}, keyUpTaken_{};
   mutable std::vector<std::string> warnedAxes_;
 };

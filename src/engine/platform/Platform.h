@@ -33,4 +33,8 @@ class Platform {
   virtual bool StartAudio(AudioMixer mixer) = 0;
   // After this the mixer is never called again.
   virtual void StopAudio() = 0;
+
+  // Whether a text field has the typing focus, told when that changes: a phone shows or
+  // hides its keyboard, a desktop delivers typed text only meanwhile.
+  virtual void SetTextInput(bool active) { (void)active; }
 };

@@ -73,6 +73,7 @@ void InputField::DeactivateInputField() {
 void InputField::BeginEdit() {
   if (focused_) return;
   focused_ = true;
+  ++edits_;
   focusTime_ = engine().time().unscaledTime;
   SyncWidgets();
 }
@@ -101,8 +102,10 @@ void InputField::OnBackspace() {
 
 void InputField::OnSubmit() {
   if (!focused_) return;
+  const unsigned edit = edits_;
   onSubmit.Invoke(text_);
-  DeactivateInputField();
+  // A listener that refused the text and opened the field again keeps it open.
+  if (edits_ == edit) DeactivateInputField();
 }
 
 void InputField::OnFocusLost() { DeactivateInputField(); }

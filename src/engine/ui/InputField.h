@@ -66,6 +66,7 @@ class InputField : public Graphic, public ITextInputTarget, public IPointerDownH
 
   std::string text_;
   bool focused_ = false;
+  unsigned edits_ = 0;  // edits begun, so a submit can tell that a listener began a new one
   float focusTime_ = 0;
   TextLayout layout_;
 };

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/input/Input.h"
+#include "engine/ui/UISystem.h"
 
 namespace UI {
 namespace {
@@ -69,6 +72,18 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 }
 
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+
+void ScrollRect::Update() {
+  const Input* input = engine().GetSystem<Input>();
+  if (!input || !input->mousePresent()) return;
+  const Vector2 wheel = input->mouseScrollDelta();
+  if (wheel.x == 0 && wheel.y == 0) return;
+  const UISystem* ui = engine().GetSystem<UISystem>();
+  GameObject* over = ui ? ui->RaycastUI(input->mousePosition()) : nullptr;
+  if (!over || !(&over->transform() == &transform() || over->transform().IsChildOf(transform()))) return;
+  // Rolled towards the user (y < 0) brings the lower lines up.
+  ScrollBy({wheel.x * wheelStep, -wheel.y * wheelStep});
+}
 
 void ScrollRect::LateUpdate() { Clamp(); }
 

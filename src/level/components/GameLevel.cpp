@@ -64,6 +64,7 @@ void GameLevel::InitTexts() {
   const WorldDef* world = Levels::GetWorldDef(mLevelDef->WorldIndex);
   if (!world) return;
   if (uiHeaderPlay) uiHeaderPlay->SetLevelName(world->mWorldName);
+  if (uiHeaderEdit) uiHeaderEdit->SetLevelName(world->mWorldName);
 }
 
 void GameLevel::CollectActive(Transform& root, std::vector<Transform*>& out) {
@@ -133,12 +134,14 @@ void GameLevel::LoadLevel(LevelDef& pLevelDef) {
   const int32_t questions = questionManager->Init(pLevelDef, markers, mIsEditMode);
 
   if (uiHeaderPlay) uiHeaderPlay->gameObject().SetActive(!mIsEditMode);
+  if (uiHeaderEdit) uiHeaderEdit->gameObject().SetActive(mIsEditMode);
   if (!mIsEditMode) {
     PrepareForStartAndWelcome(questions);
   } else if (editManager) {
     editManager->gameObject().SetActive(true);
-    // FIXME: hand the level, questionnaire, holder and map to the edit controller once it exists.
+    editManager->Init(pLevelDef, questionManager->GetQuestionnaire(), this_level_markerHolder, this_level_mapControl);
     questionManager->setEnabled(false);
+    if (uiHeaderEdit) uiHeaderEdit->levelDef = &pLevelDef;
   }
 }
 

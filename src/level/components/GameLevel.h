@@ -8,6 +8,7 @@
 #include "engine/core/Prefab.h"
 #include "vocabulary/Vocabulary.h"
 
+class EditHeaderBase;
 class EditManagerBase;
 class HighscoreManager;
 class LevelDef;
@@ -40,7 +41,7 @@ class GameLevel : public Component {
   GameObject* uiOepsNoQuestions = nullptr;
   HighscoreManager* highscoreManager = nullptr;
   UIHeader* uiHeaderPlay = nullptr;
-  UIHeaderEdit* uiHeaderEdit = nullptr;  // FIXME: comes with edit mode; the steps that need it are skipped
+  EditHeaderBase* uiHeaderEdit = nullptr;
   GameObject* UIPanAltrnative = nullptr;
   GameObject* Advertising = nullptr;
   QuestionManager* questionManager = nullptr;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
+
 std::optional<std::map<std::string, std::string>>& SceneLoaderAsync::parameters() {
   static std::optional<std::map<std::string, std::string>> params;
   return params;
@@ -60,6 +62,13 @@ void SceneLoaderAsync::ReLoadScene(const std::string& sceneName) { LoadNow(scene
 void SceneLoaderAsync::LoadNow(const std::string& sceneName) { engine().sceneManager().LoadScene(sceneName); }
 
 void SceneLoaderAsync::LoadScenesInOrder(const std::string& sceneName) {
+  // A second tap in the frames before "Loading" replaces the menu would start a second load
+  // over the first one.
+  if (loadingInOrder_) {
+    Log::Warning("Scene load of '" + sceneName + "' ignored: a load is already under way.");
+    return;
+  }
+  loadingInOrder_ = true;
   auto loading = std::make_shared<std::shared_ptr<AsyncOperation>>();
   StartCoroutine(MakeSteps({
       [this, loading] {
@@ -68,6 +77,10 @@ void SceneLoaderAsync::LoadScenesInOrder(const std::string& sceneName) {
         return Yield::Until([op] { return op->isDone; });
       },
       [this, sceneName] { return Yield::Nested(LoadScene(sceneName)); },
+      [this] {
+        loadingInOrder_ = false;
+        return Yield::Done();
+      },
   }));
 }
 

@@ -27,8 +27,10 @@ class SceneLoaderAsync : public Singleton2<SceneLoaderAsync> {
   void LoadSceneWithParams(const std::string& sceneName, const std::string& paramKey, const std::string& paramValue);
   void ReLoadScene(const std::string& sceneName);
 
-  // "Loading" in the background, then the scene itself with progress shown.
+  // "Loading" in the background, then the scene itself with progress shown; ignored while
+  // such a load is under way.
   void LoadScenesInOrder(const std::string& sceneName);
+  bool IsLoadingInOrder() const { return loadingInOrder_; }
   // One background load of a scene, reporting progress until it is active.
   std::unique_ptr<Routine> LoadScene(const std::string& sceneName);
 
@@ -36,5 +38,6 @@ class SceneLoaderAsync : public Singleton2<SceneLoaderAsync> {
   void LoadNow(const std::string& sceneName);
 
   float _loadingProgress = 0;
+  bool loadingInOrder_ = false;
   static std::optional<std::map<std::string, std::string>>& parameters();
 };

@@ -163,7 +163,8 @@ bool CameraHandler::IsMoving() const {
 }
 
 void CameraHandler::OnSwipe(Vector2 delta) {
-  if (followMode) return;
+  swipePanned_ = !followMode && !panHeld_;
+  if (!swipePanned_) return;
   StopGlide();
   // The finger takes the camera over from an eased move.
   if (TweenSystem* tweens = engine().GetSystem<TweenSystem>()) tweens->Stop(moveTween_);
@@ -179,7 +180,8 @@ void CameraHandler::OnPinch(float oldDistance, float newDistance) {
 }
 
 void CameraHandler::OnFling(Vector2 velocity) {
-  if (followMode || velocity.magnitude() < flingMinSpeed) return;
+  // Only a swipe that panned the map glides on (not one that dragged a marker).
+  if (followMode || panHeld_ || !swipePanned_ || velocity.magnitude() < flingMinSpeed) return;
   fling_ = velocity;
   flingTime_ = 0;
 }

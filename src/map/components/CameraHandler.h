@@ -55,6 +55,10 @@ class CameraHandler : public Component, public IMessageReceiver {
   // Each axis by itself, against the view size of the previous frame.
   Vector2 ClampToCanvas(Vector2 point) const;
 
+  // While held (a marker being dragged in edit mode) swipes do not pan the map.
+  void HoldPan(bool held) { panHeld_ = held; }
+  bool PanHeld() const { return panHeld_; }
+
   void OnTap(Vector2 screen);
   void OnSwipe(Vector2 delta);
   void OnPinch(float oldDistance, float newDistance);
@@ -80,4 +84,6 @@ class CameraHandler : public Component, public IMessageReceiver {
   float zoomTo_ = 0;
   Vector2 fling_;  // pixels per second, screen direction of the finger
   float flingTime_ = 0;
+  bool swipePanned_ = false;  // the last swipe report moved the map
+  bool panHeld_ = false;
 };

@@ -1,15 +1,32 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 
+class LevelDef;
+class MapControl;
 class MarkerControl;
+class Questionnaire;
 
-// What markers need of the edit mode's components. The edit controller, the padlock and
-// the difficulty badge derive from these, so that markers do not depend on edit mode.
+// What markers and the level play controller need of edit mode's components. The edit
+// controller, its header, the padlock and the difficulty badge derive from these, so that
+// neither markers nor the level play controller depend on edit mode.
 
-// The edit controller: told when a marker is chosen in edit mode.
+// The edit controller: started by the level play controller, told when a marker is chosen.
 class EditManagerBase : public Component {
  public:
+  // The start of edit mode, once the map's markers are prepared for editing; the
+  // questionnaire is the quiz's own, shared for the scene's lifetime.
+  virtual void Init(LevelDef& levelDef, Questionnaire* questionnaire, Transform* parentMarkerHolder,
+                    MapControl* mapControl) = 0;
   virtual void OnMarkerSelected(MarkerControl& marker) = 0;
+};
+
+// The header of the edit screen: the level play controller names the level.
+class EditHeaderBase : public Component {
+ public:
+  LevelDef* levelDef = nullptr;
+  virtual void SetLevelName(const std::string& name) = 0;
 };
 
 // The padlock on the object tagged "LockedManager": while locked, built-in markers stay put.

@@ -61,21 +61,24 @@ CameraHandler* MapControl::MainCameraHandler() const {
   return main ? main->GetComponent<CameraHandler>() : nullptr;
 }
 
-void MapControl::FitToScreen(CameraHandler& handler) {
+bool MapControl::FitToScreen(CameraHandler& handler, CameraFrame& frame) {
   auto* framing = handler.GetComponent<CameraFraming>();
-  if (!framing || !frameArea) return;
-  const CameraFrame frame = framing->Frame(*frameArea);
-  const Vector3 p = transform().position();
-  targetOffset = {frame.aim.x - p.x, frame.aim.y - p.y};
-  targetZoom = frame.zoom;
+  if (!framing || !frameArea) return false;
+  frame = framing->Frame(*frameArea);
+  return true;
 }
 
 void MapControl::MoveCameraToAndWait() {
   CameraHandler* handler = MainCameraHandler();
   if (!handler) return;
-  FitToScreen(*handler);
-  handler->MoveCameraTo(GetMapFocusPosition(), 2);
-  handler->ZoomCameraTo(targetZoom, 2);
+  CameraFrame frame;
+  if (FitToScreen(*handler, frame)) {
+    handler->MoveCameraTo(Vector2{frame.aim.x, frame.aim.y}, 2);
+    handler->ZoomCameraTo(frame.zoom, 2);
+  } else {
+    handler->MoveCameraTo(GetMapFocusPosition(), 2);
+    handler->ZoomCameraTo(targetZoom, 2);
+  }
   if (auto* detector = handler->GetComponent<GestureDetector>()) detector->setEnabled(EnabldedPanAndZoom);
 }
 

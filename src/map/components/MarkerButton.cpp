@@ -1,6 +1,8 @@
 #include "map/components/MarkerButton.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "map/components/CameraHandler.h"
 #include "map/components/EditHooks.h"
 #include "map/components/MarkerControl.h"
 
@@ -21,8 +23,10 @@ void MarkerButton::OnPointerDown(PointerEventData&) {
   ButtonDowned.Invoke();
 }
 
-void MarkerButton::OnPointerExit(PointerEventData&) {
-  IsDragging = false;
+void MarkerButton::OnPointerExit(PointerEventData& e) {
+  // A finger that outruns its marker for a frame keeps dragging it; only a blocking area
+  // or the release ends a drag.
+  if (!e.dragging) StopDragging();
   if (!IsTouched) return;
   IsTouched = false;
   ButtonCanceled.Invoke();
@@ -40,9 +44,24 @@ void MarkerButton::OnBeginDrag(PointerEventData& e) {
   if (!control) return;
   const EditLockerBase* lock = EditLocker.get();
   if (lock && lock->EditLocked && !control->CustomizedMarker) return;
+  // The dragged marker becomes the selection, so the drag is confirmed or undone with it.
+  if (EditManagerBase* manager = control->editManager.get()) manager->OnMarkerSelected(*control);
   const Vector3 offset = control->transform().position() - e.worldPosition;
   ObjectDragOffset = {offset.x, offset.y, 0};
   IsDragging = true;
+  HoldCameraPan(true);
+}
+
+void MarkerButton::StopDragging() {
+  if (IsDragging) HoldCameraPan(false);
+  IsDragging = false;
+}
+
+void MarkerButton::OnDisable() { StopDragging(); }
+
+void MarkerButton::HoldCameraPan(bool held) const {
+  Camera* camera = Camera::main(engine());
+  if (auto* handler = camera ? camera->GetComponent<CameraHandler>() : nullptr) handler->HoldPan(held);
 }
 
 void MarkerButton::MoveParentTo(const PointerEventData& e) {
@@ -59,5 +78,5 @@ void MarkerButton::OnDrag(PointerEventData& e) {
 void MarkerButton::OnEndDrag(PointerEventData& e) {
   if (!IsEditMode || !IsDragging) return;
   MoveParentTo(e);
-  IsDragging = false;
+  StopDragging();
 }

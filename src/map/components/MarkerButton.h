@@ -34,13 +34,17 @@ class MarkerButton : public Component,
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
   // The pointer went on to another object (a blocking area): the drag stops.
-  void OnEnteredOtherObject() { IsDragging = false; }
+  void OnEnteredOtherObject() { StopDragging(); }
 
  protected:
   // First frame: finds the parent marker and the edit lock.
   void Start() override;
+  // A drag cut short by a hidden or removed marker lets the map pan again.
+  void OnDisable() override;
 
  private:
   void Lookup();
   void MoveParentTo(const PointerEventData& e);
+  void StopDragging();
+  void HoldCameraPan(bool held) const;
 };

@@ -45,6 +45,12 @@ bool MarkerTapArea::RayHit(Vector2 world, float& rank) const {
   // Tiers apart by more than any distance on the map (world units: kilometres), small
   // enough that floats still tell near from nearer.
   constexpr float kTier = 1000;
+  // In edit mode a tap beside a marker is for the map (it puts the selected place there),
+  // and of markers drawn over one another the one made last answers.
+  if (marker && marker->editManager) {
+    rank = 0;
+    return onPicture;
+  }
   if (!marker || !marker->inplay) {
     rank = 4 * kTier + distance;
     return onPicture;

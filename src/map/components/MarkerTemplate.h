@@ -19,7 +19,8 @@ Prefab MakeMarkerTemplate();
 // drawn under the finger, and last to a marker out of play under the finger; within each
 // the place nearest to the tap wins. So a tap at a place's point answers for that place,
 // and a lake's circle never hides a town's pin (only the lake's own point, where it lies
-// under the pin, does).
+// under the pin, does). In edit mode markers answer on their pictures only, the one made
+// last on top: a tap beside one is for the map.
 class MarkerTapArea : public CircleCollider2D {
  public:
   float minTargetPoints = 44;

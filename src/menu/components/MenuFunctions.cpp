@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "level/LevelDef.h"
 #include "level/components/GameLevel.h"
+#include "quiz/components/QuestionManager.h"
 #include "loading/components/SceneLoaderAsync.h"
 
 int MenuFunctions::CurrentWorld() const {
@@ -32,16 +33,35 @@ void MenuFunctions::Edit(int level, int world) {
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine())) loader->LoadGameByWorldLevel(world, level, true);
 }
 
-void MenuFunctions::Exit() {
-  QuitRequest* quit = engine().GetSystem<QuitRequest>();
+bool QuitRequest::Ask(Engine& engine) {
+  QuitRequest* quit = engine.GetSystem<QuitRequest>();
   if (!quit) {
     Log::Warning("Exit: this run has no way to quit (no QuitRequest system); ignored.");
-    return;
+    return false;
   }
   quit->requested = true;
+  return true;
+}
+
+void MenuFunctions::Exit() { QuitRequest::Ask(engine()); }
+
+void MenuFunctions::OnEscape() {
+  GameLevel* level = gameLevel;
+  const auto shown = [](const GameObject* panel) { return panel && panel->activeInHierarchy(); };
+  if (!level || level->IsEditMode()) {
+    BackToMenuLevel();
+  } else if (shown(level->uiPaused)) {
+    BackToMenuLevel();  // the second escape: the pause panel asked
+  } else if (level->questionManager && level->questionManager->IsPlaying()) {
+    level->OnPaused();
+  } else if (shown(level->uiHighscores)) {
+    level->ShowFinishedAgain();
+  } else {
+    BackToMenuLevel();
+  }
 }
 
 void MenuFunctions::Update() {
-  const Input* input = engine().GetSystem<Input>();
-  if (input && input->GetKeyUp(Key::Escape)) BackToMenuLevel();
+  Input* input = engine().GetSystem<Input>();
+  if (input && input->ConsumeKeyUp(Key::Escape)) OnEscape();
 }

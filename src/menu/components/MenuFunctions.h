@@ -8,10 +8,13 @@ class GameLevel;
 class QuitRequest : public EngineSystem {
  public:
   bool requested = false;
+  // Asks the engine's quit system; false (and a warning) when the run has none.
+  static bool Ask(Engine& engine);
 };
 
 // The game scene's ways out: back to the world or level menu of the level being played,
-// the question selection, the same level again, edit mode, quit.
+// the question selection, the same level again, edit mode, quit. The escape key steps back:
+// a level in play pauses first (asking), and a second escape from the pause panel leaves.
 class MenuFunctions : public Component {
  public:
   GameLevel* gameLevel = nullptr;
@@ -28,7 +31,11 @@ class MenuFunctions : public Component {
   // The world of the level being played; world 3, the game level's own fallback, without one.
   int CurrentWorld() const;
 
+  // The escape key: pause a play, leave from the pause panel, close the score list, else
+  // back to the level menu (in edit mode at once).
+  void OnEscape();
+
  protected:
-  // Every frame: the escape key's release leads back to the level menu.
+  // Every frame: the escape key's release.
   void Update() override;
 };

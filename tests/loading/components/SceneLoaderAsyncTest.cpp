@@ -42,6 +42,22 @@ TEST_F(LoaderFixture, GameWithEditFlagThenHashLeavesOnlyTheLevel) {
   EXPECT_EQ(SceneLoaderAsync::GetParam("editmode"), "");
 }
 
+TEST_F(LoaderFixture, ASecondLoadWhileOneIsUnderWayIsIgnored) {
+  LogCapture log;
+  auto* loader = SceneLoaderAsync::Instance(engine);
+  loader->LoadGameByWorldLevelHash("3,1");
+  RunFrames(1);
+  EXPECT_TRUE(loader->IsLoadingInOrder());
+  loader->LoadSceneByName("Menu");  // a second tap before "Loading" has replaced the menu
+  EXPECT_TRUE(log.Contains("Scene load of 'Menu' ignored: a load is already under way."));
+  RunFrames(20);
+  EXPECT_EQ(loads, (std::vector<std::string>{"Loading", "Game"}));
+  EXPECT_FALSE(loader->IsLoadingInOrder());
+  loader->LoadSceneByName("Menu");
+  RunFrames(20);
+  EXPECT_EQ(engine.sceneManager().activeScene()->name(), "Menu") << "once done, the next load runs";
+}
+
 TEST_F(LoaderFixture, ReturnsLoadTheMenuAtOnceWithOneShowKey) {
   auto* loader = SceneLoaderAsync::Instance(engine);
   loader->ReturnToMainAndLevel(7);

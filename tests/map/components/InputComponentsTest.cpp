@@ -17,6 +17,7 @@
 #include "map/components/PanAndZoomButton.h"
 #include "map/components/SpriteDetector.h"
 #include "map/components/SwipeManager.h"
+#include "map/components/CameraHandler.h"
 #include "map/components/TouchReceiver.h"
 #include "map/components/ZoTouchButton.h"
 #include "support/LogCapture.h"
@@ -24,6 +25,7 @@
 namespace {
 class FakeEditManager : public EditManagerBase {
  public:
+  void Init(LevelDef&, Questionnaire*, Transform*, MapControl*) override {}
   std::vector<MarkerControl*> selected;
   void OnMarkerSelected(MarkerControl& marker) override { selected.push_back(&marker); }
 };
@@ -101,15 +103,30 @@ TEST_F(InputScene, AnEditDragMovesAMarkerWithTheFinger) {
   auto& editor = scene->CreateGameObject("editor").AddComponent<FakeEditManager>();
   dokkum.InitForEdit(editor);
   dokkum.SetInplay(true);
+  auto& handler = camera->gameObject().AddComponent<CameraHandler>();
   Step(2);
   const Vector3 head = HeadOf(dokkum);
   const Vector2 from = inject->WorldToScreen(head);
-  inject->Drag(from, from + Vector2{0, 120}, 12);
+  inject->Press(from);
+  inject->Step();
+  for (int i = 1; i <= 6; ++i) {
+    inject->MoveTo(from + Vector2{0, 20.0f * static_cast<float>(i)});
+    inject->Step();
+    EXPECT_TRUE(handler.PanHeld()) << "the map stays put under a dragged marker";
+  }
+  // The drag made it the edit selection once, before it moved (a drag is no click).
+  EXPECT_EQ(editor.selected, std::vector<MarkerControl*>{&dokkum});
+  inject->Release();
+  inject->Step();
+  EXPECT_FALSE(handler.PanHeld());
   const Vector3 moved = dokkum.transform().position();
   EXPECT_NEAR(moved.x, 5, 0.05f);
-  EXPECT_GT(moved.y, 15);
+  EXPECT_GT(moved.y, 11);
   EXPECT_EQ(moved.z, 0);
-  EXPECT_TRUE(editor.selected.empty());  // a drag is no click
+  // Steps of twice the drag threshold: the marker kept up with the finger all the way.
+  const Vector2 under = inject->WorldToScreen(HeadOf(dokkum));
+  EXPECT_NEAR(under.y, from.y + 120, 3.0f);
+  EXPECT_EQ(editor.selected.size(), 1u);
 }
 
 TEST_F(InputScene, CanvasBlockStopsAMarkerDrag) {

@@ -114,6 +114,14 @@ double SdlPlatform::Seconds() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+void SdlPlatform::SetTextInput(bool active) {
+  if (active) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
 bool SdlPlatform::StartAudio(AudioMixer mixer) {
   if (headless()) return false;
   return audio_.Open(std::move(mixer));

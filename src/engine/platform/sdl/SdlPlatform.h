@@ -41,6 +41,7 @@ class SdlPlatform : public Platform {
   double Seconds() const override;
   bool StartAudio(AudioMixer mixer) override;
   void StopAudio() override { audio_.Close(); }
+  void SetTextInput(bool active) override;
 
   bool headless() const { return window_ == nullptr; }
   // The frame drawn so far as 8-bit RGBA, top row first.

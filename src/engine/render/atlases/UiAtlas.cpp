@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -5,7 +6,7 @@
 #include "engine/render/atlases/AuthoredAtlases.h"
 #include "engine/render/atlases/ShapeKit.h"
 
-// Interface pictures: stars, lock, helicopter, number badges, question-type icons, panels,
+// Interface pictures: stars, locks, helicopter, number badges, question-type icons, panels,
 // buttons, switches and list lines. Thick shapes and strong outlines so that they read on a
 // phone at thumb size.
 namespace {
@@ -45,6 +46,21 @@ Sprite Lock() {
                     {Line(ArcPoints({0, 16}, 26, 0, 180, 16), 12, kSteel), Line({{26, 16}, {26, 0}}, 12, kSteel),
                      Line({{-26, 16}, {-26, 0}}, 12, kSteel), Box({0, -28}, {88, 68}, 12, kInk),
                      Box({0, -28}, {78, 58}, 9, kOrange), Disc({0, -22}, 18, kInk),
+                     Poly({{-5, -24}, {5, -24}, {7, -46}, {-7, -46}}, kInk)});
+}
+
+Sprite SelectionRing() {
+  // Behind the place being edited: a broad white ring between two dark edges, seen on land
+  // and on water alike.
+  return MakeSprite("selection_ring", {128, 128}, 32,
+                    {Ring({0, 0}, 124, 8, kInk), Ring({0, 0}, 110, 16, Color::white()), Ring({0, 0}, 92, 6, kInk)});
+}
+
+Sprite LockOpen() {
+  // The shackle swung up and open on the right: edit mode's padlock when it lets go.
+  return MakeSprite("lock_open", {96, 128}, 32,
+                    {Line(ArcPoints({0, 30}, 26, 0, 180, 16), 12, kSteel), Line({{-26, 30}, {-26, 0}}, 12, kSteel),
+                     Box({0, -28}, {88, 68}, 12, kInk), Box({0, -28}, {78, 58}, 9, kOrange), Disc({0, -22}, 18, kInk),
                      Poly({{-5, -24}, {5, -24}, {7, -46}, {-7, -46}}, kInk)});
 }
 
@@ -152,6 +168,29 @@ Sprite LineBackground(int index) {
   return MakeSprite("line_bg_" + std::to_string(index), {512, 64}, 32, {Box({0, 0}, {512, 60}, 10, fill)});
 }
 
+Sprite Windmill() {
+  // A polder mill on the horizon: a tapering tower, a cap and four sails turned off the axes.
+  const Color body = Color::FromRgb(0x3B3B3B), sail = Color::FromRgb(0xF2F2F2, 0.92f);
+  const Vector2 hub{0, 40};
+  Sprite s = MakeSprite("deco_windmill", {240, 280}, 32,
+                        {Poly({{-36, -140}, {36, -140}, {18, 36}, {-18, 36}}, body), Ellipse(hub, {46, 32}, body),
+                         Box({0, -122}, {24, 34}, 8, Color::FromRgb(0x6E4B2A))});
+  for (float degrees : {30.0f, 120.0f}) s.shapes.push_back(TurnedBox(hub, {220, 8}, degrees, body));
+  for (float degrees : {30.0f, 120.0f, 210.0f, 300.0f}) {
+    const float rad = degrees * 3.14159265f / 180;
+    s.shapes.push_back(TurnedBox({hub.x + std::cos(rad) * 62, hub.y + std::sin(rad) * 62}, {96, 26}, degrees, sail));
+  }
+  s.shapes.push_back(Disc(hub, 14, kInk));
+  return s;
+}
+
+Sprite Cloud() {
+  const Color white = Color::FromRgb(0xFFFFFF, 0.9f);
+  return MakeSprite("deco_cloud", {256, 112}, 32,
+                    {Ellipse({-52, -16}, {120, 72}, white), Ellipse({10, 8}, {140, 96}, white),
+                     Ellipse({70, -14}, {110, 70}, white), Box({4, -34}, {220, 40}, 20, white)});
+}
+
 Sprite ArrowBack() {
   return MakeSprite("arrow_back", {96, 96}, 32,
                     {Disc({0, 0}, 92, kInk), Disc({0, 0}, 84, Color::white()),
@@ -165,6 +204,8 @@ std::unique_ptr<SpriteAtlas> BuildUiAtlas() {
   atlas->Add(StarEmpty());
   atlas->Add(ParticleStar());
   atlas->Add(Lock());
+  atlas->Add(LockOpen());
+  atlas->Add(SelectionRing());
   atlas->Add(Helicopter());
   atlas->Add(HelicopterBody());
   atlas->Add(HelicopterRotor());
@@ -186,5 +227,7 @@ std::unique_ptr<SpriteAtlas> BuildUiAtlas() {
   atlas->Add(LineBackground(0));
   atlas->Add(LineBackground(1));
   atlas->Add(ArrowBack());
+  atlas->Add(Windmill());
+  atlas->Add(Cloud());
   return atlas;
 }

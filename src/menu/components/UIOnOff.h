@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+class Animator;
+
+// An on/off switch: its animator shows the state (triggers "On" and "Off"), a tap toggles
+// it. With a preference key (two characters or more) the state is a boolean of the
+// file-backed store, read each time the switch is shown (true when absent) and written on
+// every change.
+class UIOnOff : public Component {
+ public:
+  bool IsOn = false;
+  Animator* animator = nullptr;
+  std::string SelectedOnTrigger = "On";
+  std::string SelectedOffTrigger = "Off";
+  std::string PreferenceKey;
+  // A tap: the switch object's name and the new state.
+  Event<std::string, bool> ToggleSwichAction;
+
+  void Toggle();
+  // Sets the state and shows it (stores nothing).
+  void SetOn(bool value);
+  // Shows the state and stores it under the key.
+  void updateState();
+  bool UsesPreference() const { return PreferenceKey.size() >= 2; }
+
+ protected:
+  // Each show: the animator of its own object, and the stored state when keyed.
+  void OnEnable() override;
+  // Each hide: the store reaches its file (only a keyed switch wrote to it).
+  void OnDisable() override;
+
+ private:
+  void ShowState();
+};

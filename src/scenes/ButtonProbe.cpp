@@ -1,0 +1,76 @@
+#include "scenes/ButtonProbe.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "engine/core/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UISystem.h"
+#include "menu/components/UIButtonPlay.h"
+#include "menu/components/WorldSwipeMenu.h"
+
+namespace {
+std::string Point(Vector2 p) { return std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y)); }
+
+// A click at the button's centre, on the screen, reaches it (nothing lies over it there).
+bool Clickable(const UI::Button& button, const UI::Graphic& graphic, const UISystem* ui, const Screen& screen) {
+  if (!button.IsInteractable() || !ui) return false;
+  const Vector2 centre = graphic.screenBox().centre;
+  if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(screen.width) ||
+      centre.y > static_cast<float>(screen.height))
+    return false;
+  const GameObject* hit = ui->RaycastUI(centre);
+  return hit && (hit == &button.gameObject() || hit->transform().IsChildOf(button.transform()));
+}
+}  // namespace
+
+Vector2 ButtonProbe::ToWindow(const Engine& engine, Vector2 screen) {
+  const Screen& s = engine.screen();
+  const float scale = s.pixelScale > 0 ? s.pixelScale : 1;
+  return {screen.x / scale, (static_cast<float>(s.height) - screen.y) / scale};
+}
+
+std::ostream& ButtonProbe::Out() const { return out ? *out : std::cout; }
+
+void ButtonProbe::Gone(const std::string& name, Seen& seen) {
+  if (seen.reported) Out() << "probe gone " << name << std::endl;
+  seen.reported = false;
+  seen.stillFrames = 0;
+}
+
+void ButtonProbe::OnDestroy() {
+  for (auto& [name, seen] : seen_) Gone(name, seen);
+}
+
+void ButtonProbe::LateUpdate() {
+  for (auto& [name, seen] : seen_) seen.present = false;
+  const UISystem* ui = engine().GetSystem<UISystem>();
+  for (UI::Button* button : engine().FindObjectsOfType<UI::Button>()) {
+    const auto* graphic = button->GetComponent<UI::Graphic>();
+    if (!graphic || !Clickable(*button, *graphic, ui, engine().screen())) continue;
+    const auto* level = button->GetComponent<UIButtonPlay>();
+    const std::string name = level ? "Level" + level->LevelHash : button->gameObject().name;
+    const Vector2 at = ToWindow(engine(), graphic->screenBox().centre);
+    Seen& seen = seen_[name];
+    seen.present = true;
+    if ((at - seen.at).magnitude() > 0.5f) {
+      Gone(name, seen);
+      seen.at = at;
+    }
+    if (++seen.stillFrames >= kStillFrames && !seen.reported) {
+      seen.reported = true;
+      Out() << "probe button " << name << " " << Point(at) << std::endl;  // flushed: read while the game runs
+    }
+  }
+  for (auto& [name, seen] : seen_) {
+    if (!seen.present) Gone(name, seen);
+  }
+  if (carousel && carousel->isActiveAndEnabled() && carousel->IsAtRest() &&
+      carousel->currentPosition() != reportedWorld_) {
+    reportedWorld_ = carousel->currentPosition();
+    Out() << "probe world " << reportedWorld_ << std::endl;
+  } else if (carousel && !carousel->isActiveAndEnabled()) {
+    reportedWorld_ = 0;
+  }
+}

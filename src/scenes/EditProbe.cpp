@@ -1,0 +1,61 @@
+#include "scenes/EditProbe.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "edit/components/EditManager.h"
+#include "edit/components/UIEditButton.h"
+#include "engine/anim/TweenSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/input/InputInjector.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
+#include "map/components/MarkerControl.h"
+#include "scenes/ButtonProbe.h"
+
+namespace {
+constexpr int kStillFrames = 30;
+
+std::string Point(Vector2 p) { return std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y)); }
+std::string Hundredths(float v) { return std::to_string(std::lround(v * 100)); }
+}  // namespace
+
+std::ostream& EditProbe::Out() const { return out ? *out : std::cout; }
+
+void EditProbe::Report(const std::string& key, const std::string& line) {
+  std::string& last = last_[key];
+  if (line == last) return;
+  last = line;
+  Out() << line << std::endl;  // flushed: the test reads it while the game runs
+}
+
+void EditProbe::LateUpdate() {
+  if (!edit || !edit->GetLevelDef() || !edit->gameObject().activeInHierarchy()) return;
+  if (!ready_) {
+    const Camera* camera = Camera::main(engine());
+    const TweenSystem* tweens = engine().GetSystem<TweenSystem>();
+    const bool moving = camera && tweens && tweens->Count(camera->gameObject()) > 0;
+    stillFrames_ = moving ? 0 : stillFrames_ + 1;
+    if (stillFrames_ < kStillFrames) return;
+    ready_ = true;
+    Out() << "probe edit ready" << std::endl;
+  }
+  if (edit->mParentMarkerHolder) {
+    for (Transform* child : edit->mParentMarkerHolder->children()) {
+      GameObject& object = child->gameObject();
+      auto* marker = object.GetComponent<MarkerControl>();
+      const GameObject* picture = marker ? marker->marker.get() : nullptr;
+      const auto* area = picture ? picture->GetComponent<Collider2D>() : nullptr;
+      if (!area || !object.activeInHierarchy()) continue;
+      const Shape2D shape = area->worldShape();
+      const Vector2 at = ButtonProbe::ToWindow(engine(), InputInjector::WorldToScreen(engine(), {shape.center.x, shape.center.y, 0}));
+      const Vector3 world = object.transform().position();
+      Report("place " + object.name,
+             "probe place " + object.name + " " + Point(at) + " " + Hundredths(world.x) + " " + Hundredths(world.y));
+    }
+  }
+  if (edit->instructions) Report("line", "probe line " + edit->instructions->text);
+  const std::string selected = edit->selectedButton && edit->selectedButton->label ? edit->selectedButton->label->text : "";
+  Report("selected", "probe selected " + (selected.empty() ? std::string("-") : selected));
+}

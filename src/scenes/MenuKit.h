@@ -1,0 +1,41 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/core/Vector.h"
+#include "scenes/SceneKit.h"
+
+class GameObject;
+class Scene;
+class SfxPlay;
+class Transform;
+class UIMainMenu;
+
+// What a view builder needs: the scene, the canvas it fills and the effects player for button
+// clicks. The question selection is built so in the game scene's edit mode too.
+struct ViewContext {
+  Scene& scene;
+  Transform& canvas;
+  SfxPlay& sfx;
+};
+
+// What the menu scene's view builders share besides: the main menu controller that switches
+// the views.
+struct MenuContext : ViewContext {
+  UIMainMenu& menu;
+};
+
+namespace MenuKit {
+
+// A view: a hidden object over the whole canvas that the main menu switches on and off.
+GameObject& View(ViewContext& m, const std::string& name);
+// A dark card authored at `size`, drawn as large as the canvas allows.
+GameObject& Card(ViewContext& m, Transform& parent, const std::string& name, Vector2 size);
+SceneKit::LabelStyle Text(float size, bool bold = false, TextAnchor alignment = TextAnchor::MiddleCenter,
+                          Color color = Color::white());
+// A button that clicks forward (or, with `back`, back) and then calls `onClick`.
+GameObject& MenuButton(ViewContext& m, Transform& parent, const std::string& name, const std::string& caption,
+                       const SceneKit::Place& place, std::function<void()> onClick, bool accent = false,
+                       float fontSize = 30, bool back = false);
+
+}  // namespace MenuKit

@@ -1,0 +1,95 @@
+# Shared by the end-to-end scripts: the game under a virtual X display, read through its
+# probe lines (WL_PROBE) and driven by real mouse clicks and keys (xdotool).
+#   source "$(dirname "$0")/lib.sh"; e2e_setup "$0" "$@"
+# Sets: bin, work (a temporary folder, removed at exit), keep (WL_E2E_KEEP); starts nothing.
+
+e2e_setup() {
+  local script=$1
+  shift
+  bin=${1:?usage: $script path/to/waarligt}
+  for tool in xvfb-run xdotool; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is missing (Debian packages xvfb, xdotool)"
+      exit 77
+    fi
+  done
+  # Everything below talks to the virtual display: run it inside xvfb-run.
+  if [[ -z "${WL_E2E_INSIDE:-}" ]]; then
+    WL_E2E_INSIDE=1 exec timeout 170 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$script" "$@"
+  fi
+  work=$(mktemp -d)
+  keep=${WL_E2E_KEEP:-}  # a folder to copy the screenshots into
+  pid=
+  mark=0
+  trap e2e_cleanup EXIT
+}
+
+e2e_cleanup() {
+  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  [[ -f "$work/out" ]] && sed 's/^/  stdout: /' "$work/out" | tail -20 >&2
+  [[ -f "$work/err" ]] && grep -v '^\[info\]' "$work/err" | sed 's/^/  stderr: /' | tail -20 >&2
+  exit 1
+}
+
+# Starts the game with the given options, its output in $work/out and $work/err, and waits
+# for its window ($win).
+start_game() {
+  : >"$work/out"
+  mark=0
+  WL_PROBE=1 "$bin" "$@" >"$work/out" 2>"$work/err" &
+  pid=$!
+  win=
+  for ((i = 0; i < 300; i++)); do
+    win=$(xdotool search --name "Waar ligt het" 2>/dev/null | head -1 || true)
+    [[ -n "$win" ]] && break
+    sleep 0.1
+  done
+  [[ -n "$win" ]] || fail "no game window"
+}
+
+# Waits up to $2 seconds for a probe line starting with $1 that came after the mark (the
+# end of the output at the last click): the line goes into $probe_line.
+await() {
+  local prefix=$1 seconds=$2 line
+  for ((i = 0; i < seconds * 10; i++)); do
+    line=$(tail -n +"$((mark + 1))" "$work/out" | grep -n "^$prefix" | tail -1 || true)
+    if [[ -n "$line" ]]; then
+      probe_line=${line#*:}
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before '$prefix'"
+    sleep 0.1
+  done
+  fail "no '$prefix' within $seconds s"
+}
+
+click() {  # window-relative point; later awaits see only what comes after it
+  mark=$(wc -l <"$work/out")
+  xdotool mousemove --window "$win" "$1" "$2"
+  sleep 0.2
+  xdotool click 1
+}
+
+# Clicks the button named $1 where the probe last reported it at rest, waiting up to $2
+# seconds (20) for it to be there ("probe button" as its latest line, not "probe gone").
+click_button() {
+  local name=$1 seconds=${2:-20} line x y
+  for ((i = 0; i < seconds * 10; i++)); do
+    line=$(grep -E "^probe (button|gone) $name( |\$)" "$work/out" | tail -1 || true)
+    if [[ "$line" == "probe button $name "* ]]; then
+      read -r _ _ _ x y <<<"$line"
+      click "$x" "$y"
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its button $name"
+    sleep 0.1
+  done
+  fail "no button $name to click within $seconds s"
+}
+
+is_png() { [[ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" == "89504e470d0a1a0a" ]]; }

@@ -1,0 +1,124 @@
+// The road of one edit: Friesland's map opened in edit mode from the menu, a new place made,
+// moved, resized and renamed, kept, found in a play after the program starts again, deleted
+// and brought back by leaving without keeping. Through the real input path and the real
+// store file.
+#include <gtest/gtest.h>
+
+#include "app/EngineSetup.h"
+#include "engine/prefs/FilePrefs.h"
+#include "scenes/MenuFixture.h"
+
+namespace {
+
+struct EditRoad : MenuPlay {
+  // The program ends and starts again on the same data folder.
+  void Restart() {
+    inject.reset();
+    engine.reset();  // the scenes go; what they still held is written
+    FilePrefs::UseDataFolder(data.Path());
+    SceneLoaderAsync::SetParam("reset", "", true);
+    engine = std::make_unique<Engine>();
+    engine->screen() = {540, 960, 1};
+    AddEngineSystems(*engine);
+    inject = std::make_unique<InputInjector>(*engine, kFrame);
+    GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
+    for (LevelDef& l : Levels::AvailableLevels()) l.SyncFromPrefs();
+  }
+
+  // From the main menu to the world's level menu, and its edit button: through the loading
+  // scene into edit mode.
+  void EnterEditMode(int world) {
+    OpenMenu();
+    GoToWorld(world);
+    Click("EditButton");
+    ASSERT_TRUE(WaitForScene("Loading"));
+    ASSERT_TRUE(WaitForScene(GameScene::kName));
+    Step();
+    Attach();
+  }
+
+  void Leave(const char* answer) {
+    Tap("ExitButton");
+    ASSERT_TRUE(Object("UIExitDialogue").activeSelf());
+    TapUI(Object(answer));
+    ASSERT_EQ(activeName(), "Menu");
+  }
+};
+
+TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
+  EnterEditMode(3);
+  ASSERT_TRUE(level->IsEditMode());
+  EXPECT_EQ(level->mLevelDef->Hash(), "3,1");
+
+  Search("Oude Haven");
+  MarkerControl* haven = Marker("Oude Haven");
+  ASSERT_NE(haven, nullptr);
+  Tap("PositionButton");
+  Wait(2.2f);  // the camera's move to the new place: the spot is taken where it rests
+  const Vector2 spot = FreeMapPoint();
+  const Vector3 world = WorldAt(spot);
+  inject->Tap(spot);
+  Step();
+  ExpectLine("Nieuwe plaats. Ok?", 0);
+  Tap("BiggerButton");
+  Tap("BiggerButton");
+  EXPECT_EQ(haven->size, MarkerSize::XL) << "from M two steps up";
+  Tap("ConfirmButton");
+  ASSERT_EQ(Records().size(), 1u);
+  EXPECT_EQ(Records()[0].size, MarkerSize::XL);
+  EXPECT_NEAR(Records()[0].pos.x, world.x, 0.01f);
+  EXPECT_NEAR(Records()[0].pos.y, world.y, 0.01f);
+
+  TapPlace(*haven);
+  Tap("SelectedButton");
+  Tap("SelectedButton");
+  ASSERT_EQ(Line(), "Plaatsnaam wijzigen?");
+  Type(" Noord");
+  Enter();
+  EXPECT_EQ(Line(), "Aangepast naar: Oude Haven Noord");
+  Tap("ConfirmButton");
+  Leave("KeepButton");
+  Step(2);
+  EXPECT_TRUE(Shown(Menu().uiWorldMenu)) << "back at the world menu";
+  EXPECT_EQ(Carousel().currentPosition(), 3);
+
+  Restart();
+  Open("3,1");
+  MarkerControl* played = Marker("oude haven noord");
+  ASSERT_NE(played, nullptr) << "the kept place is on the map of the next run";
+  EXPECT_EQ(played->mapName, MapName::CUSTOM);
+  EXPECT_NEAR(played->transform().position().x, world.x, 0.01f);
+  EXPECT_EQ(played->size, MarkerSize::XL);
+  Start();
+  bool asked = false;
+  while (WaitForQuestion() && !HasFatalFailure()) {
+    MarkerControl* answer = Asked()->marker.get();
+    ASSERT_NE(answer, nullptr) << Asked()->mQuestion;
+    const bool isHaven = Asked()->mQuestion == "Oude Haven Noord";
+    if (isHaven) {
+      asked = true;
+      EXPECT_EQ(Panel("UIQuestions").mainText->text, "Waar is de plaats Oude Haven Noord?");
+      EXPECT_EQ(answer, played);
+    }
+    TapPlace(*answer);
+    if (isHaven) {
+      EXPECT_EQ(Panel("UIQuestions").subText->text, "Goed.");
+    }
+  }
+  EXPECT_TRUE(asked) << "the new place is asked in world 3 level 1";
+
+  EnterEditMode(3);
+  MarkerControl* again = Marker("oude haven noord");
+  ASSERT_NE(again, nullptr);
+  TapPlace(*again);
+  Tap("DeleteButton");
+  Tap("ConfirmButton");
+  EXPECT_EQ(Line(), "OUDE HAVEN NOORD verwijderd!");
+  EXPECT_TRUE(Records().empty());
+  Leave("DiscardButton");
+  FilePrefs::UseDataFolder(data.Path());
+  ASSERT_EQ(Records().size(), 1u) << "discarding brings it back, in the file too";
+  EXPECT_EQ(Records()[0].name, "Oude Haven Noord");
+}
+
+}  // namespace

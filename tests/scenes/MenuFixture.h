@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+
+#include "engine/prefs/FilePrefs.h"
+#include "level/Levels.h"
+#include "menu/components/UIButtonPlay.h"
+#include "menu/components/UILevelMenu.h"
+#include "menu/components/UIMainMenu.h"
+#include "menu/components/WorldSwipeMenu.h"
+#include "scenes/EditModeFixture.h"
+#include "scenes/MenuScene.h"
+
+// The real menu scene (and the game scene behind it, in play or in edit mode), driven through
+// the real input path.
+struct MenuPlay : EditMode {
+  void SetUp() override {
+    EditMode::SetUp();
+    GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
+    // The shared level table outlives a test: every test starts from no stars.
+    for (LevelDef& l : Levels::AvailableLevels()) l.SyncFromPrefs();
+  }
+
+  void OpenMenu() {
+    engine->sceneManager().LoadSceneNow(MenuScene::kName);
+    Step(2);
+  }
+  UIMainMenu& Menu() { return *Find(MenuScene::kMainMenu)->GetComponent<UIMainMenu>(); }
+  WorldSwipeMenu& Carousel() { return *Menu().worldMenu; }
+  bool Shown(GameObject* view) { return view && view->activeSelf(); }
+
+  // Steps until the condition holds (or `seconds` passed).
+  template <typename F>
+  bool WaitFor(F condition, float seconds = 5) {
+    for (int i = 0; i < static_cast<int>(seconds / kFrame) && !condition(); ++i) Step();
+    return condition();
+  }
+  void Click(const std::string& name) {
+    Step();  // laid out where it is now
+    TapUI(Object(name));
+    Step();
+  }
+  // The level button that shows the level, once the buttons have dropped in.
+  UIButtonPlay* LevelButton(const std::string& hash) {
+    for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->PlayButtons)
+      if (b && b->gameObject().activeSelf() && b->LevelHash == hash) return b;
+    return nullptr;
+  }
+  int StarsOn(UIButtonPlay& button) {
+    int n = 0;
+    for (GameObject* s : button.stars) n += s->activeSelf() ? 1 : 0;
+    return n;
+  }
+  void WaitForLevelButtons() { Wait(2.6f); }
+  // From the main menu through the carousel into a world's level menu, by taps and swipes.
+  void GoToWorld(int world) {
+    Click("Speel");
+    ASSERT_TRUE(Shown(Menu().uiWorldMenu));
+    Wait(1);
+    while (Carousel().currentPosition() < world) {
+      const Vector2 centre{270, 480};
+      inject->Drag(centre, centre + Vector2{-300, 0}, 6);
+      ASSERT_TRUE(WaitFor([this] { return Carousel().IsAtRest(); }));
+    }
+    Click("World" + std::to_string(world));
+    ASSERT_TRUE(Shown(Menu().uiLevelMenu));
+    WaitForLevelButtons();
+  }
+  // Steps until the named scene is active.
+  bool WaitForScene(const std::string& name, float seconds = 3) {
+    return WaitFor([this, name] { return activeName() == name; }, seconds);
+  }
+  FilePrefs Stored() { return FilePrefs(data.File("prefs.txt")); }
+};
