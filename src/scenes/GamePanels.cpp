@@ -116,7 +116,7 @@ UIPace& BuildPace(Scene& scene, UIHeader& header, QuestionManager& quiz) {
   const Place portrait{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 0}, {300, 104}};
   GameObject& slot = Element(scene, t, "PaceClock", portrait);
   // Sideways: the second row of the column, clear of the pause button above it.
-  Orient(slot, portrait, {{1, 0}, {1, 0}, {1, 0}, {-16, 6}, {240, 66}});
+  Orient(slot, portrait, {{1, 0}, {1, 0}, {1, 0}, {-16, 6}, {220, 66}});
   auto& pace = slot.AddComponent<UIPace>();
   pace.questionManager = &quiz;
   GameObject& content = Element(scene, &slot.transform(), "PaceContent", Fill());
