@@ -19,7 +19,7 @@
 #include "loading/components/SceneLoaderAsync.h"
 #include "menu/components/MenuFunctions.h"
 
-Application::Application(const AppOptions& options, AssetLocator assets)
+Application::Application(const AppOptions& options, AssetLocator assets, GameScenes::MapSource map)
     : clearColor(RenderTestScene::kSeaColor), options_(options) {
   if (!options_.dataDir.empty()) FilePrefs::UseDataFolder(options_.dataDir);
   if (options_.seed) Random::InitState(*options_.seed);
@@ -29,7 +29,8 @@ Application::Application(const AppOptions& options, AssetLocator assets)
   audio_ = engine_->GetSystem<AudioSystem>();
   eventSystem_ = engine_->GetSystem<EventSystem>();
   quit_ = &engine_->AddSystem<QuitRequest>();  // the game's way to end the run
-  SceneCatalog::RegisterAll(engine_->sceneManager(), assets ? assets : [](const std::string&) { return std::string(); });
+  SceneCatalog::RegisterAll(engine_->sceneManager(), assets ? assets : [](const std::string&) { return std::string(); },
+                            std::move(map));
 }
 
 Application::~Application() {
@@ -107,7 +108,11 @@ int Application::Run(Platform& platform) {
   while (Frame(platform)) {
   }
   // The end of the program is one of the moments both stores reach storage.
+  SaveStores();
+  return screenshotFailed_ ? 1 : 0;
+}
+
+void Application::SaveStores() {
   FilePrefs::Instance().Flush();
   EnginePrefs::Instance().Save();
-  return screenshotFailed_ ? 1 : 0;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "scenes/GameScenes.h"
 #include "engine/core/Color.h"
 #include "engine/platform/PlatformEvent.h"
 
@@ -29,7 +30,8 @@ class Application {
   using AssetLocator = std::function<std::string(const std::string& relativePath)>;
 
   // Points the stores at --data-dir and seeds the random source before anything reads them.
-  explicit Application(const AppOptions& options, AssetLocator assets = nullptr);
+  // The map comes from `map` when given (the browser hands it over), else from its file.
+  explicit Application(const AppOptions& options, AssetLocator assets = nullptr, GameScenes::MapSource map = nullptr);
   // Stops the platform's sound first; the platform given to Start must outlive this.
   ~Application();
   Application(const Application&) = delete;
@@ -48,6 +50,10 @@ class Application {
   // Start and frames until the end. The process's exit code: 0, or 1 when the screenshot
   // could not be written.
   int Run(Platform& platform);
+
+  // Writes both stores: the end of a run, and in the browser whenever the page is hidden
+  // (it may never be shown again).
+  void SaveStores();
 
   int framesDrawn() const { return frames_; }
 

@@ -1,7 +1,8 @@
 #include "scenes/QuestionProbe.h"
 
 #include <cmath>
-#include <iostream>
+#include <cstdio>
+#include <ostream>
 
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Engine.h"
@@ -30,14 +31,24 @@ bool QuestionProbe::CameraMoving() const {
   return camera && tweens && tweens->Count(camera->gameObject()) > 0;
 }
 
-std::ostream& QuestionProbe::Out() const { return out ? *out : std::cout; }
+// stdout through stdio: the stream library's standard streams would weigh on the browser's
+// download.
+void QuestionProbe::Write(const std::string& line) const {
+  if (out) {
+    *out << line << std::endl;
+    return;
+  }
+  std::fputs(line.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);  // read while the game runs
+}
 
 Vector2 QuestionProbe::ToWindow(Vector2 screen) const { return ButtonProbe::ToWindow(engine(), screen); }
 
 void QuestionProbe::Report(const std::string& line, std::string& last) {
   if (line == last) return;
   last = line;
-  Out() << line << std::endl;  // flushed: the test reads it while the game runs
+  Write(line);
 }
 
 void QuestionProbe::ReportFlight(const std::string& name, Vector2 window) {
@@ -78,12 +89,12 @@ void QuestionProbe::LateUpdate() {
   // left standing from the question before).
   if (questions && questions->subText && questions->subTextSets() != feedbackSets_) {
     feedbackSets_ = questions->subTextSets();
-    if (!questions->subText->text.empty()) Out() << "probe feedback " << questions->subText->text << std::endl;
+    if (!questions->subText->text.empty()) Write("probe feedback " + questions->subText->text);
   }
   if (header && header->LevelScore && !header->LevelScore->text.empty())
     Report("probe score " + header->LevelScore->text, lastScore_);
   if (!finished_ && quiz->mStatus == QuestionStatus::FINISHED) {
     finished_ = true;
-    Out() << "probe finished" << std::endl;
+    Write("probe finished");
   }
 }

@@ -38,7 +38,8 @@ class QuestionProbe : public Component {
   void LateUpdate() override;
 
  private:
-  std::ostream& Out() const;
+  // One line to `out`, else to stdout, flushed.
+  void Write(const std::string& line) const;
   bool CameraMoving() const;
   void Report(const std::string& line, std::string& last);
   void ReportFlight(const std::string& name, Vector2 window);
