@@ -66,10 +66,7 @@ void QuestionProbe::LateUpdate() {
   if (!quiz) return;
   if (quiz->mStatus == QuestionStatus::WAIT_FOR_ANSWER && quiz->GetQuestionnaire()) {
     const QuestionPtr& q = quiz->GetQuestionnaire()->getCurrentQuestion();
-    if (q.get() != asked_) {
-      asked_ = q.get();
-      lastFeedback_.clear();  // the same feedback for the next question is news again
-    }
+    if (q.get() != asked_) asked_ = q.get();
     if (MarkerControl* marker = q ? q->marker.get() : nullptr) {
       GameObject* spot = marker->marker.get();
       const Vector3 at = (spot ? spot->transform() : marker->transform()).position();
@@ -90,8 +87,12 @@ void QuestionProbe::LateUpdate() {
       }
     }
   }
-  if (questions && questions->subText && !questions->subText->text.empty())
-    Report("probe feedback " + questions->subText->text, lastFeedback_);
+  // Every setting of the feedback line, the same words again included (not the line
+  // left standing from the question before).
+  if (questions && questions->subText && questions->subTextSets() != feedbackSets_) {
+    feedbackSets_ = questions->subTextSets();
+    if (!questions->subText->text.empty()) Write("probe feedback " + questions->subText->text);
+  }
   if (header && header->LevelScore && !header->LevelScore->text.empty())
     Report("probe score " + header->LevelScore->text, lastScore_);
   if (!finished_ && quiz->mStatus == QuestionStatus::FINISHED) {

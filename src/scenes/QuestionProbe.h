@@ -44,7 +44,8 @@ class QuestionProbe : public Component {
   void Report(const std::string& line, std::string& last);
   void ReportFlight(const std::string& name, Vector2 window);
 
-  std::string lastStart_, lastAsk_, lastFly_, lastFeedback_, lastScore_;
+  std::string lastStart_, lastAsk_, lastFly_, lastScore_;
+  int feedbackSets_ = 0;
   const void* flyAsked_ = nullptr;
   Vector2 flyAt_;
   const void* asked_ = nullptr;

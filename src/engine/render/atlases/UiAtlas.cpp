@@ -228,6 +228,9 @@ std::unique_ptr<SpriteAtlas> BuildUiAtlas() {
   atlas->Add(Button("button", kBlue, kBlueDark, Color::FromRgb(0xFFFFFF, 0.18f)));
   atlas->Add(Button("button_pressed", kBlueDark, kInk, Color::FromRgb(0xFFFFFF, 0.06f)));
   atlas->Add(Button("button_accent", kOrange, Color::FromRgb(0x9A6A00), Color::FromRgb(0xFFFFFF, 0.22f)));
+  // Answer buttons after the answer: the right one, the wrong one chosen.
+  atlas->Add(Button("button_right", kGreen, Color::FromRgb(0x006B4E), Color::FromRgb(0xFFFFFF, 0.2f)));
+  atlas->Add(Button("button_wrong", Color::FromRgb(0xCC3311), Color::FromRgb(0x7A1E0A), Color::FromRgb(0xFFFFFF, 0.2f)));
   atlas->Add(Switch(true));
   atlas->Add(Switch(false));
   atlas->Add(LineBackground(0));
