@@ -1,4 +1,4 @@
-// One frame drawn offscreen by the SDL software renderer at 1080x1920: 5,000 map triangles,
+// One frame drawn offscreen by the software renderer at 1080x1920: 5,000 map triangles,
 // 100 vector sprites of the atlases and 50 Dutch texts. Reports the median frame time, the
 // frames per second and C++ heap allocations per steady frame (which must be zero).
 #include <benchmark/benchmark.h>
@@ -83,7 +83,7 @@ void DrawFrame(SdlPlatform& platform, const Scene& s, int parts) {
     r.DrawText(std::span<const TextRun>(&run, 1), style);
   }
   r.EndFrame();
-  platform.Present();  // the software renderer rasterises the batched frame here
+  platform.Present();
 }
 
 // Argument: which parts are drawn (7: the whole frame; 1, 2, 4: map, sprites, texts alone).

@@ -5,12 +5,16 @@ WL_DEBIAN_PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   xvfb xdotool python3
   libstb-dev
+  emscripten fonttools
   clang libclang-rt-14-dev
 )
+# The browser the web build's tests play in; without it they are skipped.
+WL_BROWSER_PACKAGES=(chromium)
 
-wl_missing_packages() {
-  local missing=()
-  for p in "${WL_DEBIAN_PACKAGES[@]}"; do
+wl_missing_packages() {  # [package...]: these, else the build's
+  local missing=() wanted=("$@")
+  [[ ${#wanted[@]} -eq 0 ]] && wanted=("${WL_DEBIAN_PACKAGES[@]}")
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   echo "${missing[@]:-}"
@@ -41,5 +45,21 @@ wl_install_node() {
     echo "Node.js is missing. Install it with:" >&2
     echo "  sudo apt-get install -y nodejs npm" >&2
     exit 1
+  fi
+}
+
+# Debian's chromium for the browser tests (never a browser downloaded by a test driver). As
+# root it is installed; otherwise the tests that need it say so and are skipped.
+wl_install_browser() {
+  local missing
+  missing=$(wl_missing_packages "${WL_BROWSER_PACKAGES[@]}")
+  [[ -z "$missing" ]] && return 0
+  if [[ $(id -u) -eq 0 ]]; then
+    echo "Installing: $missing" >&2
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null
+  else
+    echo "The browser tests are skipped without chromium. Install it with:" >&2
+    echo "  sudo apt-get install -y $missing" >&2
   fi
 }

@@ -15,6 +15,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/EnginePrefs.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/render/FrameFingerprint.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/SaveStatus.h"
 #include "engine/ui/RenderFrame.h"
@@ -23,7 +24,7 @@
 #include "menu/components/SaveFailureNotice.h"
 #include "scenes/SaveNoticeOverlay.h"
 
-Application::Application(const AppOptions& options, AssetLocator assets)
+Application::Application(const AppOptions& options, AssetLocator assets, GameScenes::MapSource map)
     : clearColor(RenderTestScene::kSeaColor), options_(options) {
   if (!options_.dataDir.empty()) FilePrefs::UseDataFolder(options_.dataDir);
   // A second game on the same folder plays on, reading what the first saved; the notice
@@ -37,7 +38,8 @@ Application::Application(const AppOptions& options, AssetLocator assets)
   audio_ = engine_->GetSystem<AudioSystem>();
   eventSystem_ = engine_->GetSystem<EventSystem>();
   quit_ = &engine_->AddSystem<QuitRequest>();  // the game's way to end the run
-  SceneCatalog::RegisterAll(engine_->sceneManager(), assets ? assets : [](const std::string&) { return std::string(); });
+  SceneCatalog::RegisterAll(engine_->sceneManager(), assets ? assets : [](const std::string&) { return std::string(); },
+                            std::move(map));
 }
 
 Application::~Application() {
@@ -47,6 +49,7 @@ Application::~Application() {
 
 void Application::Start(Platform& platform) {
   platform_ = &platform;
+  onDemand_ = !options_.headless && options_.frames <= 0;
   engine_->screen() = platform.surface();
   if (audio_ && !options_.headless) {
     AudioSystem* audio = audio_;
@@ -64,41 +67,92 @@ void Application::Start(Platform& platform) {
       Log::Warning("--level " + options_.level + ": this build has no game scene yet; opening " + start);
     }
   }
-  SaveNoticeOverlay::Add(scenes.persistentScene());
+  if (saveNotice) SaveNoticeOverlay::Add(scenes.persistentScene());
   scenes.LoadSceneNow(start);
   started_ = true;
 }
 
+double Application::SecondsToWake(double now) const {
+  if (!onDemand_ || frames_ == 0 || settle_ > 0 || engine_->frameRequested()) return 0;
+  return SecondsToTimedWake(now);
+}
+
+double Application::SecondsToTimedWake(double now) const {
+  const float wake = wakeGameTime_;
+  if (wake == std::numeric_limits<float>::infinity()) return kMaxSleepSeconds;
+  // With a fixed step game time moves only by stepping: a wake ahead means stepping on.
+  const float scale = engine_->time().timeScale;
+  if (options_.fixedDt > 0) return 0;
+  if (!(scale > 0)) return kMaxSleepSeconds;  // time stands still: only input can change anything
+  const double due = lastSeconds_ + static_cast<double>(wake - stepGameTime_) / static_cast<double>(scale);
+  return std::clamp(due - now, 0.0, kMaxSleepSeconds);
+}
+
+bool Application::PictureChanged(Platform& platform) {
+  if (!fingerprint_) fingerprint_ = std::make_unique<FrameFingerprint>(platform.renderer());
+  RenderFrame(*engine_, *fingerprint_, clearColor);
+  const uint64_t picture = fingerprint_->value();
+  const bool changed = !pictureShown_ || picture != shownPicture_;
+  shownPicture_ = picture;
+  pictureShown_ = true;
+  return changed;
+}
+
 bool Application::Frame(Platform& platform) {
   if (!started_) Start(platform);
+  if (onDemand_ && slept_) platform.WaitForEvents(SecondsToWake(platform.Seconds()));
   platform.PollEvents(events_);
   const bool quit = std::any_of(events_.begin(), events_.end(),
                                 [](const PlatformEvent& e) { return e.type == PlatformEvent::Type::Quit; });
+  const bool exposed = std::any_of(events_.begin(), events_.end(), [](const PlatformEvent& e) {
+    return e.type == PlatformEvent::Type::Exposed || e.type == PlatformEvent::Type::Resized;
+  });
+  const double now = platform.Seconds();
+  // Why this turn would step, the settle frames aside.
+  const bool woken = frames_ == 0 || !events_.empty() || quit_->requested || engine_->frameRequested() ||
+                     SecondsToTimedWake(now) <= 0;
+  if (onDemand_ && !woken && settle_ == 0) {
+    slept_ = true;
+    return true;
+  }
   if (input_) FeedInput(events_, *input_);
   engine_->screen() = platform.surface();  // follows resizes and moves between screens
 
-  const double now = platform.Seconds();
   float dt = kFirstFrameSeconds;
   if (options_.fixedDt > 0) {
     dt = options_.fixedDt;
   } else if (lastSeconds_ >= 0) {
-    dt = static_cast<float>(std::clamp(now - lastSeconds_, 0.0, static_cast<double>(kMaxFrameSeconds)));
+    // After a sleep the time slept passes at once: nothing was moving meanwhile.
+    const double limit = slept_ ? 86400.0 : static_cast<double>(kMaxFrameSeconds);
+    dt = static_cast<float>(std::clamp(now - lastSeconds_, 0.0, limit));
   }
   lastSeconds_ = now;
   engine_->Step(dt);
   FollowTextFocus(platform);
-
-  Draw(platform);
   ++frames_;
+  stepGameTime_ = engine_->time().time;
+  wakeGameTime_ = engine_->nextWakeTime();
+  const bool busy = engine_->frameRequested();
+  settle_ = woken || busy ? kSettleFrames : std::max(0, settle_ - 1);
+
   const bool last = quit || quit_->requested || (options_.frames > 0 && frames_ >= options_.frames);
-  if (last && !options_.screenshot.empty()) {
+  const bool wantShot = last && !options_.screenshot.empty();
+  // The fingerprint is taken every frame on demand, so it always names the picture shown.
+  const bool changed = onDemand_ ? PictureChanged(platform) : true;
+  const bool draw = !onDemand_ || changed || exposed || wantShot || framesDrawn_ == 0;
+  if (draw) {
+    Draw(platform);
+    ++framesDrawn_;
+  }
+  if (wantShot) {
     if (platform.SaveScreenshot(options_.screenshot)) {
       Log::Info("Screenshot written to " + options_.screenshot);
     } else {
       screenshotFailed_ = true;
     }
   }
-  platform.Present();
+  if (draw) platform.Present();
+  slept_ = onDemand_ && !busy && settle_ == 0;
   return !last;
 }
 
@@ -116,10 +170,15 @@ int Application::Run(Platform& platform) {
   while (Frame(platform)) {
   }
   // The end of the program is one of the moments both stores reach storage.
+  const bool saved = SaveStores();
+  if (!saved) return kExitNotSaved;
+  return screenshotFailed_ ? 1 : 0;
+}
+
+bool Application::SaveStores() {
   const bool prefsSaved = FilePrefs::Instance().Flush();
   const bool engineSaved = EnginePrefs::Instance().Save();
-  if (!prefsSaved || !engineSaved) return kExitNotSaved;
-  return screenshotFailed_ ? 1 : 0;
+  return prefsSaved && engineSaved;
 }
 
 std::string Application::SaveProblem() {

@@ -60,7 +60,8 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
       name.resize(eq);
     }
     const bool takesValue = name == "--data-dir" || name == "--seed" || name == "--fixed-dt" ||
-                            name == "--frames" || name == "--screenshot" || name == "--size" || name == "--level";
+                            name == "--frames" || name == "--screenshot" || name == "--size" || name == "--level" ||
+                            name == "--renderer";
     if (!takesValue) {
       if (inlineValue) return Fail("de optie " + name + " neemt geen waarde");
       if (name == "--help" || name == "-h") {
@@ -117,6 +118,10 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
         return Fail("--level " + value + ": dat level bestaat niet (wereld 1 heeft levels 1 en 2, de werelden 2 tot " +
                     std::to_string(Levels::getNumWorlds()) + " levels 1 tot 5)");
       o.level = std::to_string(world) + "," + std::to_string(level);
+    } else if (name == "--renderer") {
+      if (value != "auto" && value != "gpu" && value != "software")
+        return Fail("--renderer vraagt auto, gpu of software, niet '" + value + "'");
+      o.renderer = value;
     } else if (name == "--size") {
       if (!ParseSize(value, o.width, o.height))
         return Fail("--size vraagt BREEDTExHOOGTE in pixels (1 tot 16384), bijvoorbeeld 540x960, niet '" + value +
@@ -141,6 +146,8 @@ std::string HelpText() {
          "  --headless           zonder venster en geluid tekenen (buiten beeld)\n"
          "  --size BxH           venster- of beeldgrootte in pixels, bijvoorbeeld 540x960\n"
          "  --level W,L          meteen level L van wereld W spelen, bijvoorbeeld 3,1\n"
+         "  --renderer R         tekenen met de grafische kaart (gpu), de processor (software)\n"
+         "                       of wat hier het snelst is (auto, de standaard; ook via WL_RENDERER)\n"
          "  --edit               met --level: de kaart van dat level bewerken\n";
 }
 

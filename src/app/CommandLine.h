@@ -13,6 +13,7 @@ struct AppOptions {
   std::string screenshot;           // PNG written after the last frame
   bool headless = false;            // offscreen, no window, no sound
   std::string level;                // "world,level": open that level directly
+  std::string renderer;             // "auto", "gpu", "software"; empty: not asked (auto)
   bool edit = false;                // that level's map in edit mode
   int width = 540;
   int height = 960;

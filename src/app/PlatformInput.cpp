@@ -17,7 +17,8 @@ void FeedInput(const std::vector<PlatformEvent>& events, Input& input) {
       case Type::KeyUp: input.KeyUp(e.key); break;
       case Type::TextInput: input.TextInput(e.text); break;
       case Type::Quit:
-      case Type::Resized: break;
+      case Type::Resized:
+      case Type::Exposed: break;
     }
   }
 }

@@ -6,9 +6,14 @@
 
 namespace SceneCatalog {
 
-void RegisterAll(SceneManager& scenes, const std::function<std::string(const std::string&)>& locateAsset) {
+void RegisterAll(SceneManager& scenes, const std::function<std::string(const std::string&)>& locateAsset,
+                 GameScenes::MapSource map) {
   scenes.Register(RenderTestScene::kName, &RenderTestScene::Build);
-  GameScenes::RegisterAll(scenes, locateAsset("map/nederland.json"));
+  if (map) {
+    GameScenes::RegisterAll(scenes, std::move(map));
+  } else {
+    GameScenes::RegisterAll(scenes, locateAsset("map/nederland.json"));
+  }
 }
 
 std::string StartScene(const SceneManager& scenes, bool levelAskedFor) {

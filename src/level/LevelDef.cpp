@@ -124,9 +124,14 @@ std::string LevelDef::getResultTime() {
   if (isFlyLevel()) return "";
   if (stars == -1) return "-";
   if (!(mAnswerTimed < 1800.0f)) return std::string(Levels::TIJDZZZ);
-  const int minutes = static_cast<int>(std::floor(mAnswerTimed / 60.0f));
-  const int seconds = static_cast<int>(std::floor(mAnswerTimed - 60.0f * static_cast<float>(minutes)));
-  return Text::Format(Levels::TIJDLABEL, TwoDigits(minutes) + ":" + TwoDigits(seconds));
+  return Text::Format(Levels::TIJDLABEL, ClockText(mAnswerTimed));
+}
+
+std::string LevelDef::ClockText(float seconds) {
+  const float t = seconds > 0 ? seconds : 0;
+  const int minutes = static_cast<int>(std::floor(t / 60.0f));
+  const int rest = static_cast<int>(std::floor(t - 60.0f * static_cast<float>(minutes)));
+  return TwoDigits(minutes) + ":" + TwoDigits(rest);
 }
 
 std::string LevelDef::GetResultFlyTo() const {

@@ -56,6 +56,8 @@ class LevelDef {
   std::string getResultTitle();
   std::string getResultMessage();
   std::string getResultTime();
+  // Seconds as the end panel writes them: "mm:ss", whole seconds cut off (65.9 gives 01:05).
+  static std::string ClockText(float seconds);
   std::string GetResultFlyTo() const;
 
   // A record of the latest play, number 0, dated now.

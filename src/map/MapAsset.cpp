@@ -1,9 +1,8 @@
 #include "map/MapAsset.h"
 
 #include <charconv>
-#include <fstream>
+#include <cstdio>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <type_traits>
 #include <unordered_map>
 
@@ -276,14 +275,23 @@ bool MapMesh::Contains(MapPosition p) const {
 }
 
 MapAsset MapAsset::Load(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
+  // stdio rather than file streams: the stream library would weigh on the browser's download.
+  std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) {
     Log::Error(Text::Format("Map asset {0}: cannot be read", path));
     return {};
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), path);
+  std::string text;
+  char buffer[65536];
+  size_t n = 0;
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) {
+    Log::Error(Text::Format("Map asset {0}: cannot be read", path));
+    return {};
+  }
+  return Parse(text, path);
 }
 
 MapAsset MapAsset::Parse(std::string_view text, std::string_view origin) {

@@ -213,6 +213,20 @@ int32_t Questionnaire::getAttempts() const {
   return sum;
 }
 
+std::vector<QuestionPtr> Questionnaire::getMistakes() const {
+  std::vector<QuestionPtr> mistakes;
+  for (const int32_t position : mSequence) {
+    if (position < 0 || position >= static_cast<int32_t>(mQuestions.size())) continue;
+    const QuestionPtr& q = mQuestions[static_cast<size_t>(position)];
+    if (q->cntFault > 0 && std::find(mistakes.begin(), mistakes.end(), q) == mistakes.end()) mistakes.push_back(q);
+  }
+  std::stable_sort(mistakes.begin(), mistakes.end(), [](const QuestionPtr& a, const QuestionPtr& b) {
+    if ((a->cntCorrect == 0) != (b->cntCorrect == 0)) return a->cntCorrect == 0;
+    return a->cntFault > b->cntFault;
+  });
+  return mistakes;
+}
+
 float Questionnaire::getTotalAnswerTime() const {
   float sum = 0.0f;
   for (const int32_t position : mSequence) {

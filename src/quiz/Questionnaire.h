@@ -61,6 +61,9 @@ class Questionnaire {
   // Seconds spent on the questions of this play's pass.
   float getTotalAnswerTime() const;
   int32_t getQuestionsAmount() const { return static_cast<int32_t>(mSequence.size()); }
+  // The questions of this pass that had at least one wrong answer: those never found
+  // first, then by the number of wrong answers.
+  std::vector<QuestionPtr> getMistakes() const;
   int32_t getTimesAnsweredAll() const { return rounded; }
   const std::vector<QuestionPtr>& getAllQuestions() const { return mQuestions; }
 

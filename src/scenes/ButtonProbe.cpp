@@ -1,7 +1,8 @@
 #include "scenes/ButtonProbe.h"
 
 #include <cmath>
-#include <iostream>
+#include <cstdio>
+#include <ostream>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -31,10 +32,20 @@ Vector2 ButtonProbe::ToWindow(const Engine& engine, Vector2 screen) {
   return {screen.x / scale, (static_cast<float>(s.height) - screen.y) / scale};
 }
 
-std::ostream& ButtonProbe::Out() const { return out ? *out : std::cout; }
+// stdout through stdio: the stream library's standard streams would weigh on the browser's
+// download.
+void ButtonProbe::Write(const std::string& line) const {
+  if (out) {
+    *out << line << std::endl;
+    return;
+  }
+  std::fputs(line.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);  // read while the game runs
+}
 
 void ButtonProbe::Gone(const std::string& name, Seen& seen) {
-  if (seen.reported) Out() << "probe gone " << name << std::endl;
+  if (seen.reported) Write("probe gone " + name);
   seen.reported = false;
   seen.stillFrames = 0;
 }
@@ -58,9 +69,10 @@ void ButtonProbe::LateUpdate() {
       Gone(name, seen);
       seen.at = at;
     }
+    if (!seen.reported) engine().RequestFrame();  // counts frames at rest
     if (++seen.stillFrames >= kStillFrames && !seen.reported) {
       seen.reported = true;
-      Out() << "probe button " << name << " " << Point(at) << std::endl;  // flushed: read while the game runs
+      Write("probe button " + name + " " + Point(at));
     }
   }
   for (auto& [name, seen] : seen_) {
@@ -69,7 +81,7 @@ void ButtonProbe::LateUpdate() {
   if (carousel && carousel->isActiveAndEnabled() && carousel->IsAtRest() &&
       carousel->currentPosition() != reportedWorld_) {
     reportedWorld_ = carousel->currentPosition();
-    Out() << "probe world " << reportedWorld_ << std::endl;
+    Write("probe world " + std::to_string(reportedWorld_));
   } else if (carousel && !carousel->isActiveAndEnabled()) {
     reportedWorld_ = 0;
   }

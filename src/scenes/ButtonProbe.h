@@ -37,7 +37,8 @@ class ButtonProbe : public Component {
     bool reported = false;
     bool present = false;
   };
-  std::ostream& Out() const;
+  // One line to `out`, else to stdout, flushed.
+  void Write(const std::string& line) const;
   void Gone(const std::string& name, Seen& seen);
   std::map<std::string, Seen> seen_;
   int reportedWorld_ = 0;

@@ -1,7 +1,8 @@
 #include "scenes/EditProbe.h"
 
 #include <cmath>
-#include <iostream>
+#include <cstdio>
+#include <ostream>
 
 #include "edit/components/EditManager.h"
 #include "edit/components/UIEditButton.h"
@@ -21,13 +22,23 @@ std::string Point(Vector2 p) { return std::to_string(std::lround(p.x)) + " " + s
 std::string Hundredths(float v) { return std::to_string(std::lround(v * 100)); }
 }  // namespace
 
-std::ostream& EditProbe::Out() const { return out ? *out : std::cout; }
+// stdout through stdio: the stream library's standard streams would weigh on the browser's
+// download.
+void EditProbe::Write(const std::string& line) const {
+  if (out) {
+    *out << line << std::endl;
+    return;
+  }
+  std::fputs(line.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);  // read while the game runs
+}
 
 void EditProbe::Report(const std::string& key, const std::string& line) {
   std::string& last = last_[key];
   if (line == last) return;
   last = line;
-  Out() << line << std::endl;  // flushed: the test reads it while the game runs
+  Write(line);
 }
 
 void EditProbe::LateUpdate() {
@@ -37,9 +48,12 @@ void EditProbe::LateUpdate() {
     const TweenSystem* tweens = engine().GetSystem<TweenSystem>();
     const bool moving = camera && tweens && tweens->Count(camera->gameObject()) > 0;
     stillFrames_ = moving ? 0 : stillFrames_ + 1;
-    if (stillFrames_ < kStillFrames) return;
+    if (stillFrames_ < kStillFrames) {
+      engine().RequestFrame();  // counts frames at rest
+      return;
+    }
     ready_ = true;
-    Out() << "probe edit ready" << std::endl;
+    Write("probe edit ready");
   }
   if (edit->mParentMarkerHolder) {
     for (Transform* child : edit->mParentMarkerHolder->children()) {

@@ -27,7 +27,8 @@ class EditProbe : public Component {
 
  private:
   void Report(const std::string& key, const std::string& line);
-  std::ostream& Out() const;
+  // One line to `out`, else to stdout, flushed.
+  void Write(const std::string& line) const;
 
   std::map<std::string, std::string> last_;
   int stillFrames_ = 0;

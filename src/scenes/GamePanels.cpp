@@ -8,14 +8,21 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "level/components/GameLevel.h"
 #include "level/components/HighscoreManager.h"
 #include "level/components/UIFinished.h"
 #include "level/components/UIHeader.h"
+#include "level/components/UIHighscores.h"
+#include "level/components/UIMistakes.h"
+#include "level/components/UIPace.h"
+#include "level/components/UIScoreLine.h"
 #include "level/components/UITimer.h"
 #include "map/components/FadeAlpha.h"
 #include "map/components/MarkerControl.h"
+#include "map/components/PlaceSpotlight.h"
 #include "menu/components/DefaultButton.h"
 #include "menu/components/MenuFunctions.h"
 #include "menu/components/UIPauseMenu.h"
@@ -32,7 +39,7 @@ using namespace SceneKit;
 namespace {
 
 constexpr float kHeaderHeight = 130;
-constexpr float kQuestionHeight = 220;
+constexpr float kQuestionHeight = 240;
 constexpr float kGap = 12;
 // The answer panel's holder ends below the question line, so that the panel at its high
 // position never covers the question.
@@ -102,17 +109,62 @@ UIHeader& BuildHeader(Scene& scene, Transform& canvas) {
   return header;
 }
 
+// In the countdown's place for point-at and multiple-choice levels: the time so far
+// against the time three stars allow, and a bar filling towards it.
+UIPace& BuildPace(Scene& scene, UIHeader& header, QuestionManager& quiz) {
+  Transform* t = &header.transform();
+  const Place portrait{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 0}, {300, 104}};
+  GameObject& slot = Element(scene, t, "PaceClock", portrait);
+  // Sideways: the second row of the column, clear of the pause button above it.
+  Orient(slot, portrait, {{1, 0}, {1, 0}, {1, 0}, {-16, 6}, {220, 66}});
+  auto& pace = slot.AddComponent<UIPace>();
+  pace.questionManager = &quiz;
+  GameObject& content = Element(scene, &slot.transform(), "PaceContent", Fill());
+  pace.content = &content;
+  pace.clock = &Label(scene, &content.transform(), "PaceTime", "", {{0, 0.3f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
+                      Style(32, Color::white(), true));
+  pace.clock->minFontSize = 22;
+  UI::Image& track = Panel(scene, &content.transform(), "PaceTrack", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-16, 20}},
+                           "panel", Color(1, 1, 1, 0.35f));
+  track.raycastTarget = false;
+  UI::Image& fill = Panel(scene, &track.transform(), "PaceFill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, "panel");
+  fill.raycastTarget = false;
+  pace.barFill = fill.rectTransform();
+  pace.barImage = &fill;
+  content.SetActive(false);
+  return pace;
+}
+
+// The labels that name places on the map: a layer under every panel, so that the panels
+// stay readable over them, and labels that never catch a tap.
+PlaceSpotlight& BuildPlaceLabels(Scene& scene, Transform& canvas) {
+  GameObject& layer = Element(scene, &canvas, "UIPlaceLabels", Fill());
+  auto& spotlight = layer.AddComponent<PlaceSpotlight>();
+  spotlight.labelParent = &layer.transform();
+  spotlight.labelTemplate = [](Scene& s, Transform* parent) -> GameObject& {
+    UI::Image& plate = Panel(s, parent, "PlaceLabel", Centre({200, 64}), "panel_dark");
+    plate.raycastTarget = false;
+    Label(s, &plate.transform(), "PlaceName", "", Fill(4), Style(40, Color::white(), true));
+    plate.gameObject().SetActive(false);
+    return plate.gameObject();
+  };
+  return spotlight;
+}
+
 GameObject& BuildWelcome(Scene& scene, Transform& canvas, QuestionManager& quiz, GamePanels& out) {
-  UI::Image& card = Panel(scene, &canvas, "UIStartPlay", Centre({920, 640}), "panel_dark");
+  UI::Image& card = Panel(scene, &canvas, "UIStartPlay", Centre({920, 740}), "panel_dark");
   Transform* t = &card.transform();
   auto& panel = card.gameObject().AddComponent<UIMainAndSub>();
   panel.mainText = &FadingLabel(scene, t, "MainText", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 110}},
                                 Style(68, Color::white(), true));
   panel.mainText->text = "Waar ligt het?";
-  panel.subText = &FadingLabel(scene, t, "SubText", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-100, -360}},
+  panel.subText = &FadingLabel(scene, t, "SubText", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 60}, {-100, -460}},
                                Style(50, Color::white()));
+  // What the level asks, by its type.
+  out.welcomeHint = &Label(scene, t, "WelcomeHint", "", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 196}, {-100, 100}},
+                           Style(40, Color::FromRgb(0xFFE97A), true));
   GameObject* welcome = &card.gameObject();
-  out.startButton = &Button(scene, t, "StartButton", "Start!", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {440, 140}},
+  out.startButton = &Button(scene, t, "StartButton", "Start!", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {440, 140}},
          [welcome, &quiz] {
            welcome->SetActive(false);
            quiz.GameStart();
@@ -131,10 +183,13 @@ GameObject& BuildAtPlay(Scene& scene, Transform& canvas, GameLevel& gameLevel, G
   UI::Image& line = Panel(scene, t, "UIQuestions", portrait, "panel_dark");
   Orient(line.gameObject(), portrait, TopRight({kColumnWidth, kColumnQuestionHeight}, kColumnHeaderHeight + kGap));
   auto& questions = line.gameObject().AddComponent<UIMainAndSub>();
-  questions.mainText = &FadingLabel(scene, &line.transform(), "MainText", Area({0, 0.45f}, {1, 1}, {30, 6}),
+  questions.mainText = &FadingLabel(scene, &line.transform(), "MainText", Area({0, 0.42f}, {1, 1}, {30, 6}),
                                     Style(56, Color::white(), true));
-  questions.subText = &FadingLabel(scene, &line.transform(), "SubText", Area({0, 0}, {1, 0.45f}, {30, 6}),
+  questions.subText = &FadingLabel(scene, &line.transform(), "SubText", Area({0, 0}, {1, 0.42f}, {30, 6}),
                                    Style(48, Color::white(), true));
+  // Long names and long feedback lines shrink to stay inside the panel.
+  questions.mainText->minFontSize = 30;
+  questions.subText->minFontSize = 28;
   out.questions = &questions;
   Button(scene, t, "PauseButton", "II", {{1, 1}, {1, 1}, {1, 1}, {-14, -14}, {102, 102}},
          [&gameLevel] { gameLevel.OnPaused(); }, "button", 52);
@@ -151,6 +206,8 @@ GameObject& BuildChoices(Scene& scene, Transform& canvas, QuestionManager& quiz,
                            {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {250, 16}, {580, 214}}, "panel_dark");
   auto& choices = panel.gameObject().AddComponent<UIMultipleChoice>();
   choices.questionManager = &quiz;
+  choices.rightSprite = UiSprite("button_right");
+  choices.wrongSprite = UiSprite("button_wrong");
   const Vector2 cells[4] = {{-143, 52}, {143, 52}, {-143, -52}, {143, -52}};
   for (int i = 0; i < 4; ++i) {
     UI::Button& button =
@@ -186,7 +243,7 @@ GameObject& BuildPause(Scene& scene, Transform& canvas, GameLevel& gameLevel, Me
 }
 
 GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel, MenuFunctions& menu,
-                          GameObject& scoreList) {
+                          GameObject& scoreList, UI::Button*& mistakesButton) {
   // Fits a wide phone held sideways too (a canvas of about 2150 x 970).
   UI::Image& card = Panel(scene, &canvas, "UIFinished", Centre({900, 940}), "panel_dark");
   Transform* t = &card.transform();
@@ -207,25 +264,73 @@ GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel,
   finished.subText2 = &Label(scene, t, "ResultTime", "", TopStrip(70, 475, 30), Style(42, Color::white()));
   finished.uiHighscores = &scoreList;
 
-  Button(scene, t, "NextButton", "Volgende level", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 250}, {560, 130}},
+  // Shown by the page of mistakes when the play had any.
+  mistakesButton = &Button(scene, t, "MistakesButton", "", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 300}, {560, 90}},
+                           nullptr, "button", 40);
+  mistakesButton->gameObject().SetActive(false);
+  Button(scene, t, "NextButton", "Volgende level", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 165}, {560, 120}},
          [&gameLevel] { gameLevel.PlayNextLevel(); }, "button_accent", 52)
       .gameObject()
       .AddComponent<DefaultButton>();
   auto scores = [&gameLevel] { gameLevel.ShowHighScores(); };
   finished.buttonProgress =
-      &Button(scene, t, "ProgressButton", "Scores", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-10, 80}, {320, 110}}, scores)
+      &Button(scene, t, "ProgressButton", "Scores", {{0, 0}, {0, 0}, {0, 0}, {280, 30}, {270, 110}}, scores, "button", 38)
            .gameObject();
   finished.buttonHighscore =
-      &Button(scene, t, "HighscoreButton", "Highscores", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-10, 80}, {320, 110}}, scores)
+      &Button(scene, t, "HighscoreButton", "Highscores", {{0, 0}, {0, 0}, {0, 0}, {280, 30}, {270, 110}}, scores,
+              "button", 38)
            .gameObject();
-  Button(scene, t, "FinishedMenuButton", "Menu", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {10, 80}, {320, 110}},
-         [&menu] { menu.BackToMenuLevel(); });
+  Button(scene, t, "FinishedMenuButton", "Menu", {{0, 0}, {0, 0}, {0, 0}, {20, 30}, {240, 110}},
+         [&menu] { menu.BackToMenuLevel(); }, "button", 38);
+  Button(scene, t, "AgainButton", "Nog een keer", {{1, 0}, {1, 0}, {1, 0}, {-20, 30}, {310, 110}},
+         [&gameLevel] { gameLevel.PlayAgain(); }, "button", 38);
   return card.gameObject();
 }
 
 GameObject& BuildScores(Scene& scene, Transform& canvas, GameLevel& gameLevel, HighscoreManager& highscores) {
   return BuildScoreListPanel(scene, canvas, highscores, [&gameLevel] { gameLevel.ShowFinishedAgain(); },
                              "ScoresBackButton", 1.3f);
+}
+
+// The end panel's page of mistakes, and the bar shown with one of them on the map.
+UIMistakes& BuildMistakes(Scene& scene, Transform& canvas, GameObject& finishedPanel, QuestionManager& quiz,
+                          PlaceSpotlight& spotlight) {
+  UI::Image& card = Panel(scene, &canvas, "UIMistakes", Centre({900, 940}), "panel_dark");
+  Transform* t = &card.transform();
+  auto& page = card.gameObject().AddComponent<UIMistakes>();
+  page.questionManager = &quiz;
+  page.spotlight = &spotlight;
+  page.finishedPanel = &finishedPanel;
+  page.page = &card.gameObject();
+  Label(scene, t, "MistakesTitle", "Deze gingen mis", TopStrip(90, 30, 40), Style(60, Color::yellow(), true));
+  Label(scene, t, "MistakesHint", "Tik op een naam om te zien waar het ligt.", TopStrip(60, 125, 40),
+        Style(34, Color::white())).minFontSize = 24;
+  GameObject& viewport = Element(scene, t, "MistakesViewport", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -200}, {-60, -370}});
+  viewport.AddComponent<UI::Image>().color = Color(0, 0, 0, 0.2f);
+  viewport.AddComponent<UI::RectMask2D>();
+  GameObject& content = Element(scene, &viewport.transform(), "MistakesContent", TopStrip(0));
+  viewport.AddComponent<UI::ScrollRect>().content = content.ref();
+  page.contentHolder = content.rectTransform();
+  const Ref<UIMistakes> self = page.ref<UIMistakes>();
+  page.lineTemplate = [](Scene& s, Transform* parent) -> GameObject& {
+    return Button(s, parent, "MistakeLine", "", TopStrip(UIMistakes::kLineHeight - 10), nullptr, "button", 40)
+        .gameObject();
+  };
+  Button(scene, t, "MistakesBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 110}}, [self] {
+    if (UIMistakes* m = self.get()) m->Close();
+  });
+  card.gameObject().SetActive(false);
+
+  UI::Image& bar = Panel(scene, &canvas, "UIMistakePlace", BottomStrip(150, 24, 24), "panel_dark");
+  page.placeBar = &bar.gameObject();
+  page.placeBarText = &Label(scene, &bar.transform(), "MistakePlaceName", "", {{0, 0}, {1, 1}, {0, 0.5f}, {30, 0}, {-380, 0}},
+                             Style(48, Color::yellow(), true, TextAnchor::MiddleLeft));
+  Button(scene, &bar.transform(), "MistakePlaceBack", "Terug", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {300, 110}},
+         [self] {
+           if (UIMistakes* m = self.get()) m->BackToList();
+         });
+  bar.gameObject().SetActive(false);
+  return page;
 }
 
 GameObject& BuildOeps(Scene& scene, Transform& canvas, MenuFunctions& menu) {
@@ -248,14 +353,24 @@ GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
                            MenuFunctions& menu, HighscoreManager& highscores) {
   GamePanels out;
   // Drawn in this order: later panels lie over earlier ones.
+  out.spotlight = &BuildPlaceLabels(scene, canvas);
   out.touchLayer = &BuildTouchLayer(scene, canvas);
   out.header = &BuildHeader(scene, canvas);
+  out.pace = &BuildPace(scene, *out.header, quiz);
   out.atPlay = &BuildAtPlay(scene, canvas, gameLevel, out);
   out.choiceHolder = &BuildChoices(scene, canvas, quiz, out);
   out.welcome = &BuildWelcome(scene, canvas, quiz, out);
   out.oeps = &BuildOeps(scene, canvas, menu);
   out.scores = &BuildScores(scene, canvas, gameLevel, highscores);
-  out.finished = &BuildFinished(scene, canvas, gameLevel, menu, *out.scores);
+  UI::Button* openMistakes = nullptr;
+  out.finished = &BuildFinished(scene, canvas, gameLevel, menu, *out.scores, openMistakes);
+  out.mistakes = &BuildMistakes(scene, canvas, *out.finished, quiz, *out.spotlight);
+  out.mistakes->openButton = &openMistakes->gameObject();
+  out.mistakes->openButtonText = openMistakes->gameObject().GetComponentInChildren<UI::Text>(true);
+  const Ref<UIMistakes> page = out.mistakes->ref<UIMistakes>();
+  openMistakes->onClick.AddListener([page] {
+    if (UIMistakes* m = page.get()) m->Open();
+  });
   out.paused = &BuildPause(scene, canvas, gameLevel, menu);
   return out;
 }

@@ -5,15 +5,19 @@ class GameLevel;
 class GameObject;
 class HighscoreManager;
 class MenuFunctions;
+class PlaceSpotlight;
 class QuestionManager;
 class Scene;
 class Transform;
 class UIHeader;
 class UIMainAndSub;
+class UIMistakes;
 class UIMultipleChoice;
+class UIPace;
 
 namespace UI {
 class Button;
+class Text;
 }
 
 // The game scene's interface on its canvas: header, welcome, question line, answer
@@ -23,7 +27,11 @@ struct GamePanels {
   GameObject* touchLayer = nullptr;  // under every panel: a flying finger reaches no marker
   UIHeader* header = nullptr;
   GameObject* welcome = nullptr;
+  UI::Text* welcomeHint = nullptr;
   UI::Button* startButton = nullptr;
+  UIPace* pace = nullptr;
+  PlaceSpotlight* spotlight = nullptr;  // labels places on a layer under every panel
+  UIMistakes* mistakes = nullptr;
   GameObject* atPlay = nullptr;
   UIMainAndSub* questions = nullptr;
   GameObject* choiceHolder = nullptr;

@@ -8,12 +8,18 @@
 #include "engine/render/Camera.h"
 #include "level/components/GameLevel.h"
 #include "level/components/HighscoreManager.h"
+#include "level/components/UIHeader.h"
+#include "level/components/UIMistakes.h"
+#include "loading/components/SceneLoaderAsync.h"
 #include "map/MapAsset.h"
+#include "map/components/CameraFraming.h"
 #include "map/components/CameraHandler.h"
 #include "map/components/MarkerTemplate.h"
+#include "map/components/PlaceSpotlight.h"
 #include "map/components/WorldMapsBuilder.h"
 #include "menu/components/MenuFunctions.h"
 #include "quiz/components/QuestionManager.h"
+#include "quiz/components/UIMainAndSub.h"
 #include "scenes/ButtonProbe.h"
 #include "scenes/EditPanels.h"
 #include "scenes/EditProbe.h"
@@ -92,7 +98,22 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   quiz.uiChoiceButtons = panels.choices;
   const EditPanels edit = BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, sfx, *panels.atPlay, markerTemplate);
 
+  gameLevel.uiStartPlayHint = panels.welcomeHint;
+  quiz.uiSpotlight = panels.spotlight;
+
   Wire(quiz, gameLevel);
+  UIMistakes* mistakes = panels.mistakes;
+  quiz.QuestionsFinished.AddListener([mistakes] { mistakes->OnFinished(); });
+
+  // The world's map is framed into the screen left free by the header and question line,
+  // in edit mode by the edit header and menu.
+  auto& framing = cameraHandler.gameObject().AddComponent<CameraFraming>();
+  if (SceneLoaderAsync::GetParam("editmode") == "y") {
+    framing.coveringPanels = {edit.header->gameObject().ref(), edit.menu->ref()};
+  } else {
+    framing.coveringPanels = {panels.header->gameObject().ref(), panels.questions->gameObject().ref()};
+  }
+  panels.spotlight->framing = &framing;
 
   HeliControl& heli = GameHelicopter::Build(scene);
   GameHelicopter::Wire(heli, quiz, cameraHandler, panels.touchLayer);

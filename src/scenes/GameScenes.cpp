@@ -13,17 +13,24 @@
 namespace GameScenes {
 
 void RegisterAll(SceneManager& scenes, const std::string& mapAssetPath) {
+  RegisterAll(scenes, [mapAssetPath] {
+    if (mapAssetPath.empty()) {
+      Log::Error("Game scene: no map asset found; set WL_ASSETS to the assets folder.");
+      return MapAsset();
+    }
+    return MapAsset::Load(mapAssetPath);
+  });
+}
+
+void RegisterAll(SceneManager& scenes, MapSource loadMap) {
   const char* probe = std::getenv("WL_PROBE");
   const bool withProbe = probe && *probe && std::string(probe) != "0";
   scenes.Register(MenuScene::kName, [withProbe](Scene& scene) { MenuScene::Build(scene, withProbe); });
   scenes.Register(LoadingScene::kName, &LoadingScene::Build);
   // Read once, on the first play: the menus do not need the map.
   auto asset = std::make_shared<std::shared_ptr<const MapAsset>>();
-  scenes.Register(GameScene::kName, [asset, mapAssetPath, withProbe](Scene& scene) {
-    if (!*asset) {
-      if (mapAssetPath.empty()) Log::Error("Game scene: no map asset found; set WL_ASSETS to the assets folder.");
-      *asset = std::make_shared<const MapAsset>(mapAssetPath.empty() ? MapAsset() : MapAsset::Load(mapAssetPath));
-    }
+  scenes.Register(GameScene::kName, [asset, loadMap = std::move(loadMap), withProbe](Scene& scene) {
+    if (!*asset) *asset = std::make_shared<const MapAsset>(loadMap ? loadMap() : MapAsset());
     GameScene::Build(scene, **asset, withProbe);
   });
 }

@@ -1,7 +1,8 @@
 #include "scenes/QuestionProbe.h"
 
 #include <cmath>
-#include <iostream>
+#include <cstdio>
+#include <ostream>
 
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Engine.h"
@@ -30,14 +31,24 @@ bool QuestionProbe::CameraMoving() const {
   return camera && tweens && tweens->Count(camera->gameObject()) > 0;
 }
 
-std::ostream& QuestionProbe::Out() const { return out ? *out : std::cout; }
+// stdout through stdio: the stream library's standard streams would weigh on the browser's
+// download.
+void QuestionProbe::Write(const std::string& line) const {
+  if (out) {
+    *out << line << std::endl;
+    return;
+  }
+  std::fputs(line.c_str(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);  // read while the game runs
+}
 
 Vector2 QuestionProbe::ToWindow(Vector2 screen) const { return ButtonProbe::ToWindow(engine(), screen); }
 
 void QuestionProbe::Report(const std::string& line, std::string& last) {
   if (line == last) return;
   last = line;
-  Out() << line << std::endl;  // flushed: the test reads it while the game runs
+  Write(line);
 }
 
 void QuestionProbe::ReportFlight(const std::string& name, Vector2 window) {
@@ -55,10 +66,7 @@ void QuestionProbe::LateUpdate() {
   if (!quiz) return;
   if (quiz->mStatus == QuestionStatus::WAIT_FOR_ANSWER && quiz->GetQuestionnaire()) {
     const QuestionPtr& q = quiz->GetQuestionnaire()->getCurrentQuestion();
-    if (q.get() != asked_) {
-      asked_ = q.get();
-      lastFeedback_.clear();  // the same feedback for the next question is news again
-    }
+    if (q.get() != asked_) asked_ = q.get();
     if (MarkerControl* marker = q ? q->marker.get() : nullptr) {
       GameObject* spot = marker->marker.get();
       const Vector3 at = (spot ? spot->transform() : marker->transform()).position();
@@ -70,19 +78,25 @@ void QuestionProbe::LateUpdate() {
       const bool still = (window - lastWindow_).magnitude() < 0.05f && !CameraMoving();
       stillFrames_ = still ? stillFrames_ + 1 : 0;
       lastWindow_ = window;
-      if (stillFrames_ >= kStillFrames && (q.get() != askedShown_ || (window - askedAt_).magnitude() > 1.5f)) {
+      const bool news = q.get() != askedShown_ || (window - askedAt_).magnitude() > 1.5f;
+      if (news && stillFrames_ < kStillFrames) engine().RequestFrame();  // counts frames at rest
+      if (stillFrames_ >= kStillFrames && news) {
         askedShown_ = q.get();
         askedAt_ = window;
         Report("probe ask " + ToString(marker->mapName) + " " + Point(window), lastAsk_);
       }
     }
   }
-  if (questions && questions->subText && !questions->subText->text.empty())
-    Report("probe feedback " + questions->subText->text, lastFeedback_);
+  // Every setting of the feedback line, the same words again included (not the line
+  // left standing from the question before).
+  if (questions && questions->subText && questions->subTextSets() != feedbackSets_) {
+    feedbackSets_ = questions->subTextSets();
+    if (!questions->subText->text.empty()) Write("probe feedback " + questions->subText->text);
+  }
   if (header && header->LevelScore && !header->LevelScore->text.empty())
     Report("probe score " + header->LevelScore->text, lastScore_);
   if (!finished_ && quiz->mStatus == QuestionStatus::FINISHED) {
     finished_ = true;
-    Out() << "probe finished" << std::endl;
+    Write("probe finished");
   }
 }

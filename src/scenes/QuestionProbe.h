@@ -38,12 +38,14 @@ class QuestionProbe : public Component {
   void LateUpdate() override;
 
  private:
-  std::ostream& Out() const;
+  // One line to `out`, else to stdout, flushed.
+  void Write(const std::string& line) const;
   bool CameraMoving() const;
   void Report(const std::string& line, std::string& last);
   void ReportFlight(const std::string& name, Vector2 window);
 
-  std::string lastStart_, lastAsk_, lastFly_, lastFeedback_, lastScore_;
+  std::string lastStart_, lastAsk_, lastFly_, lastScore_;
+  int feedbackSets_ = 0;
   const void* flyAsked_ = nullptr;
   Vector2 flyAt_;
   const void* asked_ = nullptr;

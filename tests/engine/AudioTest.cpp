@@ -274,3 +274,51 @@ TEST_F(AudioTest, ClipWithoutASampleRateStaysSilent) {
   ExpectSamples(Left(2, 10), {0, 0});
   EXPECT_FALSE(s.isPlaying());
 }
+
+// Synthesised clips cost nothing until a sound device needs them: a headless run plays them
+// on game time by their length alone; with a device, Play makes the samples before the mixer
+// reads them, once however many sources share the clip.
+TEST_F(AudioTest, ClipsFromARecipeAreMadeOnlyWhenADeviceWillPlayThem) {
+  int made = 0;
+  auto recipe = [&made] {
+    ++made;
+    return std::vector<float>{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+  };
+  const auto clip = AudioClip::Lazy("tone", 8, 8, recipe);
+  EXPECT_FALSE(clip->ready());
+  EXPECT_FLOAT_EQ(clip->length(), 1.0f);
+  AudioSource& headless = Source(clip);
+  headless.Play();
+  Run(4);
+  EXPECT_TRUE(headless.isPlaying());
+  Run(5);
+  EXPECT_FALSE(headless.isPlaying()) << "ends after its length on game time";
+  EXPECT_EQ(made, 0) << "no device: no synthesis";
+
+  audio->SetMixerAttached(true);
+  AudioSource& second = Source(clip);
+  headless.Play();
+  second.Play();
+  EXPECT_EQ(made, 1);
+  EXPECT_TRUE(clip->ready());
+  ExpectSamples(Left(2, 8), {1.0f, 1.0f});
+
+  // A recipe that makes the wrong number of samples is held to the promised length.
+  const auto shorter = AudioClip::Lazy("short", 4, 8, [] { return std::vector<float>{0.25f}; });
+  EXPECT_EQ(shorter->samples(), (std::vector<float>{0.25f, 0, 0, 0}));
+  EXPECT_EQ(Synth::Tone("beep", 440, 0.5f, {}, Waveform::Sine, 0.5f, 1000)->ready(), false);
+}
+
+// A source already playing when the device arrives gets its samples after the next frame,
+// and is silent (not synthesised on the audio thread) until then.
+TEST_F(AudioTest, APlayingClipIsMadeOnTheGameThreadOnceTheDeviceComes) {
+  const auto clip = AudioClip::Lazy("late", 8, 8, [] { return std::vector<float>(8, 0.5f); });
+  AudioSource& s = Source(clip);
+  s.Play();
+  audio->SetMixerAttached(true);
+  ExpectSamples(Left(2, 8), {0, 0});
+  EXPECT_FALSE(clip->ready());
+  Run(1);
+  EXPECT_TRUE(clip->ready());
+  ExpectSamples(Left(1, 8), {0.5f});
+}

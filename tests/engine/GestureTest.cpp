@@ -24,7 +24,9 @@ struct GestureTest : InputScene {
     detector->onTap.AddListener([this](Vector2 p) { reports.push_back("tap " + ToString(p)); });
     detector->onSwipe.AddListener([this](Vector2 d) { reports.push_back("swipe " + ToString(d)); });
     detector->onPinch.AddListener([this](float a, float b) { reports.push_back("pinch " + ToString(Vector2{a, b})); });
+    detector->onSwipeEnd.AddListener([this](Vector2 v) { flings.push_back(v); });
   }
+  std::vector<Vector2> flings;
   using Strings = std::vector<std::string>;
 };
 }  // namespace
@@ -53,6 +55,30 @@ TEST_F(GestureTest, SwipeReportsTheMovementSinceTheLastReport) {
   inject->DragPath({{100, 100}, {110, 100}, {130, 90}, {135, 80}, {135, 80}});
   // The first report covers everything since the press, then each frame's movement.
   EXPECT_EQ(reports, (Strings{"swipe (30.0, -10.0)", "swipe (5.0, -10.0)"}));
+}
+
+// A swipe let go while moving reports its speed; one that rested first, or a tap, does not.
+TEST_F(GestureTest, ASwipeLetGoInMotionReportsItsSpeed) {
+  inject->Drag({100, 100}, {100, 400}, 6);  // 50 pixels a frame at 60 frames a second
+  ASSERT_EQ(flings.size(), 1u);
+  EXPECT_NEAR(flings[0].x, 0, 1e-3f);
+  EXPECT_GT(flings[0].y, 2000);
+  EXPECT_LT(flings[0].y, 3100);
+  flings.clear();
+  inject->Drag({100, 100}, {100, 400}, 6);
+  inject->Press({100, 400});
+  inject->Step();
+  inject->Release({100, 400});
+  inject->Step();
+  EXPECT_EQ(flings.size(), 1u) << "the tap after it is no fling";
+  flings.clear();
+  inject->Press({100, 100});
+  inject->Step();
+  inject->MoveTo({100, 300});
+  inject->Step(20);  // holds still a third of a second
+  inject->Release({100, 300});
+  inject->Step();
+  EXPECT_TRUE(flings.empty());
 }
 
 TEST_F(GestureTest, TwoFingersPinchWithOldAndNewDistance) {

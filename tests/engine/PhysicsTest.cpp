@@ -88,6 +88,40 @@ TEST_F(PhysicsTest, RayFindsTheNearestColliderOnItsPlane) {
   EXPECT_EQ(physics().GetRayIntersection(StraightDown({0, 0})).gameObject(), &later);
 }
 
+namespace {
+// Answers pointers within `reach` of its object, beyond its shape, ranked by the distance.
+class ReachingCircle : public CircleCollider2D {
+ public:
+  float reach = 0;
+  bool RayHit(Vector2 world, float& rank) const override {
+    rank = (world - transform().position().xy()).magnitude();
+    return rank <= reach;
+  }
+};
+}  // namespace
+
+// A collider may answer pointer rays over an area of its own with a rank: on one plane
+// the lower rank wins, and contacts still see the shape alone.
+TEST_F(PhysicsTest, RaysAskTheCollidersWhereTheyAnswerAndHowStrongly) {
+  auto& a = scene->CreateGameObject("a");
+  a.transform().localPosition = {0, 0, 0};
+  auto& ca = a.AddComponent<ReachingCircle>();
+  ca.radius = 0.5f;
+  ca.reach = 3;
+  auto& b = scene->CreateGameObject("b");
+  b.transform().localPosition = {4, 0, 0};
+  auto& cb = b.AddComponent<ReachingCircle>();
+  cb.radius = 0.5f;
+  cb.reach = 3;
+  EXPECT_EQ(physics().GetRayIntersection(StraightDown({1.5f, 0})).gameObject(), &a) << "beyond its shape, nearer a: its rank beats the later b";
+  EXPECT_EQ(physics().GetRayIntersection(StraightDown({2.5f, 0})).gameObject(), &b) << "nearer b";
+  EXPECT_FALSE(physics().GetRayIntersection(StraightDown({0, 3.5f})));
+  EXPECT_FALSE(ca.OverlapPoint({1.5f, 0})) << "the shape is unchanged";
+  // A nearer plane still wins over any rank.
+  auto& front = Box("front", {2.5f, 0, -5}, {1, 1});
+  EXPECT_EQ(physics().GetRayIntersection(StraightDown({2.5f, 0})).gameObject(), &front);
+}
+
 TEST_F(PhysicsTest, DisabledInactiveAndDestroyedCollidersTakeNoPart) {
   auto& a = Box("a", {0, 0, 0});
   auto* collider = a.GetComponent<Collider2D>();

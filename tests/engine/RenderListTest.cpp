@@ -141,18 +141,26 @@ TEST_F(RenderFixture, SpriteSizeFollowsScaleFlipsAndPivot) {
   EXPECT_NEAR(call->centre.y, 960 + 2.5f * PixelsPerUnit(), 0.01f);
 }
 
+// The flat map's vertices are worked out once per tint and placement; a moving camera only
+// changes the transform handed to the backend, with the same content number.
 TEST_F(RenderFixture, StillMeshIsNotRebuiltButFollowsCameraAndTint) {
   auto& r = scene->CreateGameObject("land").AddComponent<MeshRenderer2D>();
   r.mesh = SquareMesh(Color::white());
   Frame();
   Frame();
   EXPECT_EQ(r.rebuildCount(), 1);
+  const RecordingRenderer::Call still = rec.CallsOf(Call::Triangles).front();
+  EXPECT_NE(still.meshContent, 0u);
   camera->transform().localPosition.x = 5;
   Frame();
-  EXPECT_EQ(r.rebuildCount(), 2);
+  EXPECT_EQ(r.rebuildCount(), 1);
+  const RecordingRenderer::Call moved = rec.CallsOf(Call::Triangles).front();
+  EXPECT_EQ(moved.meshContent, still.meshContent);
+  EXPECT_LT(moved.meshTransform.offset.x, still.meshTransform.offset.x);
   r.color = Color::red();
   Frame();
-  EXPECT_EQ(r.rebuildCount(), 3);
+  EXPECT_EQ(r.rebuildCount(), 2);
+  EXPECT_NE(rec.CallsOf(Call::Triangles).front().meshContent, still.meshContent);
   EXPECT_EQ(rec.VerticesOf(rec.CallsOf(Call::Triangles).front())[0].color, Color::red());
 }
 
@@ -186,7 +194,8 @@ TEST_F(RenderFixture, LineIsABandOfTrianglesInWorldUnits) {
 }
 
 // A river reads on a phone: far away it keeps its share of the screen, close by its real width;
-// panning only moves the band, zooming makes it again.
+// panning only moves the band (the backend's transform: nothing is laid out again), zooming
+// makes it again.
 TEST_F(RenderFixture, LineKeepsAMinimumWidthOnTheScreen) {
   auto& line = scene->CreateGameObject("river").AddComponent<LineRenderer2D>();
   line.SetPositions({{-10, 0}, {10, 0}});
@@ -204,7 +213,7 @@ TEST_F(RenderFixture, LineKeepsAMinimumWidthOnTheScreen) {
   Frame();
   EXPECT_NEAR(bandPixels(), 4, 0.01f);
   EXPECT_EQ(line.rebuildCount(), 1);
-  EXPECT_EQ(line.projectCount(), 2);
+  EXPECT_EQ(line.projectCount(), 1);
 
   camera->transform().localPosition.z = -50;  // twice as close: still 4 pixels
   Frame();

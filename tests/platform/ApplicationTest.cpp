@@ -10,17 +10,20 @@
 #include <unistd.h>
 
 #include "app/RenderTestScene.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/RecordingRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/InputField.h"
-#include "loading/components/SceneLoaderAsync.h"
-#include "menu/components/MenuFunctions.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/FilePrefs.h"
+#include "engine/render/RecordingRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "loading/components/SceneLoaderAsync.h"
+#include "menu/components/MenuFunctions.h"
 #include "menu/components/SaveFailureNotice.h"
 #include "support/LogCapture.h"
 #include "support/TempDataFolder.h"
@@ -39,13 +42,25 @@ class FakePlatform : public Platform {
   bool audioAvailable = true;
   bool audioRunning = false;
   int presents = 0;
+  // tick > 0: a clock of its own that each poll moves on by tick and each wait by the time
+  // waited (when no input is scripted to come).
+  double tick = 0;
+  double now = 0;
+  int waits = 0;
+  double lastWait = 0;
 
   void PollEvents(std::vector<PlatformEvent>& events) override {
     events.clear();
+    now += tick;
     if (!script.empty()) {
       events = script.front();
       script.pop_front();
     }
+  }
+  void WaitForEvents(double seconds) override {
+    ++waits;
+    lastWait = seconds;
+    if (tick > 0 && script.empty()) now += seconds;
   }
   Screen surface() const override { return screen; }
   Renderer& renderer() override { return recorder; }
@@ -55,6 +70,7 @@ class FakePlatform : public Platform {
     return screenshotWorks;
   }
   double Seconds() const override {
+    if (tick > 0) return now;
     const size_t i = std::min(static_cast<size_t>(presents), clock.size() - 1);
     return clock[i];
   }
@@ -330,6 +346,103 @@ TEST(ApplicationTest, ARunThatSavesEndsWellAndShowsNoNotice) {
   EXPECT_EQ(app.Run(platform), 0);
   EXPECT_TRUE(std::filesystem::exists(data.File("prefs.txt")));
   EXPECT_EQ(app.SaveProblem(), "");
+}
+
+// Frames on demand: once the menu's opening moves are over the loop sleeps in the platform;
+// 120 turns of a menu at rest step and draw nothing, and a press on a button draws the
+// next frame.
+TEST(ApplicationTest, AnIdleMenuDrawsNothingAfterItsFirstFrameAndATapDrawsAgain) {
+  TempDataFolder data;
+  FakePlatform platform;
+  platform.tick = 1.0 / 60;
+  platform.screen = {540, 960, 1};
+  Application app(AppOptions{});
+  app.Start(platform);
+  ASSERT_TRUE(app.onDemand());
+  ASSERT_EQ(app.engine().sceneManager().activeScene()->name(), "Menu");
+  // The views move in over the first second or two; then nothing asks for a frame.
+  int turns = 0;
+  for (int quiet = 0; quiet < 10 && turns < 600; ++turns) {
+    const int stepped = app.framesStepped();
+    ASSERT_TRUE(app.Frame(platform));
+    quiet = app.framesStepped() == stepped ? quiet + 1 : 0;
+  }
+  ASSERT_LT(turns, 600) << "the menu never came to rest";
+  const int drawn = app.framesDrawn(), stepped = app.framesStepped(), waits = platform.waits;
+  EXPECT_GE(drawn, 1);
+  for (int i = 0; i < 120; ++i) ASSERT_TRUE(app.Frame(platform));
+  EXPECT_EQ(app.framesDrawn(), drawn);
+  EXPECT_EQ(platform.recorder.framesEnded(), drawn);
+  EXPECT_EQ(platform.presents, drawn);
+  EXPECT_EQ(app.framesStepped(), stepped) << "at rest nothing is stepped either";
+  EXPECT_EQ(platform.waits, waits + 120) << "the loop sleeps in the platform";
+  EXPECT_DOUBLE_EQ(platform.lastWait, Application::kMaxSleepSeconds);
+
+  GameObject* speel = app.engine().Find("Speel");
+  ASSERT_NE(speel, nullptr);
+  const auto* graphic = speel->GetComponent<UI::Graphic>();
+  ASSERT_NE(graphic, nullptr);
+  platform.script = {{Event(PlatformEvent::Type::MouseDown, graphic->screenBox().centre)}};
+  ASSERT_TRUE(app.Frame(platform));
+  EXPECT_EQ(app.framesStepped(), stepped + 1);
+  EXPECT_EQ(app.framesDrawn(), drawn + 1) << "the pressed button is drawn in the frame of the press";
+  EXPECT_EQ(platform.presents, drawn + 1);
+}
+
+// A delayed call wakes the sleeping loop when it is due: the loop sleeps just that long, game
+// time has moved on by the time slept, and the change the call makes is drawn.
+TEST(ApplicationTest, ASleepingLoopWakesForTheNextDelayedCall) {
+  struct Later : Component {
+    UI::Text* text = nullptr;
+    void Start() override {
+      Invoke([this] { text->text = "later"; }, 0.75f);
+    }
+  };
+  TempDataFolder data;
+  FakePlatform platform;
+  platform.tick = 1.0 / 60;
+  platform.screen = {540, 960, 1};
+  Application app(AppOptions{});
+  app.engine().sceneManager().Register("Wait", [](Scene& scene) {
+    GameObject& canvas = scene.CreateUIObject("Canvas");
+    canvas.AddComponent<UI::Canvas>();
+    GameObject& label = scene.CreateUIObject("Label", &canvas.transform());
+    auto& text = label.AddComponent<UI::Text>();
+    text.text = "now";
+    scene.CreateGameObject("Later").AddComponent<Later>().text = &text;
+  });
+  app.startScene = "Wait";
+  app.Start(platform);
+  // The frame of the start, then the settle frames; the turn after those sleeps.
+  int stepped = 0;
+  for (int i = 0; i < 10 && platform.waits == 0; ++i) {
+    stepped = app.framesStepped();
+    EXPECT_EQ(app.framesDrawn(), i == 0 ? 0 : 1);
+    ASSERT_TRUE(app.Frame(platform));
+  }
+  ASSERT_EQ(platform.waits, 1);
+  EXPECT_GT(platform.lastWait, 0.65);
+  EXPECT_LE(platform.lastWait, 0.75) << "sleeps just until the call is due";
+  // The same turn steps once the wait is over, and draws what the call changed.
+  EXPECT_EQ(app.framesStepped(), stepped + 1);
+  EXPECT_EQ(app.framesDrawn(), 2);
+  EXPECT_NE(platform.recorder.FindText("later"), nullptr);
+  EXPECT_GE(app.engine().time().time, 0.75f) << "game time moved on by the time slept";
+}
+
+// Headless runs and --frames step and draw every frame, as tests and screenshots expect.
+TEST(ApplicationTest, FramesAskedForAreAllSteppedAndDrawn) {
+  TempDataFolder data;
+  FakePlatform platform;
+  platform.tick = 1.0 / 60;
+  AppOptions options;
+  options.frames = 30;
+  Application app(options);
+  EXPECT_EQ(app.Run(platform), 0);
+  EXPECT_FALSE(app.onDemand());
+  EXPECT_EQ(app.framesStepped(), 30);
+  EXPECT_EQ(app.framesDrawn(), 30);
+  EXPECT_EQ(platform.waits, 0);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@ using Outcome = CommandLineResult::Outcome;
 TEST(CommandLineTest, ReadsEveryOption) {
   const auto r = CommandLine::Parse({"--data-dir", "/tmp/wl", "--seed", "42", "--fixed-dt", "0.02", "--frames", "30",
                                      "--screenshot", "out.png", "--headless", "--size", "1080x1920", "--level", "3,1",
-                                     "--edit"});
+                                     "--renderer", "software", "--edit"});
   ASSERT_EQ(r.outcome, Outcome::Run) << r.message;
   EXPECT_EQ(r.options.dataDir, "/tmp/wl");
   ASSERT_TRUE(r.options.seed.has_value());
@@ -21,6 +21,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(r.options.width, 1080);
   EXPECT_EQ(r.options.height, 1920);
   EXPECT_EQ(r.options.level, "3,1");
+  EXPECT_EQ(r.options.renderer, "software");
   EXPECT_TRUE(r.options.edit);
   EXPECT_EQ(r.exitCode(), 0);
 }
@@ -51,7 +52,7 @@ TEST(CommandLineTest, HelpExitsCleanly) {
   }
   const std::string help = CommandLine::HelpText();
   for (const char* option : {"--help", "--data-dir", "--seed", "--fixed-dt", "--frames", "--screenshot", "--headless",
-                             "--size", "--level", "--edit"})
+                             "--size", "--level", "--renderer", "--edit"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
@@ -98,6 +99,8 @@ TEST(CommandLineTest, WrongOrIncompleteOptionsExitWithTwo) {
       {{"--level", "16,1"}, "16,1"},
       {{"--level", "90,1"}, "90,1"},
       {{"--frames", "3", "--size", "big"}, "big"},
+      {{"--renderer", "opengl"}, "opengl"},
+      {{"--renderer"}, "--renderer"},
       {{"--edit"}, "--level"},
       {{"--edit=ja", "--level", "3,1"}, "--edit"},
   };

@@ -1,19 +1,34 @@
 #ifdef WL_DESKTOP_BACKEND
 #include "OffscreenPixels.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
-OffscreenPixels::OffscreenPixels(int width, int height) : width_(width), height_(height) {
+OffscreenPixels::OffscreenPixels(int width, int height, Backend backend) : width_(width), height_(height) {
   SdlPlatform::Options options;
   options.headless = true;
   options.width = width;
   options.height = height;
   platform_ = SdlPlatform::Create(options);
   if (!platform_) ADD_FAILURE() << "no offscreen platform";
+  if (backend == Backend::Sdl) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
+    if (!sdl_) ADD_FAILURE() << "no SDL renderer: " << SDL_GetError();
+    fonts_ = std::make_unique<SdlFonts>();
+    sdlRenderer_ = std::make_unique<SdlRenderer>(sdl_, *fonts_);
+  }
+}
+
+OffscreenPixels::~OffscreenPixels() {
+  sdlRenderer_.reset();
+  fonts_.reset();
+  if (sdl_) SDL_DestroyRenderer(sdl_);
+  if (surface_) SDL_FreeSurface(surface_);
 }
 
 void OffscreenPixels::End() {
@@ -22,6 +37,11 @@ void OffscreenPixels::End() {
 }
 
 void OffscreenPixels::Read() {
+  if (sdl_) {
+    rgba_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+    EXPECT_EQ(SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba_.data(), width_ * 4), 0);
+    return;
+  }
   int w = 0, h = 0;
   EXPECT_TRUE(platform_->ReadPixels(rgba_, w, h));
   EXPECT_EQ(w, width_);

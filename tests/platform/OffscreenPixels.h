@@ -9,14 +9,21 @@
 #include "engine/core/Vector.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 
-// A headless platform of a given size and the pixels of its last frame, read in the
-// engine's y-up pixel coordinates.
+struct SDL_Renderer;
+struct SDL_Surface;
+
+// A frame of a given size drawn offscreen and its pixels, read in the engine's y-up pixel
+// coordinates: by the headless platform's software renderer, or by the SdlRenderer (the
+// GPU's path) on SDL's own software renderer, which stands in for a GPU here.
 class OffscreenPixels {
  public:
-  OffscreenPixels(int width, int height);
+  enum class Backend { Software, Sdl };
+  OffscreenPixels(int width, int height, Backend backend = Backend::Software);
+  ~OffscreenPixels();
 
   SdlPlatform& platform() { return *platform_; }
-  Renderer& renderer() { return platform_->renderer(); }
+  Renderer& renderer() { return sdlRenderer_ ? *sdlRenderer_ : platform_->renderer(); }
+  SdlRenderer* sdlRenderer() { return sdlRenderer_.get(); }
   void Begin(Color clear) { renderer().BeginFrame(width_, height_, 1, clear); }
   // Ends the frame and reads it back.
   void End();
@@ -41,6 +48,10 @@ class OffscreenPixels {
  private:
   int width_, height_;
   std::unique_ptr<SdlPlatform> platform_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<SdlFonts> fonts_;
+  std::unique_ptr<SdlRenderer> sdlRenderer_;
   std::vector<uint8_t> rgba_;
 };
 #endif

@@ -13,6 +13,13 @@ namespace {
 
 const Color kBackground = Color::FromRgb(0x204060);
 
+// The same pictures from both renderers the desktop draws with: the software renderer
+// (headless, and windows without a GPU) and the SdlRenderer of the GPU's path.
+using Backend = OffscreenPixels::Backend;
+class RendererPixels : public ::testing::TestWithParam<Backend> {};
+INSTANTIATE_TEST_SUITE_P(Both, RendererPixels, ::testing::Values(Backend::Software, Backend::Sdl),
+                         [](const auto& info) { return info.param == Backend::Software ? "Software" : "Sdl"; });
+
 Sprite Disc(Color color, float diameter) {
   Sprite s;
   s.name = "disc";
@@ -25,8 +32,8 @@ Sprite Disc(Color color, float diameter) {
   return s;
 }
 
-TEST(SdlRendererTest, TrianglesLandInYUpPixels) {
-  OffscreenPixels px(200, 100);
+TEST_P(RendererPixels, TrianglesLandInYUpPixels) {
+  OffscreenPixels px(200, 100, GetParam());
   px.Begin(kBackground);
   // A square in the lower left quarter, red at its left edge and green at its right.
   const std::array<Vertex2D, 4> v = {Vertex2D{{0, 0}, Color::red()}, Vertex2D{{50, 0}, Color::red()},
@@ -40,8 +47,8 @@ TEST(SdlRendererTest, TrianglesLandInYUpPixels) {
   EXPECT_TRUE(px.Near(60, 10, kBackground)) << "right of the square";
 }
 
-TEST(SdlRendererTest, BadIndicesAndAlphaBlend) {
-  OffscreenPixels px(100, 100);
+TEST_P(RendererPixels, BadIndicesAndAlphaBlend) {
+  OffscreenPixels px(100, 100, GetParam());
   px.Begin(Color::black());
   const std::array<Vertex2D, 3> v = {Vertex2D{{0, 0}, Color::white().WithAlpha(0.5f)},
                                      Vertex2D{{100, 0}, Color::white().WithAlpha(0.5f)},
@@ -56,8 +63,8 @@ TEST(SdlRendererTest, BadIndicesAndAlphaBlend) {
   EXPECT_TRUE(px.Near(90, 90, Color::black()));
 }
 
-TEST(SdlRendererTest, ClipRectanglesNestAndAnEmptyOneHidesEverything) {
-  OffscreenPixels px(100, 100);
+TEST_P(RendererPixels, ClipRectanglesNestAndAnEmptyOneHidesEverything) {
+  OffscreenPixels px(100, 100, GetParam());
   const std::array<Vertex2D, 4> v = {Vertex2D{{0, 0}, Color::green()}, Vertex2D{{100, 0}, Color::green()},
                                      Vertex2D{{100, 100}, Color::green()}, Vertex2D{{0, 100}, Color::green()}};
   const std::array<uint32_t, 6> idx = {0, 1, 2, 0, 2, 3};
@@ -80,13 +87,13 @@ TEST(SdlRendererTest, ClipRectanglesNestAndAnEmptyOneHidesEverything) {
   EXPECT_EQ(px.CountDiffering(0, 0, 100, 100, Color::black()), 20 * 20);
 }
 
-TEST(SdlRendererTest, VectorSpritesAreTintedAndCachedPerSizeClass) {
-  OffscreenPixels px(200, 200);
+TEST_P(RendererPixels, VectorSpritesAreTintedTurnedAndMirrored) {
+  OffscreenPixels px(200, 200, GetParam());
   const Sprite disc = Disc(Color::white(), 40);
-  auto& r = static_cast<SdlRenderer&>(px.renderer());
+  auto& r = px.renderer();
   px.Begin(kBackground);
   r.DrawSprite(disc, {100, 100}, {40, 40}, 0, Color::red());
-  r.DrawSprite(disc, {30, 30}, {36, 36}, 30, Color::yellow());  // same detail class, another size
+  r.DrawSprite(disc, {30, 30}, {36, 36}, 30, Color::yellow());  // same detail class, another size, turned
   r.DrawSprite(disc, {160, 160}, {-60, 30}, 0, Color::green());  // stretched and mirrored
   px.End();
   EXPECT_TRUE(px.Near(100, 100, Color::red())) << OffscreenPixels::Describe(px.At(100, 100));
@@ -94,12 +101,15 @@ TEST(SdlRendererTest, VectorSpritesAreTintedAndCachedPerSizeClass) {
   EXPECT_TRUE(px.Near(30, 30, Color::yellow()));
   EXPECT_TRUE(px.Near(185, 160, Color::green()));
   EXPECT_TRUE(px.Near(160, 180, kBackground)) << "the ellipse is only 30 high";
-  EXPECT_EQ(r.cachedSpriteMeshes(), 2u) << "the first two draws share one mesh";
+  if (SdlRenderer* sdl = px.sdlRenderer()) {
+    EXPECT_EQ(sdl->cachedSpriteMeshes(), 2u) << "the first two share a mesh";
+  }
 }
 
-TEST(SdlRendererTest, SpriteTexturesAndTrianglesDrawAlike) {
-  // A translucent disc over an opaque square: the texture path must undo the premultiplied
-  // colour that blending onto a transparent texture leaves, or the disc's rim darkens.
+// A translucent disc over an opaque square, drawn whole and at half alpha: the colours must
+// come out the same whether the sprite is copied from a picture (software) or filled from
+// its triangles (both: turned), without a darkened rim.
+TEST_P(RendererPixels, TranslucentLayersOfASpriteBlendOnce) {
   Sprite s;
   s.name = "layers";
   s.size = {40, 40};
@@ -113,32 +123,26 @@ TEST(SdlRendererTest, SpriteTexturesAndTrianglesDrawAlike) {
   disc.size = {40, 40};
   s.shapes = {square, disc};
 
-  OffscreenPixels px(100, 60);
-  auto& automatic = static_cast<SdlRenderer&>(px.renderer());
-  EXPECT_EQ(automatic.spriteMode(), SdlRenderer::SpriteMode::Texture) << "the offscreen renderer is SDL's software one";
-  SdlFonts fonts;
-  SdlRenderer geometry(automatic.sdl(), fonts, SdlRenderer::SpriteMode::Geometry);
-  for (SdlRenderer* r : {&automatic, &geometry}) {
-    r->BeginFrame(100, 60, 1, Color::black());
-    r->DrawSprite(s, {30, 30}, {40, 40}, 0, Color::white());
-    r->DrawSprite(s, {75, 30}, {40, 40}, 0, Color::white().WithAlpha(0.5f));
-    r->EndFrame();
-    px.Read();
-    const bool texture = r == &automatic;
-    EXPECT_EQ(r->cachedSpriteTextures(), texture ? 1u : 0u) << "one texture per sprite and pixel size";
+  for (float turn : {0.0f, 90.0f}) {
+    OffscreenPixels px(100, 60, GetParam());
+    auto& r = px.renderer();
+    px.Begin(Color::black());
+    r.DrawSprite(s, {30, 30}, {40, 40}, turn, Color::white());
+    r.DrawSprite(s, {75, 30}, {40, 40}, turn, Color::white().WithAlpha(0.5f));
+    px.End();
     const auto rim = px.At(30, 45);  // only the disc
-    EXPECT_NEAR(rim.r, 128, 6) << (texture ? "texture " : "geometry ") << OffscreenPixels::Describe(rim);
+    EXPECT_NEAR(rim.r, 128, 6) << turn << " " << OffscreenPixels::Describe(rim);
     EXPECT_NEAR(rim.b, 0, 3);
     const auto middle = px.At(30, 30);  // half red over blue
     EXPECT_NEAR(middle.r, 128, 6) << OffscreenPixels::Describe(middle);
     EXPECT_NEAR(middle.b, 127, 6);
     const auto faded = px.At(75, 45);  // the same sprite at half alpha
-    EXPECT_NEAR(faded.r, 64, 12) << (texture ? "texture " : "geometry ") << OffscreenPixels::Describe(faded);
+    EXPECT_NEAR(faded.r, 64, 12) << turn << " " << OffscreenPixels::Describe(faded);
   }
 }
 
-TEST(SdlRendererTest, PixelSpritesKeepTheirQuadrantsAndMirror) {
-  OffscreenPixels px(100, 100);
+TEST_P(RendererPixels, PixelSpritesKeepTheirQuadrantsAndMirror) {
+  OffscreenPixels px(100, 100, GetParam());
   Sprite s;
   s.name = "checker";
   s.size = {2, 2};
@@ -159,8 +163,8 @@ TEST(SdlRendererTest, PixelSpritesKeepTheirQuadrantsAndMirror) {
   EXPECT_TRUE(px.Near(85, 60, Color::red()));
 }
 
-TEST(SdlRendererTest, DutchTextRendersInsideItsBox) {
-  OffscreenPixels px(400, 200);
+TEST_P(RendererPixels, DutchTextRendersInsideItsBox) {
+  OffscreenPixels px(400, 200, GetParam());
   auto& r = px.renderer();
   const Vector2 plain = r.MeasureText("Fryslan", 32, false);
   const Vector2 bold = r.MeasureText("Fryslan", 32, true);

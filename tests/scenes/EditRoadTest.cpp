@@ -54,6 +54,7 @@ TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   MarkerControl* haven = Marker("Oude Haven");
   ASSERT_NE(haven, nullptr);
   Tap("PositionButton");
+  Wait(2.2f);  // the camera's move to the new place: the spot is taken where it rests
   const Vector2 spot = FreeMapPoint();
   const Vector3 world = WorldAt(spot);
   inject->Tap(spot);

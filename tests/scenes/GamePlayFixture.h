@@ -94,8 +94,15 @@ struct GamePlay : SceneFixture {
   // Steps until the quiz waits for an answer (or `seconds` passed).
   bool WaitForQuestion(float seconds = 6) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      if (quiz->mStatus == QuestionStatus::WAIT_FOR_ANSWER) return true;
-      Step();
+      if (quiz->mStatus == QuestionStatus::WAIT_FOR_ANSWER) {
+        if (!drawEveryFrame) RenderFrame(*engine, *drawTo, clear);  // the frame it is asked in
+        return true;
+      }
+      if (drawEveryFrame) {
+        Step();
+      } else {
+        engine->Step(kFrame);
+      }
     }
     return quiz->mStatus == QuestionStatus::WAIT_FOR_ANSWER;
   }

@@ -39,11 +39,13 @@ struct SceneFixture : ::testing::Test {
     const Scene* s = engine->sceneManager().activeScene();
     return s ? s->name() : std::string();
   }
-  // Frames with drawing, so the layout and the draw list are those of a real frame.
+  // Frames with drawing, so the layout and the draw list are those of a real frame. Tests
+  // that play long stretches may draw only the last frame of each call.
+  bool drawEveryFrame = true;
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
       engine->Step(kFrame);
-      RenderFrame(*engine, *drawTo, clear);
+      if (drawEveryFrame || i + 1 == frames) RenderFrame(*engine, *drawTo, clear);
     }
   }
   // Steps until `seconds` of game time have passed.

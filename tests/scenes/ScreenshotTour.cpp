@@ -9,6 +9,8 @@
 
 #include "engine/prefs/FilePrefs.h"
 #include "level/HighscoreList.h"
+#include "engine/ui/Button.h"
+#include "level/components/UIMistakes.h"
 #include "map/components/MarkerEvent.h"
 #include "menu/components/UIButtonPlay.h"
 #include "menu/components/UILevelMenu.h"
@@ -172,6 +174,63 @@ TEST_P(ScreenshotTour, FlyLevelInFlight) {
   ASSERT_TRUE(pilot.FlyTo(*marker));
   Wait(0.2f);
   Shot("12-fly-reached");
+}
+
+// What a level teaches: the right place named after the third wrong answer, the answer
+// buttons after a wrong choice, the end panel with its mistakes, the page of them and one
+// shown on the map.
+TEST_P(ScreenshotTour, TeachingFeedback) {
+  Open("3,1");
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  const auto wrong = WrongMarkers(3);
+  ASSERT_EQ(wrong.size(), 3u);
+  for (MarkerControl* m : wrong) {
+    TapMarker(*m);
+    Step();
+  }
+  Wait(1);
+  Shot("13-third-wrong-named");
+  while (WaitForQuestion() && !HasFatalFailure()) Right();
+  Wait(1.6f);
+  Shot("14-finished-with-mistakes");
+  TapUI(Object("MistakesButton"));
+  Step();
+  Shot("15-mistakes-page");
+  auto* page = Object("UIMistakes").GetComponent<UIMistakes>();
+  ASSERT_FALSE(page->Lines().empty());
+  TapUI(*page->Lines()[0].get());
+  Wait(1.2f);
+  Shot("16-mistake-on-the-map");
+}
+
+TEST_P(ScreenshotTour, MultipleChoiceWrongAnswer) {
+  Open("3,2");
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  Wait(1.6f);
+  UI::Button* other = nullptr;
+  for (Transform* child : Object("UIMultipleChoice").transform().children()) {
+    auto* b = child->gameObject().GetComponent<UI::Button>();
+    auto* m = child->gameObject().GetComponent<MarkerControl>();
+    if (b && m && child->gameObject().activeSelf() && m->mapName != Asked()->mMapAnswer) other = b;
+  }
+  ASSERT_NE(other, nullptr);
+  TapUI(other->gameObject());
+  Wait(0.3f);
+  Shot("17-choice-wrong");
+}
+
+// World 1 (the provinces) and world 14 (Limburg) framed.
+TEST_P(ScreenshotTour, WorldsFramed) {
+  for (const char* level : {"1,1", "14,1"}) {
+    SetUp();
+    Open(level);
+    Start();
+    ASSERT_TRUE(WaitForQuestion());
+    Wait(0.5f);
+    Shot(std::string("18-world-") + (level[1] == ',' ? "1" : "14"));
+  }
 }
 
 // Edit mode on Friesland: a selected place, the search field with a name typed, a new

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ int main(int argc, char** argv) {
   const AppOptions& options = parsed.options;
 
   SdlPlatform::Options platformOptions;
+  // --renderer, else WL_RENDERER, else the choice of the platform.
+  std::string renderer = options.renderer;
+  const char* fromEnvironment = std::getenv("WL_RENDERER");
+  if (renderer.empty() && fromEnvironment && *fromEnvironment) renderer = fromEnvironment;
+  if (!renderer.empty() && !SdlPlatform::ParseRendererChoice(renderer, platformOptions.renderer))
+    std::cerr << "waarligt: WL_RENDERER=" << renderer << " is niet auto, gpu of software; auto wordt gebruikt\n";
   platformOptions.headless = options.headless;
   platformOptions.width = options.width;
   platformOptions.height = options.height;

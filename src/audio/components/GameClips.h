@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioClip.h"
 
-// The game's sounds, synthesised once at start-up: short feedback and interface effects,
+// The game's sounds, each synthesised when it first plays: short feedback and interface effects,
 // three level-win fanfares and a calm music loop. All kept soft, well below full scale.
 struct GameClips {
   std::shared_ptr<const AudioClip> positive;   // a bright rising two-note chime

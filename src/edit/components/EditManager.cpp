@@ -53,6 +53,8 @@ void EditManager::Update() {
     ClearInstructionsTextAtTimeMark = 0;
     isShowingExampleText = false;
   }
+  // Frames on demand: the frame that passes the mark.
+  if (ClearInstructionsTextAtTimeMark > 0) engine().RequestFrameIn(ClearInstructionsTextAtTimeMark - Now());
 }
 
 void EditManager::LateUpdate() {

@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameTime.h"
 
 namespace {
@@ -130,6 +131,7 @@ void Animator::Enter(const AnimatorTransition& t) {
   timeInState_ = 0;
   blendSeconds_ = t.blendSeconds;
   blendElapsed_ = 0;
+  engine().RequestFrame();  // another look
 }
 
 void Animator::Evaluate() {
@@ -196,5 +198,14 @@ void Animator::Update() {
   if (dirty_ || triggerPending_ || blending || before < exitWatch_ ||
       controller_->transitions().size() != watchedTransitions_) {
     Evaluate();
+  }
+  // Frames on demand: a blend or a pulse changes the look every frame; an exit time needs
+  // only the frame in which it passes.
+  const AnimatorLook& authored = controller_->states()[static_cast<size_t>(state_)].look;
+  const bool pulses = authored.pulseAmount != 0 && authored.pulsePeriod > 0;
+  if (dirty_ || blendElapsed_ < blendSeconds_ || pulses) {
+    engine().RequestFrame();
+  } else if (timeInState_ < exitWatch_) {
+    engine().RequestFrameIn(exitWatch_ - timeInState_);
   }
 }

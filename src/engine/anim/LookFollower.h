@@ -15,10 +15,15 @@ class LookFollower : public Component {
  protected:
   // First frame: the object's own scale.
   void Start() override { baseScale_ = transform().localScale; }
-  // After every Update (the animator's included): the look of this frame.
+  // After every Update (the animator's included): the look of this frame. The two components
+  // are looked up once (again only when one has gone): six hundred markers follow looks.
   void LateUpdate() override {
-    auto* target = GetComponent<Target>();
-    const auto* animator = GetComponent<Animator>();
+    if (!target_ || !animator_) {
+      if (auto* t = GetComponent<Target>()) target_ = t->template ref<Target>();
+      if (auto* a = GetComponent<Animator>()) animator_ = a->template ref<Animator>();
+    }
+    Target* target = target_.get();
+    const Animator* animator = animator_.get();
     if (!target || !animator || !animator->isActiveAndEnabled()) return;
     if (!hasWritten_ || !(target->color == written_)) base_ = target->color;
     const AnimatorLook look = animator->look();
@@ -29,6 +34,8 @@ class LookFollower : public Component {
   }
 
  private:
+  Ref<Target> target_;
+  Ref<Animator> animator_;
   Color base_ = Color::white();
   Color written_ = Color::white();
   bool hasWritten_ = false;

@@ -363,6 +363,13 @@ void TweenSystem::AfterUpdate() {
                 tweens_.end());
   for (auto& tw : incoming_) tweens_.push_back(std::move(tw));
   incoming_.clear();
+  // Frames on demand: a tween moves something every frame (one on a hidden target waits).
+  for (const Tween& tw : tweens_) {
+    if (const GameObject* target = tw.target.get(); target && target->activeInHierarchy()) {
+      engine_.RequestFrame();
+      break;
+    }
+  }
 }
 
 TweenSystem::Tween* TweenSystem::FindTween(uint64_t id) {

@@ -65,6 +65,11 @@ bool AudioSource::loop() const {
 }
 
 void AudioSource::Play() {
+  // Only a sound device needs the samples; they are made here, on the game's thread and
+  // outside the mixer's lock, so the audio thread never waits for a synthesis.
+  if (system_ && system_->mixerAttached()) {
+    if (const std::shared_ptr<const AudioClip> playing = clip()) playing->Prepare();
+  }
   auto lock = Lock();
   if (!clip_) return;
   playing_ = true;
@@ -129,7 +134,8 @@ void AudioSource::AdvanceSamples(double samples) {
 }
 
 void AudioSource::MixInto(float* out, int frames, int sampleRate, float gain) {
-  if (!playing_ || paused_ || !clip_ || pitch_ <= 0) return;
+  // A clip whose samples are not made yet stays silent rather than make them on this thread.
+  if (!playing_ || paused_ || !clip_ || pitch_ <= 0 || !clip_->ready()) return;
   const auto& s = clip_->samples();
   const size_t n = s.size();
   if (n == 0) {

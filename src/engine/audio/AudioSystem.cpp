@@ -68,8 +68,20 @@ void AudioSystem::Mix(float* out, int frames, int sampleRate) {
 }
 
 void AudioSystem::AfterLateUpdate() {
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (mixerAttached_ || paused_) return;
+  std::unique_lock<std::mutex> lock(mutex_);
+  if (mixerAttached_) {
+    // A source that began before the device came (or whose clip changed under it) gets its
+    // samples here, outside the lock, and the mixer picks it up on its next call.
+    pending_.clear();
+    for (AudioSource* s : sources_) {
+      if (s->playing_ && s->clip_ && !s->clip_->ready()) pending_.push_back(s->clip_);
+    }
+    lock.unlock();
+    for (const auto& clip : pending_) clip->Prepare();
+    pending_.clear();
+    return;
+  }
+  if (paused_) return;
   const float dt = engine_.time().deltaTime;
   for (AudioSource* s : sources_) s->AdvanceSeconds(dt);
 }

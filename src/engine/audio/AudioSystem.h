@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <mutex>
 #include <vector>
 
 #include "engine/core/Engine.h"
 
+class AudioClip;
 class AudioSource;
 
 // The engine's audio: every AudioSource of the engine, the listener (a pause that silences
@@ -42,6 +44,7 @@ class AudioSystem : public EngineSystem {
   Engine& engine_;
   mutable std::mutex mutex_;
   std::vector<AudioSource*> sources_;
+  std::vector<std::shared_ptr<const AudioClip>> pending_;  // clips to make outside the lock
   bool paused_ = false;
   float volume_ = 1;
   bool mixerAttached_ = false;

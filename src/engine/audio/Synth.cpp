@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
@@ -41,9 +42,16 @@ void AddNote(std::vector<float>& out, size_t first, float seconds, const std::ve
   }
 }
 
-std::shared_ptr<const AudioClip> Finish(std::string name, std::vector<float> samples, int sampleRate) {
-  for (float& s : samples) s = std::clamp(s, -1.0f, 1.0f);
-  return AudioClip::Make(std::move(name), std::move(samples), sampleRate);
+// The clip is made when it is first played (or its samples read): a run without sound never
+// pays for the synthesis.
+std::shared_ptr<const AudioClip> Deferred(std::string name, size_t count, int sampleRate,
+                                          std::function<void(std::vector<float>&)> fill) {
+  return AudioClip::Lazy(std::move(name), count, sampleRate, [count, fill = std::move(fill)] {
+    std::vector<float> out(count);
+    fill(out);
+    for (float& s : out) s = std::clamp(s, -1.0f, 1.0f);
+    return out;
+  });
 }
 }  // namespace
 
@@ -70,32 +78,32 @@ std::shared_ptr<const AudioClip> Tone(std::string name, float frequency, float s
 
 std::shared_ptr<const AudioClip> Sweep(std::string name, float fromFrequency, float toFrequency, float seconds,
                                        const Envelope& envelope, Waveform wave, float volume, int sampleRate) {
-  std::vector<float> out(SampleCount(seconds, sampleRate));
   const float ratio = fromFrequency > 0 && toFrequency > 0 ? toFrequency / fromFrequency : 1.0f;
-  AddNote(out, 0, seconds, {fromFrequency}, ratio, envelope, wave, volume, sampleRate);
-  return Finish(std::move(name), std::move(out), sampleRate);
+  return Deferred(std::move(name), SampleCount(seconds, sampleRate), sampleRate, [=](std::vector<float>& out) {
+    AddNote(out, 0, seconds, {fromFrequency}, ratio, envelope, wave, volume, sampleRate);
+  });
 }
 
 std::shared_ptr<const AudioClip> Chord(std::string name, const std::vector<float>& frequencies, float seconds,
                                        const Envelope& envelope, Waveform wave, float volume, int sampleRate) {
-  std::vector<float> out(SampleCount(seconds, sampleRate));
-  AddNote(out, 0, seconds, frequencies, 1, envelope, wave, volume, sampleRate);
-  return Finish(std::move(name), std::move(out), sampleRate);
+  return Deferred(std::move(name), SampleCount(seconds, sampleRate), sampleRate, [=](std::vector<float>& out) {
+    AddNote(out, 0, seconds, frequencies, 1, envelope, wave, volume, sampleRate);
+  });
 }
 
 std::shared_ptr<const AudioClip> Noise(std::string name, float seconds, const Envelope& envelope, float volume,
                                        uint32_t seed, int sampleRate) {
-  std::vector<float> out(SampleCount(seconds, sampleRate));
-  uint32_t state = seed ? seed : 1;
-  for (size_t i = 0; i < out.size(); ++i) {
-    // xorshift: its own stream, so that making clips leaves the game's random source alone.
-    state ^= state << 13;
-    state ^= state >> 17;
-    state ^= state << 5;
-    const float white = static_cast<float>(state) / 4294967295.0f * 2 - 1;
-    out[i] = white * envelope.At(static_cast<float>(i) / static_cast<float>(sampleRate), seconds) * volume;
-  }
-  return Finish(std::move(name), std::move(out), sampleRate);
+  return Deferred(std::move(name), SampleCount(seconds, sampleRate), sampleRate, [=](std::vector<float>& out) {
+    uint32_t state = seed ? seed : 1;
+    for (size_t i = 0; i < out.size(); ++i) {
+      // xorshift: its own stream, so that making clips leaves the game's random source alone.
+      state ^= state << 13;
+      state ^= state >> 17;
+      state ^= state << 5;
+      const float white = static_cast<float>(state) / 4294967295.0f * 2 - 1;
+      out[i] = white * envelope.At(static_cast<float>(i) / static_cast<float>(sampleRate), seconds) * volume;
+    }
+  });
 }
 
 std::shared_ptr<const AudioClip> Sequence(std::string name, const std::vector<SynthNote>& notes,
@@ -106,12 +114,12 @@ std::shared_ptr<const AudioClip> Sequence(std::string name, const std::vector<Sy
     end = 0;
     for (const auto& note : notes) end = std::max(end, note.start + note.duration);
   }
-  std::vector<float> out(SampleCount(end, sampleRate));
-  for (const auto& note : notes) {
-    if (note.start < 0) continue;
-    AddNote(out, SampleCount(note.start, sampleRate), note.duration, note.frequencies, 1, envelope, wave,
-            volume * note.volume, sampleRate);
-  }
-  return Finish(std::move(name), std::move(out), sampleRate);
+  return Deferred(std::move(name), SampleCount(end, sampleRate), sampleRate, [=](std::vector<float>& out) {
+    for (const auto& note : notes) {
+      if (note.start < 0) continue;
+      AddNote(out, SampleCount(note.start, sampleRate), note.duration, note.frequencies, 1, envelope, wave,
+              volume * note.volume, sampleRate);
+    }
+  });
 }
 }  // namespace Synth

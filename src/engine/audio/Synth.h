@@ -26,8 +26,9 @@ struct SynthNote {
   float volume = 1;
 };
 
-// Clips made at start-up from a few parameters. Everything is deterministic: the same
-// arguments give the same samples.
+// Clips made from a few parameters. Their length is known at once; the samples are worked
+// out when the clip first plays through a sound device (or is read). Everything is
+// deterministic: the same arguments give the same samples.
 namespace Synth {
 inline constexpr int kSampleRate = 22050;
 

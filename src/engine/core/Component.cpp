@@ -12,6 +12,7 @@ const GameTime& Component::time() const { return engine().time(); }
 void Component::setEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
+  engine().RequestFrame();
   RefreshLifecycle();
 }
 

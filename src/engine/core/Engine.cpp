@@ -27,6 +27,8 @@ void Engine::CollectComponents() {
 
 void Engine::Step(float seconds) {
   time_.Advance(seconds);
+  frameRequests_.BeginFrame(time_.time);
+  const uint64_t structureAtStart = structureVersion_;
   for (auto& s : systems_) s->EarlyUpdate();
 
   CollectComponents();
@@ -54,6 +56,15 @@ void Engine::Step(float seconds) {
   if (Scene* active = sceneManager_->activeScene()) active->FlushDestroyed();
   sceneManager_->EndOfFrame();
   for (auto& s : systems_) s->EndOfFrame();
+  // New objects start and have their first Update in the next frame.
+  if (structureVersion_ != structureAtStart) frameRequests_.Request();
+}
+
+bool Engine::frameRequested() const { return frameRequests_.nextFrame() || scheduler_.WantsNextFrame(); }
+
+float Engine::nextWakeTime() const {
+  const float due = scheduler_.NextDueTime();
+  return due < frameRequests_.wakeAt() ? due : frameRequests_.wakeAt();
 }
 
 GameObject* Engine::Find(std::string_view name) const {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FrameRequests.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/Scene.h"
@@ -44,6 +45,17 @@ class Engine {
   // One frame of `seconds` real time: systems, Start/Update, delayed calls and routines,
   // LateUpdate, then destruction and scene changes.
   void Step(float seconds);
+
+  // Frames on demand (see FrameRequests): asks for the next frame, or for one once
+  // `seconds` of game time have passed.
+  void RequestFrame() { frameRequests_.Request(); }
+  void RequestFrameIn(float seconds) { frameRequests_.RequestAt(time_.time + (seconds > 0 ? seconds : 0)); }
+  // Whether the next frame is wanted whatever the input: asked for, or owed to a scene that
+  // changed or to a routine that waits a frame or a condition.
+  bool frameRequested() const;
+  // Game time of the earliest timed wake (a delayed call, a routine's wait, a timed request);
+  // FrameRequests::kNever when there is none.
+  float nextWakeTime() const;
 
   template <typename T, typename... Args>
   T& AddSystem(Args&&... args) {
@@ -100,6 +112,7 @@ class Engine {
   std::unique_ptr<SceneManager> sceneManager_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   uint64_t structureVersion_ = 0;
+  FrameRequests frameRequests_;
   std::vector<Component*> frameComponents_;  // every component of the scenes, in walking order
   uint64_t frameComponentsVersion_ = ~uint64_t{0};
 };

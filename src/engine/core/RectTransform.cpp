@@ -7,11 +7,15 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-  Vector2 parentSize{0, 0};
   if (auto* p = parentRect()) {
     const Rect pr = p->rect();
-    parentSize = {pr.width, pr.height};
+    return RectWithin(&pr);
   }
+  return RectWithin(nullptr);
+}
+
+Rect RectTransform::RectWithin(const Rect* parent) const {
+  const Vector2 parentSize = parent ? Vector2{parent->width, parent->height} : Vector2{0, 0};
   const float w = (anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x;
   const float h = (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y;
   return {-pivot.x * w, -pivot.y * h, w, h};
@@ -23,16 +27,24 @@ void RectTransform::SetSizeWithCurrentAnchors(Vector2 newSize) {
 }
 
 void RectTransform::ApplyLayout() {
+  if (auto* p = parentRect()) {
+    const Rect pr = p->rect();
+    ApplyLayoutWithin(&pr);
+  } else {
+    ApplyLayoutWithin(nullptr);
+  }
+}
+
+void RectTransform::ApplyLayoutWithin(const Rect* parent) {
   if (hasLayout_) anchoredPosition += Vector2{localPosition.x - laidOut_.x, localPosition.y - laidOut_.y};
   hasLayout_ = true;
-  auto* p = parentRect();
-  if (!p) {
+  if (!parent) {
     localPosition = {anchoredPosition.x, anchoredPosition.y, localPosition.z};
     laidOut_ = localPosition;
     return;
   }
   // The pivot sits at its own fraction of the anchor span, moved by the anchored position.
-  const Rect pr = p->rect();
+  const Rect& pr = *parent;
   const float refX = pr.x + (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x) * pr.width;
   const float refY = pr.y + (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y) * pr.height;
   localPosition = {refX + anchoredPosition.x, refY + anchoredPosition.y, localPosition.z};

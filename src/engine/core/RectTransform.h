@@ -31,6 +31,10 @@ class RectTransform : public Transform {
   // of localPosition made since the previous layout (a tween, a world-position write) is
   // first taken over into the anchored position, so the layout does not undo it.
   void ApplyLayout();
+  // The same two with the parent's rectangle already known (null: no layout parent), for a
+  // walk down the tree that works each rectangle out once.
+  Rect RectWithin(const Rect* parent) const;
+  void ApplyLayoutWithin(const Rect* parent);
   // Moves the pivot to a world point through the anchored position.
   void setPosition(Vector3 world) override;
 

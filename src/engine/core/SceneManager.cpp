@@ -18,13 +18,17 @@ SceneManager::~SceneManager() {
 
 void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
 
-void SceneManager::LoadScene(const std::string& name) { pendingLoad_ = name; }
+void SceneManager::LoadScene(const std::string& name) {
+  pendingLoad_ = name;
+  engine_.RequestFrame();
+}
 
 void SceneManager::LoadSceneNow(const std::string& name) { Replace(name); }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& name) {
   pendingAsync_ = std::make_shared<AsyncOperation>();
   pendingAsyncName_ = name;
+  engine_.RequestFrame();
   return pendingAsync_;
 }
 
@@ -81,5 +85,6 @@ void SceneManager::EndOfFrame() {
       done->progress = 1.0f;
       done->isDone = true;
     }
+    if (pendingAsync_) engine_.RequestFrame();  // the load goes on frame by frame
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameTime.h"
@@ -96,4 +97,22 @@ void Scheduler::Run() {
     if (r.stack.empty()) r.stopped = true;
   }
   std::erase_if(routines_, [](const std::unique_ptr<Running>& r) { return r->stopped; });
+}
+
+bool Scheduler::WantsNextFrame() const {
+  for (const auto& r : routines_) {
+    if (!r->stopped && r->owner && r->waitKind != Yield::Kind::Seconds) return true;
+  }
+  return false;
+}
+
+float Scheduler::NextDueTime() const {
+  float due = std::numeric_limits<float>::infinity();
+  for (const DelayedCall& c : calls_) {
+    if (!c.cancelled && c.owner && c.due < due) due = c.due;
+  }
+  for (const auto& r : routines_) {
+    if (!r->stopped && r->owner && r->waitKind == Yield::Kind::Seconds && r->waitUntil < due) due = r->waitUntil;
+  }
+  return due;
 }

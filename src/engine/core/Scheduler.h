@@ -26,6 +26,11 @@ class Scheduler {
   void Run();
 
   size_t pendingCalls() const { return calls_.size(); }
+  // Frames on demand: a routine waits for the next frame or for a condition (tested each
+  // frame), and the game time at which the earliest call or timed wait is due (infinity
+  // without one).
+  bool WantsNextFrame() const;
+  float NextDueTime() const;
   size_t runningRoutines() const { return routines_.size(); }
 
  private:

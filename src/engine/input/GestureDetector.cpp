@@ -47,16 +47,16 @@ void GestureDetector::Update() {
     const Touch& t = input->GetTouch(i);
     Finger* f = Find(t.fingerId);
     if (!f && t.phase == TouchPhase::Began) {
-      fingers_.push_back({t.fingerId, !OverUI(t.position), false, true, t.position, t.position, now});
+      fingers_.push_back({t.fingerId, !OverUI(t.position), false, true, t.position, t.position, now, {}, now});
       f = &fingers_.back();
     }
     if (f && f->map) mapFingers_.push_back(i);
   }
 
   // Reports go out last: a listener may switch the detector off.
-  bool pinch = false, swipe = false, tap = false;
+  bool pinch = false, swipe = false, tap = false, swipeEnd = false;
   float pinchFrom = 0, pinchTo = 0;
-  Vector2 swipeDelta, tapAt;
+  Vector2 swipeDelta, tapAt, swipeVelocity;
   if (mapFingers_.size() >= 2) {
     const Touch& ta = input->GetTouch(mapFingers_[0]);
     const Touch& tb = input->GetTouch(mapFingers_[1]);
@@ -73,6 +73,7 @@ void GestureDetector::Update() {
       f->tapAllowed = false;
       f->swiping = false;
       f->start = f->last = input->GetTouch(index).position;  // a finger left over swipes from here
+      f->velocity = {};
     }
   } else {
     pinching_ = false;
@@ -87,6 +88,13 @@ void GestureDetector::Update() {
         swipe = true;
         swipeDelta = t.position - f.last;
         f.last = t.position;
+        const float since = now - f.lastMoveTime;
+        if (since > 0) f.velocity = f.velocity * 0.4f + swipeDelta * (0.6f / since);
+        f.lastMoveTime = now;
+      }
+      if (t.phase == TouchPhase::Ended && f.swiping && now - f.lastMoveTime <= swipeEndRest) {
+        swipeEnd = true;
+        swipeVelocity = f.velocity;
       }
       if (t.phase == TouchPhase::Ended && f.tapAllowed && now - f.startTime <= tapMaxDuration) {
         tap = true;
@@ -107,6 +115,7 @@ void GestureDetector::Update() {
   if (pinch) onPinch.Invoke(pinchFrom, pinchTo);
   if (swipe && isActiveAndEnabled()) onSwipe.Invoke(swipeDelta);
   if (tap && isActiveAndEnabled()) onTap.Invoke(tapAt);
+  if (swipeEnd && isActiveAndEnabled()) onSwipeEnd.Invoke(swipeVelocity);
   if (wheelPinch && isActiveAndEnabled()) {
     // The old distance only needs to keep both distances positive.
     const float from = 500 + std::fabs(wheel) * wheelPinchStep * scale;

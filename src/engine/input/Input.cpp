@@ -181,6 +181,10 @@ void Input::BeginFrame() {
     touches_.push_back(r.touch);
   }
   mouseDelta_ = mouseWasPresent ? mousePosition_ - mouseFrameStart_ : Vector2{};
+  // Frames on demand: a finger or button down (drags, holds, a touch ending), events held
+  // back for the next frame or a key held keep the frames coming.
+  const bool keyHeld = std::find(keyHeld_.begin(), keyHeld_.end(), true) != keyHeld_.end();
+  if (!records_.empty() || !queue_.empty() || keyHeld) engine_.RequestFrame();
 }
 
 bool Input::ApplySequenced(const RawEvent& e) {

@@ -30,6 +30,14 @@ class Collider2D : public Component {
   Shape2D worldShape() const;
   Bounds bounds() const { return worldShape().bounds(); }
   bool OverlapPoint(Vector2 world) const { return worldShape().Contains(world); }
+  // What a pointer's ray asks where it meets the collider's plane: whether the point counts
+  // as a hit, and how strongly (among hits at the same distance the lowest rank wins). By
+  // default the shape, rank 0. A collider may answer pointers over another area than the
+  // one its contacts use (a touch target larger than the picture).
+  virtual bool RayHit(Vector2 world, float& rank) const {
+    rank = 0;
+    return OverlapPoint(world);
+  }
   // Registered and on a live object: what queries and contacts see.
   bool takesPart() const { return system_ != nullptr && !gameObject().destroyPending(); }
 

@@ -26,18 +26,22 @@ void Physics2D::Unregister(Collider2D& c) {
 
 RaycastHit2D Physics2D::GetRayIntersection(const Ray& ray, float maxDistance) const {
   RaycastHit2D best;
+  float bestRank = 0;
   if (std::fabs(ray.direction.z) < 1e-6f) return best;
   for (Collider2D* c : colliders_) {
     if (!c->takesPart()) continue;
-    const Shape2D shape = c->worldShape();
-    const float t = (shape.z - ray.origin.z) / ray.direction.z;
+    const float z = c->transform().position().z;
+    const float t = (z - ray.origin.z) / ray.direction.z;
     if (t < 0 || t > maxDistance) continue;
     if (best.collider && t > best.distance) continue;
     const Vector3 p = ray.GetPoint(t);
-    if (!shape.Contains(p.xy())) continue;
+    float rank = 0;
+    if (!c->RayHit(p.xy(), rank)) continue;
+    if (best.collider && t == best.distance && rank > bestRank) continue;
     best.collider = c;
     best.distance = t;
-    best.point = {p.x, p.y, shape.z};
+    best.point = {p.x, p.y, z};
+    bestRank = rank;
   }
   return best;
 }

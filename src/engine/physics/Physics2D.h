@@ -25,8 +25,9 @@ class Physics2D : public EngineSystem {
   // Picks up colliders that were enabled before the system was added.
   explicit Physics2D(Engine& engine);
 
-  // The nearest collider whose plane the ray meets inside the collider, within maxDistance.
-  // Equal distances go to the collider registered last (created or enabled later).
+  // The nearest collider whose plane the ray meets where the collider answers (RayHit),
+  // within maxDistance. Equal distances go to the lower rank, then to the collider
+  // registered last (created or enabled later).
   RaycastHit2D GetRayIntersection(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity()) const;
   // The collider with the lowest z under the point (nearest to the camera), or null.
   Collider2D* OverlapPoint(Vector2 point) const;

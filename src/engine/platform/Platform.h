@@ -18,6 +18,10 @@ class Platform {
 
   // This frame's raw input, in y-up pixels (the vector is cleared first).
   virtual void PollEvents(std::vector<PlatformEvent>& events) = 0;
+  // Sleeps until input arrives or `seconds` have passed (frames on demand: nothing to draw
+  // meanwhile). The events stay queued for PollEvents. A backend that cannot block (the
+  // browser calls the loop on each screen refresh) returns at once.
+  virtual void WaitForEvents(double /*seconds*/) {}
   // The drawing surface now: pixels and pixel scale.
   virtual Screen surface() const = 0;
   virtual Renderer& renderer() = 0;

@@ -11,6 +11,7 @@ struct PlatformEvent {
   enum class Type {
     Quit,
     Resized,      // the drawing surface changed size or pixel scale
+    Exposed,      // the window's picture was lost (uncovered, restored): draw it again
     MouseDown,
     MouseMove,
     MouseUp,

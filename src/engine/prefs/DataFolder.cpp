@@ -92,7 +92,9 @@ Claim ClaimFolder() {
   State& state = Current();
   if (state.claimed) return state.claim;
   state.claimed = true;
+#ifndef __EMSCRIPTEN__
   if (!FileOps::System().CreateDirectories(Path())) return state.claim = Claim::NoLock;
+#endif
   state.claim = Lock(File(kLockFileName), state.lockHandle);
   if (state.claim == Claim::InUse) SaveStatus::Report({SaveStatus::Cause::FolderInUse, Path(), 0});
   return state.claim;

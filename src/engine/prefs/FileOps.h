@@ -37,6 +37,10 @@ class FileOps {
 
   // The real file system.
   static FileOps& System();
+  // What the stores of the data folder use: System(), unless a backend keeps them elsewhere
+  // (the browser's storage) and said so before the first store was used.
+  static FileOps& ForDataFolder();
+  static void UseForDataFolder(FileOps* ops);  // null: System() again
 
  protected:
   bool Failed(int error) {

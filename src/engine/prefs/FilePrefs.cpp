@@ -52,7 +52,7 @@ FilePrefs::FilePrefs(std::string path, FileOps& ops) : mPath(std::move(path)), m
 
 FilePrefs::FilePrefs(FollowDataFolder follow)
     : mPath(DataFolder::File(follow.fileName)),
-      mOps(&FileOps::System()),
+      mOps(&FileOps::ForDataFolder()),
       mFollowName(follow.fileName),
       mFolderGeneration(DataFolder::Generation()) {}
 

@@ -3,10 +3,12 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <locale>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <set>
-#include <sstream>
+#include <string>
 
 #include "engine/core/Text.h"
 
@@ -59,36 +61,34 @@ size_t FindSeparator(std::string_view text, size_t from, char mark) {
   return std::string_view::npos;
 }
 
-// Locale-independent shortest text that reads back as the same float.
-std::string FloatText(float value) {
-  if (std::isnan(value)) return "NaN";
-  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
-  std::string text;
-  for (int precision = 6; precision <= 9; ++precision) {
-    std::ostringstream out;
-    out.imbue(std::locale::classic());
-    out.precision(precision);
-    out << value;
-    text = out.str();
-    std::istringstream in(text);
-    in.imbue(std::locale::classic());
-    float back = 0;
-    if (in >> back && back == value) break;
-  }
-  return text;
-}
-
+// The whole text as one float (leading blanks allowed, as a stream reads it); out of range is
+// no float.
 bool ParseFloat(std::string_view text, float& out) {
   if (text == "NaN") { out = std::nanf(""); return true; }
   if (text == "Infinity") { out = INFINITY; return true; }
   if (text == "-Infinity") { out = -INFINITY; return true; }
-  std::istringstream in{std::string(text)};
-  in.imbue(std::locale::classic());
-  float value = 0;
-  if (!(in >> value)) return false;
-  if (in.peek() != std::char_traits<char>::eof()) return false;
+  const std::string copy(text);  // strtof needs the terminating zero
+  char* end = nullptr;
+  errno = 0;
+  const float value = std::strtof(copy.c_str(), &end);
+  if (end == copy.c_str() || end != copy.c_str() + copy.size() || errno == ERANGE) return false;
   out = value;
   return true;
+}
+
+// The shortest text that reads back as the same float. printf and strtof follow the C
+// locale, which this program never changes (the stream library would cost the browser's
+// download a tenth of the game for this alone).
+std::string FloatText(float value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
+  char text[32] = "";
+  for (int precision = 6; precision <= 9; ++precision) {
+    std::snprintf(text, sizeof text, "%.*g", precision, static_cast<double>(value));
+    float back = 0;
+    if (ParseFloat(text, back) && back == value) break;
+  }
+  return text;
 }
 
 template <class Int>

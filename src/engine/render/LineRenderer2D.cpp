@@ -29,13 +29,29 @@ void LineRenderer2D::Render(const WorldView& view, Renderer& renderer) {
   const float drawn = WidthFor(view, plane);
   const bool bandChanged = dirty_ || drawn != builtWidth_ || loop != builtLoop_;
   if (bandChanged) Rebuild(drawn);
-  if (bandChanged || !projected_ || !(plane == plane_) || !(view == view_) || !(color == builtColor_)) Project(view, plane);
+  const bool laidOut = projected_ && plane == plane_ && color == builtColor_;
+  if (plane.axisX.z == 0 && plane.axisY.z == 0) {
+    if (!laidOut) Place(plane);
+    const float d = plane.origin.z - view.cameraPosition.z;
+    if (placed_.empty() || d < view.nearClip || d > view.farClip) return;
+    // The same arithmetic as WorldView::Project, once for the whole band.
+    const float halfW = 0.5f * view.pixelWidth, halfH = 0.5f * view.pixelHeight;
+    MeshTransform t;
+    t.scale = {halfW / (d * view.tanHalfWidth), halfH / (d * view.tanHalfHeight)};
+    t.offset = {halfW - view.cameraPosition.x * t.scale.x, halfH - view.cameraPosition.y * t.scale.y};
+    const Vector2 lo = t.Apply(placedLo_), hi = t.Apply(placedHi_);
+    if (hi.x < 0 || lo.x > view.pixelWidth || hi.y < 0 || lo.y > view.pixelHeight) return;
+    renderer.DrawMesh({placed_, indices_, t, content_});
+    return;
+  }
+  if (!laidOut || !(view == view_)) Project(view, plane);
   if (visible_) renderer.DrawTriangles(screen_, indices_);
 }
 
 void LineRenderer2D::Rebuild(float drawnWidth) {
   ++rebuilds_;
   dirty_ = false;
+  projected_ = false;
   builtWidth_ = drawnWidth;
   builtLoop_ = loop;
   // The band is made in the object's plane, so the width is in the object's units.
@@ -43,6 +59,23 @@ void LineRenderer2D::Rebuild(float drawnWidth) {
   indices_.clear();
   StrokePolyline(points_, loop, drawnWidth, 0, band_, indices_);
   screen_.resize(band_.size());
+}
+
+void LineRenderer2D::Place(const PlaneTransform& plane) {
+  ++projections_;
+  projected_ = true;
+  plane_ = plane;
+  builtColor_ = color;
+  content_ = NewMeshContent();
+  placed_.resize(band_.size());
+  placedLo_ = {1e30f, 1e30f};
+  placedHi_ = {-1e30f, -1e30f};
+  for (size_t i = 0; i < band_.size(); ++i) {
+    const Vector3 w = plane.Apply(band_[i]);
+    placed_[i] = {{w.x, w.y}, color};
+    placedLo_ = {std::min(placedLo_.x, w.x), std::min(placedLo_.y, w.y)};
+    placedHi_ = {std::max(placedHi_.x, w.x), std::max(placedHi_.y, w.y)};
+  }
 }
 
 void LineRenderer2D::Project(const WorldView& view, const PlaneTransform& plane) {

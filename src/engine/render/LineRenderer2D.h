@@ -9,8 +9,10 @@
 // An outline (coast, border) or a course (river) drawn as a band of triangles `width` world
 // units wide, and never thinner on the screen than `minScreenShare` of the screen's shorter
 // side (so that it reads alike on a small and a sharp screen). The points lie in the
-// object's plane; the band is made again only when the points or the drawn width change,
-// and laid on the screen again when the placement or the camera change.
+// object's plane; the band is made again only when the points or the drawn width change.
+// In a plane facing the camera it is laid in the world once per band, placement and colour
+// and goes to the backend with a transform (a pan costs nothing per point); a turned plane
+// is laid on the screen point by point when the placement or the camera change.
 class LineRenderer2D : public RendererComponent {
  public:
   float width = 0.5f;
@@ -22,7 +24,8 @@ class LineRenderer2D : public RendererComponent {
   const std::vector<Vector2>& positions() const { return points_; }
 
   void Render(const WorldView& view, Renderer& renderer) override;
-  // How often the band was made, and how often it was laid on the screen.
+  // How often the band was made, and how often it was laid out point by point (in the
+  // world for a flat plane, on the screen for a turned one).
   int rebuildCount() const { return rebuilds_; }
   int projectCount() const { return projections_; }
   // The width of the band last drawn, in the object's units.
@@ -31,6 +34,7 @@ class LineRenderer2D : public RendererComponent {
  private:
   float WidthFor(const WorldView& view, const PlaneTransform& plane) const;
   void Rebuild(float drawnWidth);
+  void Place(const PlaneTransform& plane);
   void Project(const WorldView& view, const PlaneTransform& plane);
 
   std::vector<Vector2> points_;
@@ -40,10 +44,13 @@ class LineRenderer2D : public RendererComponent {
   float builtWidth_ = 0;
   Color builtColor_;
   bool builtLoop_ = false;
-  bool projected_ = false;
+  bool projected_ = false;  // screen_ (turned) or placed_ (flat) holds the band as it is drawn
   std::vector<Vector2> band_;  // the object's plane
   std::vector<uint32_t> indices_;
   std::vector<Vertex2D> screen_;
+  std::vector<Vertex2D> placed_;  // world x, y of the band in a flat plane
+  Vector2 placedLo_, placedHi_;
+  uint64_t content_ = 0;
   bool visible_ = false;
   int rebuilds_ = 0;
   int projections_ = 0;

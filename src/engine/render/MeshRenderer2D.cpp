@@ -7,12 +7,18 @@
 void MeshRenderer2D::Render(const WorldView& view, Renderer& renderer) {
   if (!mesh || mesh->indices.empty()) return;
   const Key key{mesh.get(), PlaneTransform::Of(transform()), color};
-  const bool keyChanged = !built_ || !(key == key_);
-  if (keyChanged || !(view == view_)) {
+  if (!placedValid_ || !(key == key_)) {
     key_ = key;
+    PlaceOnPlane();
+    built_ = false;
+  }
+  if (flat_) {
+    DrawFlat(view, renderer);
+    return;
+  }
+  if (!built_ || !(view == view_)) {
     view_ = view;
-    if (keyChanged) PlaceOnPlane();
-    if (!ProjectFlat(view)) Rebuild(view);
+    Rebuild(view);
   }
   if (!onScreen_) return;
   if (allProjected_) {
@@ -23,10 +29,12 @@ void MeshRenderer2D::Render(const WorldView& view, Renderer& renderer) {
 }
 
 void MeshRenderer2D::PlaceOnPlane() {
+  placedValid_ = true;
+  ++rebuilds_;
+  content_ = NewMeshContent();
   const Mesh2D& m = *mesh;
   const size_t n = m.vertices.size();
   placed_.resize(n);
-  screen_.resize(n);
   const PlaneTransform& plane = key_.plane;
   flat_ = plane.axisX.z == 0 && plane.axisY.z == 0;
   flatZ_ = plane.origin.z;
@@ -34,32 +42,26 @@ void MeshRenderer2D::PlaceOnPlane() {
   placedHi_ = {-1e30f, -1e30f};
   for (size_t i = 0; i < n; ++i) {
     const Vector3 w = plane.Apply(m.vertices[i]);
-    placed_[i] = {w.x, w.y};
+    const Color c = i < m.colors.size() ? m.colors[i] : Color::white();
+    placed_[i] = {{w.x, w.y}, c * color};
     placedLo_ = {std::min(placedLo_.x, w.x), std::min(placedLo_.y, w.y)};
     placedHi_ = {std::max(placedHi_.x, w.x), std::max(placedHi_.y, w.y)};
-    const Color c = i < m.colors.size() ? m.colors[i] : Color::white();
-    screen_[i].color = c * color;
   }
   for (uint32_t i : m.indices) flat_ = flat_ && i < n;  // a broken index takes the careful path
 }
 
-bool MeshRenderer2D::ProjectFlat(const WorldView& view) {
+void MeshRenderer2D::DrawFlat(const WorldView& view, Renderer& renderer) {
   const float d = flatZ_ - view.cameraPosition.z;
-  if (!flat_ || d < view.nearClip || d > view.farClip) return false;
-  built_ = true;
-  ++rebuilds_;
-  // Same arithmetic as WorldView::Project, with the per-vertex division taken out.
+  if (placed_.empty() || d < view.nearClip || d > view.farClip) return;
+  // Same arithmetic as WorldView::Project, with the per-vertex division taken out: the
+  // backend gets the world vertices and one scale and offset per axis.
   const float halfW = 0.5f * view.pixelWidth, halfH = 0.5f * view.pixelHeight;
-  const float kx = halfW / (d * view.tanHalfWidth), ky = halfH / (d * view.tanHalfHeight);
-  const float bx = halfW - view.cameraPosition.x * kx, by = halfH - view.cameraPosition.y * ky;
-  const size_t n = placed_.size();
-  for (size_t i = 0; i < n; ++i) screen_[i].position = {placed_[i].x * kx + bx, placed_[i].y * ky + by};
-  allProjected_ = true;
-  indices_.clear();
-  const Vector2 lo{placedLo_.x * kx + bx, placedLo_.y * ky + by};
-  const Vector2 hi{placedHi_.x * kx + bx, placedHi_.y * ky + by};
-  onScreen_ = n > 0 && hi.x >= 0 && lo.x <= view.pixelWidth && hi.y >= 0 && lo.y <= view.pixelHeight;
-  return true;
+  MeshTransform t;
+  t.scale = {halfW / (d * view.tanHalfWidth), halfH / (d * view.tanHalfHeight)};
+  t.offset = {halfW - view.cameraPosition.x * t.scale.x, halfH - view.cameraPosition.y * t.scale.y};
+  const Vector2 lo = t.Apply(placedLo_), hi = t.Apply(placedHi_);
+  if (hi.x < 0 || lo.x > view.pixelWidth || hi.y < 0 || lo.y > view.pixelHeight) return;
+  renderer.DrawMesh({placed_, mesh->indices, t, content_});
 }
 
 void MeshRenderer2D::Rebuild(const WorldView& view) {
@@ -82,8 +84,7 @@ void MeshRenderer2D::Rebuild(const WorldView& view) {
       lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
       hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     }
-    const Color c = i < m.colors.size() ? m.colors[i] : Color::white();
-    screen_[i] = {p, c * color};
+    screen_[i] = {p, placed_[i].color};
   }
   // A broken index (past the vertices) is treated like a vertex behind the camera.
   for (uint32_t i : m.indices) allProjected_ = allProjected_ && i < n;

@@ -7,16 +7,18 @@
 #include "engine/render/RendererComponent.h"
 #include "engine/render/WorldView.h"
 
-// Draws a Mesh2D in its object's plane. The screen-space vertices are kept and worked out
-// again only when the mesh, the tint, the object's placement or the camera changes, so a
-// still map costs one triangle call per frame.
+// Draws a Mesh2D in its object's plane. The vertices are laid on the plane (and tinted) only
+// when the mesh, the tint or the object's placement changes. A mesh facing the camera (the
+// map) goes to the backend as those vertices with one scale and offset per axis, so a frame
+// costs the same whatever the camera does and however many vertices the mesh has; a turned
+// mesh is projected vertex by vertex when the camera moves.
 class MeshRenderer2D : public RendererComponent {
  public:
   std::shared_ptr<const Mesh2D> mesh;
   Color color = Color::white();  // multiplies the vertex colours
 
   void Render(const WorldView& view, Renderer& renderer) override;
-  // How often the screen vertices were worked out (tests see that a still frame reuses them).
+  // How often the vertices were worked out one by one (tests see that frames reuse them).
   int rebuildCount() const { return rebuilds_; }
 
  private:
@@ -27,20 +29,21 @@ class MeshRenderer2D : public RendererComponent {
     bool operator==(const Key&) const = default;
   };
   void Rebuild(const WorldView& view);
-  // The mesh laid on its plane; kept while only the camera moves.
+  // The mesh laid on its plane with its tinted colours; kept while only the camera moves.
   void PlaceOnPlane();
-  // Screen vertices when every vertex lies on one plane facing the camera: a scale and an
-  // offset per axis, no division per vertex. False when that does not hold.
-  bool ProjectFlat(const WorldView& view);
+  // Every vertex on one plane facing the camera: the placed vertices and a transform.
+  void DrawFlat(const WorldView& view, Renderer& renderer);
 
   Key key_;
+  bool placedValid_ = false;
+  uint64_t content_ = 0;  // names placed_ for the backend
   WorldView view_;
-  bool built_ = false;
+  bool built_ = false;    // screen_ holds the careful projection for view_
   bool onScreen_ = false;
   bool allProjected_ = true;
   std::vector<Vertex2D> screen_;
-  std::vector<Vector2> placed_;  // world x, y of each vertex, valid while the key holds
-  bool flat_ = false;            // every vertex at depth flatZ_
+  std::vector<Vertex2D> placed_;  // world x, y and tinted colour of each vertex
+  bool flat_ = false;             // every vertex at depth flatZ_
   float flatZ_ = 0;
   Vector2 placedLo_, placedHi_;
   std::vector<unsigned char> projected_;

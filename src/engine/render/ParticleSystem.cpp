@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
@@ -32,6 +33,7 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Play() {
+  engine().RequestFrame();
   const Vector3 origin = transform().position();
   for (int i = 0; i < burstCount; ++i) {
     Particle p;
@@ -64,6 +66,7 @@ void ParticleSystem::Update() {
     p.rotation += p.spin * dt;
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  if (!particles_.empty()) engine().RequestFrame();  // frames on demand: still flying
 }
 
 void ParticleSystem::Render(const WorldView& view, Renderer& renderer) {

@@ -42,6 +42,25 @@ void RecordingRenderer::DrawTriangles(std::span<const Vertex2D> vertices, std::s
   calls_.push_back(c);
 }
 
+void RecordingRenderer::DrawMesh(const MeshDraw& mesh) {
+  Expect(inFrame_);
+  Call c;
+  c.type = CallType::Triangles;
+  c.count = static_cast<uint32_t>(mesh.vertices.size());
+  c.indexCount = static_cast<uint32_t>(mesh.indices.size());
+  c.geometryKept = keepGeometry;
+  c.meshContent = mesh.content;
+  c.meshTransform = mesh.transform;
+  if (keepGeometry) {
+    for (uint32_t i : mesh.indices) Expect(i < mesh.vertices.size());
+    c.first = static_cast<uint32_t>(vertices_.size());
+    c.firstIndex = static_cast<uint32_t>(indices_.size());
+    for (const Vertex2D& v : mesh.vertices) vertices_.push_back({mesh.transform.Apply(v.position), v.color});
+    indices_.insert(indices_.end(), mesh.indices.begin(), mesh.indices.end());
+  }
+  calls_.push_back(c);
+}
+
 void RecordingRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation, Color tint) {
   Expect(inFrame_);
   Call c;

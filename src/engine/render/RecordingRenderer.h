@@ -30,6 +30,8 @@ class RecordingRenderer : public Renderer {
     bool geometryKept = true;        // Triangles: vertices and indices stored (see keepGeometry)
     uint32_t firstIndex = 0, indexCount = 0;  // Triangles
     uint32_t textOffset = 0, textLength = 0;  // Text: all runs' characters
+    uint64_t meshContent = 0;        // Triangles drawn as a mesh (DrawMesh): its content
+    MeshTransform meshTransform;     // and its transform; the kept vertices are transformed
   };
   struct Run {
     uint32_t offset, length;
@@ -42,6 +44,8 @@ class RecordingRenderer : public Renderer {
 
   void BeginFrame(int width, int height, float pixelScale, Color clear) override;
   void DrawTriangles(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices) override;
+  // Recorded as a triangle call (see keepGeometry), with the mesh's content and transform.
+  void DrawMesh(const MeshDraw& mesh) override;
   void DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation, Color tint) override;
   void DrawText(std::span<const TextRun> runs, const TextStyle& style) override;
   Vector2 MeasureText(std::string_view text, float fontSize, bool bold) override;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/RectTransform.h"
@@ -14,6 +15,29 @@ struct Vertex2D {
   Vector2 position;
   Color color;
 };
+
+// A scale and an offset per axis from a mesh's own coordinates to screen pixels:
+// screen = local * scale + offset. What a flat mesh under the perspective camera needs.
+struct MeshTransform {
+  Vector2 scale{1, 1};
+  Vector2 offset;
+  Vector2 Apply(Vector2 local) const { return {local.x * scale.x + offset.x, local.y * scale.y + offset.y}; }
+  bool operator==(const MeshTransform&) const = default;
+};
+
+// Triangles in their own coordinates, placed on the screen by a transform. `content` names
+// what the vertices and indices hold: the same number means the same triangles and colours
+// (a backend may keep what it made of them), a new number new ones. Numbers come from
+// NewMeshContent(); 0 means "do not keep anything".
+struct MeshDraw {
+  std::span<const Vertex2D> vertices;
+  std::span<const uint32_t> indices;
+  MeshTransform transform;
+  uint64_t content = 0;
+};
+
+// A number no mesh content had before in this process.
+uint64_t NewMeshContent();
 
 // Where text sits in its box.
 enum class TextAnchor {
@@ -52,6 +76,10 @@ class Renderer {
 
   virtual void BeginFrame(int width, int height, float pixelScale, Color clear) = 0;
   virtual void DrawTriangles(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices) = 0;
+  // The same as DrawTriangles with the transformed vertices; a backend may do better (keep
+  // converted vertices, or a picture of the meshes while only the transform moves). Indices
+  // past the vertices are left out.
+  virtual void DrawMesh(const MeshDraw& mesh);
   // The sprite centred at `centre`, `size` pixels large (a negative component mirrors it),
   // turned `rotation` degrees counter-clockwise, its colours multiplied by `tint`.
   virtual void DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation, Color tint) = 0;
@@ -63,4 +91,11 @@ class Renderer {
   virtual void PushClip(const Rect& rect) = 0;
   virtual void PopClip() = 0;
   virtual void EndFrame() = 0;
+  // The frame just ended was drawn approximately (a cached picture shown scaled or shifted
+  // while it moved): drawing the same frame once more gives the exact one. Frames on demand
+  // draw that frame even when nothing else changes.
+  virtual bool NeedsRedraw() const { return false; }
+
+ private:
+  std::vector<Vertex2D> meshScratch_;  // DrawMesh's transformed vertices
 };

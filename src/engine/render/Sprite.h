@@ -48,6 +48,9 @@ struct Sprite {
   Vector2 pivot{0.5f, 0.5f};  // fraction of the size that sits on the object's position
   std::vector<SpriteShape> shapes;
   std::shared_ptr<const PixelImage> pixels;
+  // Rounded panels and buttons: stretched, the picture's middle is the same along each axis,
+  // so a backend may draw the corners and stretch one middle row and column (nine slices).
+  bool sliced = false;
 
   // Size in world units at scale 1.
   Vector2 unitSize() const { return size / pixelsPerUnit; }

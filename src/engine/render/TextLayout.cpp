@@ -7,6 +7,21 @@ void TextLayout::Layout(std::span<const TextRun> runs, const TextStyle& style, R
   lines_.clear();
   pieces_.clear();
   lineHeight_ = measure.MeasureText("Ag", style.fontSize, false).y * style.lineSpacing;
+  // Most texts are one line of one run (a title, a button): measured whole, once, they need
+  // no word by word measuring, and the width is the one the drawing will have.
+  if (runs.size() == 1) {
+    const std::string_view t = runs[0].text;
+    const bool plain = !t.empty() && t.find('\n') == std::string_view::npos && t.front() != ' ' && t.back() != ' ';
+    if (plain) {
+      const float w = measure.MeasureText(t, style.fontSize, runs[0].bold).x;
+      if (!style.wrap || w <= style.box.width || t.find(' ') == std::string_view::npos) {
+        segments_.push_back({t, runs[0].color, runs[0].bold, w, Segment::Kind::Word});
+        BreakLines(style.box.width, style.wrap);
+        Place(style);
+        return;
+      }
+    }
+  }
   for (const TextRun& run : runs) {
     std::string_view t = run.text;
     size_t i = 0;

@@ -9,10 +9,16 @@
 
 namespace UI {
 namespace {
-void LayOut(Transform& t) {
+// Down the tree with each parent's rectangle worked out once (null: the parent has none).
+void LayOut(Transform& t, const Rect* rect) {
   for (Transform* child : t.children()) {
-    if (auto* rt = child->gameObject().rectTransform()) rt->ApplyLayout();
-    LayOut(*child);
+    if (auto* rt = child->gameObject().rectTransform()) {
+      rt->ApplyLayoutWithin(rect);
+      const Rect own = rt->RectWithin(rect);
+      LayOut(*child, &own);
+    } else {
+      LayOut(*child, nullptr);
+    }
   }
 }
 }  // namespace
@@ -61,7 +67,8 @@ void Canvas::UpdateLayout() {
     rt->anchoredPosition = {centre.x, centre.y};
     rt->ApplyLayout();
   }
-  LayOut(*rt);
+  const Rect own = rt->rect();
+  LayOut(*rt, &own);
 }
 
 Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {

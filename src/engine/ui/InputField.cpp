@@ -1,6 +1,7 @@
 #include "engine/ui/InputField.h"
 
 #include <array>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
@@ -60,11 +61,13 @@ void InputField::SetTextWithoutNotify(std::string_view value) { Store(value, fal
 
 void InputField::ActivateInputField() {
   if (!IsInteractable()) return;
+  engine().RequestFrame();  // the caret comes, the platform hears of the typing
   if (EventSystem* es = events()) es->SetFocus(this);  // the previous field loses it
   BeginEdit();
 }
 
 void InputField::DeactivateInputField() {
+  engine().RequestFrame();  // the caret goes, the platform hears of it
   EventSystem* es = events();
   if (es && es->focused() == this) es->SetFocus(nullptr);  // comes back here through OnFocusLost
   EndEdit();
@@ -113,7 +116,19 @@ void InputField::OnFocusLost() { DeactivateInputField(); }
 void InputField::OnPointerDown(PointerEventData&) { ActivateInputField(); }
 
 void InputField::Start() { SyncWidgets(); }
-void InputField::LateUpdate() { SyncWidgets(); }
+void InputField::LateUpdate() {
+  SyncWidgets();
+  if (!focused_) return;
+  // Frames on demand: the caret's next blink (unscaled seconds, asked for in game seconds).
+  const float since = engine().time().unscaledTime - focusTime_;
+  const float next = since < 0.5f ? 0.5f - since : 0.5f - std::fmod(since, 0.5f);
+  const float scale = engine().time().timeScale;
+  if (scale > 0) {
+    engine().RequestFrameIn(next * scale);
+  } else {
+    engine().RequestFrame();
+  }
+}
 void InputField::OnDisable() { DeactivateInputField(); }
 
 void InputField::SyncWidgets() {

@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <algorithm>
+
 namespace UI {
 
 void Text::Refresh() {
@@ -53,14 +55,41 @@ TextStyle Text::screenStyle() const {
   return style;
 }
 
+float Text::FittedFontSize(Renderer& measure) {
+  if (minFontSize <= 0 || minFontSize >= fontSize || text.empty()) return fontSize;
+  TextStyle style = screenStyle();
+  const Vector2 box{style.box.width, style.box.height};
+  if (text == fittedText_ && box == fittedBox_ && fontSize == fittedFrom_ && &measure == fittedWith_) return fitted_;
+  BuildRuns(1);
+  const float scale = PixelScale();
+  float size = fontSize;
+  // Steps of a tenth of a size: a few layouts, once per change of text or rectangle.
+  for (;;) {
+    style.fontSize = size * scale;
+    layout_.Layout(runs_, style, measure);
+    const Vector2 used = layout_.size();
+    if ((used.x <= box.x + 0.5f && used.y <= box.y + 0.5f) || size <= minFontSize) break;
+    size = std::max(minFontSize, size * 0.9f);
+  }
+  fittedText_ = text;
+  fittedBox_ = box;
+  fittedFrom_ = fontSize;
+  fittedWith_ = &measure;
+  fitted_ = size;
+  return size;
+}
+
 void Text::Draw(DrawContext& context) {
   if (text.empty() || fontSize <= 0) return;
+  const float size = FittedFontSize(context.renderer);
   BuildRuns(context.alpha);
   if (runs_.empty()) return;
   bool visible = false;
   for (const TextRun& r : runs_) visible = visible || r.color.a > 0;
   if (!visible) return;
-  context.renderer.DrawText(runs_, screenStyle());
+  TextStyle style = screenStyle();
+  style.fontSize = size * PixelScale();
+  context.renderer.DrawText(runs_, style);
 }
 
 }  // namespace UI

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RichText.h"
 
@@ -20,6 +21,9 @@ class Text : public Graphic {
   bool richText = true;
   bool wrap = true;
   float lineSpacing = 1;
+  // Above 0: a text that does not fit its rectangle at fontSize is drawn smaller, down to
+  // this size (canvas units), so that it stays inside.
+  float minFontSize = 0;
 
   // The runs as they are drawn now (mark-up applied, colours without the canvas groups).
   std::span<const TextRun> runs();
@@ -27,6 +31,8 @@ class Text : public Graphic {
   const std::string& plainText();
   // Style in screen pixels for the current layout.
   TextStyle screenStyle() const;
+  // The font size it is drawn with (canvas units), measured with the renderer's metrics.
+  float FittedFontSize(Renderer& measure);
 
   void Draw(DrawContext& context) override;
 
@@ -39,6 +45,13 @@ class Text : public Graphic {
   bool parsed_ = false;
   RichText rich_;
   std::vector<TextRun> runs_;
+  // The last fit, by what it depends on.
+  std::string fittedText_;
+  Vector2 fittedBox_;
+  float fittedFrom_ = -1;
+  const Renderer* fittedWith_ = nullptr;
+  float fitted_ = 0;
+  TextLayout layout_;
 };
 
 }  // namespace UI

@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
+#include "engine/ui/Text.h"
 #include "level/CountedText.h"
 #include "level/Levels.h"
 #include "level/components/HighscoreManager.h"
@@ -247,7 +248,22 @@ void GameLevel::PrepareForStartAndWelcome(int32_t questionsCount) {
   if (!uiStartPlay) return;
   if (auto* panel = uiStartPlay->GetComponent<UIMainAndSub>())
     panel->SetSubText(WelcomeText(welcome, questionsCount), Color::white());
+  if (uiStartPlayHint && mLevelDef) uiStartPlayHint->text = LevelTypeHint(mLevelDef->mQuestionType);
   uiStartPlay->SetActive(true);
+}
+
+std::string GameLevel::LevelTypeHint(QuestionType type) {
+  switch (type) {
+    case QuestionType::AANWIJZEN:
+      return "Tik op de kaart aan waar het ligt.";
+    case QuestionType::MEERKEUZE:
+      return "Kies de naam van de plek die op de kaart oplicht.";
+    case QuestionType::VLIEGEN:
+      return "Stuur de helikopter met je vinger naar de plaatsen voordat de tijd op is.";
+    case QuestionType::TYPEN:
+      return "Typ de naam van de plek die op de kaart oplicht.";
+  }
+  return "";
 }
 
 void GameLevel::OnStarted() {
@@ -341,6 +357,12 @@ void GameLevel::PlayNextLevel() {
   } else {
     loader->ReturnToMainAndLevel(mLevelDef->WorldIndex);
   }
+}
+
+void GameLevel::PlayAgain() {
+  if (!mLevelDef) return;
+  if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
+    loader->LoadGameByWorldLevel(mLevelDef->WorldIndex, mLevelDef->LevelIndex, false);
 }
 
 void GameLevel::ShowHighScores() {

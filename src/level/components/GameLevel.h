@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Prefab.h"
+#include "vocabulary/Vocabulary.h"
 
 class EditHeaderBase;
 class EditManagerBase;
@@ -16,6 +17,10 @@ class MarkerControl;
 class QuestionManager;
 class SfxPlay;
 class UIHeader;
+class UIHeaderEdit;
+namespace UI {
+class Text;
+}
 
 // The quiz's notifications, as the scene connects them to the handlers below.
 using AnswerEvent = Event<MarkerControl*, bool>;
@@ -48,6 +53,7 @@ class GameLevel : public Component {
   LevelDef* mLevelDef = nullptr;
   float TimeToPlay = 10;
   Prefab markerTemplate;
+  UI::Text* uiStartPlayHint = nullptr;  // optional: the welcome panel's line on what to do
 
   bool IsEditMode() const { return mIsEditMode; }
 
@@ -62,6 +68,8 @@ class GameLevel : public Component {
   void PlayNextLevel();
   void ShowHighScores();
   void ShowFinishedAgain();
+  // The end panel's "Nog een keer": the same level from its start.
+  void PlayAgain();
 
   void LoadLevel(LevelDef& pLevelDef);
   void getAllMarkersForThisLevel(const std::string& worldName);
@@ -80,6 +88,8 @@ class GameLevel : public Component {
 
   // The welcome sentence for the questionnaire's title and the number of questions.
   static std::string WelcomeText(const std::string& welcome, int32_t questionsCount);
+  // One line on what a level of the type asks of the player.
+  static std::string LevelTypeHint(QuestionType type);
   // Seconds added to a fly level's time for a place reached, by the time it had.
   static float FlyTimeStep(float timeToPlay);
 

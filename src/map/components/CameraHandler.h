@@ -2,6 +2,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/anim/TweenSystem.h"
 #include "engine/anim/TweenValue.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
@@ -28,11 +29,19 @@ class CameraHandler : public Component, public IMessageReceiver {
   float canvasHeight = 400;
   Ref<Camera> cam;
   float EPSILON = 0.01f;
+  // A swipe let go in motion glides on, slowing down, and rests within flingSeconds.
+  float flingSlowdown = 0.22f;  // seconds in which the glide loses about two thirds of its speed
+  float flingSeconds = 1;
+  float flingMinSpeed = 40;  // pixels per second below which a glide stops
 
   // Tweens the aim point there (x and y) and puts the follow target there at once.
   void MoveCameraTo(Vector3 target, float duration);
   void MoveCameraTo(Vector2 target, float duration) { MoveCameraTo(Vector3(target), duration); }
   void ZoomCameraTo(float toZoom, float duration);
+  // Where the running eased move and zoom end; what is not moving keeps its value.
+  void PendingMove(Vector2& aim, float& zoomTo) const;
+  // Whether an eased move, zoom or glide is under way.
+  bool IsMoving() const;
   // -1 and 1 put the view against the canvas edges.
   void SetPanRelative(float rX, float rY);
   void ZoomCamera(float offset, float speed);
@@ -53,6 +62,9 @@ class CameraHandler : public Component, public IMessageReceiver {
   void OnTap(Vector2 screen);
   void OnSwipe(Vector2 delta);
   void OnPinch(float oldDistance, float newDistance);
+  // A swipe ended with the finger moving at `velocity` pixels per second.
+  void OnFling(Vector2 velocity);
+  Vector2 flingVelocity() const { return fling_; }
 
  protected:
   // Creation: the own camera and the subscriptions to the gesture detector beside it.
@@ -64,6 +76,15 @@ class CameraHandler : public Component, public IMessageReceiver {
 
  private:
   void Subscribe();
+  void Glide();
+  void StopGlide() { fling_ = {}; }
   bool subscribed_ = false;
+  Vector3 lastPlaced_;  // x, y and field of view of the last frame
+  TweenHandle moveTween_, zoomTween_;
+  Vector2 moveTo_;
+  float zoomTo_ = 0;
+  Vector2 fling_;  // pixels per second, screen direction of the finger
+  float flingTime_ = 0;
+  bool swipePanned_ = false;  // the last swipe report moved the map
   bool panHeld_ = false;
 };

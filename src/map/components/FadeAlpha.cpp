@@ -1,5 +1,6 @@
 #include "map/components/FadeAlpha.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameTime.h"
 #include "engine/ui/Text.h"
 
@@ -25,6 +26,14 @@ void FadeAlpha::SetAlpha(float alpha) {
 
 void FadeAlpha::Update() {
   const float now = time().time;
+  if (InFade) {
+    // Frames on demand: every frame of the fade, the first one when the delay is over.
+    if (now <= _start_fade_time) {
+      engine().RequestFrameIn(_start_fade_time - now);
+    } else {
+      engine().RequestFrame();
+    }
+  }
   if (!InFade || now <= _start_fade_time) return;
   if (now > _start_fade_time + _duration_of_fade) {
     InFade = false;

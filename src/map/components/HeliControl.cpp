@@ -54,6 +54,7 @@ void HeliControl::Update() {
   }
   TurnAndMove();
   AnswerBySpot();
+  engine().RequestFrame();  // frames on demand: in flight it moves every frame
 }
 
 float HeliControl::PixelScale() const {

@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "engine/input/GestureDetector.h"
 #include "engine/render/Camera.h"
+#include "map/components/CameraFraming.h"
 #include "map/components/CameraHandler.h"
 #include "map/components/HeliControl.h"
 
@@ -60,17 +61,32 @@ CameraHandler* MapControl::MainCameraHandler() const {
   return main ? main->GetComponent<CameraHandler>() : nullptr;
 }
 
+bool MapControl::FitToScreen(CameraHandler& handler, CameraFrame& frame) {
+  auto* framing = handler.GetComponent<CameraFraming>();
+  if (!framing || !frameArea) return false;
+  frame = framing->Frame(*frameArea);
+  return true;
+}
+
 void MapControl::MoveCameraToAndWait() {
   CameraHandler* handler = MainCameraHandler();
   if (!handler) return;
-  handler->MoveCameraTo(GetMapFocusPosition(), 2);
-  handler->ZoomCameraTo(targetZoom, 2);
+  CameraFrame frame;
+  if (FitToScreen(*handler, frame)) {
+    handler->MoveCameraTo(Vector2{frame.aim.x, frame.aim.y}, 2);
+    handler->ZoomCameraTo(frame.zoom, 2);
+  } else {
+    handler->MoveCameraTo(GetMapFocusPosition(), 2);
+    handler->ZoomCameraTo(targetZoom, 2);
+  }
   if (auto* detector = handler->GetComponent<GestureDetector>()) detector->setEnabled(EnabldedPanAndZoom);
 }
 
 void MapControl::MoveCameraToAndFly() {
   CameraHandler* handler = MainCameraHandler();
   if (!handler) return;
+  // Not framed: the camera follows the helicopter at the map's own zoom, which its speed
+  // over the map is measured against.
   handler->MoveCameraTo(GetMapFocusPosition(), 2);
   handler->ZoomCameraTo(targetZoom + 2, 2);
   handler->followMode = true;

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
+#include "map/WorldFrame.h"
 #include "vocabulary/MapName.h"
 
 class Animator;
@@ -24,6 +25,11 @@ class MapControl : public Component {
   Ref<GameObject> map;
   bool EnabldedPanAndZoom = true;
   bool EnabldedAlternativePan = false;
+  // What the world is about on this map (its province or the country and its places). With
+  // it, and a CameraFraming beside the camera handler, the camera's move to the map (not
+  // the fly move) frames it into the free part of the screen instead of going to the
+  // focus at targetZoom; the focus stays where new places are put.
+  std::optional<Box2> frameArea;
   // The helicopter's speed over this map, world units per second (0: as the helicopter has
   // it), so that a province flies as long across its view as the whole country does.
   float flySpeed = 0;
@@ -34,7 +40,8 @@ class MapControl : public Component {
   void SetAtPlay(bool enable);
   void DoHighLight(bool enable);
   Vector3 GetMapFocusPosition() const;
-  // Point-at, multiple-choice and type levels: the map's zoom, gestures as the map allows.
+  // Point-at, multiple-choice and type levels: the map framed (or its focus and zoom),
+  // gestures as the map allows.
   void MoveCameraToAndWait();
   // Fly levels: two steps further out, following the helicopter, which flies at the map's
   // speed inside its fly area.
@@ -46,4 +53,6 @@ class MapControl : public Component {
 
  private:
   CameraHandler* MainCameraHandler() const;
+  // The framing of frameArea for the screen now, when there is an area and a framing.
+  bool FitToScreen(CameraHandler& handler, CameraFrame& frame);
 };

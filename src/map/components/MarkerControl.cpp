@@ -48,6 +48,8 @@ void MarkerControl::Update() {
     ButtonEnable(inplay);
   }
   if (CancelAnimationtAtTimeMark > 0 && time().time > CancelAnimationtAtTimeMark) CancelAnimation();
+  // Frames on demand: the frame that passes the mark.
+  if (CancelAnimationtAtTimeMark > 0) engine().RequestFrameIn(CancelAnimationtAtTimeMark - time().time);
 }
 
 Animator* MarkerControl::animator() const { return _MarkerAnimator.get(); }

@@ -5,7 +5,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorGraphs.h"
 #include "engine/core/Scene.h"
-#include "engine/physics/CircleCollider2D.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "map/components/AnimatedSprite.h"
 #include "map/components/MarkerButton.h"
@@ -17,15 +18,62 @@ namespace {
 constexpr int kMarkerSortingOrder = 10;
 }  // namespace
 
-void MarkerHitArea::Update() {
-  const auto* renderer = GetComponent<SpriteRenderer>();
-  auto* collider = GetComponent<CircleCollider2D>();
-  if (!renderer || !collider || !renderer->sprite || renderer->sprite == fitted_) return;
+void MarkerTapArea::Update() {
+  if (!renderer_) {
+    if (auto* r = GetComponent<SpriteRenderer>()) renderer_ = r->ref<SpriteRenderer>();
+  }
+  const SpriteRenderer* renderer = renderer_.get();
+  if (!renderer || !renderer->sprite || renderer->sprite == fitted_) return;
   const Sprite& sprite = *renderer->sprite;
   fitted_ = &sprite;
   const Vector2 unit = sprite.unitSize();
-  collider->offset = {(0.5f - sprite.pivot.x) * unit.x, (0.5f - sprite.pivot.y) * unit.y};
-  collider->radius = std::max(unit.x, unit.y) * 0.5f;
+  offset = {(0.5f - sprite.pivot.x) * unit.x, (0.5f - sprite.pivot.y) * unit.y};
+  radius = std::max(unit.x, unit.y) * 0.5f;
+}
+
+float MarkerTapArea::WorldPerPoint() const {
+  const Camera* camera = Camera::main(engine());
+  const Screen& screen = engine().screen();
+  if (!camera || screen.height <= 0) return 0;
+  const float pixelScale = screen.pixelScale > 0 ? screen.pixelScale : 1;
+  return camera->VisibleSizeAt(transform().position().z).y / static_cast<float>(screen.height) * pixelScale;
+}
+
+bool MarkerTapArea::RayHit(Vector2 world, float& rank) const {
+  const Transform* parent = transform().parent();
+  const MarkerControl* marker = parent ? parent->gameObject().GetComponent<MarkerControl>() : nullptr;
+  const Vector2 place = (parent ? *parent : transform()).position().xy();
+  const float distance = (world - place).magnitude();
+  const bool onPicture = OverlapPoint(world);
+  // Tiers apart by more than any distance on the map (world units: kilometres), small
+  // enough that floats still tell near from nearer.
+  constexpr float kTier = 1000;
+  // In edit mode a tap beside a marker is for the map (it puts the selected place there),
+  // and of markers drawn over one another the one made last answers.
+  if (marker && marker->editManager) {
+    rank = 0;
+    return onPicture;
+  }
+  if (!marker || !marker->inplay) {
+    rank = 4 * kTier + distance;
+    return onPicture;
+  }
+  const float perPoint = WorldPerPoint();
+  const float half = minTargetPoints * 0.5f * perPoint;
+  const bool small = marker->type != MarkerType::WATER && marker->type != MarkerType::REGION;
+  const bool onPoint = distance <= pointPoints * perPoint;
+  if (onPoint) {
+    rank = distance;
+  } else if (small && onPicture) {
+    rank = kTier + distance;
+  } else if (std::fabs(world.x - place.x) <= half && std::fabs(world.y - place.y) <= half) {
+    rank = 2 * kTier + distance;
+  } else if (onPicture) {
+    rank = 3 * kTier + distance;
+  } else {
+    return false;
+  }
+  return true;
 }
 
 Prefab MakeMarkerTemplate() {
@@ -37,8 +85,7 @@ Prefab MakeMarkerTemplate() {
 
     GameObject& child = scene.CreateGameObject("marker", &root.transform());
     child.AddComponent<SpriteRenderer>().sortingOrder = kMarkerSortingOrder;
-    child.AddComponent<CircleCollider2D>().radius = 1.5f;
-    child.AddComponent<MarkerHitArea>();
+    child.AddComponent<MarkerTapArea>().radius = 1.5f;
     auto& button = child.AddComponent<MarkerButton>();
     auto& touch = child.AddComponent<ZoTouchButton>();
     // The marker owns the bools of the shared animator (its disabled look would be undone

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameTime.h"
 #include "engine/core/Random.h"
 #include "engine/core/RectTransform.h"
@@ -19,6 +20,15 @@ void RandomizePauseAndFlips(Transform& transform, float now, float waitTimeRando
   if (flipH) scale.x = std::fabs(scale.x) * SignOf(Random::value() - 0.5f);
   if (flipV) scale.y = std::fabs(scale.y) * SignOf(Random::value() - 0.5f);
 }
+// Frames on demand: the whole way across, and the frame its pause ends.
+void KeepMoving(Engine& engine, float now, float waitTime) {
+  if (now < waitTime) {
+    engine.RequestFrameIn(waitTime - now);
+  } else {
+    engine.RequestFrame();
+  }
+}
+
 }  // namespace
 
 void RandomSlowMove::Randomize() {
@@ -33,6 +43,7 @@ void RandomSlowMove::Start() {
 }
 
 void RandomSlowMove::Update() {
+  if (moving && rectTransform) KeepMoving(engine(), time().time, waitTime);
   if (!moving || !rectTransform || time().time < waitTime) return;
   float x = rectTransform->anchoredPosition.x + SignOf(direction) * speed * time().deltaTime;
   const float half = rectTransform->rect().width * std::fabs(transform().localScale.x) * 0.5f;
@@ -58,6 +69,7 @@ void RandomSlowMoveTrans::Start() {
 }
 
 void RandomSlowMoveTrans::Update() {
+  if (moving) KeepMoving(engine(), time().time, waitTime);
   if (!moving || time().time < waitTime) return;
   Vector3& position = transform().localPosition;
   float x = position.x - time().deltaTime * std::fabs(speed / 3);

@@ -13,6 +13,7 @@
 #include "engine/physics/PlaneCollider3D.h"
 #include "level/Levels.h"
 #include "map/MapAsset.h"
+#include "map/WorldFrame.h"
 #include "map/components/CameraHandler.h"
 #include "map/components/MapControl.h"
 #include "map/components/MapPicture.h"
@@ -71,6 +72,7 @@ GameObject& BuildMap(Scene& scene, Transform* parent, MapName world, const MapAs
     control.targetZoom = view->targetZoom;
     control.targetOffset = {view->targetOffset.x, view->targetOffset.y};
   }
+  control.frameArea = WorldArea(asset, world);
   // The fly move zooms two steps further in than the map's own zoom.
   if (asset.canvasHeight > 0) control.flySpeed = asset.canvasHeight / (control.targetZoom + 2) / kFlySecondsAcrossView;
   GameObject& visual = scene.CreateGameObject("map", &object.transform());

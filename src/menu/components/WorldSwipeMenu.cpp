@@ -95,6 +95,7 @@ void WorldSwipeMenu::Update() {
     if (std::abs(target - shown_) < 0.001f) shown_ = target;
   }
   Layout();
+  if (!IsAtRest()) engine().RequestFrame();  // frames on demand: gliding or coming in
 }
 
 void WorldSwipeMenu::Layout() {

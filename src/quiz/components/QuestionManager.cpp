@@ -12,6 +12,7 @@
 #include "level/LevelDef.h"
 #include "map/components/MarkerControl.h"
 #include "map/components/MarkerEvent.h"
+#include "map/components/PlaceSpotlight.h"
 #include "map/components/ZoTouchButton.h"
 #include "quiz/QuestionPhrase.h"
 #include "quiz/Shuffle.h"
@@ -158,6 +159,17 @@ void QuestionManager::Update() {
     default:
       break;
   }
+  // Frames on demand: these states move on in the next frame; a fly level's clock runs.
+  switch (mStatus) {
+    case QuestionStatus::START:
+    case QuestionStatus::NEXT:
+    case QuestionStatus::OUT_FEEDBACK:
+    case QuestionStatus::PROCESS_ANSWER: engine().RequestFrame(); break;
+    case QuestionStatus::WAIT_FOR_ANSWER:
+      if (IsFly()) engine().RequestFrame();
+      break;
+    default: break;
+  }
 }
 
 void QuestionManager::NextQuestionAfterDelay() {
@@ -179,6 +191,7 @@ void QuestionManager::doNextQuestion() {
     return;
   }
   clearAnswers();
+  if (uiSpotlight) uiSpotlight->HideAll();
   askQuestion();
   mAnswerTimer = 0;
   _lastTimestamp = Now();
@@ -317,29 +330,38 @@ void QuestionManager::goodFeedback(MarkerControl& m) {
   MarkerControl* burstAt = LevelType() == QuestionType::MEERKEUZE ? CurrentQuestionMarker() : &m;
   if (SfxFeedback && burstAt) SfxFeedback->ShootStarsDelayed(burstAt->transform().position(), kBurstDelay, false);
   if (ZoTouchButton* button = TouchButtonOf(m)) button->EnterStateNegativeOrPositive(true, FeedbackDuraton * 0.25f);
+  if (LevelType() == QuestionType::MEERKEUZE && uiChoiceButtons) uiChoiceButtons->MarkAnswer(m, true);
 }
 
 void QuestionManager::wrongFeedback(MarkerControl& m) {
   if (!uiQuestions) return;
-  const std::string text = LevelType() == QuestionType::MEERKEUZE ? "Niet goed." : getAnsweredAsString(m);
+  const bool choice = LevelType() == QuestionType::MEERKEUZE;
+  const std::string text = choice ? "Niet goed." : getAnsweredAsString(m);
   uiQuestions->SetSubTextAndFadeOut(text, Color::red(), kLineFadeOut, FeedbackDuraton);
   if (ZoTouchButton* button = TouchButtonOf(m)) button->EnterStateNegativeOrPositive(false, FeedbackDuraton);
+  if (choice && uiChoiceButtons) uiChoiceButtons->MarkAnswer(m, false);
+  // The place touched by mistake says what it is, where it is (not for every place a
+  // helicopter flies over).
+  if (LevelType() == QuestionType::AANWIJZEN && uiSpotlight) {
+    if (const Question* touched = QuestionOf(m))
+      uiSpotlight->Show(m, touched->mQuestion, Color::red(), FeedbackDuraton, false, false);
+  }
 }
 
-std::string QuestionManager::getAnsweredAsString(const MarkerControl& m) const {
-  const QuestionPtr* found = nullptr;
+const Question* QuestionManager::QuestionOf(const MarkerControl& m) const {
+  if (!mQuestionnaire) return nullptr;
   for (const QuestionPtr& q : mQuestionnaire->mQuestions) {
     const bool answers = m.mapName == MapName::CUSTOM
                              ? q->mMapAnswer == MapName::CUSTOM && Text::EqualsIgnoreCase(q->mQuestion, m.gameObject().name)
                              : q->mMapAnswer == m.mapName;
-    if (answers) {
-      found = &q;
-      break;
-    }
+    if (answers) return q.get();
   }
-  if (found) {
-    const Question& q = **found;
-    const std::string name = Text::Format(QuestionPhrase::getAnswerByType(q.mPhraseType), q.mQuestion);
+  return nullptr;
+}
+
+std::string QuestionManager::getAnsweredAsString(const MarkerControl& m) const {
+  if (const Question* q = QuestionOf(m)) {
+    const std::string name = Text::Format(QuestionPhrase::getAnswerByType(q->mPhraseType), q->mQuestion);
     if (!name.empty()) return Text::Format("Nee, dat is {0}.", name);
   }
   return "Nee, dat is niet goed.";
@@ -358,6 +380,13 @@ void QuestionManager::showRightAnswer() {
     if (uiChoiceButtons) uiChoiceButtons->ShowCorrect(asked->mapName);
     asked->DoHighLight(FeedbackDuraton);
   }
+  // Named on the map until the next question, and brought into view when it is off it.
+  // Only the right place keeps a name.
+  const QuestionPtr& current = mQuestionnaire->getCurrentQuestion();
+  if (uiSpotlight && current) {
+    uiSpotlight->HideAll();
+    uiSpotlight->Show(*asked, current->mQuestion, Color::yellow(), FeedbackDuraton * 2, false, true);
+  }
 }
 
 void QuestionManager::doFinish() {
@@ -367,8 +396,11 @@ void QuestionManager::doFinish() {
     uiQuestions->SetSubTextAndFadeOut("Alles beantwoord.", Color::black(), kLineFadeOut, kFinishedLineSeconds);
   }
   if (mLevelDef && mQuestionnaire) {
+    // One time for the play, in the whole seconds the player sees (the pace clock, the end
+    // panel, the score list): they then all agree, and so do the stars.
+    const float timed = WholeSeconds(mQuestionnaire->getTotalAnswerTime());
     mLevelDef->RegisterResult(mQuestionnaire->getQuestionsAmount(), mQuestionnaire->getCorrect(),
-                              mQuestionnaire->getAttempts(), mQuestionnaire->getTotalAnswerTime());
+                              mQuestionnaire->getAttempts(), timed);
   }
   if (uiChoiceButtons) uiChoiceButtons->gameObject().SetActive(false);
   QuestionsFinished.Invoke();
@@ -421,6 +453,19 @@ void QuestionManager::sfxShootingStars(int32_t stars) {
     SfxFeedback->ShootStarsDelayed(at, delay + Random::value() * 3, false);
     delay += Random::value() * 0.4f;
   }
+}
+
+float QuestionManager::WholeSeconds(float seconds) {
+  return static_cast<float>(Text::RoundHalfEven(seconds));
+}
+
+float QuestionManager::GetAnswerTimeSoFar() const {
+  if (mStatus == QuestionStatus::WAIT_FOR_ANSWER || mStatus == QuestionStatus::PROCESS_ANSWER)
+    return mTotalAnswerTime + mAnswerTimer + (Now() - _lastTimestamp);
+  if (mStatus == QuestionStatus::PAUSED && (_state_before_pause == QuestionStatus::WAIT_FOR_ANSWER ||
+                                             _state_before_pause == QuestionStatus::PROCESS_ANSWER))
+    return mTotalAnswerTime + mAnswerTimer;
+  return mTotalAnswerTime;
 }
 
 void QuestionManager::clearAnswers() {

@@ -13,6 +13,7 @@
 
 class LevelDef;
 class MarkerControl;
+class PlaceSpotlight;
 class SfxController;
 class UIMainAndSub;
 class UIMultipleChoice;
@@ -30,6 +31,9 @@ class QuestionManager : public Component, public ISignalListener {
   LevelDef* mLevelDef = nullptr;
   std::vector<Ref<MarkerControl>> MapMarkers;
   SfxController* SfxFeedback = nullptr;
+  // Optional: names places on the map while feedback teaches (the wrong place touched, the
+  // right place after the third wrong answer, brought into view).
+  PlaceSpotlight* uiSpotlight = nullptr;
   Event<> QuestioningStarted;
   Event<float> QuestioningTimerUpdate;
   Event<MarkerControl*, bool> questionToAnswer;
@@ -71,6 +75,11 @@ class QuestionManager : public Component, public ISignalListener {
   void clearAnswers();
   // The delayed next-question step.
   void NextQuestionAfterDelay();
+  // Answer time of this play so far: the settled questions and the running one (paused
+  // time left out).
+  float GetAnswerTimeSoFar() const;
+  // A play's time as it is registered and shown: whole seconds, halves to the even one.
+  static float WholeSeconds(float seconds);
 
  protected:
   // Every frame while enabled: the work of the current state.
@@ -85,6 +94,8 @@ class QuestionManager : public Component, public ISignalListener {
   void goodFeedback(MarkerControl& m);
   void wrongFeedback(MarkerControl& m);
   std::string getAnsweredAsString(const MarkerControl& m) const;
+  // The first question of the questionnaire that the marker answers, or null.
+  const Question* QuestionOf(const MarkerControl& m) const;
   void showRightAnswer();
   void doFinish();
   QuestionType LevelType() const;

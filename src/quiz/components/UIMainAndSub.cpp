@@ -56,6 +56,7 @@ void UIMainAndSub::SetSubText(const std::string& text, Color color) {
   if (!subText) return;
   subText->text = text;
   subText->color = color;
+  ++subTextSets_;
 }
 
 void UIMainAndSub::SetSubText(const char* text, Color color) {

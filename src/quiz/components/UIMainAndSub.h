@@ -28,6 +28,8 @@ class UIMainAndSub : public Component {
   void SetSubText(const std::string& text, Color color);
   void SetSubText(const char* text, Color color);
   void SetSubTextAndFadeOut(const std::string& text, Color color, float time, float delay);
+  // Counts the sub line's settings: a line set again with the same words is news too.
+  int subTextSets() const { return subTextSets_; }
 
  protected:
   // First frame: the fades of both lines.
@@ -36,4 +38,5 @@ class UIMainAndSub : public Component {
  private:
   FadeAlpha* MainFade();
   FadeAlpha* SubFade();
+  int subTextSets_ = 0;
 };

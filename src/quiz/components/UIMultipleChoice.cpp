@@ -9,6 +9,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Text.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "map/components/CameraHandler.h"
 #include "map/components/MarkerControl.h"
@@ -27,8 +28,36 @@ MarkerControl* UIMultipleChoice::ButtonMarker(const UI::Text* text) {
   return button ? button->gameObject().GetComponent<MarkerControl>() : nullptr;
 }
 
+namespace {
+UI::Image* ButtonImage(const UI::Text* text) {
+  const Transform* button = text ? text->transform().parent() : nullptr;
+  return button ? button->gameObject().GetComponent<UI::Image>() : nullptr;
+}
+}  // namespace
+
+void UIMultipleChoice::SetButtonSprite(const UI::Text* text, const Sprite* sprite) {
+  if (UI::Image* image = ButtonImage(text); image && sprite) image->sprite = sprite;
+}
+
+void UIMultipleChoice::RestoreButtonSprites() {
+  if (ownSprites_.empty()) {
+    for (const UI::Text* text : ChoiceAnswers) {
+      const UI::Image* image = ButtonImage(text);
+      ownSprites_.push_back(image ? image->sprite : nullptr);
+    }
+  }
+  for (size_t i = 0; i < ChoiceAnswers.size() && i < ownSprites_.size(); ++i) SetButtonSprite(ChoiceAnswers[i], ownSprites_[i]);
+}
+
+void UIMultipleChoice::MarkAnswer(const MarkerControl& chosen, bool right) {
+  for (const UI::Text* text : ChoiceAnswers) {
+    if (ButtonMarker(text) == &chosen) SetButtonSprite(text, right ? rightSprite : wrongSprite);
+  }
+}
+
 void UIMultipleChoice::SetAnswers(const std::vector<QuestionPtr>& answers, const Question& question) {
   Log::Info(Text::Format("answers {0},  buttons: {1}", answers.size(), ChoiceAnswers.size()));
+  RestoreButtonSprites();
   for (size_t i = 0; i < ChoiceAnswers.size(); ++i) {
     UI::Text* text = ChoiceAnswers[i];
     if (!text) continue;
@@ -94,7 +123,9 @@ void UIMultipleChoice::EnterAnswer(MarkerControl* answer) {
 void UIMultipleChoice::ShowCorrect(MapName correct) {
   for (const UI::Text* text : ChoiceAnswers) {
     MarkerControl* marker = ButtonMarker(text);
-    if (marker && marker->mapName == correct) marker->DoHighLight(kShowCorrectSeconds);
+    if (!marker || marker->mapName != correct) continue;
+    marker->DoHighLight(kShowCorrectSeconds);
+    SetButtonSprite(text, rightSprite);
   }
 }
 

@@ -9,6 +9,7 @@
 
 class MarkerControl;
 class QuestionManager;
+struct Sprite;
 namespace UI {
 class Text;
 }
@@ -23,12 +24,18 @@ class UIMultipleChoice : public Component, public IMessageReceiver {
   QuestionManager* questionManager = nullptr;
   float VerticalOffsetReAllignment = 300;
   float VerticalLowPosition = -1;  // negative: not measured yet
+  // The pictures of a button once the question is settled (none: the button keeps its own).
+  const Sprite* rightSprite = nullptr;
+  const Sprite* wrongSprite = nullptr;
 
   // `answers`: the shuffled alternatives, the asked question among them.
   void SetAnswers(const std::vector<QuestionPtr>& answers, const Question& question);
   void InitVerticalOffsets();
   void EnterAnswer(MarkerControl* answer);
+  // Also marks the right button with rightSprite.
   void ShowCorrect(MapName correct);
+  // The chosen button turns right or wrong; the next SetAnswers gives all their own back.
+  void MarkAnswer(const MarkerControl& chosen, bool right);
   void doHorizontalTweenHeaderAllButtons(float toPosX, float duration);
   void doVerticalTweenHeaderAllButtons(float toPosY, float duration);
   void tweenOnUpdateCallBackRectTransformX(float newValue);
@@ -37,5 +44,8 @@ class UIMultipleChoice : public Component, public IMessageReceiver {
 
  private:
   static MarkerControl* ButtonMarker(const UI::Text* text);
+  void SetButtonSprite(const UI::Text* text, const Sprite* sprite);
+  void RestoreButtonSprites();
+  std::vector<const Sprite*> ownSprites_;  // per button, taken at the first SetAnswers
   void AimCamera(const Question& question) const;
 };

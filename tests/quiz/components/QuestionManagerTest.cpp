@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -413,7 +415,8 @@ TEST_F(QuizScene, AllSettledFinishesWithTheTitleAndRegistersTheResult) {
   EXPECT_EQ(level->mQuestionThisLevel, 4);
   EXPECT_EQ(level->mAnswersCorrect, 4);
   EXPECT_EQ(level->mAnswersGiven, 5);
-  EXPECT_GT(level->mAnswerTimed, 0);
+  // The play's time in the whole seconds the player is shown.
+  EXPECT_EQ(level->mAnswerTimed, std::nearbyint(quiz->GetQuestionnaire()->getTotalAnswerTime()));
   EXPECT_EQ(level->LevelScore, 4);
   EXPECT_EQ(quiz->GetScoreFeedback("{0}/{1}"), "4/4");
   for (MarkerControl* m : markers) EXPECT_FALSE(m->marker->GetComponent<Collider2D>()->enabled());

@@ -6,7 +6,13 @@ SurfaceMetrics SurfaceMetrics::Of(SDL_Window* window) {
   SurfaceMetrics m;
   if (!window) return m;
   SDL_GetWindowSize(window, &m.windowWidth, &m.windowHeight);
-  SDL_GetRendererOutputSize(SDL_GetRenderer(window), &m.drawableWidth, &m.drawableHeight);
+  if (SDL_Renderer* renderer = SDL_GetRenderer(window)) {
+    SDL_GetRendererOutputSize(renderer, &m.drawableWidth, &m.drawableHeight);
+  } else {
+#if SDL_VERSION_ATLEAST(2, 26, 0)
+    SDL_GetWindowSizeInPixels(window, &m.drawableWidth, &m.drawableHeight);  // the software renderer's surface
+#endif
+  }
   if (m.drawableWidth <= 0 || m.drawableHeight <= 0) {
     m.drawableWidth = m.windowWidth;
     m.drawableHeight = m.windowHeight;
@@ -71,9 +77,13 @@ bool SdlEventPump::Translate(const SDL_Event& e, const SurfaceMetrics& m, Platfo
       out.type = Type::Quit;
       return true;
     case SDL_WINDOWEVENT:
-      if (e.window.event != SDL_WINDOWEVENT_SIZE_CHANGED) return false;
-      out.type = Type::Resized;
-      return true;
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: out.type = Type::Resized; return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED: out.type = Type::Exposed; return true;
+        default: return false;
+      }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) return false;  // the finger events carry it

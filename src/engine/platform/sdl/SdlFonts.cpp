@@ -55,7 +55,9 @@ TTF_Font* SdlFonts::Get(int pixelSize, bool bold) {
     Log::Error("Fonts: cannot open " + path + ": " + TTF_GetError() + "; texts in this font are not drawn");
     reported_ = true;
   }
-  if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  // Unhinted: FreeType's light hinting costs about a million instructions per size on the
+  // first texts at that size, and at the sizes a phone shows the glyphs come out the same.
+  if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
   fonts_.emplace(key, font);
   return font;
 }

@@ -13,7 +13,7 @@ namespace {
 constexpr float kDegToRad = 3.14159265f / 180;
 // The format of SDL's fast blitters and of SDL_ttf's text surfaces.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
-// Sprite meshes and pixel textures unused this many frames are dropped.
+// Pixel textures and mesh colours unused this many frames are dropped.
 constexpr int64_t kKeepFrames = 600;
 
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
@@ -21,21 +21,13 @@ SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Cha
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts, SpriteMode mode)
-    : renderer_(renderer), fonts_(fonts), texts_(renderer, fonts), spriteMode_(mode) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SdlFonts& fonts)
+    : renderer_(renderer), fonts_(fonts), texts_(renderer, fonts) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  if (spriteMode_ == SpriteMode::Auto) {
-    SDL_RendererInfo info{};
-    const bool software = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    spriteMode_ = software && SDL_RenderTargetSupported(renderer_) ? SpriteMode::Texture : SpriteMode::Geometry;
-  }
 }
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [key, entry] : pixelTextures_) {
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-  }
-  for (auto& [key, entry] : spriteTextures_) {
     if (entry.texture) SDL_DestroyTexture(entry.texture);
   }
 }
@@ -52,50 +44,55 @@ void SdlRenderer::BeginFrame(int width, int height, float /*pixelScale: the surf
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void SdlRenderer::Submit(bool opaque, size_t vertexCount, std::span<const uint32_t> indices) {
+  sdlIndices_.resize(indices.size());
+  for (size_t i = 0; i < indices.size(); ++i) {
+    // An index past the vertices would be refused by SDL for the whole call; keep it out.
+    sdlIndices_[i] = indices[i] < vertexCount ? static_cast<int>(indices[i]) : 0;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderGeometry(renderer_, nullptr, sdlVertices_.data(), static_cast<int>(vertexCount),
+                     sdlIndices_.empty() ? nullptr : sdlIndices_.data(), static_cast<int>(sdlIndices_.size()));
+}
+
 void SdlRenderer::DrawTriangles(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices) {
   if (clippedOut_ || vertices.empty()) return;
   sdlVertices_.resize(vertices.size());
+  bool opaque = true;
   for (size_t i = 0; i < vertices.size(); ++i) {
     sdlVertices_[i].position = {vertices[i].position.x, FlipY(vertices[i].position.y)};
     sdlVertices_[i].color = ToSdl(vertices[i].color);
     sdlVertices_[i].tex_coord = {0, 0};
+    opaque = opaque && sdlVertices_[i].color.a == 255;
   }
-  bool opaque = true;
-  for (const SDL_Vertex& v : sdlVertices_) opaque = opaque && v.color.a == 255;
-  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  sdlIndices_.resize(indices.size());
-  for (size_t i = 0; i < indices.size(); ++i) {
-    // An index past the vertices would be refused by SDL for the whole call; keep it out.
-    sdlIndices_[i] = indices[i] < vertices.size() ? static_cast<int>(indices[i]) : 0;
-  }
-  SDL_RenderGeometry(renderer_, nullptr, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
-                     sdlIndices_.empty() ? nullptr : sdlIndices_.data(), static_cast<int>(sdlIndices_.size()));
+  Submit(opaque, vertices.size(), indices);
 }
 
-const SdlRenderer::Mesh* SdlRenderer::MeshFor(const Sprite& sprite, Vector2 size) {
-  const Vector2 s{std::fabs(size.x), std::fabs(size.y)};
-  if (!(s.x > 0 && s.y > 0) || sprite.size.x <= 0 || sprite.size.y <= 0) return nullptr;
-  // Meshes scale exactly with a uniform factor (radii follow the shorter side), so one mesh
-  // per shape of stretch and power-of-two detail class serves a whole scale animation.
-  const float k = std::min(s.x / sprite.size.x, s.y / sprite.size.y);
-  const float detail = std::exp2(std::ceil(std::log2(std::max(k, 1.0f / 64))));
-  const Vector2 canonical = s * (detail / k);
-  const MeshKey key{&sprite, static_cast<int>(std::lround(canonical.x)), static_cast<int>(std::lround(canonical.y))};
-  auto it = meshes_.find(key);
-  if (it == meshes_.end() || !it->second.fingerprint.Matches(sprite)) {
-    if (it == meshes_.end()) it = meshes_.emplace(key, Mesh{}).first;
-    tessellator_.Tessellate(sprite, {0, 0}, canonical, 0, Color::white());
-    Mesh& mesh = it->second;
-    mesh.size = canonical;
-    mesh.fingerprint.Take(sprite);
-    mesh.vertices.assign(tessellator_.vertices().begin(), tessellator_.vertices().end());
-    mesh.indices.assign(tessellator_.indices().begin(), tessellator_.indices().end());
-    mesh.labels.clear();
-    for (const SpriteLabel& l : tessellator_.labels())
-      mesh.labels.push_back({std::string(l.text), l.centre, l.fontSize, l.rotation, l.color, l.bold});
+void SdlRenderer::DrawMesh(const MeshDraw& mesh) {
+  if (mesh.content == 0) {
+    Renderer::DrawMesh(mesh);
+    return;
   }
-  it->second.lastUsed = frame_;
-  return &it->second;
+  if (clippedOut_ || mesh.vertices.empty()) return;
+  MeshColours& colours = meshColours_[mesh.content];
+  if (colours.colours.size() != mesh.vertices.size()) {
+    colours.colours.resize(mesh.vertices.size());
+    colours.opaque = true;
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+      colours.colours[i] = ToSdl(mesh.vertices[i].color);
+      colours.opaque = colours.opaque && colours.colours[i].a == 255;
+    }
+  }
+  colours.lastUsed = frame_;
+  sdlVertices_.resize(mesh.vertices.size());
+  const MeshTransform& t = mesh.transform;
+  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const Vector2 p = t.Apply(mesh.vertices[i].position);
+    sdlVertices_[i].position = {p.x, FlipY(p.y)};
+    sdlVertices_[i].color = colours.colours[i];
+    sdlVertices_[i].tex_coord = {0, 0};
+  }
+  Submit(colours.opaque, mesh.vertices.size(), mesh.indices);
 }
 
 void SdlRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation, Color tint) {
@@ -104,24 +101,9 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size,
     DrawPixelSprite(sprite, centre, size, rotation, tint);
     return;
   }
-  const Mesh* mesh = MeshFor(sprite, size);
+  const SpriteMeshCache::Mesh* mesh = meshes_.Get(sprite, size);
   if (!mesh) return;
-  if (!mesh->vertices.empty()) {
-    const SpriteTexture* texture = spriteMode_ == SpriteMode::Texture ? TextureFor(sprite, *mesh, size) : nullptr;
-    if (texture) {
-      const SDL_FRect dst{centre.x - static_cast<float>(texture->width) / 2,
-                          FlipY(centre.y) - static_cast<float>(texture->height) / 2, static_cast<float>(texture->width),
-                          static_cast<float>(texture->height)};
-      const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
-      const SDL_Color c = ToSdl(tint);
-      SDL_SetTextureColorMod(texture->texture, c.r, c.g, c.b);
-      SDL_SetTextureAlphaMod(texture->texture, c.a);
-      SDL_RenderCopyExF(renderer_, texture->texture, nullptr, &dst, -rotation, nullptr,
-                        static_cast<SDL_RendererFlip>(flip));
-    } else {
-      DrawMeshGeometry(*mesh, centre, size, rotation, tint);
-    }
-  }
+  if (!mesh->vertices.empty()) DrawMeshGeometry(*mesh, centre, size, rotation, tint);
   const float fx = size.x / mesh->size.x, fy = size.y / mesh->size.y;
   const float cosR = std::cos(rotation * kDegToRad), sinR = std::sin(rotation * kDegToRad);
   auto place = [&](Vector2 local) {
@@ -129,7 +111,7 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size,
     return Vector2{centre.x + p.x * cosR - p.y * sinR, centre.y + p.x * sinR + p.y * cosR};
   };
   const float textScale = std::min(std::fabs(fx), std::fabs(fy));
-  for (const MeshLabel& label : mesh->labels) {
+  for (const SpriteMeshCache::Label& label : mesh->labels) {
     const int pixelSize = SdlFonts::ClampSize(label.fontSize * textScale);
     if (const auto* entry = texts_.Get(label.text, pixelSize, label.bold))
       DrawTextureCentred(entry->texture, entry->width, entry->height, place(label.centre), rotation + label.rotation,
@@ -137,7 +119,8 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size,
   }
 }
 
-void SdlRenderer::DrawMeshGeometry(const Mesh& mesh, Vector2 centre, Vector2 size, float rotation, Color tint) {
+void SdlRenderer::DrawMeshGeometry(const SpriteMeshCache::Mesh& mesh, Vector2 centre, Vector2 size, float rotation,
+                                   Color tint) {
   const float fx = size.x / mesh.size.x, fy = size.y / mesh.size.y;
   const float cosR = std::cos(rotation * kDegToRad), sinR = std::sin(rotation * kDegToRad);
   sdlVertices_.resize(mesh.vertices.size());
@@ -149,86 +132,7 @@ void SdlRenderer::DrawMeshGeometry(const Mesh& mesh, Vector2 centre, Vector2 siz
     sdlVertices_[i].tex_coord = {0, 0};
     opaque = opaque && sdlVertices_[i].color.a == 255;
   }
-  sdlIndices_.assign(mesh.indices.begin(), mesh.indices.end());
-  SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
-                     sdlIndices_.empty() ? nullptr : sdlIndices_.data(), static_cast<int>(sdlIndices_.size()));
-}
-
-const SdlRenderer::SpriteTexture* SdlRenderer::TextureFor(const Sprite& sprite, const Mesh& mesh, Vector2 size) {
-  constexpr int kMaxSide = 4096;
-  // A pixel of margin keeps shapes that touch the sprite's edge whole after rounding.
-  const int width = static_cast<int>(std::ceil(std::fabs(size.x))) + 2;
-  const int height = static_cast<int>(std::ceil(std::fabs(size.y))) + 2;
-  if (width > kMaxSide || height > kMaxSide) return nullptr;
-  const MeshKey key{&sprite, width, height};
-  auto it = spriteTextures_.find(key);
-  if (it != spriteTextures_.end() && !it->second.fingerprint.Matches(sprite)) {
-    if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-    spriteTextures_.erase(it);
-    it = spriteTextures_.end();
-  }
-  if (it == spriteTextures_.end()) {
-    SpriteTexture entry;
-    entry.texture = Rasterise(mesh, {std::fabs(size.x), std::fabs(size.y)}, width, height);
-    if (!entry.texture) {
-      spriteMode_ = SpriteMode::Geometry;  // this renderer cannot: draw triangles from now on
-      return nullptr;
-    }
-    entry.width = width;
-    entry.height = height;
-    entry.fingerprint.Take(sprite);
-    it = spriteTextures_.emplace(key, std::move(entry)).first;
-  }
-  it->second.lastUsed = frame_;
-  return &it->second;
-}
-
-SDL_Texture* SdlRenderer::Rasterise(const Mesh& mesh, Vector2 size, int width, int height) {
-  SDL_Texture* target = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!target) return nullptr;
-  SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-  if (SDL_SetRenderTarget(renderer_, target) != 0) {
-    SDL_DestroyTexture(target);
-    return nullptr;
-  }
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  const float fx = size.x / mesh.size.x, fy = size.y / mesh.size.y;
-  const float cx = static_cast<float>(width) / 2, cy = static_cast<float>(height) / 2;
-  sdlVertices_.resize(mesh.vertices.size());
-  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
-    sdlVertices_[i].position = {cx + mesh.vertices[i].position.x * fx, cy - mesh.vertices[i].position.y * fy};
-    sdlVertices_[i].color = ToSdl(mesh.vertices[i].color);
-    sdlVertices_[i].tex_coord = {0, 0};
-  }
-  sdlIndices_.assign(mesh.indices.begin(), mesh.indices.end());
-  // Blending onto a transparent target leaves premultiplied colour; it is undone below.
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(renderer_, nullptr, sdlVertices_.data(), static_cast<int>(sdlVertices_.size()),
-                     sdlIndices_.empty() ? nullptr : sdlIndices_.data(), static_cast<int>(sdlIndices_.size()));
-  readback_.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-  const bool read = SDL_RenderReadPixels(renderer_, nullptr, kTextureFormat, readback_.data(), width * 4) == 0;
-  SDL_SetRenderTarget(renderer_, previous);
-  SDL_DestroyTexture(target);
-  ApplyClip();
-  if (!read) return nullptr;
-
-  for (size_t i = 0; i < readback_.size(); i += 4) {
-    uint32_t p;
-    std::memcpy(&p, &readback_[i], 4);
-    const uint32_t a = p >> 24;
-    if (a == 0 || a == 255) continue;
-    auto undo = [a](uint32_t c) { return std::min(255u, (c * 255u + a / 2) / a); };
-    p = (a << 24) | (undo((p >> 16) & 0xFF) << 16) | (undo((p >> 8) & 0xFF) << 8) | undo(p & 0xFF);
-    std::memcpy(&readback_[i], &p, 4);
-  }
-  SDL_Texture* texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, width, height);
-  if (!texture) return nullptr;
-  SDL_UpdateTexture(texture, nullptr, readback_.data(), width * 4);
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return texture;
+  Submit(opaque, mesh.vertices.size(), mesh.indices);
 }
 
 SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const PixelImage>& image) {
@@ -354,22 +258,12 @@ void SdlRenderer::EndFrame() {
     ApplyClip();
   }
   texts_.EndFrame();
+  meshes_.EndFrame();
   ++frame_;
   if (frame_ % 120 == 0) Evict();
 }
 
 void SdlRenderer::Evict() {
-  for (auto it = meshes_.begin(); it != meshes_.end();) {
-    it = frame_ - it->second.lastUsed > kKeepFrames ? meshes_.erase(it) : std::next(it);
-  }
-  for (auto it = spriteTextures_.begin(); it != spriteTextures_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames) {
-      if (it->second.texture) SDL_DestroyTexture(it->second.texture);
-      it = spriteTextures_.erase(it);
-    } else {
-      ++it;
-    }
-  }
   for (auto it = pixelTextures_.begin(); it != pixelTextures_.end();) {
     if (frame_ - it->second.lastUsed > kKeepFrames) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
@@ -378,4 +272,5 @@ void SdlRenderer::Evict() {
       ++it;
     }
   }
+  std::erase_if(meshColours_, [&](const auto& kv) { return frame_ - kv.second.lastUsed > kKeepFrames; });
 }

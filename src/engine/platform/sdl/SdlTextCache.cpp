@@ -21,7 +21,7 @@ SdlTextCache::Entry& SdlTextCache::Find(std::string_view text, int pixelSize, bo
 }
 
 const SdlTextCache::Entry* SdlTextCache::Get(std::string_view text, int pixelSize, bool bold) {
-  if (text.empty()) return nullptr;
+  if (text.empty() || !renderer_) return nullptr;
   TTF_Font* font = fonts_.Get(pixelSize, bold);
   if (!font) return nullptr;
   Entry& entry = Find(text, pixelSize, bold);

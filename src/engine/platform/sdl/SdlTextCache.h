@@ -10,7 +10,8 @@ struct SDL_Texture;
 class SdlFonts;
 
 // Rendered texts as white textures, keyed by text, pixel size and weight, so that a text
-// drawn every frame is rasterised once. Colour and alpha are applied per draw.
+// drawn every frame is rasterised once. Colour and alpha are applied per draw. Without a
+// renderer it only measures.
 class SdlTextCache {
  public:
   struct Entry {

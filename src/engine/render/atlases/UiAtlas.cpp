@@ -143,13 +143,22 @@ Sprite IconType() {
   return s;
 }
 
+// Panels, buttons and list lines are stretched to any size: made of rounded boxes only, their
+// middle looks the same along both axes (sliced).
+Sprite Sliced(Sprite sprite) {
+  sprite.sliced = true;
+  return sprite;
+}
+
 Sprite Panel(const char* name, Color fill, Color edge) {
-  return MakeSprite(name, {256, 256}, 32, {Box({0, 0}, {256, 256}, 36, edge), Box({0, 0}, {244, 244}, 30, fill)});
+  return Sliced(
+      MakeSprite(name, {256, 256}, 32, {Box({0, 0}, {256, 256}, 36, edge), Box({0, 0}, {244, 244}, 30, fill)}));
 }
 
 Sprite Button(const char* name, Color fill, Color edge, Color shine) {
-  return MakeSprite(name, {256, 96}, 32,
-                    {Box({0, 0}, {256, 96}, 30, edge), Box({0, 3}, {244, 84}, 25, fill), Box({0, 24}, {220, 28}, 14, shine)});
+  return Sliced(MakeSprite(name, {256, 96}, 32,
+                           {Box({0, 0}, {256, 96}, 30, edge), Box({0, 3}, {244, 84}, 25, fill),
+                            Box({0, 24}, {220, 28}, 14, shine)}));
 }
 
 Sprite Switch(bool on) {
@@ -165,7 +174,7 @@ Sprite Switch(bool on) {
 
 Sprite LineBackground(int index) {
   const Color fill = index == 0 ? Color::FromRgb(0xFFFFFF, 0.85f) : Color::FromRgb(0xE8F1F8, 0.85f);
-  return MakeSprite("line_bg_" + std::to_string(index), {512, 64}, 32, {Box({0, 0}, {512, 60}, 10, fill)});
+  return Sliced(MakeSprite("line_bg_" + std::to_string(index), {512, 64}, 32, {Box({0, 0}, {512, 60}, 10, fill)}));
 }
 
 Sprite Windmill() {
@@ -219,6 +228,9 @@ std::unique_ptr<SpriteAtlas> BuildUiAtlas() {
   atlas->Add(Button("button", kBlue, kBlueDark, Color::FromRgb(0xFFFFFF, 0.18f)));
   atlas->Add(Button("button_pressed", kBlueDark, kInk, Color::FromRgb(0xFFFFFF, 0.06f)));
   atlas->Add(Button("button_accent", kOrange, Color::FromRgb(0x9A6A00), Color::FromRgb(0xFFFFFF, 0.22f)));
+  // Answer buttons after the answer: the right one, the wrong one chosen.
+  atlas->Add(Button("button_right", kGreen, Color::FromRgb(0x006B4E), Color::FromRgb(0xFFFFFF, 0.2f)));
+  atlas->Add(Button("button_wrong", Color::FromRgb(0xCC3311), Color::FromRgb(0x7A1E0A), Color::FromRgb(0xFFFFFF, 0.2f)));
   atlas->Add(Switch(true));
   atlas->Add(Switch(false));
   atlas->Add(LineBackground(0));

@@ -1,0 +1,83 @@
+// The loop when nothing happens: the menu, and the welcome panel of world 2 level 1, run by
+// the application as in a window (frames on demand) on a platform whose clock moves on
+// 1/60 s per turn and whose sleeps return at once. After the scene has come to rest, 600
+// turns: reports how many were stepped and drawn (both must be 0), and the instructions of
+// a turn (callgrind with --toggle-collect='*MeasuredTurn*', bench/measure.sh). The real
+// window sleeps in SDL_WaitEventTimeout meanwhile; measure.sh also reads the processor time
+// of the real binary under Xvfb.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/sdl/AssetFolder.h"
+#include "engine/render/RecordingRenderer.h"
+
+#include "AllocationCounter.h"
+
+namespace {
+
+class QuietPlatform : public Platform {
+ public:
+  RecordingRenderer recorder;
+  double now = 0;
+  int presents = 0;
+  void PollEvents(std::vector<PlatformEvent>& events) override {
+    events.clear();
+    now += 1.0 / 60;
+  }
+  void WaitForEvents(double) override {}
+  Screen surface() const override { return {1080, 1920, 1}; }
+  Renderer& renderer() override { return recorder; }
+  void Present() override { ++presents; }
+  bool SaveScreenshot(const std::string&) override { return false; }
+  double Seconds() const override { return now; }
+  bool StartAudio(AudioMixer) override { return false; }
+  void StopAudio() override {}
+};
+
+struct Idle {
+  std::string dataFolder = (std::filesystem::temp_directory_path() / "waarligt-bench-idle").string();
+  QuietPlatform platform;
+  std::unique_ptr<Application> app;
+  explicit Idle(const std::string& level) {
+    Log::SetQuiet(true);
+    AppOptions options;
+    options.dataDir = dataFolder;
+    options.level = level;
+    app = std::make_unique<Application>(options, &AssetFolder::Find);
+    app->Start(platform);
+    // Until it rests: the opening moves (the camera's flight to the map) are over.
+    for (int i = 0; i < 1200; ++i) app->Frame(platform);
+  }
+  ~Idle() {
+    app.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataFolder, ec);
+  }
+  __attribute__((noinline)) void MeasuredTurn() { app->Frame(platform); }
+};
+
+void Measure(benchmark::State& state, const std::string& level) {
+  Idle idle(level);
+  const int stepped = idle.app->framesStepped(), drawn = idle.app->framesDrawn();
+  const AllocationMark before;
+  for (auto _ : state) idle.MeasuredTurn();
+  state.counters["frames_stepped"] = idle.app->framesStepped() - stepped;
+  state.counters["frames_drawn"] = idle.app->framesDrawn() - drawn;
+  state.counters["mallocs"] = static_cast<double>(before.MallocsSince());
+  if (!idle.app->onDemand()) state.SkipWithError("the loop does not draw on demand");
+}
+
+void BM_IdleMenu(benchmark::State& state) { Measure(state, ""); }
+BENCHMARK(BM_IdleMenu)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+void BM_IdleWelcomePanel(benchmark::State& state) { Measure(state, "2,1"); }
+BENCHMARK(BM_IdleWelcomePanel)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+}  // namespace

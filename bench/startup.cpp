@@ -1,0 +1,79 @@
+// From nothing to the first drawn frame, in this process: the stores pointed at a fresh data
+// folder, the engine and every system, the scene built, its first frame stepped and drawn
+// by the software renderer offscreen (what a window without a GPU shows). Two starts: the
+// menu at 540 x 960, and straight into level 3,1 at 1080 x 1920 (as --level 3,1 does).
+// Each runs once, in a process of its own (bench/measure.sh runs one per filter), since the
+// level table, the catalogue, the atlases and the fonts are built once per process. Reports
+// the heap allocations of the start; instructions: callgrind with
+// --toggle-collect='*MeasuredStart*' (bench/measure.sh). The dynamic loader and SDL's own
+// start of the video system come on top in a real run (measure.sh counts the whole process too).
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/platform/sdl/AssetFolder.h"
+#include "engine/platform/sdl/SdlPlatform.h"
+
+#include "AllocationCounter.h"
+
+namespace {
+
+struct Start {
+  std::string dataFolder = (std::filesystem::temp_directory_path() / "waarligt-bench-start").string();
+  std::unique_ptr<SdlPlatform> platform;
+  std::unique_ptr<Application> app;
+  ~Start() {
+    app.reset();
+    platform.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataFolder, ec);
+  }
+  // The measured start: kept out of line so callgrind can count it alone.
+  __attribute__((noinline)) bool MeasuredStart(int width, int height, const std::string& level) {
+    AppOptions options;
+    options.headless = true;
+    options.frames = 1;
+    options.width = width;
+    options.height = height;
+    options.level = level;
+    options.dataDir = dataFolder;
+    SdlPlatform::Options platformOptions;
+    platformOptions.headless = true;
+    platformOptions.width = width;
+    platformOptions.height = height;
+    platform = SdlPlatform::Create(platformOptions);
+    if (!platform) return false;
+    app = std::make_unique<Application>(options, &AssetFolder::Find);
+    app->Start(*platform);
+    app->Frame(*platform);
+    return app->framesDrawn() == 1;
+  }
+};
+
+void Measure(benchmark::State& state, int width, int height, const std::string& level) {
+  Log::SetQuiet(true);
+  std::error_code ec;
+  std::filesystem::remove_all(Start().dataFolder, ec);
+  for (auto _ : state) {
+    const AllocationMark before;
+    Start start;
+    if (!start.MeasuredStart(width, height, level)) {
+      state.SkipWithError("the start did not draw its first frame");
+      return;
+    }
+    state.counters["allocs"] = static_cast<double>(before.NewsSince());
+    state.counters["mallocs"] = static_cast<double>(before.MallocsSince());
+  }
+}
+
+void BM_StartToMenuFrame(benchmark::State& state) { Measure(state, 540, 960, ""); }
+BENCHMARK(BM_StartToMenuFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_StartToLevelFrame(benchmark::State& state) { Measure(state, 1080, 1920, "3,1"); }
+BENCHMARK(BM_StartToLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The browser's game: the web backend driving the game's start-up, one frame per animation
+// frame of the page while the tab is shown.
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/CommandLine.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/platform/web/LocalStorageFileOps.h"
+#include "engine/platform/web/WebPage.h"
+#include "engine/platform/web/WebPlatform.h"
+#include "engine/prefs/FileOps.h"
+#include "map/MapAsset.h"
+
+namespace {
+
+// The map lies beside the page; the page fetches it while the menus start.
+MapAsset LoadMap() {
+  constexpr const char* kMap = "map/nederland.json";
+  const std::string text = WebPage::PageFile(kMap);
+  if (text.empty()) {
+    Log::Error(std::string("Game scene: the map ") + kMap + " could not be loaded from the page's folder");
+    return {};
+  }
+  return MapAsset::Parse(text, kMap);
+}
+
+void StorageFailed(LocalStorageFileOps::Failure failure) {
+  static bool told = false;
+  if (told) return;
+  told = true;
+  const char* why = failure == LocalStorageFileOps::Failure::OverQuota
+                        ? "de opslag van deze browser is vol"
+                        : "deze browser staat opslaan niet toe (bijvoorbeeld in een privévenster)";
+  WebPage::ShowNotice(std::string("Je voortgang kan niet worden bewaard: ") + why +
+                      ". Je kunt gewoon verder spelen, maar wat je nu haalt, is weg als je de pagina sluit.");
+}
+
+// The options a page address may carry (?level=2,1&edit=1&seed=7&probe=1), checked as the
+// command line's.
+AppOptions OptionsFromAddress() {
+  std::vector<std::string> args;
+  for (const char* name : {"level", "seed", "fixed-dt"}) {
+    if (auto value = WebPage::QueryValue(name)) {
+      args.push_back(std::string("--") + name);
+      args.push_back(*value);
+    }
+  }
+  if (auto edit = WebPage::QueryValue("edit"); edit && *edit != "0") args.push_back("--edit");
+  const CommandLineResult parsed = CommandLine::Parse(args);
+  AppOptions options;
+  if (parsed.outcome == CommandLineResult::Outcome::Error) {
+    Log::Warning("page address: " + parsed.message + "; started without its options");
+  } else {
+    options = parsed.options;
+  }
+  // The tests' probe lines go to the console, as they go to stdout on the desktop.
+  if (auto probe = WebPage::QueryValue("probe"); probe && *probe != "0") ::setenv("WL_PROBE", "1", 1);
+  // Both stores' items are named "waarligt/<file>" in the page's storage.
+  options.dataDir = "waarligt";
+  return options;
+}
+
+// Runs frames on the page's animation frames while it is shown; asleep while hidden, woken
+// by the platform when the tab comes back or input arrives. While the game sleeps (frames on
+// demand: nothing moves) the loop stops asking for animation frames too, and a timer wakes
+// it when the game's next delayed call or timed wait is due.
+class FrameLoop {
+ public:
+  FrameLoop(WebPlatform& platform, Application& app) : platform_(platform), app_(app) {
+    platform_.onWake = [this] { Wake(); };
+    platform_.onHide = [this] { app_.SaveStores(); };
+  }
+
+  void Wake() {
+    if (running_ || ended_ || platform_.hidden()) return;
+    running_ = true;
+    emscripten_request_animation_frame_loop(&FrameLoop::Tick, this);
+  }
+
+ private:
+  static EM_BOOL Tick(double, void* self) { return static_cast<FrameLoop*>(self)->Step() ? EM_TRUE : EM_FALSE; }
+
+  bool Step() {
+    if (platform_.hidden()) {
+      running_ = false;
+      return false;
+    }
+    if (!app_.Frame(platform_)) {
+      // The game asked to quit (Escape on the main menu): the page is left.
+      ended_ = true;
+      running_ = false;
+      app_.SaveStores();
+      WebPage::Leave("Het spel is gestopt. Tik hier om opnieuw te spelen.");
+      return false;
+    }
+    // The scene shown, for tests: data-scene on the page's body.
+    if (const Scene* scene = app_.engine().sceneManager().activeScene(); scene && scene->name() != scene_) {
+      scene_ = scene->name();
+      WebPage::SetState("scene", scene_);
+    }
+    if (app_.asleep()) {
+      running_ = false;
+      emscripten_set_timeout(&FrameLoop::Timer, app_.SecondsToWake(platform_.Seconds()) * 1000, this);
+      return false;
+    }
+    return true;
+  }
+
+  static void Timer(void* self) { static_cast<FrameLoop*>(self)->Wake(); }
+
+  WebPlatform& platform_;
+  Application& app_;
+  bool running_ = false;
+  bool ended_ = false;
+  std::string scene_;
+};
+
+}  // namespace
+
+int main() {
+  // The stores live in the page's storage, not in files; set before any store is used.
+  static LocalStorageFileOps storage(&StorageFailed);
+  FileOps::UseForDataFolder(&storage);
+  const AppOptions options = OptionsFromAddress();
+
+  // Alive for the page's whole life: main returns, the frames go on.
+  auto* platform = new WebPlatform(WebPlatform::Options{});
+  auto* app = new Application(options, nullptr, &LoadMap);
+  app->saveNotice = false;  // the page tells a refused write itself (StorageFailed)
+  app->Start(*platform);
+  auto* loop = new FrameLoop(*platform, *app);
+  loop->Wake();
+  return 0;
+}

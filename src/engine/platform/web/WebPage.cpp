@@ -1,0 +1,114 @@
+#include "engine/platform/web/WebPage.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#include <set>
+
+// The value as UTF-8 that the caller frees, or null.
+EM_JS(char*, wl_page_query, (const char* name), {
+  const value = new URLSearchParams(location.search).get(UTF8ToString(name));
+  if (value === null) return 0;
+  const size = lengthBytesUTF8(value) + 1;
+  const out = _malloc(size);
+  stringToUTF8(value, out, size);
+  return out;
+});
+
+// The page's early fetches land in Module.wlFiles (Uint8Array by address); a file still on its
+// way is asked for again, synchronously (the service worker or the HTTP cache answers).
+EM_JS(uint8_t*, wl_page_file, (const char* address, int* length), {
+  const name = UTF8ToString(address);
+  let bytes = Module.wlFiles && Module.wlFiles[name];
+  if (bytes) delete Module.wlFiles[name];  // the game keeps its own copy
+  if (!bytes) {
+    try {
+      const request = new XMLHttpRequest();
+      request.open("GET", name, false);
+      request.overrideMimeType("text/plain; charset=x-user-defined");
+      request.send(null);
+      if (request.status !== 200 && request.status !== 0) return 0;
+      const text = request.responseText;
+      bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; i++) bytes[i] = text.charCodeAt(i) & 255;
+    } catch (e) {
+      return 0;
+    }
+  }
+  const out = _malloc(bytes.length + 1);
+  HEAPU8.set(bytes, out);
+  HEAP32[length >> 2] = bytes.length;
+  return out;
+});
+
+EM_JS(void, wl_page_notice, (const char* text), {
+  let box = document.getElementById("wl-notice");
+  if (!box) {
+    box = document.createElement("div");
+    box.id = "wl-notice";
+    box.setAttribute("role", "alert");
+    box.addEventListener("click", function() { box.hidden = true; });
+    document.body.appendChild(box);
+  }
+  box.textContent = UTF8ToString(text);
+  box.hidden = false;
+});
+
+EM_JS(void, wl_page_first_frame, (), {
+  if (document.body.dataset.firstFrame) return;
+  performance.mark("wl-first-frame");
+  document.body.dataset.firstFrame = String(performance.now());
+});
+
+EM_JS(void, wl_page_state, (const char* name, const char* value), {
+  document.body.dataset[UTF8ToString(name)] = UTF8ToString(value);
+});
+
+EM_JS(void, wl_page_leave, (const char* text), {
+  Module.wlLeaving = true;
+  const line = UTF8ToString(text);
+  history.go(-2);  // the page"s own back entry, then where the player came from
+  setTimeout(function() {
+    let box = document.getElementById("wl-ended");
+    if (!box) {
+      box = document.createElement("button");
+      box.id = "wl-ended";
+      box.addEventListener("click", function() { location.reload(); });
+      document.body.appendChild(box);
+    }
+    box.textContent = line;
+  }, 300);
+});
+
+namespace WebPage {
+
+std::optional<std::string> QueryValue(const std::string& name) {
+  char* raw = wl_page_query(name.c_str());
+  if (!raw) return std::nullopt;
+  std::string value(raw);
+  std::free(raw);
+  return value;
+}
+
+std::string PageFile(const std::string& address) {
+  int length = 0;
+  uint8_t* bytes = wl_page_file(address.c_str(), &length);
+  if (!bytes) return {};
+  std::string out(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length));
+  std::free(bytes);
+  return out;
+}
+
+void ShowNotice(const std::string& text) {
+  static std::set<std::string> shown;
+  if (!shown.insert(text).second) return;
+  wl_page_notice(text.c_str());
+}
+
+void MarkFirstFrame() { wl_page_first_frame(); }
+
+void SetState(const std::string& name, const std::string& value) { wl_page_state(name.c_str(), value.c_str()); }
+
+void Leave(const std::string& restartText) { wl_page_leave(restartText.c_str()); }
+
+}  // namespace WebPage

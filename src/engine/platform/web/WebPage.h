@@ -1,0 +1,26 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// What the game asks of the page around its canvas.
+namespace WebPage {
+
+// A value of the query of the page's address (?level=2,1&seed=7); none when absent.
+std::optional<std::string> QueryValue(const std::string& name);
+// The bytes of a file beside the page (its address relative to the page), as the page
+// fetched it at start (handed over once), or fetched now when that has not arrived; empty when
+// it cannot be had.
+std::string PageFile(const std::string& address);
+// A line over the game in the page's own layer, until tapped; each text is shown once a run.
+void ShowNotice(const std::string& text);
+// Marks the first drawn frame on the page's performance timeline ("wl-first-frame") and on
+// the page (data-first-frame on the body), for start-up timing and tests.
+void MarkFirstFrame();
+// A state for tests and the page's own styles, as a data attribute of the body
+// (SetState("scene", "Menu") gives data-scene="Menu").
+void SetState(const std::string& name, const std::string& value);
+// The game has ended: leave the page the way the player came, and offer a restart if the
+// browser stays.
+void Leave(const std::string& restartText);
+
+}  // namespace WebPage

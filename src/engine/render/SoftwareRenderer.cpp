@@ -1,0 +1,331 @@
+#include "engine/render/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+
+namespace {
+constexpr float kDegToRad = 3.14159265f / 180;
+// The map picture may be shown scaled by up to this factor either way while it moves.
+constexpr float kMaxLayerScale = 1.5f;
+constexpr int64_t kKeepTextFrames = 300;
+constexpr size_t kTextSoftLimit = 1024;
+
+int Round(float v) { return static_cast<int>(std::lround(v)); }
+}  // namespace
+
+void SoftwareRenderer::BeginFrame(int width, int height, float /*pixelScale*/, Color clear) {
+  width_ = std::max(0, width);
+  height_ = std::max(0, height);
+  if (picture_.width != width_ || picture_.height != height_) picture_.Allocate(width_, height_);
+  canvas_ = PixelCanvas(picture_);
+  clips_.clear();
+  ApplyClip();
+  clearPixel_ = PremultipliedPixel(clear.WithAlpha(1));
+  clearOwed_ = true;
+  collecting_ = true;
+  pending_.clear();
+}
+
+void SoftwareRenderer::Settle() {
+  if (collecting_) FlushLayer();
+  if (clearOwed_) {
+    canvas_.Fill(clearPixel_);
+    clearOwed_ = false;
+  }
+}
+
+bool SoftwareRenderer::LayerMatches() const {
+  return layerValid_ && layerKey_.size() == cached_ && std::equal(layerKey_.begin(), layerKey_.end(), pendingKey_.begin()) &&
+         layerClear_ == clearPixel_ && layerFrameWidth_ == width_ && layerFrameHeight_ == height_;
+}
+
+void SoftwareRenderer::FlushLayer() {
+  collecting_ = false;
+  if (pending_.empty()) {
+    layerApproximate_ = false;
+    return;
+  }
+  pendingKey_.clear();
+  for (const LayerPart& part : pending_) pendingKey_.emplace_back(part.content, part.vertices.size());
+  // The picture holds the meshes that stayed the same since the last frame, from the first
+  // on; the ones after a changing one (a river whose drawn width follows a zoom) are filled
+  // over it each frame until they rest too.
+  cached_ = pendingKey_.size();
+  if (!lastFrameKey_.empty()) {
+    cached_ = 0;
+    while (cached_ < pendingKey_.size() && cached_ < lastFrameKey_.size() && pendingKey_[cached_] == lastFrameKey_[cached_])
+      ++cached_;
+    if (cached_ == 0) cached_ = pendingKey_.size();  // all new: another map
+  }
+  lastFrameKey_ = pendingKey_;
+  const MeshTransform t = pendingTransform_;
+  bool drawn = false;
+  if (LayerMatches() && t == layerTransform_) {
+    BlitLayerExact();
+    drawn = true;
+  } else if (LayerMatches() && !(layerApproximate_ && t == lastTransform_)) {
+    // Moving: the picture made for the old transform, scaled and shifted to the new one, as
+    // long as it still covers the screen and is not scaled too far. At rest again (the same
+    // transform twice), it is drawn anew.
+    const MeshTransform from = ToCanvas(layerTransform_), to = ToCanvas(t);
+    const float k = to.scale.x / from.scale.x, ky = to.scale.y / from.scale.y;
+    if (std::isfinite(k) && std::fabs(k - ky) <= 1e-4f * std::fabs(k) && k <= kMaxLayerScale &&
+        k >= 1 / kMaxLayerScale) {
+      const float mx = static_cast<float>(layerMarginX_), my = static_cast<float>(layerMarginY_);
+      auto mapX = [&](float x) { return (x - from.offset.x) * k + to.offset.x; };
+      auto mapY = [&](float y) { return (y - from.offset.y) * k + to.offset.y; };
+      const IntRect dst{Round(mapX(-mx)), Round(mapY(-my)), Round(mapX(static_cast<float>(layer_.width) - mx)),
+                        Round(mapY(static_cast<float>(layer_.height) - my))};
+      if (dst.x0 <= 0 && dst.y0 <= 0 && dst.x1 >= width_ && dst.y1 >= height_) {
+        canvas_.Blit(layer_, {0, 0, layer_.width, layer_.height}, dst, Color::white(), false, false, true);
+        layerApproximate_ = true;
+        drawn = true;
+      }
+    }
+  }
+  if (!drawn) {
+    // While it moves, a quarter of the screen more on every side, so that the next frames
+    // can show it shifted; at rest, the screen alone.
+    const bool moving = layerValid_ && !(t == lastTransform_);
+    RenderLayer(t, moving);
+    BlitLayerExact();
+  }
+  for (size_t i = cached_; i < pending_.size(); ++i) {
+    ++directMeshes_;
+    FillMeshDirect(pending_[i].vertices, pending_[i].indices, t);
+  }
+  lastTransform_ = t;
+  clearOwed_ = false;  // the layer covers the whole frame
+  pending_.clear();
+}
+
+void SoftwareRenderer::BlitLayerExact() {
+  const int mx = layerMarginX_, my = layerMarginY_;
+  canvas_.Blit(layer_, {mx, my, mx + width_, my + height_}, {0, 0, width_, height_}, Color::white(), false, false,
+               true);
+  layerApproximate_ = false;
+}
+
+void SoftwareRenderer::RenderLayer(const MeshTransform& transform, bool withMargin) {
+  ++layerRenders_;
+  layerMarginX_ = withMargin ? width_ / 4 : 0;
+  layerMarginY_ = withMargin ? height_ / 4 : 0;
+  const int w = width_ + 2 * layerMarginX_, h = height_ + 2 * layerMarginY_;
+  if (layer_.width != w || layer_.height != h) layer_.Allocate(w, h);
+  PixelCanvas canvas(layer_);
+  canvas.Fill(clearPixel_);
+  MeshTransform t = ToCanvas(transform);
+  t.offset.x += static_cast<float>(layerMarginX_);
+  t.offset.y += static_cast<float>(layerMarginY_);
+  for (size_t i = 0; i < cached_; ++i) canvas.FillTriangles(pending_[i].vertices, pending_[i].indices, t);
+  layerKey_.assign(pendingKey_.begin(), pendingKey_.begin() + static_cast<std::ptrdiff_t>(cached_));
+  layerClear_ = clearPixel_;
+  layerFrameWidth_ = width_;
+  layerFrameHeight_ = height_;
+  layerTransform_ = transform;
+  layerValid_ = true;
+}
+
+void SoftwareRenderer::FillMeshDirect(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,
+                                      const MeshTransform& t) {
+  if (clippedOut_) return;
+  canvas_.FillTriangles(vertices, indices, ToCanvas(t));
+}
+
+void SoftwareRenderer::DrawMesh(const MeshDraw& mesh) {
+  if (collecting_ && mesh.content != 0 && (pending_.empty() || mesh.transform == pendingTransform_)) {
+    pending_.push_back({mesh.vertices, mesh.indices, mesh.content});
+    pendingTransform_ = mesh.transform;
+    return;
+  }
+  Settle();
+  ++directMeshes_;
+  FillMeshDirect(mesh.vertices, mesh.indices, mesh.transform);
+}
+
+void SoftwareRenderer::DrawTriangles(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices) {
+  Settle();
+  FillMeshDirect(vertices, indices, MeshTransform{});
+}
+
+const RasterImage* SoftwareRenderer::PixelImageFor(const std::shared_ptr<const PixelImage>& image) {
+  auto it = pixelImages_.find(image.get());
+  if (it == pixelImages_.end()) {
+    RasterImage raster;
+    const size_t needed = static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 4;
+    if (image->rgba.size() >= needed) {
+      raster.Resize(image->width, image->height);
+      for (size_t i = 0; i < raster.pixels.size(); ++i) {
+        const uint8_t* p = &image->rgba[i * 4];
+        raster.pixels[i] = PremultipliedPixel({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f});
+      }
+    } else {
+      Log::Warning("SoftwareRenderer: a sprite's pixel image holds fewer bytes than its size needs; it is not drawn");
+    }
+    it = pixelImages_.emplace(image.get(), std::make_pair(image, std::move(raster))).first;
+  }
+  return it->second.second.width > 0 ? &it->second.second : nullptr;
+}
+
+void SoftwareRenderer::DrawImageCentred(const RasterImage& image, Vector2 centre, float rotation, Color tint) {
+  const Vector2 at{centre.x, FlipY(centre.y)};
+  if (rotation == 0) {
+    const int x0 = Round(at.x - static_cast<float>(image.width) * 0.5f);
+    const int y0 = Round(at.y - static_cast<float>(image.height) * 0.5f);
+    canvas_.Blit(image, {0, 0, image.width, image.height}, {x0, y0, x0 + image.width, y0 + image.height}, tint);
+  } else {
+    canvas_.BlitTurned(image, at, {static_cast<float>(image.width), static_cast<float>(image.height)}, rotation, tint);
+  }
+}
+
+void SoftwareRenderer::DrawRaster(const SpriteRasterCache::Raster& raster, Vector2 centre, Vector2 size, Color tint) {
+  const int x0 = Round(centre.x - static_cast<float>(raster.width) * 0.5f);
+  const int y0 = Round(FlipY(centre.y) - static_cast<float>(raster.height) * 0.5f);
+  const bool flipX = size.x < 0, flipY = size.y < 0;
+  std::array<SpriteRasterCache::Raster::Piece, 9> pieces;
+  const int n = raster.Pieces(pieces);
+  for (int i = 0; i < n; ++i) {
+    IntRect d = pieces[static_cast<size_t>(i)].dst;
+    if (flipX) d = {raster.width - d.x1, d.y0, raster.width - d.x0, d.y1};
+    if (flipY) d = {d.x0, raster.height - d.y1, d.x1, raster.height - d.y0};
+    canvas_.Blit(raster.image, pieces[static_cast<size_t>(i)].src, {x0 + d.x0, y0 + d.y0, x0 + d.x1, y0 + d.y1}, tint,
+                 flipX, flipY);
+  }
+}
+
+void SoftwareRenderer::DrawSpriteTriangles(const SpriteMeshCache::Mesh& mesh, Vector2 centre, Vector2 size,
+                                           float rotation, Color tint) {
+  const float fx = size.x / mesh.size.x, fy = size.y / mesh.size.y;
+  const float cosR = std::cos(rotation * kDegToRad), sinR = std::sin(rotation * kDegToRad);
+  scratch_.resize(mesh.vertices.size());
+  for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+    const Vector2 p{mesh.vertices[i].position.x * fx, mesh.vertices[i].position.y * fy};
+    scratch_[i] = {{centre.x + p.x * cosR - p.y * sinR, centre.y + p.x * sinR + p.y * cosR},
+                   mesh.vertices[i].color * tint};
+  }
+  FillMeshDirect(scratch_, mesh.indices, MeshTransform{});
+}
+
+void SoftwareRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation, Color tint) {
+  Settle();
+  if (clippedOut_ || tint.a <= 0) return;
+  if (sprite.pixels && sprite.pixels->width > 0 && sprite.pixels->height > 0) {
+    const RasterImage* image = PixelImageFor(sprite.pixels);
+    if (!image || size.x == 0 || size.y == 0) return;
+    const Vector2 at{centre.x, FlipY(centre.y)};
+    if (rotation == 0) {
+      const float w = std::fabs(size.x), h = std::fabs(size.y);
+      const IntRect dst{Round(at.x - w * 0.5f), Round(at.y - h * 0.5f), Round(at.x + w * 0.5f), Round(at.y + h * 0.5f)};
+      canvas_.Blit(*image, {0, 0, image->width, image->height}, dst, tint, size.x < 0, size.y < 0);
+    } else {
+      canvas_.BlitTurned(*image, at, size, rotation, tint);
+    }
+    return;
+  }
+  const SpriteMeshCache::Mesh* mesh = meshes_.Get(sprite, size);
+  if (!mesh) return;
+  if (!mesh->vertices.empty()) {
+    const SpriteRasterCache::Raster* raster = rotation == 0 ? rasters_.Get(sprite, size, mesh->triangles()) : nullptr;
+    if (raster) {
+      DrawRaster(*raster, centre, size, tint);
+    } else {
+      DrawSpriteTriangles(*mesh, centre, size, rotation, tint);
+    }
+  }
+  const float fx = size.x / mesh->size.x, fy = size.y / mesh->size.y;
+  const float cosR = std::cos(rotation * kDegToRad), sinR = std::sin(rotation * kDegToRad);
+  const float textScale = std::min(std::fabs(fx), std::fabs(fy));
+  for (const SpriteMeshCache::Label& label : mesh->labels) {
+    const Vector2 p{label.centre.x * fx, label.centre.y * fy};
+    const Vector2 at{centre.x + p.x * cosR - p.y * sinR, centre.y + p.x * sinR + p.y * cosR};
+    if (const RasterImage* image = TextImageFor(label.text, text_.PixelSize(label.fontSize * textScale), label.bold))
+      DrawImageCentred(*image, at, rotation + label.rotation, label.color * tint);
+  }
+}
+
+const RasterImage* SoftwareRenderer::TextImageFor(std::string_view text, int pixelSize, bool bold) {
+  if (text.empty()) return nullptr;
+  auto it = texts_.find(TextKeyView{text, pixelSize, bold});
+  if (it == texts_.end()) it = texts_.emplace(TextKey{std::string(text), pixelSize, bold}, TextImage{}).first;
+  TextImage& entry = it->second;
+  entry.lastUsed = frame_;
+  if (!entry.rendered) {
+    // Tried once: a text that cannot be drawn is not tried again every frame.
+    entry.rendered = true;
+    if (!text_.Render(text, pixelSize, bold, entry.image)) entry.image = RasterImage{};
+  }
+  return entry.image.width > 0 ? &entry.image : nullptr;
+}
+
+void SoftwareRenderer::DrawText(std::span<const TextRun> runs, const TextStyle& style) {
+  Settle();
+  if (clippedOut_ || runs.empty()) return;
+  layout_.Layout(runs, style, *this);
+  const int pixelSize = text_.PixelSize(style.fontSize);
+  for (const TextLayout::Piece& piece : layout_.pieces()) {
+    if (piece.color.a <= 0 || piece.text.empty()) continue;
+    const RasterImage* image = TextImageFor(piece.text, pixelSize, piece.bold);
+    if (!image) continue;
+    // Glyphs sit in the middle of their line box (which lineSpacing may have stretched).
+    const float top = piece.position.y + (layout_.lineHeight() + static_cast<float>(image->height)) * 0.5f;
+    const int x0 = static_cast<int>(std::round(piece.position.x)), y0 = static_cast<int>(std::round(FlipY(top)));
+    canvas_.Blit(*image, {0, 0, image->width, image->height}, {x0, y0, x0 + image->width, y0 + image->height},
+                 piece.color);
+  }
+}
+
+Vector2 SoftwareRenderer::MeasureText(std::string_view text, float fontSize, bool bold) {
+  int w = 0, h = 0;
+  if (!text_.Measure(text, text_.PixelSize(fontSize), bold, w, h)) {
+    // Without a font, a rough guess keeps layouts sane.
+    return {static_cast<float>(text.size()) * fontSize * 0.55f, fontSize * 1.2f};
+  }
+  return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SoftwareRenderer::PushClip(const Rect& rect) {
+  Settle();
+  IntRect box{Round(rect.x), Round(FlipY(rect.yMax())), Round(rect.xMax()), Round(FlipY(rect.y))};
+  const IntRect outer = clips_.empty() ? IntRect{0, 0, width_, height_} : clips_.back();
+  clips_.push_back(box.Intersect(outer));
+  ApplyClip();
+}
+
+void SoftwareRenderer::PopClip() {
+  if (clips_.empty()) {
+    Log::Warning("SoftwareRenderer: PopClip without a PushClip; ignored");
+    return;
+  }
+  clips_.pop_back();
+  ApplyClip();
+}
+
+void SoftwareRenderer::ApplyClip() {
+  const IntRect clip = clips_.empty() ? IntRect{0, 0, width_, height_} : clips_.back();
+  clippedOut_ = clip.empty();
+  canvas_.SetClip(clip);
+}
+
+void SoftwareRenderer::EndFrame() {
+  Settle();
+  if (!clips_.empty()) {
+    Log::Warning("SoftwareRenderer: a frame ended with clip rectangles still pushed");
+    clips_.clear();
+    ApplyClip();
+  }
+  meshes_.EndFrame();
+  rasters_.EndFrame();
+  ++frame_;
+  if (texts_.size() >= kTextSoftLimit || frame_ % 60 == 0) {
+    for (auto it = texts_.begin(); it != texts_.end();) {
+      const bool old = frame_ - it->second.lastUsed > kKeepTextFrames;
+      const bool crowded = texts_.size() > kTextSoftLimit && it->second.lastUsed < frame_ - 1;
+      it = old || crowded ? texts_.erase(it) : std::next(it);
+    }
+  }
+  if (frame_ % 120 == 0) {
+    std::erase_if(pixelImages_, [&](const auto& kv) { return kv.second.first.use_count() == 1; });
+  }
+}

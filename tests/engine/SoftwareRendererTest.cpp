@@ -1,0 +1,204 @@
+#include "engine/render/SoftwareRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+
+namespace {
+
+// Texts as blocks: 8 pixels a character, 16 high.
+class BlockText : public TextRasterizer {
+ public:
+  bool Measure(std::string_view text, int, bool, int& width, int& height) override {
+    width = 8 * static_cast<int>(text.size());
+    height = 16;
+    return true;
+  }
+  bool Render(std::string_view text, int, bool, RasterImage& out) override {
+    out.Resize(8 * static_cast<int>(text.size()), 16);
+    std::fill(out.pixels.begin(), out.pixels.end(), 0xFFFFFFFFu);
+    return true;
+  }
+  int PixelSize(float fontSize) const override { return static_cast<int>(fontSize); }
+};
+
+uint32_t Pixel(const SoftwareRenderer& r, int x, int yUp) {
+  const RasterImage& p = r.picture();
+  return p.pixels[static_cast<size_t>(p.height - 1 - yUp) * static_cast<size_t>(p.width) + static_cast<size_t>(x)];
+}
+
+// A coloured square per quarter of a 200 x 200 world, as map meshes are: world units, drawn
+// with a transform.
+struct Map {
+  std::vector<Vertex2D> vertices;
+  std::vector<uint32_t> indices;
+  uint64_t content = NewMeshContent();
+  Map() {
+    const Color colours[4] = {Color::red(), Color::green(), Color::blue(), Color::yellow()};
+    for (int q = 0; q < 4; ++q) {
+      const float x = static_cast<float>(q % 2) * 100, y = static_cast<float>(q / 2) * 100;
+      const auto base = static_cast<uint32_t>(vertices.size());
+      for (Vector2 p : {Vector2{x, y}, Vector2{x + 100, y}, Vector2{x + 100, y + 100}, Vector2{x, y + 100}})
+        vertices.push_back({p, colours[q]});
+      indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+  }
+  MeshDraw At(Vector2 offset, float scale = 1) const { return {vertices, indices, {{scale, scale}, offset}, content}; }
+};
+
+struct SoftwareRendererTest : ::testing::Test {
+  BlockText text;
+  SoftwareRenderer renderer{text};
+  void Frame(const MeshDraw& mesh) {
+    renderer.BeginFrame(200, 200, 1, Color::black());
+    renderer.DrawMesh(mesh);
+    renderer.EndFrame();
+  }
+  PixelBuffer Direct(const MeshDraw& mesh) {
+    SoftwareRenderer fresh(text);
+    fresh.BeginFrame(200, 200, 1, Color::black());
+    fresh.DrawMesh(mesh);
+    fresh.EndFrame();
+    return fresh.picture().pixels;
+  }
+};
+
+// The map is drawn into its picture once and copied while it stays; the first frame of a move
+// draws it with a margin, the next frames show that picture shifted or a little scaled
+// (NeedsRedraw owes an exact frame), and it is drawn anew once the move rests, goes past
+// the margin, scales too far or the meshes change. Every exact frame equals drawing the
+// meshes straight away.
+TEST_F(SoftwareRendererTest, TheMapIsDrawnOncePerRestAndShiftedWhileItMoves) {
+  const Map map;
+  Frame(map.At({0, 0}));
+  Frame(map.At({0, 0}));
+  EXPECT_EQ(renderer.layerRenders(), 1);
+  EXPECT_FALSE(renderer.NeedsRedraw());
+  EXPECT_EQ(renderer.picture().pixels, Direct(map.At({0, 0})));
+
+  Frame(map.At({5, 2}));  // a move begins: drawn with a margin
+  EXPECT_EQ(renderer.layerRenders(), 2);
+  EXPECT_FALSE(renderer.NeedsRedraw());
+  EXPECT_EQ(renderer.picture().pixels, Direct(map.At({5, 2})));
+  Frame(map.At({10, 5}));
+  Frame(map.At({20.4f, 10}));
+  EXPECT_EQ(renderer.layerRenders(), 2) << "a move shows the picture shifted";
+  EXPECT_TRUE(renderer.NeedsRedraw());
+  EXPECT_EQ(Pixel(renderer, 25, 15), 0xFFFF0000u) << "red has moved along";
+  Frame(map.At({20.4f, 10}));
+  EXPECT_EQ(renderer.layerRenders(), 3) << "at rest it is drawn for where it is";
+  EXPECT_FALSE(renderer.NeedsRedraw());
+  EXPECT_EQ(renderer.picture().pixels, Direct(map.At({20.4f, 10})));
+
+  Frame(map.At({30, 10}));  // moving again
+  Frame(map.At({95, 10}));  // past the margin of a quarter of the screen: drawn at once
+  EXPECT_EQ(renderer.layerRenders(), 5);
+  EXPECT_FALSE(renderer.NeedsRedraw());
+  Frame(map.At({95, 10}, 1.2f));  // zooming: scaled a little, then drawn anew
+  EXPECT_EQ(renderer.layerRenders(), 5);
+  EXPECT_TRUE(renderer.NeedsRedraw());
+  Frame(map.At({95, 10}, 2));
+  EXPECT_EQ(renderer.layerRenders(), 6) << "too far scaled";
+
+  Map other;
+  Frame(other.At({95, 10}, 2));
+  EXPECT_EQ(renderer.layerRenders(), 7) << "other meshes";
+}
+
+// Triangles sharing an edge cover each pixel once: a translucent square made of two
+// triangles has no seam of double colour along its diagonal.
+TEST_F(SoftwareRendererTest, TrianglesThatShareAnEdgeCoverItsPixelsOnce) {
+  const Color half = Color::white().WithAlpha(0.5f);
+  const std::array<Vertex2D, 4> v = {Vertex2D{{10.3f, 10.7f}, half}, Vertex2D{{150.6f, 20.2f}, half},
+                                     Vertex2D{{140.1f, 170.9f}, half}, Vertex2D{{20.8f, 160.4f}, half}};
+  const std::array<uint32_t, 6> idx = {0, 1, 2, 0, 2, 3};
+  renderer.BeginFrame(200, 200, 1, Color::black());
+  renderer.DrawTriangles(v, idx);
+  renderer.EndFrame();
+  int inside = 0;
+  for (uint32_t p : renderer.picture().pixels) {
+    if (p == 0xFF000000u) continue;
+    EXPECT_EQ(p, 0xFF808080u);
+    if (p != 0xFF808080u) break;
+    ++inside;
+  }
+  EXPECT_GT(inside, 18000);
+}
+
+Sprite PanelSprite(bool sliced) {
+  Sprite s;
+  s.name = "panel";
+  s.size = {64, 64};
+  s.sliced = sliced;
+  SpriteShape edge;
+  edge.kind = SpriteShape::Kind::RoundedRect;
+  edge.color = Color::FromRgb(0x204060, 0.5f);
+  edge.size = {64, 64};
+  edge.radius = 12;
+  SpriteShape fill = edge;
+  fill.color = Color::FromRgb(0xF0E0D0, 0.9f);
+  fill.size = {56, 56};
+  fill.radius = 8;
+  SpriteShape shine = fill;
+  shine.color = Color::white().WithAlpha(0.25f);
+  shine.centre = {0, 18};
+  shine.size = {40, 10};
+  shine.radius = 5;
+  s.shapes = {edge, fill, shine};
+  return s;
+}
+
+// A sliced panel keeps only its corners, edges and one middle row and column, and drawn
+// stretched it is the same picture, pixel for pixel, as the whole one.
+TEST_F(SoftwareRendererTest, ASlicedPanelKeepsLittleAndDrawsTheSame) {
+  const Sprite sliced = PanelSprite(true), whole = PanelSprite(false);
+  for (Vector2 size : {Vector2{150, 90}, Vector2{-150, 90}, Vector2{64, 170}}) {
+    PixelBuffer pictures[2];
+    for (int i = 0; i < 2; ++i) {
+      SoftwareRenderer r(text);
+      r.BeginFrame(200, 200, 1, Color::FromRgb(0x336699));
+      r.DrawSprite(i == 0 ? sliced : whole, {100.3f, 99.6f}, size, 0, Color::white());
+      r.EndFrame();
+      pictures[i] = r.picture().pixels;
+      EXPECT_EQ(r.spriteRasters().made(), 1);
+    }
+    EXPECT_EQ(pictures[0], pictures[1]) << size.x << " x " << size.y;
+  }
+  SpriteRasterCache cache;
+  SpriteMeshCache meshes;
+  const auto* mesh = meshes.Get(sliced, {400, 120});
+  ASSERT_NE(mesh, nullptr);
+  const auto* raster = cache.Get(sliced, {400, 120}, mesh->triangles());
+  ASSERT_NE(raster, nullptr);
+  EXPECT_LT(raster->image.width * raster->image.height, raster->width * raster->height / 3);
+}
+
+// A picture is made once per sprite and size and then only copied; a sprite whose size
+// changes every frame stops being kept and is filled from its triangles, still correctly.
+TEST_F(SoftwareRendererTest, PicturesAreKeptPerSizeButNotForAScaleAnimation) {
+  const Sprite panel = PanelSprite(false);
+  for (int frame = 0; frame < 5; ++frame) {
+    renderer.BeginFrame(200, 200, 1, Color::black());
+    renderer.DrawSprite(panel, {100, 100}, {64, 64}, 0, Color::white());
+    renderer.EndFrame();
+  }
+  EXPECT_EQ(renderer.spriteRasters().made(), 1);
+  for (int frame = 0; frame < 20; ++frame) {
+    const float size = 64 + 3.0f * static_cast<float>(frame);
+    renderer.BeginFrame(200, 200, 1, Color::black());
+    renderer.DrawSprite(panel, {100, 100}, {size, size}, 0, Color::white());
+    renderer.EndFrame();
+    SoftwareRenderer reference(text);  // a first drawing: from a picture
+    reference.BeginFrame(200, 200, 1, Color::black());
+    reference.DrawSprite(panel, {100, 100}, {size, size}, 0, Color::white());
+    reference.EndFrame();
+    for (int shift : {0, 8, 16}) {
+      const uint32_t got = Pixel(renderer, 100, 100 + shift), want = Pixel(reference, 100, 100 + shift);
+      for (int c = 0; c < 32; c += 8)
+        EXPECT_NEAR(static_cast<int>((got >> c) & 0xFF), static_cast<int>((want >> c) & 0xFF), 2) << frame;
+    }
+  }
+  EXPECT_LE(renderer.spriteRasters().made(), 7);
+}
+
+}  // namespace

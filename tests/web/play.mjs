@@ -1,0 +1,129 @@
+// The browser build played in Debian's chromium: a phone held upright with touch goes from
+// the main menu to world 2 level 1, answers the first question by tapping the asked place and
+// sees the score count it; after a reload the menus start at world 2 (the level played last
+// was kept), and with the network gone the reloaded page still starts (the service worker's
+// copies). Then a desktop window answers with the mouse. Screenshots go to the folder given.
+//   node tests/web/play.mjs SITE_FOLDER SCREENSHOT_FOLDER
+import fs from 'node:fs';
+import path from 'node:path';
+import { open, Probe, check } from './browser.mjs';
+
+const [site, shots] = process.argv.slice(2);
+if (!site || !shots) {
+  console.error('usage: node tests/web/play.mjs SITE_FOLDER SCREENSHOT_FOLDER');
+  process.exit(2);
+}
+fs.mkdirSync(shots, { recursive: true });
+const { browser, server, url } = await open(site);
+
+async function firstFrame(page) {
+  await page.waitForSelector('body[data-first-frame]', { state: 'attached', timeout: 30000 });
+}
+
+async function stored(page) {
+  return page.evaluate(() => window.localStorage.getItem('waarligt/prefs.txt') || '');
+}
+
+// Taps (or clicks) the welcome panel's start, then the place the first question asks for;
+// the header's score must count it, and the line say "Goed.".
+async function answerFirst(page, probe, input) {
+  const start = Probe.point(await probe.next('probe start', 30000));
+  await input(start.x, start.y);
+  const place = Probe.point(await probe.next('probe ask ', 30000));
+  const before = probe.lines.length;
+  await input(place.x, place.y);
+  const score = await probe.next('probe score 1/', 15000, before);
+  const feedback = await probe.next('probe feedback', 5000, before);
+  check(feedback === 'probe feedback Goed.', `tapping ${place.name} at ${place.x},${place.y} gave '${feedback}'`);
+  console.log(`  ${place.name} at ${place.x},${place.y}: ${score.replace('probe score ', '')}, Goed.`);
+}
+
+try {
+  // A phone: 360 by 640 points at two pixels a point, touch only.
+  const phone = await browser.newContext({
+    viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+  });
+  const page = await phone.newPage();
+  const probe = new Probe(page);
+  const tap = (x, y) => page.touchscreen.tap(x, y);
+  await page.goto(`${url}?seed=7&probe=1`);
+  await firstFrame(page);
+  const canvas = await page.evaluate(() => {
+    const c = document.getElementById('canvas');
+    return { width: c.width, height: c.height, touch: getComputedStyle(c).touchAction };
+  });
+  check(canvas.width === 720 && canvas.height === 1280, `canvas backing store ${canvas.width}x${canvas.height}, want 720x1280`);
+  check(canvas.touch === 'none', 'the canvas lets the browser pan and zoom');
+  const press = async (name, timeoutMs) => {
+    const at = await probe.button(name, timeoutMs);
+    await tap(at.x, at.y);
+  };
+  console.log('phone, from the main menu to world 2 level 1:');
+  await page.screenshot({ path: path.join(shots, 'phone-menu.png') });
+  await press('Speel');
+  await probe.next('probe world 1', 20000);  // a first start: the carousel at world 1
+  await press('WorldNext');
+  await probe.next('probe world 2', 20000);
+  await press('World2');
+  await press('Level2,1', 30000);
+  await answerFirst(page, probe, tap);
+  await page.screenshot({ path: path.join(shots, 'phone-answered.png') });
+
+  // The back gesture is the game's Escape (in play: the pause panel); the page stays. Turned
+  // sideways, the canvas follows.
+  check(await page.evaluate(() => document.body.dataset.scene) === 'Game', 'not in the game scene');
+  const address = page.url();
+  await page.goBack();
+  await page.waitForTimeout(1000);
+  check(page.url() === address, `the back gesture left the page for ${page.url()}`);
+  await page.setViewportSize({ width: 640, height: 360 });
+  await page.waitForFunction(() => document.getElementById('canvas').width === 1280 &&
+    document.getElementById('canvas').height === 720, null, { timeout: 10000 });
+  await page.waitForTimeout(500);
+  await page.screenshot({ path: path.join(shots, 'phone-sideways-back.png') });
+  await page.setViewportSize({ width: 360, height: 640 });
+  console.log('back gesture: the page stays; sideways: 1280x720');
+
+  // The level played last was stored when its button was tapped: after a reload the world
+  // carousel starts at its world.
+  const again = new Probe(page);
+  await page.reload();
+  await firstFrame(page);
+  const speel = await again.button('Speel');
+  await tap(speel.x, speel.y);
+  const world = await again.next('probe world ', 20000);
+  check(world === 'probe world 2', `after the reload the carousel starts at '${world}', want world 2`);
+  console.log('kept over a reload: the level played last (the carousel starts at world 2)');
+
+  // Offline: the service worker has every file.
+  await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+  await phone.setOffline(true);
+  await page.goto(url);
+  await firstFrame(page);
+  await page.screenshot({ path: path.join(shots, 'phone-offline-menu.png') });
+  check(/lastlevelplayed : 2,1/.test(await stored(page)), 'the stored progress is gone offline');
+  console.log('offline reload starts the game');
+  const errors = [...probe.errors, ...again.errors];
+  check(errors.length === 0, 'errors on the phone page:\n  ' + errors.join('\n  '));
+  await phone.close();
+
+  // A desktop window with a mouse.
+  const desktop = await browser.newContext({ viewport: { width: 1280, height: 800 } });
+  const window = await desktop.newPage();
+  const mouse = new Probe(window);
+  await window.goto(`${url}?level=2,1&seed=7&probe=1`);
+  await firstFrame(window);
+  console.log('desktop window, world 2 level 1:');
+  await answerFirst(window, mouse, (x, y) => window.mouse.click(x, y));
+  await window.screenshot({ path: path.join(shots, 'desktop-answered.png') });
+  check(mouse.errors.length === 0, 'errors on the desktop page:\n  ' + mouse.errors.join('\n  '));
+  console.log('desktop window: answered with the mouse');
+  await desktop.close();
+  console.log(`PASS (screenshots in ${shots})`);
+} catch (error) {
+  console.log('FAIL: ' + error.message);
+  process.exitCode = 1;
+} finally {
+  await browser.close();
+  server.close();
+}

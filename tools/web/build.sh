@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds the browser's game (Release, optimised for size) and lays out its page:
+#   tools/web/build.sh [--werror]     build-web/ and the page in build-web/site/
+# The same build folder serves tools/web/check.sh, so CI compiles the web build once.
+# --werror treats warnings as errors (./test and CI); a user's build leaves them warnings.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source tools/web/common.sh
+
+werror=
+[[ "${1:-}" == "--werror" ]] && werror=ON
+build_dir=build-web
+site="$build_dir/site"
+
+wl_web_tools
+command -v pyftsubset >/dev/null || { echo "pyftsubset is missing: sudo apt-get install -y fonttools" >&2; exit 1; }
+mkdir -p "$build_dir"
+shim=$(wl_web_json_shim "$build_dir")
+
+# Link-time optimisation and -Oz: the download is what a phone waits for.
+configure=(-DWL_DESKTOP=OFF -DWL_BUILD_TESTS=OFF -DWL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=MinSizeRel
+  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG -flto" "-DCMAKE_C_FLAGS_MINSIZEREL=-Oz -DNDEBUG -flto"
+  "-DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Oz -flto" -Dnlohmann_json_DIR:PATH="$shim/cmake")
+[[ -n $werror ]] && configure+=(-DWL_WERROR=ON)
+# (emcmake names the command it runs on stderr: kept out of the way.)
+emcmake cmake -S . -B "$build_dir" -G Ninja "${configure[@]}" >/dev/null 2> >(grep -v "^configure: " >&2)
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake --build "$build_dir" -j "$jobs"
+
+# The page: its own files, the game, the map, the font subset to the game's characters and
+# the icons; then the service worker with the list of them and a version of their contents.
+page=src/app/web/page
+mkdir -p "$site/fonts" "$site/map"
+cp "$page/index.html" "$page/boot.js" "$page/manifest.webmanifest" "$site/"
+cp "$build_dir/web/waarligt.js" "$build_dir/web/waarligt.wasm" "$site/"
+cp assets/map/nederland.json "$site/map/"
+chars="$build_dir/font-chars.txt"
+python3 tools/web/font_chars.py src assets/map/nederland.json >"$chars.new"
+if ! cmp -s "$chars.new" "$chars" || [[ ! -f $site/fonts/wl-sans.woff2 || ! -f $site/fonts/wl-sans-bold.woff2 ]]; then
+  mv "$chars.new" "$chars"
+  for face in "DejaVuSans wl-sans" "DejaVuSans-Bold wl-sans-bold"; do
+    read -r from to <<<"$face"
+    font=/usr/share/fonts/truetype/dejavu/$from.ttf
+    [[ -f $font ]] || { echo "$font is missing: sudo apt-get install -y fonts-dejavu-core" >&2; exit 1; }
+    pyftsubset "$font" --text-file="$chars" --flavor=woff2 --layout-features=kern --no-hinting \
+      --desubroutinize --output-file="$site/fonts/$to.woff2" 2>/dev/null
+  done
+fi
+rm -f "$chars.new"
+for size in 192 512; do
+  [[ -f $site/icon-$size.png && $site/icon-$size.png -nt tools/web/make_icon.py ]] ||
+    python3 tools/web/make_icon.py "$size" "$site/icon-$size.png"
+done
+
+files=(./ index.html boot.js waarligt.js waarligt.wasm map/nederland.json fonts/wl-sans.woff2
+  fonts/wl-sans-bold.woff2 manifest.webmanifest icon-192.png icon-512.png)
+version=$(cd "$site" && cat "${files[@]:1}" | sha256sum | cut -c1-16)
+list=$(printf '"%s",' "${files[@]}")
+sed -e "s|@VERSION@|$version|" -e "s|@FILES@|[${list%,}]|" "$page/sw.js" >"$site/sw.js"
+echo "web build: $site (version $version)"
