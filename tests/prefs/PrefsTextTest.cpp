@@ -51,6 +51,8 @@ TEST(PrefsText, EveryTypeTagRoundTrips) {
       {3.0f, "k : 3 : Single"},
       {16777217.0f, "k : 16777216 : Single"},
       {1.17549435e-38f, "k : 1.1754944e-38 : Single"},
+      {9.31237939e-39f, "k : 9.31238e-39 : Single"},
+      {std::numeric_limits<float>::denorm_min(), "k : 1.4013e-45 : Single"},
       {std::numeric_limits<float>::infinity(), "k : Infinity : Single"},
       {true, "k : True : Boolean"},
       {false, "k : False : Boolean"},

@@ -61,8 +61,9 @@ size_t FindSeparator(std::string_view text, size_t from, char mark) {
   return std::string_view::npos;
 }
 
-// The whole text as one float (leading blanks allowed, as a stream reads it); out of range is
-// no float.
+// The whole text as one float (leading blanks allowed, as a stream reads it); beyond the
+// largest float is no float. Below the smallest normal one it reads as the nearest (strtof
+// reports those as out of range too, and the store writes them).
 bool ParseFloat(std::string_view text, float& out) {
   if (text == "NaN") { out = std::nanf(""); return true; }
   if (text == "Infinity") { out = INFINITY; return true; }
@@ -71,7 +72,7 @@ bool ParseFloat(std::string_view text, float& out) {
   char* end = nullptr;
   errno = 0;
   const float value = std::strtof(copy.c_str(), &end);
-  if (end == copy.c_str() || end != copy.c_str() + copy.size() || errno == ERANGE) return false;
+  if (end == copy.c_str() || end != copy.c_str() + copy.size() || (errno == ERANGE && std::isinf(value))) return false;
   out = value;
   return true;
 }
