@@ -20,32 +20,30 @@ wl_missing_packages() {  # [package...]: these, else the build's
   echo "${missing[@]:-}"
 }
 
+# apt-get install of the packages given, as root; otherwise prints the command and returns 1.
+wl_apt_install() {
+  if [[ $(id -u) -eq 0 ]]; then
+    echo "Installing: $*" >&2
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$@" >/dev/null
+  else
+    echo "  sudo apt-get install -y $*" >&2
+    return 1
+  fi
+}
+
 wl_install_deps() {
   local missing
   missing=$(wl_missing_packages)
   [[ -z "$missing" ]] && return 0
-  if [[ $(id -u) -eq 0 ]]; then
-    echo "Installing: $missing" >&2
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null
-  else
-    echo "Missing packages. Install them with:" >&2
-    echo "  sudo apt-get install -y $missing" >&2
-    exit 1
-  fi
+  # shellcheck disable=SC2086  # one word per package
+  wl_apt_install $missing || { echo "Missing packages: install them with the line above." >&2; exit 1; }
 }
 
 # Node.js for the map data tool and browser tests: any installed node will do.
 wl_install_node() {
   command -v node >/dev/null && command -v npm >/dev/null && return 0
-  if [[ $(id -u) -eq 0 ]]; then
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq nodejs npm >/dev/null
-  else
-    echo "Node.js is missing. Install it with:" >&2
-    echo "  sudo apt-get install -y nodejs npm" >&2
-    exit 1
-  fi
+  wl_apt_install nodejs npm || { echo "Node.js is missing: install it with the line above." >&2; exit 1; }
 }
 
 # Debian's chromium for the browser tests (never a browser downloaded by a test driver). As
@@ -54,12 +52,6 @@ wl_install_browser() {
   local missing
   missing=$(wl_missing_packages "${WL_BROWSER_PACKAGES[@]}")
   [[ -z "$missing" ]] && return 0
-  if [[ $(id -u) -eq 0 ]]; then
-    echo "Installing: $missing" >&2
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing >/dev/null
-  else
-    echo "The browser tests are skipped without chromium. Install it with:" >&2
-    echo "  sudo apt-get install -y $missing" >&2
-  fi
+  # shellcheck disable=SC2086
+  wl_apt_install $missing || echo "The browser tests are skipped without chromium: install it with the line above." >&2
 }

@@ -3,19 +3,12 @@
 # screenshot. Passes when it exits 0, logs no error and the PNG shows a picture.
 #   tests/e2e/desktop_smoke.sh path/to/waarligt
 set -euo pipefail
-bin=${1:?usage: desktop_smoke.sh path/to/waarligt}
-if ! command -v xvfb-run >/dev/null; then
-  echo "SKIP: xvfb-run is missing (Debian package xvfb)"
-  exit 77
-fi
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$0" "$@"
 shot="$work/shot.png"
 
 set +e
-timeout 120 xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$bin" --frames 120 --size 540x960 --seed 7 --data-dir "$work/data" --screenshot "$shot" \
+timeout 120 "$bin" --frames 120 --size 540x960 --seed 7 --data-dir "$work/data" --screenshot "$shot" \
   >"$work/stdout" 2>"$work/stderr"
 rc=$?
 set -e
@@ -37,7 +30,7 @@ if [[ ! -s "$shot" ]]; then
   echo "FAIL: no screenshot at $shot" >&2
   exit 1
 fi
-if [[ "$(head -c 8 "$shot" | od -An -tx1 | tr -d ' \n')" != "89504e470d0a1a0a" ]]; then
+if ! is_png "$shot"; then
   echo "FAIL: the screenshot is not a PNG" >&2
   exit 1
 fi

@@ -6,28 +6,9 @@
 # dropped. The game reports where to click on stdout (WL_PROBE).
 #   tests/e2e/edit_place.sh path/to/waarligt
 set -euo pipefail
-bin=${1:?usage: edit_place.sh path/to/waarligt}
-for tool in xvfb-run xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing (Debian packages xvfb, xdotool)"
-    exit 77
-  fi
-done
-
-# Everything below talks to the virtual display: run it inside xvfb-run.
-if [[ -z "${WL_E2E_INSIDE:-}" ]]; then
-  WL_E2E_INSIDE=1 exec timeout 170 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
-
-work=$(mktemp -d)
-keep=${WL_E2E_KEEP:-}  # a folder to copy the screenshots into
-pid=
-cleanup() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$0" "$@"
+# The place and button reports are many: a failure shows the rest of the output.
 fail() {
   echo "FAIL: $*" >&2
   [[ -f "$work/out" ]] && sed 's/^/  stdout: /' "$work/out" | grep -v "probe place\|probe button" | tail -20 >&2
@@ -35,8 +16,8 @@ fail() {
   exit 1
 }
 
-# Waits up to $2 seconds for a probe line starting with $1; prints the last such line.
-await() {
+# Waits up to $2 seconds for a probe line holding the text $1; prints the last such line.
+await_text() {
   local prefix=$1 seconds=$2 line
   for ((i = 0; i < seconds * 10; i++)); do
     line=$(grep -F -- "$prefix" "$work/out" | tail -1 || true)
@@ -51,41 +32,23 @@ await() {
 }
 
 # The window point of a button: "X Y".
-button() { await "probe button $1 " 10 | awk '{print $4, $5}'; }
+button() { await_text "probe button $1 " 10 | awk '{print $4, $5}'; }
 # The last report of a place: "X Y WX WY" (its name may hold blanks: the numbers come last).
-place() { await "probe place $1 " 10 | awk '{print $(NF-3), $(NF-2), $(NF-1), $NF}'; }
+place() { await_text "probe place $1 " 10 | awk '{print $(NF-3), $(NF-2), $(NF-1), $NF}'; }
 
-click() {  # window-relative point
-  xdotool mousemove --window "$win" "$1" "$2"
-  sleep 0.2
-  xdotool click 1
+click_and_wait() {  # window-relative point
+  click "$1" "$2"
   sleep 0.3
 }
 
 start() {  # the game in edit mode on Friesland, until its edit screen is ready
-  : >"$work/out"
-  WL_PROBE=1 "$bin" --level 3,1 --edit --seed 7 --size 540x960 --data-dir "$work/data" --screenshot "$1" \
-    >"$work/out" 2>"$work/err" &
-  pid=$!
-  win=
-  for ((i = 0; i < 300; i++)); do
-    win=$(xdotool search --name "Waar ligt het" 2>/dev/null | head -1 || true)
-    [[ -n "$win" ]] && break
-    sleep 0.1
-  done
-  [[ -n "$win" ]] || fail "no game window"
-  await "probe edit ready" 30 >/dev/null
-}
-
-stop() {  # SIGTERM: the game takes it as closing the window
-  kill -TERM "$pid"
-  wait "$pid" || fail "the game exited with $?"
-  pid=
+  start_game --level 3,1 --edit --seed 7 --size 540x960 --data-dir "$work/data" --screenshot "$1"
+  await_text "probe edit ready" 30 >/dev/null
 }
 
 start "$work/dragged.png"
 read -r lx ly < <(button LockButton)
-for _ in 1 2 3; do click "$lx" "$ly"; done
+for _ in 1 2 3; do click_and_wait "$lx" "$ly"; done
 read -r px py wx0 wy0 < <(place wolvega)
 echo "wolvega at $px,$py (world $wx0 $wy0)"
 # A slow drag by the mouse, 70 points right and 50 up, in small steps.
@@ -99,28 +62,28 @@ done
 sleep 0.2
 xdotool mouseup 1
 sleep 0.3
-await "probe selected Wolvega" 5 >/dev/null
+await_text "probe selected Wolvega" 5 >/dev/null
 read -r _ _ wx1 wy1 < <(place wolvega)
 [[ "$wx1 $wy1" != "$wx0 $wy0" ]] || fail "Wolvega did not move"
 echo "dropped at world $wx1 $wy1"
 read -r vx vy < <(button ConfirmButton)
-click "$vx" "$vy"
-await "probe line \"Waar is de plaats Wolvega?\"" 5 >/dev/null
+click_and_wait "$vx" "$vy"
+await_text "probe line \"Waar is de plaats Wolvega?\"" 5 >/dev/null
 read -r ex ey < <(button ExitButton)
-click "$ex" "$ey"
+click_and_wait "$ex" "$ey"
 read -r kx ky < <(button KeepButton)
-click "$kx" "$ky"
+click_and_wait "$kx" "$ky"
 sleep 0.5
-stop
+stop_game
 grep -q "Wolvega" "$work/data/prefs.txt" || fail "the store file holds no Wolvega"
 
 start "$work/again.png"
 read -r _ _ wx2 wy2 < <(place wolvega)
 [[ "$wx2 $wy2" == "$wx1 $wy1" ]] || fail "after the restart Wolvega is at $wx2 $wy2, not $wx1 $wy1"
-stop
+stop_game
 if grep -q '^\[error\]' "$work/err"; then fail "errors in the log"; fi
 for png in dragged again; do
-  [[ "$(head -c 8 "$work/$png.png" | od -An -tx1 | tr -d ' \n')" == "89504e470d0a1a0a" ]] || fail "$png.png is no PNG"
+  is_png "$work/$png.png" || fail "$png.png is no PNG"
 done
 if [[ -n "$keep" ]]; then cp "$work/dragged.png" "$work/again.png" "$keep/"; fi
 echo "PASS: Wolvega dragged from $wx0 $wy0 to $wx1 $wy1 and found there after a restart"

@@ -9,41 +9,17 @@
 #   tests/e2e/fly_level.sh path/to/waarligt
 # WL_E2E_SIZE=360x640 flies in a smaller window; WL_E2E_KEEP=DIR keeps the screenshots.
 set -euo pipefail
-bin=${1:?usage: fly_level.sh path/to/waarligt}
-for tool in xvfb-run xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing (Debian packages xvfb, xdotool)"
-    exit 77
-  fi
-done
-
-# Everything below talks to the virtual display: run it inside xvfb-run.
-if [[ -z "${WL_E2E_INSIDE:-}" ]]; then
-  WL_E2E_INSIDE=1 exec timeout 170 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
-fi
-
-work=$(mktemp -d)
-keep=${WL_E2E_KEEP:-}  # a folder to copy the screenshots into
 size=${WL_E2E_SIZE:-540x960}
 width=${size%x*}
 height=${size#*x}
-pid=
-cleanup() {
-  xdotool mouseup 1 2>/dev/null || true
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$0" "$@"
+release_mouse() { xdotool mouseup 1 2>/dev/null || true; }
+trap 'release_mouse; e2e_cleanup' EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -f "$work/out" ]] && sed 's/^/  stdout: /' "$work/out" | tail -20 >&2
-  [[ -f "$work/err" ]] && grep -v '^\[info\]' "$work/err" | sed 's/^/  stderr: /' | tail -20 >&2
-  exit 1
-}
-
-# Waits up to $2 seconds for a probe line starting with $1; prints the last such line.
-await() {
+# Waits up to $2 seconds for a probe line starting with $1 (in the whole output); prints
+# the last such line.
+await_last() {
   local prefix=$1 seconds=$2 line
   for ((i = 0; i < seconds * 10; i++)); do
     line=$(grep "^$prefix" "$work/out" | tail -1 || true)
@@ -71,23 +47,11 @@ inside() {
 # SIGTERM, which the game takes as closing the window: the last frame is the screenshot.
 play() {
   local mode=$1 shot=$2
-  : >"$work/out"
-  WL_PROBE=1 "$bin" --level 2,5 --seed 7 --fixed-dt 0.0166667 --size "$size" --data-dir "$work/data-$mode" --screenshot "$shot" \
-    >"$work/out" 2>"$work/err" &
-  pid=$!
-  win=
-  for ((i = 0; i < 300; i++)); do
-    win=$(xdotool search --name "Waar ligt het" 2>/dev/null | head -1 || true)
-    [[ -n "$win" ]] && break
-    sleep 0.1
-  done
-  [[ -n "$win" ]] || fail "no game window"
+  start_game --level 2,5 --seed 7 --fixed-dt 0.0166667 --size "$size" --data-dir "$work/data-$mode" --screenshot "$shot"
 
-  read -r _ _ x y < <(await "probe start" 20)
-  xdotool mousemove --window "$win" "$x" "$y"
-  sleep 0.2
-  xdotool click 1
-  read -r _ _ name x y < <(await "probe ask" 30)
+  read -r _ _ x y < <(await_last "probe start" 20)
+  click "$x" "$y"
+  read -r _ _ name x y < <(await_last "probe ask" 30)
   echo "asked: $name at $x,$y"
   read -r x y < <(inside "$x" "$y")
   xdotool mousemove --window "$win" "$x" "$y"
@@ -108,9 +72,7 @@ play() {
     sleep 0.5
   fi
   xdotool mouseup 1
-  kill -TERM "$pid"
-  wait "$pid" || fail "the game exited with $?"
-  pid=
+  stop_game
   [[ -s "$shot" ]] || fail "no screenshot $shot"
 }
 
@@ -123,7 +85,7 @@ if grep -q '^\[error\]' "$work/err"; then fail "errors in the log"; fi
 cmp -s "$work/flying.png" "$work/reached.png" && fail "the screenshots while flying and at the place are the same"
 
 for png in flying reached; do
-  [[ "$(head -c 8 "$work/$png.png" | od -An -tx1 | tr -d ' \n')" == "89504e470d0a1a0a" ]] || fail "$png.png is no PNG"
+  is_png "$work/$png.png" || fail "$png.png is no PNG"
 done
 if [[ -n "$keep" ]]; then cp "$work/flying.png" "$work/reached.png" "$keep/"; fi
 echo "PASS: $name reached by mouse drag"

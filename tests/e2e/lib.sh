@@ -1,31 +1,45 @@
 # Shared by the end-to-end scripts: the game under a virtual X display, read through its
 # probe lines (WL_PROBE) and driven by real mouse clicks and keys (xdotool).
 #   source "$(dirname "$0")/lib.sh"; e2e_setup "$0" "$@"
-# Sets: bin, work (a temporary folder, removed at exit), keep (WL_E2E_KEEP); starts nothing.
+# Sets: bin, work (a temporary folder, removed at exit), keep (WL_E2E_KEEP), DISPLAY (a
+# virtual display of E2E_SCREEN, default 1280x1024x24, stopped at exit); starts no game.
 
 e2e_setup() {
   local script=$1
   shift
   bin=${1:?usage: $script path/to/waarligt}
-  for tool in xvfb-run xdotool; do
+  for tool in Xvfb xdotool; do
     if ! command -v "$tool" >/dev/null; then
       echo "SKIP: $tool is missing (Debian packages xvfb, xdotool)"
       exit 77
     fi
   done
-  # Everything below talks to the virtual display: run it inside xvfb-run.
-  if [[ -z "${WL_E2E_INSIDE:-}" ]]; then
-    WL_E2E_INSIDE=1 exec timeout 170 xvfb-run -a -s "-screen 0 1280x1024x24" bash "$script" "$@"
-  fi
   work=$(mktemp -d)
   keep=${WL_E2E_KEEP:-}  # a folder to copy the screenshots into
   pid=
+  xvfb=
   mark=0
   trap e2e_cleanup EXIT
+  e2e_display "${E2E_SCREEN:-1280x1024x24}"
+}
+
+# A virtual X display of this script's own. Xvfb picks a free display number itself
+# (-displayfd), so tests that run side by side never share or fight over one.
+e2e_display() {
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb=$!
+  for ((i = 0; i < 200; i++)); do
+    [[ $(wc -l <"$work/display") -ge 1 ]] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.05
+  done
+  [[ $(wc -l <"$work/display") -ge 1 ]] || fail "Xvfb did not start: $(tail -3 "$work/xvfb.log")"
+  export DISPLAY=":$(head -1 "$work/display")"
 }
 
 e2e_cleanup() {
   if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null || true; fi
+  if [[ -n "$xvfb" ]]; then kill "$xvfb" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 
@@ -44,12 +58,21 @@ start_game() {
   WL_PROBE=1 "$bin" "$@" >"$work/out" 2>"$work/err" &
   pid=$!
   win=
-  for ((i = 0; i < 300; i++)); do
+  for ((i = 0; i < 600; i++)); do
     win=$(xdotool search --name "Waar ligt het" 2>/dev/null | head -1 || true)
     [[ -n "$win" ]] && break
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before its window showed"
     sleep 0.1
   done
   [[ -n "$win" ]] || fail "no game window"
+}
+
+# Ends the game by SIGTERM, which it takes as closing the window (the last frame is the
+# screenshot); fails when it exits with an error.
+stop_game() {
+  kill -TERM "$pid"
+  wait "$pid" || fail "the game exited with $?"
+  pid=
 }
 
 # Waits up to $2 seconds for a probe line starting with $1 that came after the mark (the

@@ -6,34 +6,11 @@
 # the screenshot of the end is copied there.
 #   tests/e2e/play_full_level.sh path/to/waarligt [world,level] [WxH]
 set -euo pipefail
-bin=${1:?usage: play_full_level.sh path/to/waarligt [world,level] [WxH]}
 level=${2:-3,1}
 size=${3:-540x960}
-for tool in xvfb-run xdotool; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is missing (Debian packages xvfb, xdotool)"
-    exit 77
-  fi
-done
-
-if [[ -z "${WL_E2E_INSIDE:-}" ]]; then
-  WL_E2E_INSIDE=1 exec timeout 280 xvfb-run -a -s "-screen 0 2048x2048x24" bash "$0" "$@"
-fi
-
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  [[ -f "$work/out" ]] && sed 's/^/  stdout: /' "$work/out" | tail -30 >&2
-  [[ -f "$work/err" ]] && grep -v '^\[info\]' "$work/err" | sed 's/^/  stderr: /' | tail -20 >&2
-  exit 1
-}
+E2E_SCREEN=2048x2048x24
+source "$(dirname "$0")/lib.sh"
+e2e_setup "$0" "$@"
 
 # Waits up to $3 seconds for more than $2 probe lines starting with $1; prints the last.
 await_count() {
@@ -50,22 +27,8 @@ await_count() {
   fail "no '$prefix' number $((have + 1)) within $seconds s"
 }
 
-click() {  # window-relative point
-  xdotool mousemove --window "$win" "$1" "$2"
-  sleep 0.15
-  xdotool click 1
-}
-
-WL_PROBE=1 "$bin" --level "$level" --seed 7 --fixed-dt 0.0166667 --size "$size" --data-dir "$work/data" \
-  --screenshot "$work/end.png" >"$work/out" 2>"$work/err" &
-pid=$!
-win=
-for ((i = 0; i < 300; i++)); do
-  win=$(xdotool search --name "Waar ligt het" 2>/dev/null | head -1 || true)
-  [[ -n "$win" ]] && break
-  sleep 0.1
-done
-[[ -n "$win" ]] || fail "no game window"
+start_game --level "$level" --seed 7 --fixed-dt 0.0166667 --size "$size" --data-dir "$work/data" \
+  --screenshot "$work/end.png"
 
 read -r _ _ x y < <(await_count "probe start" 0 20)
 click "$x" "$y"
@@ -88,14 +51,12 @@ while ! grep -q "^probe finished" "$work/out"; do
   ((asked < 100)) || fail "more than 100 questions"
 done
 sleep 1.5
-kill -TERM "$pid"
-wait "$pid" || fail "the game exited with $?"
-pid=
+stop_game
 
 score=$(grep "^probe score" "$work/out" | tail -1)
 [[ "$score" == "probe score $asked/$asked" ]] || fail "expected every one of $asked answers counted, got '$score'"
 if grep -q "^probe feedback Nee" "$work/out"; then fail "a click at a place's point was taken for another place"; fi
 if grep -q '^\[error\]' "$work/err"; then fail "errors in the log"; fi
 [[ -s "$work/end.png" ]] || fail "no screenshot"
-if [[ -n "${WL_E2E_KEEP:-}" ]]; then cp "$work/end.png" "$WL_E2E_KEEP/full-level-end.png"; fi
+if [[ -n "$keep" ]]; then cp "$work/end.png" "$keep/full-level-end.png"; fi
 echo "PASS: $asked questions of level $level, each answered at its point ($score)"

@@ -27,9 +27,7 @@ play() {
     await "probe feedback" 10
     sleep 0.5
   fi
-  kill -TERM "$pid"
-  wait "$pid" || fail "the game exited with $?"
-  pid=
+  stop_game
   [[ -s "$shot" ]] || fail "no screenshot $shot"
 }
 

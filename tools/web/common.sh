@@ -3,21 +3,15 @@
 #   wl_web_tools            installs emscripten when missing (as root), else says how
 #   wl_web_json_shim DIR    writes DIR/nlohmann (find_package files); prints the cmake folder
 
+source "$(dirname "${BASH_SOURCE[0]}")/../deps.sh"
+
 # Debian's Emscripten runs its tools with node and looks for its modules there.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
 wl_web_tools() {
   # em++ and emcmake come with the Debian package; nothing is downloaded from Emscripten.
   if ! command -v em++ >/dev/null || ! command -v emcmake >/dev/null; then
-    if [[ $(id -u) -eq 0 ]]; then
-      echo "Installing: emscripten" >&2
-      apt-get update -qq
-      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq emscripten >/dev/null
-    else
-      echo "Emscripten is missing. Install it with:" >&2
-      echo "  sudo apt-get install -y emscripten" >&2
-      return 1
-    fi
+    wl_apt_install emscripten || { echo "Emscripten is missing: install it with the line above." >&2; return 1; }
   fi
   local tool
   for tool in cmake ninja node; do

@@ -67,35 +67,6 @@ void UIHighscores::ShowProgress(LevelDef& levelDef) {
             [&records](UIScoreLine& line, int32_t i) { line.Init(i, records[static_cast<size_t>(i)]); });
 }
 
-void UIHighscores::preparePoolObjects() {
-  if (!mPoolLineObjects) {
-    mPoolLineObjects.emplace();
-    return;
-  }
-  for (const Ref<GameObject>& line : *mPoolLineObjects) {
-    if (GameObject* object = line.get()) object->SetActive(false);
-  }
-}
+void UIHighscores::preparePoolObjects() { mPoolLineObjects.ReleaseAll(); }
 
-GameObject* UIHighscores::PoolTemplateLine() {
-  if (!FirstLine) return nullptr;
-  if (!mPoolLineObjects) mPoolLineObjects.emplace();
-  const RectTransform* first = FirstLine->rectTransform();
-  const auto placeAtFirst = [first](GameObject& line) {
-    RectTransform* rect = line.rectTransform();
-    if (rect && first) rect->anchoredPosition = first->anchoredPosition;
-  };
-  for (const Ref<GameObject>& pooled : *mPoolLineObjects) {
-    GameObject* line = pooled.get();
-    if (line && !line->activeSelf()) {
-      placeAtFirst(*line);
-      return line;
-    }
-  }
-  if (!LineTemplate) return nullptr;
-  GameObject& line = Instantiate(LineTemplate, scene(), &FirstLine->transform());
-  line.transform().SetParent(FirstLine->transform().parent());
-  placeAtFirst(line);
-  mPoolLineObjects->push_back(line.ref());
-  return &line;
-}
+GameObject* UIHighscores::PoolTemplateLine() { return mPoolLineObjects.Take(FirstLine, LineTemplate, scene()); }

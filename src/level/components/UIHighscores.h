@@ -1,10 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
+#include "engine/ui/LinePool.h"
 #include "quiz/Question.h"
 
 class HighscoreManager;
@@ -32,7 +32,7 @@ class UIHighscores : public Component {
   RectTransform* contentHolder = nullptr;
   Questionnaire* mQuestionnaire = nullptr;  // not used
   std::vector<QuestionPtr> mQuestions;      // not used
-  std::optional<std::vector<Ref<GameObject>>> mPoolLineObjects;  // made on first use
+  UI::LinePool mPoolLineObjects;  // every line object made so far, reused
   std::vector<UIScoreLine*> ScoreLines;
   HighscoreManager* highscoreManager = nullptr;
 

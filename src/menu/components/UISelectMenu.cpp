@@ -19,13 +19,7 @@ void UISelectMenu::Init(int32_t worldNum) {
   mQuestionnaire.reset();
   mQuestions.clear();
   SelectLines.clear();
-  if (!mPoolLineObjects) {
-    mPoolLineObjects.emplace();
-  } else {
-    for (const Ref<GameObject>& line : *mPoolLineObjects) {
-      if (GameObject* object = line.get()) object->SetActive(false);
-    }
-  }
+  mPoolLineObjects.ReleaseAll();
   if (DirectPlayButton) {
     DirectPlayButton->SetActive(false);
     const std::optional<int32_t> lastWorld = LastLevelPlayed::WorldOf(LastLevelPlayed::Read());
@@ -56,26 +50,7 @@ void UISelectMenu::Init(int32_t worldNum) {
   }
 }
 
-GameObject* UISelectMenu::TakeLine() {
-  if (!FirstLine) return nullptr;
-  const RectTransform* first = FirstLine->rectTransform();
-  const auto placeAtFirst = [first](GameObject& line) {
-    RectTransform* rect = line.rectTransform();
-    if (rect && first) rect->anchoredPosition = first->anchoredPosition;
-  };
-  for (const Ref<GameObject>& pooled : *mPoolLineObjects) {
-    GameObject* line = pooled.get();
-    if (line && !line->activeSelf()) {
-      placeAtFirst(*line);
-      return line;
-    }
-  }
-  if (!LineTemplate) return nullptr;
-  GameObject& line = Instantiate(LineTemplate, scene(), FirstLine->transform().parent());
-  placeAtFirst(line);
-  mPoolLineObjects->push_back(line.ref());
-  return &line;
-}
+GameObject* UISelectMenu::TakeLine() { return mPoolLineObjects.Take(FirstLine, LineTemplate, scene()); }
 
 void UISelectMenu::RefreshLines() {
   for (size_t i = 0; i < SelectLines.size() && i < mQuestions.size(); ++i) {

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Prefab.h"
+#include "engine/ui/LinePool.h"
 #include "quiz/Question.h"
 
 class Questionnaire;
@@ -30,7 +30,7 @@ class UISelectMenu : public Component {
   GameObject* DirectPlayButton = nullptr;
   std::unique_ptr<Questionnaire> mQuestionnaire;
   std::vector<QuestionPtr> mQuestions;
-  std::optional<std::vector<Ref<GameObject>>> mPoolLineObjects;
+  UI::LinePool mPoolLineObjects;
   std::vector<UILine*> SelectLines;
   int32_t currentSort = 0;  // the next title tap: 0 by text, 1 by catalogue order
 

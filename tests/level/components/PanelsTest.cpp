@@ -448,7 +448,7 @@ struct ListScene : PanelScene {
   }
   int ActiveLines() const {
     int n = 0;
-    for (const auto& line : *list->mPoolLineObjects) n += line->activeSelf() ? 1 : 0;
+    for (const auto& line : list->mPoolLineObjects.lines()) n += line->activeSelf() ? 1 : 0;
     return n;
   }
   static std::string BackgroundOf(const UIScoreLine* line) { return line->GetComponent<UI::Image>()->sprite->name; }
@@ -499,7 +499,7 @@ TEST_F(ListScene, SecondOpeningReusesLinesAndHidesTheSurplus) {
   manager->AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 12);
   manager->AddOrUpdateHighscore(1, QuestionName::WAAR_HOOFDSTAD_PROVINCIE, 7);
   list->Init(nullptr);
-  EXPECT_EQ(list->mPoolLineObjects->size(), 5u);
+  EXPECT_EQ(list->mPoolLineObjects.lines().size(), 5u);
   ASSERT_EQ(list->ScoreLines.size(), 2u);
   EXPECT_EQ(list->ScoreLines[0], before[0]);
   EXPECT_EQ(list->ScoreLines[1], before[1]);
