@@ -14,15 +14,23 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/EnginePrefs.h"
+#include "engine/prefs/DataFolder.h"
 #include "engine/render/FrameFingerprint.h"
 #include "engine/prefs/FilePrefs.h"
+#include "engine/prefs/SaveStatus.h"
 #include "engine/ui/RenderFrame.h"
 #include "loading/components/SceneLoaderAsync.h"
 #include "menu/components/MenuFunctions.h"
+#include "menu/components/SaveFailureNotice.h"
+#include "scenes/SaveNoticeOverlay.h"
 
 Application::Application(const AppOptions& options, AssetLocator assets, GameScenes::MapSource map)
     : clearColor(RenderTestScene::kSeaColor), options_(options) {
   if (!options_.dataDir.empty()) FilePrefs::UseDataFolder(options_.dataDir);
+  // A second game on the same folder plays on, reading what the first saved; the notice
+  // tells the player, and only the first one writes.
+  if (DataFolder::ClaimFolder() == DataFolder::Claim::InUse)
+    Log::Warning("Another running game owns the data folder " + DataFolder::Path() + "; this one does not save");
   if (options_.seed) Random::InitState(*options_.seed);
   engine_ = std::make_unique<Engine>();
   AddEngineSystems(*engine_);
@@ -59,6 +67,7 @@ void Application::Start(Platform& platform) {
       Log::Warning("--level " + options_.level + ": this build has no game scene yet; opening " + start);
     }
   }
+  if (saveNotice) SaveNoticeOverlay::Add(scenes.persistentScene());
   scenes.LoadSceneNow(start);
   started_ = true;
 }
@@ -161,11 +170,18 @@ int Application::Run(Platform& platform) {
   while (Frame(platform)) {
   }
   // The end of the program is one of the moments both stores reach storage.
-  SaveStores();
+  const bool saved = SaveStores();
+  if (!saved) return kExitNotSaved;
   return screenshotFailed_ ? 1 : 0;
 }
 
-void Application::SaveStores() {
-  FilePrefs::Instance().Flush();
-  EnginePrefs::Instance().Save();
+bool Application::SaveStores() {
+  const bool prefsSaved = FilePrefs::Instance().Flush();
+  const bool engineSaved = EnginePrefs::Instance().Save();
+  return prefsSaved && engineSaved;
+}
+
+std::string Application::SaveProblem() {
+  const std::optional<SaveStatus::Failure> failure = SaveStatus::First();
+  return failure ? SaveFailureNotice::MessageFor(*failure) : std::string();
 }

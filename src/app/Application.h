@@ -48,6 +48,9 @@ class Application {
   Color clearColor;
   // The scene to open instead of the catalogue's choice (tests, tools); empty: the choice.
   std::string startScene;
+  // The line over every scene that tells the player that progress is not being saved
+  // (SaveFailureNotice); off where the platform tells it in its own way (the browser page).
+  bool saveNotice = true;
 
   // Screen size, sound and the start scene. Before the first Frame.
   void Start(Platform& platform);
@@ -62,13 +65,19 @@ class Application {
   // by the time slept: nothing was moving. Headless runs and --frames step and draw every
   // frame.
   bool Frame(Platform& platform);
-  // Start and frames until the end. The process's exit code: 0, or 1 when the screenshot
-  // could not be written.
+  // The process's exit code when the run's progress could not be stored (a failed final write,
+  // or another running game owning the data folder).
+  static constexpr int kExitNotSaved = 3;
+
+  // Start and frames until the end, then both stores written. The process's exit code: 0;
+  // kExitNotSaved when they could not be; else 1 when the screenshot could not be written.
   int Run(Platform& platform);
+  // The player's sentence for why progress is not being saved; empty while nothing failed.
+  static std::string SaveProblem();
 
   // Writes both stores: the end of a run, and in the browser whenever the page is hidden
-  // (it may never be shown again).
-  void SaveStores();
+  // (it may never be shown again). False when either could not be written.
+  bool SaveStores();
 
   bool onDemand() const { return onDemand_; }
   // The last turn found nothing to do: the loop may sleep SecondsToWake before the next.

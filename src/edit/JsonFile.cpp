@@ -1,6 +1,7 @@
 #include "edit/JsonFile.h"
 
 #include "edit/JsonHelper.h"
+#include "edit/StoredList.h"
 #include "engine/prefs/FilePrefs.h"
 
 void JsonFile::WriteJSON(const std::string& jsonData, const std::string& file) {
@@ -10,11 +11,13 @@ void JsonFile::WriteJSON(const std::string& jsonData, const std::string& file) {
 std::string JsonFile::ReadJSON(const std::string& file) { return FilePrefs::Instance().GetString(Key(file), ""); }
 
 std::vector<QuestionMark> JsonFile::ReadJSONQuestionsList(const std::string& file) {
-  return JsonHelper::FromJson<QuestionMark>(ReadJSON(file));
+  const std::string text = ReadJSON(file);
+  return text.empty() ? std::vector<QuestionMark>{} : StoredList::Read<QuestionMark>(Key(file), text);
 }
 
 std::vector<MarkerMark> JsonFile::ReadJSONMarkersList(const std::string& file) {
-  return JsonHelper::FromJson<MarkerMark>(ReadJSON(file));
+  const std::string text = ReadJSON(file);
+  return text.empty() ? std::vector<MarkerMark>{} : StoredList::Read<MarkerMark>(Key(file), text);
 }
 
 void JsonFile::WriteJSONQuestionsList(const std::vector<QuestionMark>& questionMarks, const std::string& file) {

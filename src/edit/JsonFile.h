@@ -12,6 +12,7 @@ class JsonFile {
   static void WriteJSON(const std::string& jsonData, const std::string& file);
   // The stored text, or the empty string.
   static std::string ReadJSON(const std::string& file);
+  // Empty when missing, empty or unreadable; a broken text is kept aside first (StoredList).
   static std::vector<QuestionMark> ReadJSONQuestionsList(const std::string& file);
   static std::vector<MarkerMark> ReadJSONMarkersList(const std::string& file);
   static void WriteJSONQuestionsList(const std::vector<QuestionMark>& questionMarks, const std::string& file);

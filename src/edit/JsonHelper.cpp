@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -13,6 +14,8 @@ namespace {
 // exactly a float is replaced by the double of the float's shortest decimal, so 0.1f prints
 // as 0.1. Doubles that are no float stay as they are.
 double ShortFloatForm(double value) {
+  if (std::isnan(value)) return 0;
+  if (std::isinf(value)) value = std::copysign(static_cast<double>(std::numeric_limits<float>::max()), value);
   const float f = static_cast<float>(value);
   if (!std::isfinite(f) || static_cast<double>(f) != value) return value;
   char buffer[32];
@@ -49,6 +52,18 @@ const JsonHelper::Json* JsonHelper::ItemsOf(const Json& document) {
   const auto it = document.find("Items");
   if (it == document.end() || !it->is_array()) return nullptr;
   return &*it;
+}
+
+JsonHelper::MemberCount*& JsonHelper::Innermost() {
+  thread_local MemberCount* innermost = nullptr;
+  return innermost;
+}
+
+JsonHelper::MemberCount::MemberCount() : outer(Innermost()) { Innermost() = this; }
+JsonHelper::MemberCount::~MemberCount() { Innermost() = outer; }
+
+void JsonHelper::NoteMistyped() {
+  if (MemberCount* count = Innermost()) ++count->count;
 }
 
 void JsonHelper::ReportSkipped(size_t count) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -17,16 +18,27 @@ class JsonHelper {
  public:
   using Json = nlohmann::ordered_json;
 
+  // How much of a document was read: everything (also of "{}"); all but some items or members
+  // (of the wrong kind, or numbers the field cannot hold); or nothing (no text, not JSON, no
+  // "Items" array).
+  enum class Reading { Whole, Partly, Unreadable };
+
   // The "Items" of the document; empty on any failure (no text, not JSON, no "Items", not an
   // array). Elements of the wrong kind (a number where a record belongs) are skipped.
   template <class T>
-  static std::vector<T> FromJson(const std::string& json) {
+  static std::vector<T> FromJson(const std::string& json, Reading* reading = nullptr) {
     std::vector<T> items;
     const Json document = Parse(json);
     const Json* list = ItemsOf(document);
-    if (list == nullptr) return items;
+    if (reading) *reading = Reading::Unreadable;
+    if (list == nullptr) {
+      // An empty object is an empty list that holds nothing to lose.
+      if (reading && document.is_object() && document.empty()) *reading = Reading::Whole;
+      return items;
+    }
     items.reserve(list->size());
     size_t skipped = 0;
+    MemberCount mistyped;
     for (const Json& element : *list) {
       T item{};
       if (TryGet(element, item)) {
@@ -36,6 +48,7 @@ class JsonHelper {
       }
     }
     if (skipped > 0) ReportSkipped(skipped);
+    if (reading) *reading = skipped > 0 || mistyped.count > 0 ? Reading::Partly : Reading::Whole;
     return items;
   }
 
@@ -55,7 +68,9 @@ class JsonHelper {
     if (!object.is_object()) return false;
     const auto it = object.find(key);
     if (it == object.end()) return false;
-    return TryGet(*it, out);
+    if (TryGet(*it, out)) return true;
+    NoteMistyped();
+    return false;
   }
 
   template <class T>
@@ -82,8 +97,14 @@ class JsonHelper {
         return false;
       }
     } else if constexpr (std::is_floating_point_v<T>) {
+      // A number beyond the type's range would read as infinity, which JSON cannot hold.
       if (!value.is_number()) return false;
-      out = value.get<T>();
+      const double number = value.get<double>();
+      if constexpr (std::is_same_v<T, float>) {
+        // Below this a double rounds to a finite float (the largest, at most).
+        if (!(std::fabs(number) < 0x1.ffffffp127)) return false;
+      }
+      out = static_cast<T>(number);
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (!value.is_string()) return false;
       out = value.get<std::string>();
@@ -99,12 +120,26 @@ class JsonHelper {
     return true;
   }
 
-  // The document text of one JSON value (a record on its own): floats in their short form.
+  // The document text of one JSON value (a record on its own): floats in their short form;
+  // an infinity as the largest float of its sign and NaN as 0, as JSON has no such numbers.
   static std::string Dump(Json& value, bool prettyPrint);
   // The parsed text, or a discarded value when it is not JSON.
   static Json Parse(const std::string& text);
 
  private:
+  // Counts the members that ReadMember found but could not read while it lives (the reads
+  // of one document); reads run on one thread, the counts are the thread's own.
+  struct MemberCount {
+    MemberCount();
+    ~MemberCount();
+    MemberCount(const MemberCount&) = delete;
+    MemberCount& operator=(const MemberCount&) = delete;
+    size_t count = 0;
+    MemberCount* outer;
+  };
+  static void NoteMistyped();
+  static MemberCount*& Innermost();
+
   template <class T>
   static Json ToValue(const T& item) {
     if constexpr (std::is_enum_v<T>) {

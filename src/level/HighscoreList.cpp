@@ -1,6 +1,7 @@
 #include "level/HighscoreList.h"
 
 #include "edit/JsonHelper.h"
+#include "edit/StoredList.h"
 #include "engine/core/EnumText.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/FilePrefs.h"
@@ -8,7 +9,7 @@
 void HighscoreList::SyncFromPrefs() {
   Highscores.emplace();
   const std::string text = FilePrefs::Instance().GetString(PrefsKey, "-");
-  if (text.size() > 1) *Highscores = JsonHelper::FromJson<HighscoreItem>(text);
+  if (text.size() > 1) *Highscores = StoredList::Read<HighscoreItem>(PrefsKey, text);
 }
 
 void HighscoreList::SyncToPrefs() const {

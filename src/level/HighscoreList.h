@@ -16,7 +16,8 @@ class HighscoreList {
   bool inSync = false;  // kept with the list; nothing reads it
 
   bool IsLoaded() const { return Highscores.has_value(); }
-  // Replaces the list with the stored records (none when absent or unreadable).
+  // Replaces the list with the stored records (none when absent or unreadable; a text that
+  // does not read whole is kept aside first, see StoredList).
   void SyncFromPrefs();
   // Stores the list without indentation and logs the text; does not flush. Does nothing while
   // the list is not loaded, so the stored records are never replaced by an empty list.

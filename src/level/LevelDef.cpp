@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "edit/JsonHelper.h"
+#include "edit/StoredList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
@@ -144,12 +145,7 @@ ProgressStatItem LevelDef::GetProgressStat() const {
 std::vector<ProgressStatItem> LevelDef::GetProgressStats() const {
   const std::string text = FilePrefs::Instance().GetString(ProgressKey(), "-");
   if (text.size() <= 2) return {};
-  std::vector<ProgressStatItem> items = JsonHelper::FromJson<ProgressStatItem>(text);
-  if (items.empty() && JsonHelper::Parse(text).is_discarded()) {
-    Log::Warning(Text::Format("Progress records under {0} are not readable; the level's list starts anew.",
-                              ProgressKey()));
-  }
-  return items;
+  return StoredList::Read<ProgressStatItem>(ProgressKey(), text);
 }
 
 std::vector<ProgressStatItem> LevelDef::GetSortedAndCleanedProgressStats() const {

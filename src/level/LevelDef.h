@@ -62,7 +62,7 @@ class LevelDef {
 
   // A record of the latest play, number 0, dated now.
   ProgressStatItem GetProgressStat() const;
-  // The stored records in stored order.
+  // The stored records in stored order; a text that does not read whole is kept aside (StoredList).
   std::vector<ProgressStatItem> GetProgressStats() const;
   // The stored records in stored order, marks cleared, later duplicates dropped.
   std::vector<ProgressStatItem> GetSortedAndCleanedProgressStats() const;

@@ -1,6 +1,7 @@
 #include "quiz/TakeFive.h"
 
 #include "edit/JsonHelper.h"
+#include "edit/StoredList.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
@@ -29,7 +30,8 @@ std::string TakeFive::GetRandomSentence() {
   int32_t pointer = prefs.GetInt(IndexKey, -1);
   std::vector<int32_t> order;
   if (pointer >= 0) {
-    order = JsonHelper::FromJson<int32_t>(prefs.GetString(IndexesKey, ""));
+    const std::string text = prefs.GetString(IndexesKey, "");
+    if (!text.empty()) order = StoredList::Read<int32_t>(IndexesKey, text);
     // A missing, unreadable or too short order starts over.
     if (static_cast<int64_t>(order.size()) < static_cast<int64_t>(pointer) + 1) pointer = -1;
   }

@@ -48,6 +48,17 @@ TEST_F(JsonFileTest, MissingEmptyOrBrokenDocumentsReadAsEmptyLists) {
     EXPECT_TRUE(JsonFile::ReadJSONQuestionsList(file).empty()) << text;
     EXPECT_TRUE(JsonFile::ReadJSONMarkersList(file).empty()) << text;
   }
+  // The broken ones are kept, so that the next save in edit mode overwrites no lost places.
+  // ("{}" holds nothing to keep).
+  EXPECT_EQ(prefs.GetString("friesland-questions.json.unreadable"), "kapot");
+  EXPECT_EQ(prefs.GetString("friesland-questions.json.unreadable.1"), "{\"Items\":");
+  for (const char* text : {"[3]", "[4]"}) {
+    JsonFile::WriteJSON(text, file);
+    JsonFile::ReadJSONQuestionsList(file);
+  }
+  EXPECT_EQ(prefs.GetString("friesland-questions.json.unreadable"), "{\"Items\":") << "the oldest goes";
+  EXPECT_EQ(prefs.GetString("friesland-questions.json.unreadable.1"), "[3]");
+  EXPECT_EQ(prefs.GetString("friesland-questions.json.unreadable.2"), "[4]");
 }
 
 TEST_F(JsonFileTest, BackupOfAMissingDocumentRestoresHavingNone) {

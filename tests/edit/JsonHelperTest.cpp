@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "edit/JsonHelper.h"
 #include "edit/QuestionMark.h"
 #include "support/LogCapture.h"
@@ -108,4 +111,52 @@ TEST(JsonHelper, MissingOrMistypedMembersKeepDefaultsAndStrayItemsAreSkipped) {
 
   const auto ints = JsonHelper::FromJson<int>("{\"Items\":[4, \"5\", 2.5, 1, true, 3000000000, -2]}");
   EXPECT_EQ(ints, (std::vector<int>{4, 1, -2}));
+}
+
+TEST(JsonHelper, NumbersBeyondAFloatAreNotReadAndNoNonFiniteNumberIsWritten) {
+  LogCapture log;
+  for (const char* t : {"1e39", "-1e39", "3.5e38", "1e308"}) {
+    const std::string text = std::string(R"({"Items":[{"name":"Joure","pos":{"x":)") + t + R"(,"y":2}}]})";
+    JsonHelper::Reading reading = JsonHelper::Reading::Whole;
+    const auto list = JsonHelper::FromJson<QuestionMark>(text, &reading);
+    ASSERT_EQ(list.size(), 1u) << t;
+    EXPECT_EQ(list[0].pos, Vector3(0, 2, 0)) << t;
+    EXPECT_EQ(reading, JsonHelper::Reading::Partly) << t;
+  }
+  EXPECT_EQ(JsonHelper::FromJson<float>("{\"Items\":[3.4028235e38,-3.4028235e38]}"),
+            (std::vector<float>{3.4028235e38f, -3.4028235e38f}))
+      << "the largest float in its short form";
+
+  QuestionMark q = Drachten();
+  q.pos = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(), std::nanf("")};
+  const std::string text = JsonHelper::ToJson(std::vector<QuestionMark>{q});
+  EXPECT_EQ(text.find("null"), std::string::npos) << text;
+  const auto back = JsonHelper::FromJson<QuestionMark>(text);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0].pos, Vector3(std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(), 0));
+  EXPECT_EQ(JsonHelper::ToJson(back), text);
+}
+
+TEST(JsonHelper, ReadingTellsWhetherTheWholeDocumentWasRead) {
+  LogCapture log;
+  struct Case {
+    const char* text;
+    JsonHelper::Reading reading;
+  } cases[] = {
+      {R"({"Items":[]})", JsonHelper::Reading::Whole},
+      {R"({"Items":[{"name":"Joure","extra":1}]})", JsonHelper::Reading::Whole},
+      {R"({"Items":[{"name":"Joure"},7]})", JsonHelper::Reading::Partly},
+      {R"({"Items":[{"name":5}]})", JsonHelper::Reading::Partly},
+      {R"({"Items":[{"pos":{"x":"1"}}]})", JsonHelper::Reading::Partly},
+      {R"({"Items":[{"level":99999999999}]})", JsonHelper::Reading::Partly},
+      {R"({"Items":)", JsonHelper::Reading::Unreadable},
+      {"", JsonHelper::Reading::Unreadable},
+      {"{}", JsonHelper::Reading::Whole},
+      {R"({"items":[]})", JsonHelper::Reading::Unreadable},
+  };
+  for (const auto& c : cases) {
+    JsonHelper::Reading reading = JsonHelper::Reading::Whole;
+    JsonHelper::FromJson<QuestionMark>(c.text, &reading);
+    EXPECT_EQ(reading, c.reading) << c.text;
+  }
 }

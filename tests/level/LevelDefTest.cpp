@@ -269,7 +269,10 @@ TEST_F(StoreFixture, ShortOrUnreadableProgressTextReadsAsEmpty) {
   LogCapture log;
   prefs.SetString("progress3,1", "{\"Items\":[{\"n\":1,");
   EXPECT_TRUE(level.GetProgressStats().empty());
-  EXPECT_TRUE(log.Contains("Progress records under progress3,1 are not readable; the level's list starts anew."));
+  // Kept before the merge below rewrites the list (the third copy after the two above).
+  EXPECT_EQ(prefs.GetString("progress3,1.unreadable.2"), "{\"Items\":[{\"n\":1,");
+  EXPECT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].text.find("progress3,1"), std::string::npos);
   const auto merged = level.AddAndUpdateProgressStats(level.GetProgressStat());
   ASSERT_EQ(merged.size(), 1u);
   EXPECT_EQ(merged[0].n, 1);

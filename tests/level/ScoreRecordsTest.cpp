@@ -209,6 +209,43 @@ TEST_F(HighscoreFixture, MissingShortOrBrokenTextReadsAsEmptyAndIsNotOverwritten
   EXPECT_NE(prefs.GetString("highscoreslocal"), "{\"Items\":[]}") << "an unloaded list stores nothing";
 }
 
+TEST_F(HighscoreFixture, AListThatDoesNotReadWholeIsKeptBeforeItIsStoredBack) {
+  struct Case {
+    const char* text;
+    size_t read;
+  } cases[] = {
+      {R"({"Items":[{"s":14,"p":"player","w":3,"q":"WAAR_FRIESLAND","d":"2025)", 0},
+      {"not json", 0},
+      {R"({"Items":[{"s":"veertien","q":"WAAR_FRIESLAND"},{"s":5,"q":"WAAR_GRONINGEN"}]})", 2},
+      {R"({"Items":[7,{"s":5,"q":"WAAR_GRONINGEN"}]})", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    TempDataFolder fresh;
+    prefs.SetString("highscoreslocal", c.text);
+    LogCapture log;
+    HighscoreList list;
+    list.SyncFromPrefs();
+    EXPECT_EQ(list.GetHighscores().size(), c.read);
+    list.SyncToPrefs();
+    EXPECT_EQ(prefs.GetString("highscoreslocal.unreadable"), c.text);
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const LogCapture::Line& l) { return l.text.find("does not read whole") != std::string::npos; }),
+              1);
+    // Read again (the next scene), the same text makes no second copy.
+    prefs.SetString("highscoreslocal", c.text);
+    HighscoreList again;
+    again.SyncFromPrefs();
+    EXPECT_FALSE(prefs.HasKey("highscoreslocal.unreadable.1"));
+  }
+  // A good list makes no copy.
+  TempDataFolder fresh;
+  prefs.SetString("highscoreslocal", R"({"Items":[{"s":4,"p":"player","w":3,"q":"WAAR_FRIESLAND","d":""}]})");
+  HighscoreList list;
+  list.SyncFromPrefs();
+  EXPECT_FALSE(prefs.HasKey("highscoreslocal.unreadable"));
+}
+
 TEST_F(HighscoreFixture, RecordHelpers) {
   HighscoreItem item(12, 3, QuestionName::WAAR_FRIESLAND);
   EXPECT_EQ(item.ScoreToString(), "12");

@@ -3,6 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "app/RenderTestScene.h"
 #include "engine/core/Component.h"
@@ -10,6 +15,8 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/prefs/FilePrefs.h"
 #include "engine/render/RecordingRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -17,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "loading/components/SceneLoaderAsync.h"
 #include "menu/components/MenuFunctions.h"
+#include "menu/components/SaveFailureNotice.h"
 #include "support/LogCapture.h"
 #include "support/TempDataFolder.h"
 
@@ -269,6 +277,75 @@ TEST(ApplicationTest, SoundRunsOnlyWhileTheEngineLives) {
   Application quiet(headless);
   quiet.Start(platform);
   EXPECT_FALSE(platform.audioRunning);
+}
+
+TEST(ApplicationTest, AFailedWriteIsToldToThePlayerOnceAndEndsTheRunAsUnsaved) {
+  TempDataFolder data;
+  data.Write("blocker", "a file where the data folder should be");
+  FakePlatform platform;
+  platform.clock = {0};
+  AppOptions options;
+  options.frames = 600;
+  options.fixedDt = 1.0f / 60;
+  options.dataDir = data.File("blocker/waarligt");
+  Application app(options);
+  app.startScene = RenderTestScene::kName;
+  app.Start(platform);
+  ASSERT_TRUE(app.Frame(platform));
+  EXPECT_EQ(platform.recorder.FindText(app.SaveProblem()), nullptr);
+  EXPECT_EQ(app.SaveProblem(), "");
+
+  FilePrefs::Instance().SetInt("3,1StarsEarnedHighest", 3);
+  EXPECT_FALSE(FilePrefs::Instance().Flush());  // as at the end of a play
+  const std::string told = app.SaveProblem();
+  EXPECT_EQ(told.rfind(SaveFailureNotice::kOpening, 0), 0u) << told;
+  ASSERT_TRUE(app.Frame(platform));
+  EXPECT_NE(platform.recorder.FindText(told), nullptr) << "shown over the scene";
+  // Once: the line goes after its seconds and a second failure brings no second line.
+  for (int i = 0; i < 9 * 60; ++i) ASSERT_TRUE(app.Frame(platform));
+  EXPECT_EQ(platform.recorder.FindText(told), nullptr);
+  EXPECT_FALSE(FilePrefs::Instance().Flush());
+  ASSERT_TRUE(app.Frame(platform));
+  EXPECT_EQ(platform.recorder.FindText(told), nullptr);
+  while (app.Frame(platform)) {
+  }
+
+  Application again(options);
+  again.startScene = RenderTestScene::kName;
+  EXPECT_EQ(again.Run(platform), Application::kExitNotSaved) << "the final write fails too";
+}
+
+TEST(ApplicationTest, ASecondGameOnTheSameFolderSaysSoAndDoesNotWrite) {
+  TempDataFolder data;
+  data.Write("prefs.txt", "3,1StarsEarnedHighest : 2 : Int32");
+  const int first = ::open(data.File(DataFolder::kLockFileName).c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_GE(first, 0);
+  ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0) << "the first game's lock";
+  FakePlatform platform;
+  platform.clock = {0};
+  AppOptions options;
+  options.frames = 3;
+  options.dataDir = data.Path();
+  Application second(options);
+  second.startScene = RenderTestScene::kName;
+  EXPECT_EQ(FilePrefs::Instance().GetInt("3,1StarsEarnedHighest"), 2) << "it reads what the first saved";
+  FilePrefs::Instance().SetInt("3,1StarsEarnedHighest", 3);
+  EXPECT_EQ(second.Run(platform), Application::kExitNotSaved);
+  EXPECT_NE(platform.recorder.FindText(second.SaveProblem()), nullptr);
+  EXPECT_NE(second.SaveProblem().find("al geopend in een ander venster"), std::string::npos) << second.SaveProblem();
+  EXPECT_EQ(data.Read("prefs.txt"), "3,1StarsEarnedHighest : 2 : Int32");
+  ::close(first);
+}
+
+TEST(ApplicationTest, ARunThatSavesEndsWellAndShowsNoNotice) {
+  TempDataFolder data;
+  FakePlatform platform;
+  platform.clock = {0};
+  Application app(Options());
+  app.startScene = RenderTestScene::kName;
+  EXPECT_EQ(app.Run(platform), 0);
+  EXPECT_TRUE(std::filesystem::exists(data.File("prefs.txt")));
+  EXPECT_EQ(app.SaveProblem(), "");
 }
 
 // Frames on demand: once the menu's opening moves are over the loop sleeps in the platform;

@@ -51,6 +51,8 @@ TEST(PrefsText, EveryTypeTagRoundTrips) {
       {3.0f, "k : 3 : Single"},
       {16777217.0f, "k : 16777216 : Single"},
       {1.17549435e-38f, "k : 1.1754944e-38 : Single"},
+      {9.31237939e-39f, "k : 9.31238e-39 : Single"},
+      {std::numeric_limits<float>::denorm_min(), "k : 1.4013e-45 : Single"},
       {std::numeric_limits<float>::infinity(), "k : Infinity : Single"},
       {true, "k : True : Boolean"},
       {false, "k : False : Boolean"},
@@ -117,4 +119,64 @@ TEST(PrefsText, ATruncatedTextKeepsEveryWholeEntry) {
     EXPECT_EQ(decoded.problems.size(), endsWhole ? 0u : 1u) << torn;
     for (const auto& [key, value] : decoded.table) EXPECT_EQ(value, table.at(key)) << key;
   }
+}
+
+TEST(PrefsText, AByteOrderMarkAtTheStartIsLeftOut) {
+  const auto decoded = PrefsText::Decode("\xEF\xBB\xBF" "3,1StarsEarnedHighest : 3 : Int32 ; b : \xEF\xBB\xBF : String");
+  EXPECT_TRUE(decoded.byteOrderMark);
+  EXPECT_TRUE(decoded.Whole());
+  EXPECT_EQ(decoded.table, (PrefsTable{{"3,1StarsEarnedHighest", int32_t{3}}, {"b", std::string("\xEF\xBB\xBF")}}));
+  EXPECT_FALSE(PrefsText::Decode("a : 1 : Int32").byteOrderMark);
+  // A key that starts with the mark keeps it through a write and a read.
+  const PrefsTable marked{{"\xEF\xBB\xBFkey", int32_t{1}}};
+  EXPECT_EQ(PrefsText::Decode(PrefsText::Encode(marked)).table, marked);
+}
+
+TEST(PrefsText, ARepeatedKeyKeepsItsLastValueAndIsNamedOnce) {
+  const auto decoded = PrefsText::Decode("a : 1 : Int32 ; b : x : String ; a : 2 : Int32 ; a : 3 : Int32 ; b : y : String");
+  EXPECT_EQ(decoded.table, (PrefsTable{{"a", int32_t{3}}, {"b", std::string("y")}}));
+  EXPECT_EQ(decoded.duplicates, (std::vector<std::string>{"a", "b"}));
+  EXPECT_TRUE(decoded.problems.empty());
+  EXPECT_FALSE(decoded.Whole()) << "the earlier values are not in the table";
+}
+
+TEST(PrefsText, EntriesOnePerLineAreReadAsEntries) {
+  const PrefsTable both{{"a", int32_t{1}}, {"b", std::string("x")}};
+  struct Case {
+    const char* text;
+    PrefsTable table;
+    size_t problems;
+  } cases[] = {
+      {"a : 1 : Int32\nb : x : String\n", both, 0},
+      {"a : 1 : Int32\r\nb : x : String\r\n", both, 0},
+      {"\na : 1 : Int32\n\n\r\nb : x : String", both, 0},
+      {"a : 1 : Int32\nb : x : String ; c : True : Boolean", {{"a", int32_t{1}}, {"b", std::string("x")}, {"c", true}}, 0},
+      {"a : 1 : Int32\ntorn\nb : x : String", both, 1},
+      {"a : one : Int32\nb : x : String", {{"b", std::string("x")}}, 1},
+      {"torn\nalso torn", {}, 1},
+  };
+  for (const auto& c : cases) {
+    const auto decoded = PrefsText::Decode(c.text);
+    EXPECT_EQ(decoded.table, c.table) << c.text;
+    EXPECT_EQ(decoded.problems.size(), c.problems) << c.text;
+  }
+  // A value with a line break of a written file is still one value.
+  const auto written = PrefsText::Decode("a : line\nbreak : String ; b : x : String");
+  EXPECT_EQ(written.table, (PrefsTable{{"a", std::string("line\nbreak")}, {"b", std::string("x")}}));
+  EXPECT_FALSE(written.linePerEntry);
+}
+
+TEST(PrefsText, ProblemsQuoteAShortEscapedExcerpt) {
+  const std::string huge(1 << 20, '7');
+  const std::string binary = std::string("\x1b[2J\x00\xff\xfe", 7) + "bell\a";
+  for (const std::string& text : {"k : " + huge + " : Int32", "k : v : " + huge, "k : " + binary + " : Int32",
+                                  "k : v : " + binary, binary + huge}) {
+    const auto decoded = PrefsText::Decode(text);
+    ASSERT_EQ(decoded.problems.size(), 1u);
+    const std::string& line = decoded.problems[0];
+    EXPECT_LT(line.size(), 300u) << line.substr(0, 300);
+    for (const char c : line) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << line;
+  }
+  EXPECT_EQ(PrefsText::Decode("k : " + binary + " : Int32").problems[0],
+            "Unreadable Int32 value: \\x1b[2J\\x00\\xff\\xfebell\\x07");
 }

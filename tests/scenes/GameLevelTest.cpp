@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "audio/components/SoundManager.h"
 #include "edit/JsonFile.h"
 #include "edit/MarkerMark.h"
@@ -15,6 +17,7 @@
 #include "map/components/MarkerEvent.h"
 #include "scenes/GamePlayFixture.h"
 #include "scenes/MenuScene.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -189,6 +192,24 @@ TEST_F(GameLevelTest, UnreadableCustomDocumentsLeaveTheBuiltInMarkers) {
   Open("3,1");
   EXPECT_GT(level->this_level_markerHolder->childCount(), 10);
   EXPECT_TRUE(Object("UIStartPlay").activeSelf());
+}
+
+// Leaving a level stores the highscore list back; a list that did not read is not lost by it.
+TEST_F(GameLevelTest, AnUnreadableHighscoreListIsKeptWhenTheSceneStoresTheList) {
+  const std::string cut = R"({"Items":[{"s":14,"p":"player","w":3,"q":"WAAR_FRIESLAND","d":"2025)";
+  FilePrefs::Instance().SetString("highscoreslocal", cut);
+  LogCapture log;
+  Open("3,1");
+  inject->PressKey(Key::Escape);
+  Step(3);
+  ASSERT_EQ(activeName(), "Menu");
+  ASSERT_TRUE(FilePrefs::Instance().Flush());
+  FilePrefs stored(data.File("prefs.txt"));
+  EXPECT_EQ(stored.GetString("highscoreslocal"), "{\"Items\":[]}");
+  EXPECT_EQ(stored.GetString("highscoreslocal.unreadable"), cut);
+  EXPECT_TRUE(std::any_of(log.Lines().begin(), log.Lines().end(), [](const LogCapture::Line& line) {
+    return line.level == LogLevel::Warning && line.text.find("highscoreslocal") != std::string::npos;
+  }));
 }
 
 TEST_F(GameLevelTest, EditModePreparesTheMarkersAndKeepsTheQuizOff) {

@@ -17,6 +17,7 @@
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/PrefsText.h"
+#include "engine/prefs/SaveStatus.h"
 #include "level/LevelDef.h"
 #include "level/Levels.h"
 #include "level/ProgressStatItem.h"
@@ -137,6 +138,12 @@ void PrefsStore() {
   ExpectEq(reread.GetString("naam"), std::string("Den Haag; 's-Gravenhage"), "stored text");
   ExpectEq(reread.GetLong("groot"), int64_t{1} << 40, "stored long");
   ExpectEq(reread.GetFloat("tijd"), 12.75f, "stored float");
+
+  // A tab has no second game on its storage: the claim on the data folder holds at once.
+  Expect(DataFolder::ClaimFolder() == DataFolder::Claim::Owned, "the data folder's claim did not hold");
+  FilePrefs::Instance().SetInt("claimed", 1);
+  Expect(FilePrefs::Instance().Flush(), "the data folder's store did not write");
+  Expect(!SaveStatus::First().has_value(), "a failed save was reported");
 }
 
 void JsonDocuments() {

@@ -36,5 +36,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   Application app(options, &AssetFolder::Find);
-  return app.Run(*platform);
+  const int exitCode = app.Run(*platform);
+  if (exitCode == Application::kExitNotSaved) std::cerr << "waarligt: " << Application::SaveProblem() << "\n";
+  return exitCode;
 }

@@ -134,6 +134,7 @@ int main() {
   // Alive for the page's whole life: main returns, the frames go on.
   auto* platform = new WebPlatform(WebPlatform::Options{});
   auto* app = new Application(options, nullptr, &LoadMap);
+  app->saveNotice = false;  // the page tells a refused write itself (StorageFailed)
   app->Start(*platform);
   auto* loop = new FrameLoop(*platform, *app);
   loop->Wake();

@@ -149,6 +149,66 @@ std::string FromFloat(float value) {
   return std::string(buffer);
 }
 
+namespace {
+
+// Length of the well-formed UTF-8 sequence at `at` of a character above U+009F, else 0.
+size_t PrintableSequence(std::string_view s, size_t at) {
+  const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = byte(at);
+  size_t length = 0;
+  uint32_t code = 0;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2, code = lead & 0x1Fu;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3, code = lead & 0x0Fu;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4, code = lead & 0x07u;
+  } else {
+    return 0;
+  }
+  if (at + length > s.size()) return 0;
+  for (size_t i = 1; i < length; ++i) {
+    if ((byte(at + i) & 0xC0u) != 0x80u) return 0;
+    code = (code << 6) | (byte(at + i) & 0x3Fu);
+  }
+  const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
+  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+  if (overlong || surrogate || code > 0x10FFFF || code < 0xA0) return 0;
+  return length;
+}
+
+}  // namespace
+
+std::string Excerpt(std::string_view text, size_t maxBytes) {
+  std::string out;
+  size_t at = 0;
+  while (at < text.size() && out.size() < maxBytes) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c >= 0x20 && c < 0x7F) {
+      if (c == '\\') out += '\\';
+      out += static_cast<char>(c);
+      ++at;
+    } else if (const size_t length = c >= 0x80 ? PrintableSequence(text, at) : 0) {
+      out.append(text.substr(at, length));
+      at += length;
+    } else {
+      static constexpr char kHex[] = "0123456789abcdef";
+      switch (c) {
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+          out += "\\x";
+          out += kHex[c >> 4];
+          out += kHex[c & 0xF];
+      }
+      ++at;
+    }
+  }
+  if (at < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+  return out;
+}
+
 std::string FormatList(std::string_view format, const std::vector<std::string>& args) {
   std::string out;
   out.reserve(format.size() + 16);

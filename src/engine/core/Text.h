@@ -42,6 +42,11 @@ std::string ToText(T v) {
   return std::to_string(v);
 }
 
+// The text as a log line may quote it: valid UTF-8 kept, a backslash doubled, control
+// characters and broken bytes as \n, \r, \t or \xNN, and cut after about `maxBytes` bytes
+// with a note of the whole length. Stored text can be anything a file holds.
+std::string Excerpt(std::string_view text, size_t maxBytes = 200);
+
 // Composite formatting: "{0} goed in {1} pogingen". A placeholder without an argument
 // stays as it is; "{{" and "}}" stand for single braces.
 std::string FormatList(std::string_view format, const std::vector<std::string>& args);

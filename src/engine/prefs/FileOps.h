@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // The few file operations the stores need, behind an interface so that tests can fail or
 // stop any one of them and a browser build can keep the text elsewhere.
@@ -16,16 +17,23 @@ class FileOps {
   virtual bool Exists(const std::string& path) = 0;
   // Creates the folder and its parents; true when it exists afterwards.
   virtual bool CreateDirectories(const std::string& path) = 0;
-  // Creates or truncates a file for writing; kNoHandle on failure.
-  virtual Handle OpenTemp(const std::string& path) = 0;
-  // All of the bytes, or false.
+  // Creates a new, empty file beside `path` to be renamed over it, named `path` + ".tmp." and
+  // a part unique among processes; never opens an existing file. kNoHandle on failure.
+  virtual Handle CreateTemp(const std::string& path, std::string& tempPath) = 0;
+  // All of the bytes, or false (some may have been written).
   virtual bool Write(Handle handle, const char* data, size_t size) = 0;
   virtual bool Sync(Handle handle) = 0;
+  // Releases the handle even when it reports failure.
   virtual bool Close(Handle handle) = 0;
   // Replaces `to` atomically.
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
   virtual bool SyncDirectory(const std::string& path) = 0;
   virtual bool Remove(const std::string& path) = 0;
+  // The names in a folder, without "." and "..".
+  virtual bool ListFolder(const std::string& path, std::vector<std::string>& names) = 0;
+
+  // The error number (errno) of the latest operation that failed; 0 when it gave none.
+  int LastError() const { return mLastError; }
 
   // The real file system.
   static FileOps& System();
@@ -33,4 +41,13 @@ class FileOps {
   // (the browser's storage) and said so before the first store was used.
   static FileOps& ForDataFolder();
   static void UseForDataFolder(FileOps* ops);  // null: System() again
+
+ protected:
+  bool Failed(int error) {
+    mLastError = error;
+    return false;
+  }
+
+ private:
+  int mLastError = 0;
 };

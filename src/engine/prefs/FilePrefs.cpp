@@ -1,10 +1,12 @@
 #include "engine/prefs/FilePrefs.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/prefs/SaveStatus.h"
 
 namespace {
 
@@ -15,7 +17,27 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-constexpr int kMaxUnreadableCopies = 100;
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string Beside(const std::string& path, const std::string& name) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? name : path.substr(0, slash + 1) + name;
+}
+
+// Enough to keep every damage of a long while, few enough that they never fill a disk.
+constexpr size_t kMaxUnreadableCopies = 10;
+// Lines about single entries; a file of a million broken ones must not flood the log.
+constexpr size_t kMaxProblemLines = 10;
+
+// "<file>.tmp" (the form of older versions) and "<file>.tmp.<unique>", also of the copies.
+bool IsTempOf(const std::string& name, const std::string& fileName) {
+  if (!Text::StartsWith(name, fileName)) return false;
+  const std::string_view rest = std::string_view(name).substr(fileName.size());
+  return rest.find(".tmp.") != std::string_view::npos || Text::EndsWith(rest, ".tmp");
+}
 
 }  // namespace
 
@@ -52,12 +74,16 @@ const std::string& FilePrefs::FilePath() {
   return mPath;
 }
 
+bool FilePrefs::MayWrite() const { return mFollowName == nullptr || !DataFolder::InUseElsewhere(); }
+
 void FilePrefs::Load() {
   mLoaded = true;
   mTable.clear();
   mUnreadablePending = false;
   mUnreadableMove = false;
   mUnreadableText.clear();
+  // Only the folder's owner knows that no one else is half-way through a write.
+  if (mFollowName != nullptr && DataFolder::OwnedHere()) RemoveLeftoverTemps();
   if (!mOps->Exists(mPath)) return;
 
   std::string text;
@@ -69,10 +95,24 @@ void FilePrefs::Load() {
   }
   PrefsText::Decoded decoded = PrefsText::Decode(text);
   mTable = std::move(decoded.table);
-  if (decoded.problems.empty()) return;
-  for (const std::string& problem : decoded.problems) Log::Warning(problem);
-  Log::Error(Text::Format("FilePrefs: {0} entries of {1} could not be read; a copy of the file is kept before it is next written",
-                          decoded.problems.size(), mPath));
+  if (decoded.byteOrderMark) Log::Info("FilePrefs: " + mPath + " starts with a byte order mark; it is left out");
+  if (decoded.linePerEntry) Log::Info("FilePrefs: " + mPath + " holds entries one per line; read as such");
+  if (decoded.Whole()) return;
+
+  for (size_t i = 0; i < decoded.problems.size() && i < kMaxProblemLines; ++i) Log::Warning(decoded.problems[i]);
+  if (decoded.problems.size() > kMaxProblemLines)
+    Log::Warning(Text::Format("... and {0} more unreadable entries", decoded.problems.size() - kMaxProblemLines));
+  if (!decoded.duplicates.empty()) {
+    std::string keys;
+    for (size_t i = 0; i < decoded.duplicates.size() && i < 3; ++i)
+      keys += (i > 0 ? ", " : "") + Text::Excerpt(decoded.duplicates[i], 60);
+    if (decoded.duplicates.size() > 3) keys += ", ...";
+    Log::Warning(Text::Format("FilePrefs: {0} key(s) stand more than once in {1} ({2}); the last value of each is kept",
+                              decoded.duplicates.size(), mPath, keys));
+  }
+  if (!decoded.problems.empty())
+    Log::Error(Text::Format("FilePrefs: {0} entries of {1} could not be read", decoded.problems.size(), mPath));
+  Log::Warning("FilePrefs: a copy of " + mPath + " as it stands is kept before it is next written");
   mUnreadablePending = true;
   mUnreadableText = std::move(text);
 }
@@ -108,64 +148,135 @@ void FilePrefs::DeleteKey(const std::string& key) { Table().erase(key); }
 void FilePrefs::DeleteAll() { Table().clear(); }
 
 bool FilePrefs::Flush() {
-  const std::string text = PrefsText::Encode(Table());
-  if (mUnreadablePending && !KeepUnreadable()) {
-    Log::Error("FilePrefs: not writing " + mPath + ": its unreadable contents could not be kept aside");
+  const std::string text = PrefsText::Encode(Table());  // loads a store not yet used
+  if (!MayWrite()) {
+    // Reported once, when the folder was claimed; the player plays on without saving.
+    mLastFlushError = 0;
     return false;
   }
-  return WriteAtomically(mPath, text);
+  if (mUnreadablePending && !KeepUnreadable()) {
+    Log::Error("FilePrefs: not writing " + mPath + ": its unreadable contents could not be kept aside");
+    return Fail(mPath, mOps->LastError());
+  }
+  if (!WriteAtomically(mPath, text)) return false;
+  mLastFlushError = 0;
+  return true;
+}
+
+bool FilePrefs::Fail(const std::string& path, int error) {
+  mLastFlushError = error;
+  if (mFollowName != nullptr) SaveStatus::Report({SaveStatus::CauseOf(error), path, error});
+  return false;
+}
+
+bool FilePrefs::ListCopies(std::vector<Copy>& copies) {
+  std::vector<std::string> names;
+  if (!mOps->ListFolder(FolderOf(mPath), names)) return false;
+  const std::string base = NameOf(mPath) + ".unreadable";
+  copies.clear();
+  for (const std::string& name : names) {
+    if (!Text::StartsWith(name, base)) continue;
+    const std::string_view rest = std::string_view(name).substr(base.size());
+    long number = 0;
+    if (!rest.empty()) {
+      if (rest.size() < 2 || rest.size() > 10 || rest[0] != '.' ||
+          !std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        continue;
+      number = std::stol(std::string(rest.substr(1)));
+    }
+    copies.push_back({number, Beside(mPath, name)});
+  }
+  std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) { return a.number < b.number; });
+  return true;
 }
 
 bool FilePrefs::KeepUnreadable() {
-  const std::string target = FreeUnreadablePath();
-  if (target.empty()) {
-    Log::Error("FilePrefs: " + Text::ToText(kMaxUnreadableCopies) + " unreadable copies of " + mPath +
-               " exist already; remove them to keep more");
-    mUnreadablePending = false;
-    mUnreadableText.clear();
-    return true;
+  std::vector<Copy> copies;
+  if (!ListCopies(copies)) return false;
+  if (!mUnreadableMove) {
+    // A start that stopped between the copy and the write made this copy already.
+    for (const Copy& copy : copies) {
+      std::string kept;
+      if (mOps->ReadFile(copy.path, kept) && kept == mUnreadableText) {
+        mUnreadablePending = false;
+        mUnreadableText.clear();
+        return true;
+      }
+    }
   }
+  const long number = copies.empty() ? 0 : copies.back().number + 1;
+  std::string target = mPath + ".unreadable";
+  if (number > 0) target.append(".").append(std::to_string(number));
   const bool kept = mUnreadableMove ? mOps->Rename(mPath, target) : WriteAtomically(target, mUnreadableText);
   if (!kept) return false;
   Log::Warning("FilePrefs: the unreadable " + mPath + " is kept as " + target);
   mUnreadablePending = false;
   mUnreadableMove = false;
   mUnreadableText.clear();
+  copies.push_back({number, target});
+  RemoveOldCopies(std::move(copies));
   return true;
 }
 
-std::string FilePrefs::FreeUnreadablePath() {
-  const std::string base = mPath + ".unreadable";
-  if (!mOps->Exists(base)) return base;
-  for (int i = 1; i < kMaxUnreadableCopies; ++i) {
-    std::string candidate = base + "." + std::to_string(i);
-    if (!mOps->Exists(candidate)) return candidate;
+void FilePrefs::RemoveOldCopies(std::vector<Copy> copies) {
+  for (size_t i = 0; i + kMaxUnreadableCopies < copies.size(); ++i) {
+    if (mOps->Remove(copies[i].path)) {
+      Log::Info("FilePrefs: removed the oldest kept copy " + copies[i].path);
+    } else {
+      Log::Warning("FilePrefs: could not remove the old copy " + copies[i].path);
+    }
   }
-  return {};
+}
+
+void FilePrefs::RemoveLeftoverTemps() {
+  std::vector<std::string> names;
+  if (!mOps->ListFolder(FolderOf(mPath), names)) return;
+  const std::string fileName = NameOf(mPath);
+  for (const std::string& name : names) {
+    if (!IsTempOf(name, fileName)) continue;
+    const std::string path = Beside(mPath, name);
+    if (mOps->Remove(path)) {
+      Log::Info("FilePrefs: removed " + path + ", left by a write that did not finish");
+    } else {
+      Log::Warning("FilePrefs: could not remove the leftover " + path);
+    }
+  }
 }
 
 bool FilePrefs::WriteAtomically(const std::string& path, const std::string& text) {
   const std::string folder = FolderOf(path);
   if (!mOps->CreateDirectories(folder)) {
+    const int error = mOps->LastError();
     Log::Error("FilePrefs: cannot create the folder " + folder + " for " + path + "; the preferences stay in memory");
-    return false;
+    return Fail(folder, error);
   }
-  const std::string temp = path + ".tmp";
-  const FileOps::Handle handle = mOps->OpenTemp(temp);
+  std::string temp;
+  const FileOps::Handle handle = mOps->CreateTemp(path, temp);
   if (handle == FileOps::kNoHandle) {
-    Log::Error("FilePrefs: cannot create " + temp + " to write " + path + "; the preferences stay in memory");
-    return false;
+    const int error = mOps->LastError();
+    Log::Error("FilePrefs: cannot create a temporary file to write " + path + "; the preferences stay in memory");
+    return Fail(path, error);
   }
+  // Each step runs only after the one before worked; the first failure's error counts.
   bool written = mOps->Write(handle, text.data(), text.size()) && mOps->Sync(handle);
-  written = mOps->Close(handle) && written;
-  if (!written || !mOps->Rename(temp, path)) {
+  int error = written ? 0 : mOps->LastError();
+  if (!mOps->Close(handle) && written) {
+    written = false;
+    error = mOps->LastError();
+  }
+  if (written && !mOps->Rename(temp, path)) {
+    written = false;
+    error = mOps->LastError();
+  }
+  if (!written) {
     mOps->Remove(temp);
     Log::Error("FilePrefs: cannot write " + path + " (disk full or not writable?); the preferences stay in memory");
-    return false;
+    return Fail(path, error);
   }
   if (!mOps->SyncDirectory(folder)) {
+    error = mOps->LastError();
     Log::Error("FilePrefs: wrote " + path + " but could not sync its folder " + folder + "; it may not survive a power loss");
-    return false;
+    return Fail(path, error);
   }
   return true;
 }

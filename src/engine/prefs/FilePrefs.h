@@ -8,10 +8,15 @@
 // The file-backed key/value preference store: one in-memory table, loaded from its file
 // the first time it is used and written back only by Flush().
 //
-// A flush replaces the file atomically (temporary file, fsync, rename, fsync of the folder),
-// so a crash leaves the old or the new file. A file with unreadable entries is read as far
-// as it goes and kept as a copy beside the new one ("<file>.unreadable", numbered when one
-// exists) before the first flush overwrites it.
+// A flush replaces the file atomically (a temporary file of its own, fsync, rename, fsync of
+// the folder), so a crash leaves the old or the new file; in the data folder that this
+// process owns, temporary files that a crash left are removed when the file is loaded. A file that does not read whole (unreadable entries,
+// a key twice) is read as far as it goes and kept as a copy beside the new one
+// ("<file>.unreadable", then numbered; the newest ten, never two of the same text) before
+// the first flush overwrites it.
+//
+// The stores of the data folder report a failed flush to SaveStatus, and do not write at all
+// while another running game owns the folder (DataFolder::ClaimFolder).
 class FilePrefs {
  public:
   // The process-wide store of the game: "prefs.txt" in the data folder.
@@ -40,6 +45,9 @@ class FilePrefs {
   void DeleteAll();
   // Writes the whole table to the file; false (and the table kept in memory) on failure.
   bool Flush();
+  // The error number (errno) of the last flush that failed; 0 after a successful one, or
+  // when the failure had none.
+  int LastFlushError() const { return mLastFlushError; }
 
   const std::string& FilePath();
 
@@ -61,7 +69,16 @@ class FilePrefs {
   void Set(const std::string& key, T value);
   bool KeepUnreadable();
   bool WriteAtomically(const std::string& path, const std::string& text);
-  std::string FreeUnreadablePath();
+  // The copies of damaged files beside this one, oldest (lowest number) first.
+  struct Copy {
+    long number;  // 0 for "<file>.unreadable", N for "<file>.unreadable.N"
+    std::string path;
+  };
+  bool ListCopies(std::vector<Copy>& copies);
+  void RemoveOldCopies(std::vector<Copy> copies);
+  void RemoveLeftoverTemps();
+  bool Fail(const std::string& path, int error);
+  bool MayWrite() const;
 
   std::string mPath;
   FileOps* mOps;
@@ -73,4 +90,5 @@ class FilePrefs {
   bool mUnreadablePending = false;
   bool mUnreadableMove = false;  // could not even be read: move it aside instead of copying
   std::string mUnreadableText;
+  int mLastFlushError = 0;
 };

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "engine/core/Text.h"
@@ -14,6 +16,7 @@ namespace PrefsText {
 namespace {
 
 constexpr std::string_view kEntrySeparator = " ; ";
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kFieldSeparator = " : ";
 
 // Runs without escapes are copied whole: documents are long and escapes comparatively rare.
@@ -58,8 +61,9 @@ size_t FindSeparator(std::string_view text, size_t from, char mark) {
   return std::string_view::npos;
 }
 
-// The whole text as one float (leading blanks allowed, as a stream reads it); out of range is
-// no float.
+// The whole text as one float (leading blanks allowed, as a stream reads it); beyond the
+// largest float is no float. Below the smallest normal one it reads as the nearest (strtof
+// reports those as out of range too, and the store writes them).
 bool ParseFloat(std::string_view text, float& out) {
   if (text == "NaN") { out = std::nanf(""); return true; }
   if (text == "Infinity") { out = INFINITY; return true; }
@@ -68,7 +72,7 @@ bool ParseFloat(std::string_view text, float& out) {
   char* end = nullptr;
   errno = 0;
   const float value = std::strtof(copy.c_str(), &end);
-  if (end == copy.c_str() || end != copy.c_str() + copy.size() || errno == ERANGE) return false;
+  if (end == copy.c_str() || end != copy.c_str() + copy.size() || (errno == ERANGE && std::isinf(value))) return false;
   out = value;
   return true;
 }
@@ -133,11 +137,76 @@ std::string ParseValue(std::string_view tag, std::string_view text, PrefsValue& 
     ok = Text::EqualsIgnoreCase(plain, "True") || Text::EqualsIgnoreCase(plain, "False");
     if (ok) out = Text::EqualsIgnoreCase(plain, "True");
   } else {
-    return "Unsupported type: " + std::string(tag);
+    return "Unsupported type: " + Text::Excerpt(tag);
   }
-  if (!ok) return "Unreadable " + std::string(tag) + " value: " + plain;
+  if (!ok) return "Unreadable " + std::string(tag) + " value: " + Text::Excerpt(plain);
   return {};
 }
+
+struct Fields {
+  std::string_view key, value, tag;
+};
+
+// Key, value text and tag of an entry: exactly two field separators.
+std::optional<Fields> SplitFields(std::string_view entry) {
+  const size_t first = FindSeparator(entry, 0, ':');
+  if (first == std::string_view::npos) return std::nullopt;
+  const size_t second = FindSeparator(entry, first + kFieldSeparator.size(), ':');
+  if (second == std::string_view::npos ||
+      FindSeparator(entry, second + kFieldSeparator.size(), ':') != std::string_view::npos)
+    return std::nullopt;
+  return Fields{entry.substr(0, first),
+                entry.substr(first + kFieldSeparator.size(), second - first - kFieldSeparator.size()),
+                entry.substr(second + kFieldSeparator.size())};
+}
+
+// Reads entries into a table, noting what could not be read and which keys repeat.
+struct EntryReader {
+  enum class Outcome { Read, Unreadable, Malformed };
+  Decoded& decoded;
+  std::set<std::string, std::less<>> repeated;
+
+  // Malformed: not key, value and tag; Unreadable: those, but the value does not convert.
+  Outcome Read(std::string_view entry) {
+    const std::optional<Fields> fields = SplitFields(entry);
+    if (!fields) return Outcome::Malformed;
+    PrefsValue parsed;
+    std::string problem = ParseValue(fields->tag, fields->value, parsed);
+    if (!problem.empty()) {
+      Problem(std::move(problem));
+      return Outcome::Unreadable;
+    }
+    std::string key = Unescape(fields->key);
+    if (decoded.table.count(key) > 0 && repeated.insert(key).second) decoded.duplicates.push_back(key);
+    decoded.table.insert_or_assign(std::move(key), std::move(parsed));
+    return Outcome::Read;
+  }
+
+  // The entry read as lines (LF or CRLF), each an entry. False, reading nothing, unless it
+  // has two lines or more that are not blank and one of them has the form of an entry.
+  bool ReadLines(std::string_view entry) {
+    std::vector<std::string_view> lines;
+    bool anyEntry = false;
+    for (size_t start = 0; start <= entry.size();) {
+      size_t end = entry.find('\n', start);
+      if (end == std::string_view::npos) end = entry.size();
+      std::string_view line = entry.substr(start, end - start);
+      start = end + 1;
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      if (line.empty()) continue;
+      lines.push_back(line);
+      anyEntry = anyEntry || SplitFields(line).has_value();
+    }
+    if (lines.size() < 2 || !anyEntry) return false;
+    for (std::string_view line : lines) {
+      if (Read(line) == Outcome::Malformed) Problem("Unreadable entry: " + Text::Excerpt(line, 80));
+    }
+    decoded.linePerEntry = true;
+    return true;
+  }
+
+  void Problem(std::string text) { decoded.problems.push_back(std::move(text)); }
+};
 
 }  // namespace
 
@@ -157,6 +226,8 @@ std::string Encode(const PrefsTable& table) {
   bool first = true;
   for (const auto& [key, value] : table) {
     if (!first) out += kEntrySeparator;
+    // A key that starts with the mark would lose it when read: its first byte is escaped.
+    if (first && key.substr(0, kByteOrderMark.size()) == kByteOrderMark) out += '\\';
     first = false;
     AppendEscaped(out, key);
     out += kFieldSeparator;
@@ -173,34 +244,24 @@ std::string Encode(const PrefsTable& table) {
 
 Decoded Decode(std::string_view text) {
   Decoded decoded;
+  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    text.remove_prefix(kByteOrderMark.size());
+    decoded.byteOrderMark = true;
+  }
   if (!text.empty() && text.back() == '\n') text.remove_suffix(1);
   if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
   if (text.empty()) return decoded;
 
+  EntryReader reader{decoded, {}};
   size_t start = 0;
   while (start <= text.size()) {
     size_t end = FindSeparator(text, start, ';');
     if (end == std::string_view::npos) end = text.size();
     const std::string_view entry = text.substr(start, end - start);
     start = end + kEntrySeparator.size();
-
-    const size_t first = FindSeparator(entry, 0, ':');
-    const size_t second = first == std::string_view::npos ? first : FindSeparator(entry, first + kFieldSeparator.size(), ':');
-    if (second == std::string_view::npos ||
-        FindSeparator(entry, second + kFieldSeparator.size(), ':') != std::string_view::npos) {
-      decoded.problems.push_back("Unreadable entry: " + std::string(entry.substr(0, 80)));
-      continue;
-    }
-    const std::string_view key = entry.substr(0, first);
-    const std::string_view value = entry.substr(first + kFieldSeparator.size(), second - first - kFieldSeparator.size());
-    const std::string_view tag = entry.substr(second + kFieldSeparator.size());
-    PrefsValue parsed;
-    std::string problem = ParseValue(tag, value, parsed);
-    if (!problem.empty()) {
-      decoded.problems.push_back(std::move(problem));
-      continue;
-    }
-    decoded.table.insert_or_assign(Unescape(key), std::move(parsed));
+    if (reader.Read(entry) != EntryReader::Outcome::Malformed) continue;
+    // A written entry never holds a third " : ": this may be entries one per line.
+    if (!reader.ReadLines(entry)) reader.Problem("Unreadable entry: " + Text::Excerpt(entry, 80));
   }
   return decoded;
 }

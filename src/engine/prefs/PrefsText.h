@@ -18,8 +18,18 @@ namespace PrefsText {
 
 struct Decoded {
   PrefsTable table;
-  // One line per entry that could not be read; empty when the whole text was read.
+  // One line per entry that could not be read (quoting at most a short excerpt); empty when
+  // the whole text was read.
   std::vector<std::string> problems;
+  // Keys that stood more than once, each named once; the table holds the last value.
+  std::vector<std::string> duplicates;
+  // A UTF-8 byte order mark (an editor's) was dropped from the start.
+  bool byteOrderMark = false;
+  // Some entries were one per line instead of joined by " ; " (a hand-edited file).
+  bool linePerEntry = false;
+
+  // Everything the text held is in the table: a flush writes it back without loss.
+  bool Whole() const { return problems.empty() && duplicates.empty(); }
 };
 
 std::string Encode(const PrefsTable& table);

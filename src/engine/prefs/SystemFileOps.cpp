@@ -1,7 +1,7 @@
 #include <cerrno>
 #include <cstdio>
-#include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,12 +14,12 @@ class SystemFileOps final : public FileOps {
  public:
   bool ReadFile(const std::string& path, std::string& content) override {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return Failed(errno);
     std::string text;
     struct stat info {};
     if (::fstat(fd, &info) == 0 && info.st_size > 0) text.reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
-    bool ok = true;
+    int error = 0;
     for (;;) {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);
       if (n > 0) {
@@ -27,13 +27,14 @@ class SystemFileOps final : public FileOps {
       } else if (n == 0) {
         break;
       } else if (errno != EINTR) {
-        ok = false;
+        error = errno;
         break;
       }
     }
     ::close(fd);
-    if (ok) content = std::move(text);
-    return ok;
+    if (error != 0) return Failed(error);
+    content = std::move(text);
+    return true;
   }
 
   bool Exists(const std::string& path) override {
@@ -45,16 +46,28 @@ class SystemFileOps final : public FileOps {
     if (path.empty()) return true;
     for (size_t slash = path.find('/', 1);; slash = path.find('/', slash + 1)) {
       const std::string part = path.substr(0, slash);
-      if (!part.empty() && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return false;
+      if (!part.empty() && ::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return Failed(errno);
       if (slash == std::string::npos) break;
     }
     struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+    if (::stat(path.c_str(), &info) != 0) return Failed(errno);
+    return S_ISDIR(info.st_mode) ? true : Failed(ENOTDIR);
   }
 
-  Handle OpenTemp(const std::string& path) override {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    return fd < 0 ? kNoHandle : fd;
+  Handle CreateTemp(const std::string& path, std::string& tempPath) override {
+    // The process id keeps two processes apart, the count two writes of one process.
+    static unsigned count = 0;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      const std::string name = path + ".tmp." + std::to_string(::getpid()) + "-" + std::to_string(count++);
+      const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+      if (fd >= 0) {
+        tempPath = name;
+        return fd;
+      }
+      if (errno != EEXIST) break;
+    }
+    Failed(errno);
+    return kNoHandle;
   }
 
   bool Write(Handle handle, const char* data, size_t size) override {
@@ -62,28 +75,45 @@ class SystemFileOps final : public FileOps {
       const ssize_t n = ::write(handle, data, size);
       if (n < 0) {
         if (errno == EINTR) continue;
-        return false;
+        return Failed(errno);
       }
+      if (n == 0) return Failed(EIO);  // no progress and no reason: never spin on it
       data += n;
       size -= static_cast<size_t>(n);
     }
     return true;
   }
 
-  bool Sync(Handle handle) override { return ::fsync(handle) == 0; }
-  bool Close(Handle handle) override { return ::close(handle) == 0; }
-  bool Rename(const std::string& from, const std::string& to) override { return ::rename(from.c_str(), to.c_str()) == 0; }
+  bool Sync(Handle handle) override { return ::fsync(handle) == 0 ? true : Failed(errno); }
+  // Linux releases the descriptor even when close reports an error: no retry.
+  bool Close(Handle handle) override { return ::close(handle) == 0 ? true : Failed(errno); }
+  bool Rename(const std::string& from, const std::string& to) override {
+    return ::rename(from.c_str(), to.c_str()) == 0 ? true : Failed(errno);
+  }
 
   bool SyncDirectory(const std::string& path) override {
     const int fd = ::open(path.empty() ? "." : path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return Failed(errno);
     // Some file systems cannot sync a folder at all; that is no failure of the write.
     const bool ok = ::fsync(fd) == 0 || errno == EINVAL || errno == EROFS;
+    const int error = errno;
     ::close(fd);
-    return ok;
+    return ok ? true : Failed(error);
   }
 
-  bool Remove(const std::string& path) override { return ::unlink(path.c_str()) == 0; }
+  bool Remove(const std::string& path) override { return ::unlink(path.c_str()) == 0 ? true : Failed(errno); }
+
+  bool ListFolder(const std::string& path, std::vector<std::string>& names) override {
+    DIR* dir = ::opendir(path.empty() ? "." : path.c_str());
+    if (!dir) return Failed(errno);
+    names.clear();
+    while (const dirent* entry = ::readdir(dir)) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    ::closedir(dir);
+    return true;
+  }
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cerrno>
 #include <cstdlib>
 
 // localStorage throws when it is switched off (SecurityError) and when it is full
@@ -60,6 +61,26 @@ EM_JS(int, wl_storage_set, (const char* key, const uint8_t* bytes, int length), 
   }
 });
 
+// The names of the items that start with the prefix, each followed by a line feed, in a
+// buffer the caller frees; null when storage cannot be read.
+EM_JS(char*, wl_storage_keys, (const char* prefix), {
+  let text = "";
+  try {
+    const s = window.localStorage;
+    const p = UTF8ToString(prefix);
+    for (let i = 0; i < s.length; i++) {
+      const key = s.key(i);
+      if (key !== null && key.startsWith(p)) text += key + "\n";
+    }
+  } catch (e) {
+    return 0;
+  }
+  const size = lengthBytesUTF8(text) + 1;
+  const out = _malloc(size);
+  stringToUTF8(text, out, size);
+  return out;
+});
+
 EM_JS(int, wl_storage_remove, (const char* key), {
   try {
     window.localStorage.removeItem(UTF8ToString(key));
@@ -75,7 +96,7 @@ bool LocalStorageFileOps::ReadFile(const std::string& path, std::string& content
   uint8_t* bytes = nullptr;
   int length = 0;
   const int found = wl_storage_get(path.c_str(), &bytes, &length);
-  if (found != 1) return false;
+  if (found != 1) return Failed(found == 0 ? ENOENT : EACCES);
   content.assign(reinterpret_cast<const char*>(bytes), static_cast<size_t>(length));
   std::free(bytes);
   return true;
@@ -88,26 +109,24 @@ bool LocalStorageFileOps::Exists(const std::string& path) {
   return wl_storage_has(path.c_str()) != 0;
 }
 
-FileOps::Handle LocalStorageFileOps::OpenTemp(const std::string& path) {
-  // A temporary file of the same name is replaced, as O_TRUNC does.
-  for (auto it = temps_.begin(); it != temps_.end();) {
-    it = it->second.path == path ? temps_.erase(it) : std::next(it);
-  }
+FileOps::Handle LocalStorageFileOps::CreateTemp(const std::string& path, std::string& tempPath) {
+  // Kept in memory until the rename: the handle's number makes the name unique.
   const Handle handle = nextHandle_++;
-  temps_.emplace(handle, Temp{path, {}, true});
+  tempPath = path + ".tmp." + std::to_string(handle);
+  temps_.emplace(handle, Temp{tempPath, {}, true});
   return handle;
 }
 
 bool LocalStorageFileOps::Write(Handle handle, const char* data, size_t size) {
   auto it = temps_.find(handle);
-  if (it == temps_.end() || !it->second.open) return false;
+  if (it == temps_.end() || !it->second.open) return Failed(EBADF);
   it->second.text.append(data, size);
   return true;
 }
 
 bool LocalStorageFileOps::Close(Handle handle) {
   auto it = temps_.find(handle);
-  if (it == temps_.end() || !it->second.open) return false;
+  if (it == temps_.end() || !it->second.open) return Failed(EBADF);
   it->second.open = false;
   return true;
 }
@@ -117,7 +136,7 @@ bool LocalStorageFileOps::Store(const std::string& path, const std::string& text
       wl_storage_set(path.c_str(), reinterpret_cast<const uint8_t*>(text.data()), static_cast<int>(text.size()));
   if (result == 0) return true;
   if (onWriteFailure_) onWriteFailure_(result == 1 ? Failure::OverQuota : Failure::Unavailable);
-  return false;
+  return Failed(result == 1 ? ENOSPC : EACCES);
 }
 
 bool LocalStorageFileOps::Rename(const std::string& from, const std::string& to) {
@@ -130,7 +149,7 @@ bool LocalStorageFileOps::Rename(const std::string& from, const std::string& to)
   // A stored file moved aside (an unreadable one kept as a copy).
   std::string text;
   if (!ReadFile(from, text) || !Store(to, text)) return false;
-  return wl_storage_remove(from.c_str()) != 0;
+  return wl_storage_remove(from.c_str()) != 0 ? true : Failed(EACCES);
 }
 
 bool LocalStorageFileOps::Remove(const std::string& path) {
@@ -144,5 +163,23 @@ bool LocalStorageFileOps::Remove(const std::string& path) {
     }
   }
   if (removed) return true;
-  return wl_storage_remove(path.c_str()) != 0;
+  return wl_storage_remove(path.c_str()) != 0 ? true : Failed(EACCES);
+}
+
+bool LocalStorageFileOps::ListFolder(const std::string& path, std::vector<std::string>& names) {
+  const std::string prefix = path + "/";
+  char* keys = wl_storage_keys(prefix.c_str());
+  if (!keys) return Failed(EACCES);
+  names.clear();
+  const auto add = [&](const std::string& name) {
+    if (name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+        name.find('/', prefix.size()) == std::string::npos)
+      names.push_back(name.substr(prefix.size()));
+  };
+  std::string all(keys);
+  std::free(keys);
+  for (size_t start = 0, end; (end = all.find('\n', start)) != std::string::npos; start = end + 1)
+    add(all.substr(start, end - start));
+  for (const auto& [handle, temp] : temps_) add(temp.path);
+  return true;
 }

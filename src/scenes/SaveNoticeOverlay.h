@@ -1,0 +1,12 @@
+#pragma once
+
+class Scene;
+
+// The notice that this play is not being saved (SaveFailureNotice), on a canvas of its own
+// above every scene's: the application adds it once, to the persistent scene.
+namespace SaveNoticeOverlay {
+constexpr const char* kName = "SaveNotice";
+constexpr int kSortingOrder = 1000;
+
+void Add(Scene& persistent);
+}  // namespace SaveNoticeOverlay

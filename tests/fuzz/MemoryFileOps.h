@@ -1,0 +1,64 @@
+#pragma once
+#include <cerrno>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/FileOps.h"
+
+// A file system in memory, so that a fuzz run costs no disk: files by path, folders implied
+// by the paths under them.
+class MemoryFileOps final : public FileOps {
+ public:
+  std::map<std::string, std::string> files;
+
+  bool ReadFile(const std::string& path, std::string& content) override {
+    const auto it = files.find(path);
+    if (it == files.end()) return Failed(ENOENT);
+    content = it->second;
+    return true;
+  }
+  bool Exists(const std::string& path) override { return files.count(path) > 0; }
+  bool CreateDirectories(const std::string&) override { return true; }
+  Handle CreateTemp(const std::string& path, std::string& tempPath) override {
+    tempPath = path + ".tmp." + std::to_string(mNext);
+    if (files.count(tempPath) > 0) {
+      Failed(EEXIST);
+      return kNoHandle;
+    }
+    files[tempPath];
+    mOpen[mNext] = tempPath;
+    return mNext++;
+  }
+  bool Write(Handle handle, const char* data, size_t size) override {
+    files[mOpen.at(handle)].append(data, size);
+    return true;
+  }
+  bool Sync(Handle) override { return true; }
+  bool Close(Handle handle) override { return mOpen.erase(handle) == 1 ? true : Failed(EBADF); }
+  bool Rename(const std::string& from, const std::string& to) override {
+    const auto it = files.find(from);
+    if (it == files.end()) return Failed(ENOENT);
+    std::string content = std::move(it->second);
+    files.erase(it);
+    files[to] = std::move(content);
+    return true;
+  }
+  bool SyncDirectory(const std::string&) override { return true; }
+  bool Remove(const std::string& path) override { return files.erase(path) == 1 ? true : Failed(ENOENT); }
+  bool ListFolder(const std::string& path, std::vector<std::string>& names) override {
+    names.clear();
+    const std::string prefix = path + "/";
+    for (const auto& [name, content] : files) {
+      if (name.compare(0, prefix.size(), prefix) == 0 && name.find('/', prefix.size()) == std::string::npos)
+        names.push_back(name.substr(prefix.size()));
+    }
+    return true;
+  }
+
+  size_t OpenHandles() const { return mOpen.size(); }
+
+ private:
+  Handle mNext = 3;
+  std::map<Handle, std::string> mOpen;
+};

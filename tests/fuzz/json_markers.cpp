@@ -1,0 +1,11 @@
+// The list document of custom markers of a questionnaire, written pretty-printed.
+#include <cstdint>
+
+#include "JsonListCheck.h"
+#include "edit/MarkerMark.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  CheckLogLines();
+  CheckListDocument<MarkerMark>(std::string(reinterpret_cast<const char*>(data), size), true);
+  return 0;
+}

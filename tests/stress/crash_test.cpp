@@ -1,0 +1,340 @@
+// Kills a game that finishes levels in a loop, at random moments, and checks the store after
+// every kill: it reads whole, no damaged copy was needed, and every level the game reported
+// finished is in it with at least the stars and progress records it reported.
+//
+//   crash_test [--kills N] [--seed S]      the test: N kills (default 4), a summary line
+//   crash_test child DATA_DIR SEED DELAY   the game side, started by the test
+//
+// The child plays the non-fly levels through the real game scene (headless, a fixed step of
+// 0.05 s) and answers through the quiz's marker events, some wrong first so that plays score
+// apart. It prints "finishing HASH" before the last answer of a play, "frame N" before each
+// frame after that ("frame N flush" before the one it expects to write the store, DELAY game
+// seconds after the last answer), and "finished HASH STARS RECORDS SECONDS DELAY" once the
+// play's flush is done (how long that frame took, and when it came). Half the kills aim at the end of a play, most
+// of them into the frame that flushes; a large value in the store makes each flush take a
+// few milliseconds.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "GameHarness.h"
+#include "edit/JsonHelper.h"
+#include "engine/core/EnumText.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/DataFolder.h"
+#include "engine/prefs/FilePrefs.h"
+#include "engine/prefs/SaveStatus.h"
+#include "level/LevelDef.h"
+#include "level/Levels.h"
+#include "level/ProgressStatItem.h"
+#include "level/components/GameLevel.h"
+#include "loading/components/SceneLoaderAsync.h"
+#include "map/components/MarkerControl.h"
+#include "quiz/components/QuestionManager.h"
+#include "scenes/GameScene.h"
+
+namespace {
+
+constexpr size_t kBallastBytes = 4 << 20;
+
+void Say(const std::string& line) {
+  const std::string text = line + "\n";
+  if (::write(STDOUT_FILENO, text.data(), text.size()) < 0) std::_Exit(5);
+}
+
+std::vector<LevelDef*> PlayableLevels() {
+  std::vector<LevelDef*> out;
+  for (LevelDef& level : Levels::AvailableLevels()) {
+    if (level.WorldIndex > 0 && level.mQuestionType != QuestionType::VLIEGEN) out.push_back(&level);
+  }
+  return out;
+}
+
+// The frame in which the play ended and the store was written: how much game time after the
+// last answer it ended, and how long it took in real seconds.
+struct FlushFrame {
+  double delay = 0, took = 0;
+};
+
+// One play of the level through the game scene; false when the scene does not come to an end.
+// `expectedDelay` (0: not known yet) marks the frame expected to flush in the "frame" lines.
+bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double expectedDelay, FlushFrame& flush) {
+  SceneLoaderAsync::SetParam("level", def.Hash(), true);
+  game.engine->sceneManager().LoadSceneNow(GameScene::kName);
+  game.Step();
+  GameObject* root = game.engine->Find(GameScene::kGameLevel);
+  if (!root) return false;
+  auto* quiz = root->GetComponent<QuestionManager>();
+  if (!quiz) return false;
+  game.Step(static_cast<int>(2.25f / game.frameSeconds));  // the camera's move to the map
+  GameObject* start = game.engine->Find("StartButton");
+  if (!start || !game.TapUI(*start)) return false;
+
+  const bool multipleChoice = def.mQuestionType == QuestionType::MEERKEUZE;
+  QuestionPtr asked;
+  int questions = 0;
+  int afterFinishing = -1;  // frames since "finishing", once it was said
+  float answeredAt = 0;     // game time of the last answer
+  for (int frame = 0; frame < static_cast<int>(600 / game.frameSeconds); ++frame) {
+    if (quiz->mStatus == QuestionStatus::FINISHED) {
+      game.Step(2);
+      return true;
+    }
+    if (quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire()) {
+      const float now = game.engine->time().time;
+      if (afterFinishing >= 0) {
+        const bool flushes = expectedDelay > 0 && now + 1.5f * game.frameSeconds > answeredAt + expectedDelay;
+        Say("frame " + std::to_string(++afterFinishing) + (flushes ? " flush" : ""));
+      }
+      const auto before = std::chrono::steady_clock::now();
+      game.Step();
+      flush = {game.engine->time().time - answeredAt,
+               std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count()};
+      continue;
+    }
+    const QuestionPtr current = quiz->GetQuestionnaire()->getCurrentQuestion();
+    MarkerControl* right = current ? current->marker.get() : nullptr;
+    if (!right) return false;
+    if (current != asked) {
+      asked = current;
+      ++questions;
+    }
+    MarkerControl* answer = right;
+    if (wrongFirst > 0) {
+      for (const Ref<MarkerControl>& ref : quiz->MapMarkers) {
+        MarkerControl* m = ref.get();
+        if (m && m->inplay && m->mapName != current->mMapAnswer && m->gameObject().activeInHierarchy()) {
+          answer = m;
+          break;
+        }
+      }
+      --wrongFirst;
+    }
+    if (answer == right && questions == quiz->GetQuestionnaire()->getQuestionsAmount()) {
+      Say("finishing " + def.Hash());
+      afterFinishing = 0;
+      answeredAt = game.engine->time().time;
+    }
+    if (multipleChoice) {
+      quiz->ReceiveMultipleChoiceAnswer(*answer);
+    } else {
+      answer->OnMarkerClicked();
+    }
+    game.Step();
+  }
+  return false;
+}
+
+// `flushDelay`: game seconds from the last answer to the frame that flushes, when known.
+int Child(const std::string& dataDir, uint32_t seed, double flushDelay) {
+  Log::SetQuiet(true);
+  DataFolder::Use(dataDir);
+  if (DataFolder::ClaimFolder() != DataFolder::Claim::Owned) {
+    std::fprintf(stderr, "crash_test child: the data folder is not ours\n");
+    return 3;
+  }
+  FilePrefs& prefs = FilePrefs::Instance();
+  if (!prefs.HasKey("ballast")) prefs.SetString("ballast", std::string(kBallastBytes, 'b'));
+  // A coarse step: the quiz runs on game time, and a play takes a third of the frames.
+  GameHarness game(seed, 0.05f);
+  const std::vector<LevelDef*> levels = PlayableLevels();
+  for (uint32_t play = 0;; ++play) {
+    LevelDef& def = *levels[(seed * 7 + play) % levels.size()];
+    FlushFrame flush;
+    if (!Play(game, def, static_cast<int>((seed + play) % 4), flushDelay, flush)) {
+      std::fprintf(stderr, "crash_test child: level %s did not come to its end\n", def.Hash().c_str());
+      return 4;
+    }
+    if (SaveStatus::First()) {
+      std::fprintf(stderr, "crash_test child: a flush failed\n");
+      return 4;
+    }
+    def.SyncFromPrefs();
+    Say("finished " + def.Hash() + " " + std::to_string(def.StarsEarnedHighest) + " " +
+        std::to_string(def.GetProgressStats().size()) + " " + std::to_string(flush.took) + " " +
+        std::to_string(flush.delay));
+    flushDelay = flush.delay;
+  }
+}
+
+struct Reported {
+  int stars = 0;
+  size_t records = 0;
+};
+
+// What the store holds after a kill; empty when all is well, else what is wrong.
+std::string CheckStore(const std::string& dataDir, const std::map<std::string, Reported>& reported) {
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+    if (entry.path().filename().string().find(".unreadable") != std::string::npos)
+      return "a damaged copy was needed: " + entry.path().string();
+  }
+  std::ifstream in(dataDir + "/prefs.txt", std::ios::binary);
+  if (!in) return reported.empty() ? std::string() : "no store file after finished levels";
+  std::ostringstream text;
+  text << in.rdbuf();
+  const PrefsText::Decoded decoded = PrefsText::Decode(text.str());
+  if (!decoded.Whole()) return "the store does not read whole";
+  for (const auto& [hash, play] : reported) {
+    const auto stars = decoded.table.find(hash + "StarsEarnedHighest");
+    const int32_t* storedStars = stars == decoded.table.end() ? nullptr : std::get_if<int32_t>(&stars->second);
+    if (!storedStars || *storedStars < play.stars)
+      return "the stars of " + hash + " are lost";
+    const auto progress = decoded.table.find("progress" + hash);
+    const std::string* text = progress == decoded.table.end() ? nullptr : std::get_if<std::string>(&progress->second);
+    if (!text) return "the progress of " + hash + " is lost";
+    JsonHelper::Reading reading = JsonHelper::Reading::Unreadable;
+    const auto records = JsonHelper::FromJson<ProgressStatItem>(*text, &reading);
+    if (reading != JsonHelper::Reading::Whole || records.size() < play.records)
+      return "the progress records of " + hash + " are lost or torn";
+  }
+  return {};
+}
+
+int Test(int kills, uint32_t seed) {
+  Log::SetQuiet(true);
+  std::mt19937 random(seed);
+  const std::string work = std::filesystem::temp_directory_path() / ("waarligt-crash-" + std::to_string(::getpid()));
+  const std::string dataDir = work + "/data";
+  std::filesystem::create_directories(dataDir);
+  std::map<std::string, Reported> reported;
+  int finishes = 0, aimed = 0, midFlush = 0, afterFinishing = 0;
+  // Learnt from the plays as the test goes (the sanitizer build is several times slower):
+  // seconds from the start to the first report, between reports, from "finishing" to the
+  // report, and of the flush.
+  double firstReport = 0, perPlay = 0, untilFinished = 0, flush = 0;
+  double flushDelay = 0;  // game seconds from the last answer to the flush, handed to each child
+  bool learnt = false;
+  const auto learn = [](double& average, double sample) { average = average == 0 ? sample : 0.8 * average + 0.2 * sample; };
+  std::string failure;
+
+  for (int kill = 0; kill < kills && failure.empty(); ++kill) {
+    int out[2];
+    if (::pipe(out) != 0) return 2;
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::dup2(out[1], STDOUT_FILENO);
+      const int err = ::open((work + "/child-stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+      if (err >= 0) ::dup2(err, STDERR_FILENO);
+      ::close(out[0]);
+      const std::string childSeed = std::to_string(seed + static_cast<uint32_t>(kill));
+      const std::string delay = std::to_string(flushDelay);
+      ::execl("/proc/self/exe", "crash_test", "child", dataDir.c_str(), childSeed.c_str(), delay.c_str(), nullptr);
+      std::_Exit(127);
+    }
+    ::close(out[1]);
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](double s) { return std::chrono::microseconds(static_cast<long>(s * 1e6)); };
+    // The first run learns the times: two plays to their end, then a kill somewhere in the third.
+    const bool aim = learnt && random() % 2 == 0;
+    const auto started = Clock::now();
+    std::uniform_real_distribution<double> anytime(0, firstReport + 2 * perPlay);
+    auto deadline = started + (learnt && !aim ? seconds(anytime(random)) : std::chrono::seconds(300));
+    bool killed = false, finishing = false;
+    int reports = 0;
+    Clock::time_point finishingAt, lastReport = started;
+    std::string pending;
+    while (!killed) {
+      const auto now = Clock::now();
+      if (now >= deadline) {
+        ::kill(child, SIGKILL);
+        killed = true;
+        break;
+      }
+      pollfd fd{out[0], POLLIN, 0};
+      const int wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count());
+      if (::poll(&fd, 1, std::max(wait, 0)) <= 0) continue;
+      char buffer[4096];
+      const ssize_t n = ::read(out[0], buffer, sizeof buffer);
+      if (n <= 0) break;  // the child ended by itself: a failure
+      pending.append(buffer, static_cast<size_t>(n));
+      for (size_t eol; (eol = pending.find('\n')) != std::string::npos; pending.erase(0, eol + 1)) {
+        std::istringstream line(pending.substr(0, eol));
+        std::string word, hash;
+        line >> word >> hash;
+        const auto at = Clock::now();
+        if (word == "finishing") {
+          finishing = true;
+          finishingAt = at;
+          // A quarter of the aimed kills anywhere up to the report; the others in the flush.
+          if (aim && random() % 4 == 0) {
+            std::uniform_real_distribution<double> anywhere(0, untilFinished * 1.2);
+            deadline = finishingAt + seconds(anywhere(random));
+          }
+        } else if (word == "frame" && aim && finishing && pending.compare(eol - 5, 5, "flush") == 0) {
+          // The file is written in the later part of the frame, after the table's text is made
+          // (most of the frame with the sanitizers).
+          std::uniform_real_distribution<double> into(0.35 * flush, 1.0 * flush);
+          deadline = std::min(deadline, at + seconds(into(random)));
+        } else if (word == "finished") {
+          Reported play;
+          double flushTook = 0;
+          line >> play.stars >> play.records >> flushTook >> flushDelay;
+          reported[hash] = play;
+          ++finishes;
+          learn(flush, flushTook);
+          if (finishing) learn(untilFinished, std::chrono::duration<double>(at - finishingAt).count());
+          ++reports;
+          learn(reports == 1 ? firstReport : perPlay, std::chrono::duration<double>(at - lastReport).count());
+          lastReport = at;
+          finishing = false;
+          if (!learnt && reports == 2) {
+            learnt = true;
+            std::uniform_real_distribution<double> inThird(0, perPlay);
+            deadline = at + seconds(inThird(random));
+          }
+        }
+      }
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ::close(out[0]);
+    if (!killed || !WIFSIGNALED(status)) {
+      failure = "the game ended by itself (see " + work + "/child-stderr.txt)";
+      break;
+    }
+    aimed += aim ? 1 : 0;
+    afterFinishing += finishing ? 1 : 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
+      if (entry.path().filename().string().find(".tmp.") != std::string::npos) {
+        ++midFlush;
+        break;
+      }
+    }
+    failure = CheckStore(dataDir, reported);
+  }
+  if (failure.empty() && finishes < 2) failure = "the game finished no plays to check";
+  std::printf("crash test: %d kills (%d aimed at the end of a play, %d between the last answer and the report, "
+              "%d during a flush), %d finished plays reported over %zu levels, %s\n",
+              kills, aimed, afterFinishing, midFlush, finishes, reported.size(),
+              failure.empty() ? "none lost, none torn" : ("FAILED: " + failure).c_str());
+  if (failure.empty()) std::filesystem::remove_all(work);
+  return failure.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() == 4 && args[0] == "child")
+    return Child(args[1], static_cast<uint32_t>(std::stoul(args[2])), std::stod(args[3]));
+  int kills = 4;
+  uint32_t seed = 1;
+  for (size_t i = 0; i + 1 < args.size(); i += 2) {
+    if (args[i] == "--kills") kills = std::stoi(args[i + 1]);
+    if (args[i] == "--seed") seed = static_cast<uint32_t>(std::stoul(args[i + 1]));
+  }
+  return Test(kills, seed);
+}
