@@ -17,19 +17,7 @@ fail() {
 }
 
 # Waits up to $2 seconds for a probe line holding the text $1; prints the last such line.
-await_text() {
-  local prefix=$1 seconds=$2 line
-  for ((i = 0; i < seconds * 10; i++)); do
-    line=$(grep -F -- "$prefix" "$work/out" | tail -1 || true)
-    if [[ -n "$line" ]]; then
-      echo "$line"
-      return 0
-    fi
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before '$prefix'"
-    sleep 0.1
-  done
-  fail "no '$prefix' within $seconds s"
-}
+await_text() { await_last "$1" "$2" -F; }
 
 # The window point of a button: "X Y".
 button() { await_text "probe button $1 " 10 | awk '{print $4, $5}'; }
@@ -82,8 +70,5 @@ read -r _ _ wx2 wy2 < <(place wolvega)
 [[ "$wx2 $wy2" == "$wx1 $wy1" ]] || fail "after the restart Wolvega is at $wx2 $wy2, not $wx1 $wy1"
 stop_game
 if grep -q '^\[error\]' "$work/err"; then fail "errors in the log"; fi
-for png in dragged again; do
-  is_png "$work/$png.png" || fail "$png.png is no PNG"
-done
-if [[ -n "$keep" ]]; then cp "$work/dragged.png" "$work/again.png" "$keep/"; fi
+check_screenshots dragged again
 echo "PASS: Wolvega dragged from $wx0 $wy0 to $wx1 $wy1 and found there after a restart"

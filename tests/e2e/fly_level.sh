@@ -17,22 +17,6 @@ e2e_setup "$0" "$@"
 release_mouse() { xdotool mouseup 1 2>/dev/null || true; }
 trap 'release_mouse; e2e_cleanup' EXIT
 
-# Waits up to $2 seconds for a probe line starting with $1 (in the whole output); prints
-# the last such line.
-await_last() {
-  local prefix=$1 seconds=$2 line
-  for ((i = 0; i < seconds * 10; i++)); do
-    line=$(grep "^$prefix" "$work/out" | tail -1 || true)
-    if [[ -n "$line" ]]; then
-      echo "$line"
-      return 0
-    fi
-    kill -0 "$pid" 2>/dev/null || fail "the game ended before '$prefix'"
-    sleep 0.1
-  done
-  fail "no '$prefix' within $seconds s"
-}
-
 # A window point pulled inside the window, clear of its edges.
 inside() {
   local x=$1 y=$2
@@ -84,8 +68,5 @@ grep -q "^probe feedback Goed.$" "$work/out" || fail "no 'Goed.' for the place r
 if grep -q '^\[error\]' "$work/err"; then fail "errors in the log"; fi
 cmp -s "$work/flying.png" "$work/reached.png" && fail "the screenshots while flying and at the place are the same"
 
-for png in flying reached; do
-  is_png "$work/$png.png" || fail "$png.png is no PNG"
-done
-if [[ -n "$keep" ]]; then cp "$work/flying.png" "$work/reached.png" "$keep/"; fi
+check_screenshots flying reached
 echo "PASS: $name reached by mouse drag"

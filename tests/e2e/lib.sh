@@ -91,6 +91,26 @@ await() {
   fail "no '$prefix' within $seconds s"
 }
 
+# Waits up to $2 seconds for a probe line starting with $1 anywhere in the output (marks do
+# not count); prints the last such line. With -F as $3: a line holding the text $1 anywhere.
+await_last() {
+  local prefix=$1 seconds=$2 how=-G pattern="^$1" line
+  if [[ "${3:-}" == -F ]]; then
+    how=-F
+    pattern=$1
+  fi
+  for ((i = 0; i < seconds * 10; i++)); do
+    line=$(grep "$how" -e "$pattern" "$work/out" | tail -1 || true)
+    if [[ -n "$line" ]]; then
+      echo "$line"
+      return 0
+    fi
+    kill -0 "$pid" 2>/dev/null || fail "the game ended before '$prefix'"
+    sleep 0.1
+  done
+  fail "no '$prefix' within $seconds s"
+}
+
 click() {  # window-relative point; later awaits see only what comes after it
   mark=$(wc -l <"$work/out")
   xdotool mousemove --window "$win" "$1" "$2"
@@ -116,3 +136,15 @@ click_button() {
 }
 
 is_png() { [[ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" == "89504e470d0a1a0a" ]]; }
+
+# Fails unless each named screenshot ($work/NAME.png) is a PNG; then copies them into $keep
+# when that is set.
+check_screenshots() {
+  local png
+  for png in "$@"; do
+    is_png "$work/$png.png" || fail "$png.png is no PNG"
+  done
+  if [[ -n "$keep" ]]; then
+    for png in "$@"; do cp "$work/$png.png" "$keep/"; done
+  fi
+}

@@ -42,8 +42,5 @@ score=$(grep "^probe score" "$work/out" | tail -1)
 if grep -q '^\[error\]' "$work/err"; then fail "errors in the log"; fi
 cmp -s "$work/before.png" "$work/after.png" && fail "the screenshots before and after the answer are the same"
 
-for png in before after; do
-  is_png "$work/$png.png" || fail "$png.png is no PNG"
-done
-if [[ -n "$keep" ]]; then cp "$work/before.png" "$work/after.png" "$keep/"; fi
+check_screenshots before after
 echo "PASS: $feedback, $score"

@@ -226,18 +226,7 @@ TEST_F(FlyLevel, TheBorderLiesJustBeyondTheMapsOutermostPlaces) {
 // The end-to-end test's guide in a fly level: where the asked place is while the camera
 // follows the helicopter, again after it moved.
 TEST_F(FlyLevel, ProbeFollowsTheAskedPlaceInFlight) {
-  setenv("WL_PROBE", "1", 1);
-  GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
-  unsetenv("WL_PROBE");
-  SceneLoaderAsync::SetParam("level", "2,5", true);
-  engine->sceneManager().LoadSceneNow(GameScene::kName);
-  auto* probe = Find(GameScene::kGameLevel)->GetComponent<QuestionProbe>();
-  ASSERT_NE(probe, nullptr);
-  std::ostringstream out;
-  probe->out = &out;
-  Step();
-  level = Find(GameScene::kGameLevel)->GetComponent<GameLevel>();
-  quiz = Find(GameScene::kGameLevel)->GetComponent<QuestionManager>();
+  ASSERT_NO_FATAL_FAILURE(OpenWithProbe("2,5"));
   pilot = std::make_unique<Pilot>(*this);
   Wait(2.2f);
   Start();
@@ -249,10 +238,10 @@ TEST_F(FlyLevel, ProbeFollowsTheAskedPlaceInFlight) {
                         std::lround(at.y));
   };
   Step();
-  EXPECT_NE(out.str().find(reported()), std::string::npos) << out.str();
-  const size_t first = out.str().rfind("probe fly ");
+  EXPECT_NE(probeOut.str().find(reported()), std::string::npos) << probeOut.str();
+  const size_t first = probeOut.str().rfind("probe fly ");
   for (int i = 0; i < 60; ++i) pilot->Hold(pilot->Towards(ScreenOf(marker)));
-  const std::string text = out.str();
+  const std::string text = probeOut.str();
   const size_t last = text.rfind("probe fly ");
   ASSERT_GT(last, first) << "new reports while it flies";
   std::istringstream line(text.substr(last + 10));

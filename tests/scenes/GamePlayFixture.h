@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "quiz/components/UIMainAndSub.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
+#include "scenes/QuestionProbe.h"
 #include "scenes/SceneFixture.h"
 
 // The real game scene on one level, played through the real input path.
@@ -26,9 +28,31 @@ struct GamePlay : SceneFixture {
 
   // Opens the game scene with "level" = hash (none when empty) and waits for the camera.
   void Open(const std::string& hash) {
+    Load(hash, false);
+    if (!HasFatalFailure()) Wait(2.2f);  // the camera's move to the map
+  }
+  // Opens the game scene with the end-to-end test's guide on, its reports caught in probeOut
+  // from the first frame on; one frame is stepped, the camera is still moving.
+  void OpenWithProbe(const std::string& hash) { Load(hash, true); }
+
+  QuestionProbe* probe = nullptr;
+  std::ostringstream probeOut;
+
+  // Loads the game scene and steps its first frame. The probe is made only while WL_PROBE is
+  // set, so the variable is set just around making the scenes.
+  void Load(const std::string& hash, bool withProbe) {
+    if (withProbe) setenv("WL_PROBE", "1", 1);
     GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
+    if (withProbe) unsetenv("WL_PROBE");
     if (!hash.empty()) SceneLoaderAsync::SetParam("level", hash, true);
     engine->sceneManager().LoadSceneNow(GameScene::kName);
+    if (withProbe) {
+      GameObject* root = Find(GameScene::kGameLevel);
+      ASSERT_NE(root, nullptr);
+      probe = root->GetComponent<QuestionProbe>();
+      ASSERT_NE(probe, nullptr);
+      probe->out = &probeOut;
+    }
     Step();
     GameObject* root = Find(GameScene::kGameLevel);
     ASSERT_NE(root, nullptr);
@@ -36,7 +60,6 @@ struct GamePlay : SceneFixture {
     quiz = root->GetComponent<QuestionManager>();
     ASSERT_NE(level, nullptr);
     ASSERT_NE(quiz, nullptr);
-    Wait(2.2f);  // the camera's move to the map
   }
 
   GameObject& Object(const std::string& name) {

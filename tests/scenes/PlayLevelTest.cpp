@@ -183,37 +183,28 @@ namespace {
 
 // The end-to-end test's guide: where to tap, in window points, once the camera rests.
 TEST_F(PlayLevel, ProbeReportsWhereToTapAndWhatThePlayShows) {
-  setenv("WL_PROBE", "1", 1);
-  GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
-  unsetenv("WL_PROBE");
-  SceneLoaderAsync::SetParam("level", "3,1", true);
-  engine->sceneManager().LoadSceneNow(GameScene::kName);
-  auto* probe = Find(GameScene::kGameLevel)->GetComponent<QuestionProbe>();
-  ASSERT_NE(probe, nullptr);
-  std::ostringstream out;
-  probe->out = &out;
-  Step();
-  level = Find(GameScene::kGameLevel)->GetComponent<GameLevel>();
-  quiz = Find(GameScene::kGameLevel)->GetComponent<QuestionManager>();
+  ASSERT_NO_FATAL_FAILURE(OpenWithProbe("3,1"));
   Step(5);
   const Vector2 start = probe->ToWindow(Object("StartButton").GetComponent<UI::Graphic>()->screenBox().centre);
-  EXPECT_NE(out.str().find(Text::Format("probe start {0} {1}", std::lround(start.x), std::lround(start.y))),
-            std::string::npos)
-      << out.str();
+  EXPECT_NE(
+      probeOut.str().find(Text::Format("probe start {0} {1}", std::lround(start.x), std::lround(start.y))),
+      std::string::npos)
+      << probeOut.str();
   Start();
   ASSERT_TRUE(WaitForQuestion());
-  EXPECT_EQ(out.str().find("probe ask"), std::string::npos) << "only once the camera has rested half a second";
+  EXPECT_EQ(probeOut.str().find("probe ask"), std::string::npos)
+      << "only once the camera has rested half a second";
   Wait(3);
   MarkerControl* marker = Asked()->marker.get();
   const Vector2 at = probe->ToWindow(ScreenOf(*marker));
-  EXPECT_NE(out.str().find(Text::Format("probe ask {0} {1} {2}", ToString(marker->mapName), std::lround(at.x),
-                                        std::lround(at.y))),
+  EXPECT_NE(probeOut.str().find(Text::Format("probe ask {0} {1} {2}", ToString(marker->mapName),
+                                             std::lround(at.x), std::lround(at.y))),
             std::string::npos)
-      << out.str();
+      << probeOut.str();
   TapMarker(*marker);
   Step();
-  EXPECT_NE(out.str().find("probe feedback Goed.\n"), std::string::npos) << out.str();
-  EXPECT_NE(out.str().find("probe score 1/"), std::string::npos) << out.str();
+  EXPECT_NE(probeOut.str().find("probe feedback Goed.\n"), std::string::npos) << probeOut.str();
+  EXPECT_NE(probeOut.str().find("probe score 1/"), std::string::npos) << probeOut.str();
 }
 
 }  // namespace

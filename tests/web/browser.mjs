@@ -118,6 +118,21 @@ export class Probe {
   }
 }
 
+// Runs a browser test's steps and closes the browser and the server whatever happens: PASS
+// (with the note the steps return, if any), or FAIL with the reason and exit code 1.
+export async function run(browser, server, steps) {
+  try {
+    const note = await steps();
+    console.log(note ? `PASS (${note})` : 'PASS');
+  } catch (error) {
+    console.log('FAIL: ' + error.message);
+    process.exitCode = 1;
+  } finally {
+    await browser.close();
+    server.close();
+  }
+}
+
 export function check(ok, what) {
   if (!ok) throw new Error(what);
 }

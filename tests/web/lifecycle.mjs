@@ -3,7 +3,7 @@
 // game (Enter starts a level, as its button does); two fingers spread apart zoom the map in. Headless chromium never hides a tab, so
 // the page is told so as a browser tells it: the visibility state and its event.
 //   node tests/web/lifecycle.mjs SITE_FOLDER
-import { open, Probe, check } from './browser.mjs';
+import { open, Probe, check, run } from './browser.mjs';
 
 const [site] = process.argv.slice(2);
 if (!site) {
@@ -23,7 +23,7 @@ function countFrames() {
 }
 const frames = (page) => page.evaluate(() => window.wlFrameCount);
 
-try {
+await run(browser, server, async () => {
   const context = await browser.newContext({ viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true });
   await context.addInitScript(countFrames);
   const page = await context.newPage();
@@ -84,11 +84,4 @@ try {
   check(probe.errors.length === 0, 'errors on the page:\n  ' + probe.errors.join('\n  '));
   console.log(`hidden: stores written, ${hiddenFrames} frames, sound suspended; shown: frames again`);
   await context.close();
-  console.log('PASS');
-} catch (error) {
-  console.log('FAIL: ' + error.message);
-  process.exitCode = 1;
-} finally {
-  await browser.close();
-  server.close();
-}
+});

@@ -6,7 +6,7 @@
 //   node tests/web/play.mjs SITE_FOLDER SCREENSHOT_FOLDER
 import fs from 'node:fs';
 import path from 'node:path';
-import { open, Probe, check } from './browser.mjs';
+import { open, Probe, check, run } from './browser.mjs';
 
 const [site, shots] = process.argv.slice(2);
 if (!site || !shots) {
@@ -38,7 +38,7 @@ async function answerFirst(page, probe, input) {
   console.log(`  ${place.name} at ${place.x},${place.y}: ${score.replace('probe score ', '')}, Goed.`);
 }
 
-try {
+await run(browser, server, async () => {
   // A phone: 360 by 640 points at two pixels a point, touch only.
   const phone = await browser.newContext({
     viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
@@ -119,11 +119,5 @@ try {
   check(mouse.errors.length === 0, 'errors on the desktop page:\n  ' + mouse.errors.join('\n  '));
   console.log('desktop window: answered with the mouse');
   await desktop.close();
-  console.log(`PASS (screenshots in ${shots})`);
-} catch (error) {
-  console.log('FAIL: ' + error.message);
-  process.exitCode = 1;
-} finally {
-  await browser.close();
-  server.close();
-}
+  return `screenshots in ${shots}`;
+});

@@ -2,7 +2,7 @@
 // off (as in some private windows). The game starts, a flush fails, the player reads once why
 // in Dutch, and the play goes on in memory.
 //   node tests/web/storage.mjs SITE_FOLDER
-import { open, Probe, check } from './browser.mjs';
+import { open, Probe, check, run } from './browser.mjs';
 
 const [site] = process.argv.slice(2);
 if (!site) {
@@ -33,7 +33,7 @@ const cases = [
   },
 ];
 
-try {
+await run(browser, server, async () => {
   for (const c of cases) {
     const context = await browser.newContext({ viewport: { width: 360, height: 640 }, hasTouch: true, isMobile: true });
     await context.addInitScript(c.script);
@@ -62,11 +62,4 @@ try {
     console.log(`${c.name}: told once ("${notices[0].slice(0, 60)}..."), played on`);
     await context.close();
   }
-  console.log('PASS');
-} catch (error) {
-  console.log('FAIL: ' + error.message);
-  process.exitCode = 1;
-} finally {
-  await browser.close();
-  server.close();
-}
+});

@@ -32,16 +32,10 @@ void LineRenderer2D::Render(const WorldView& view, Renderer& renderer) {
   const bool laidOut = projected_ && plane == plane_ && color == builtColor_;
   if (plane.axisX.z == 0 && plane.axisY.z == 0) {
     if (!laidOut) Place(plane);
-    const float d = plane.origin.z - view.cameraPosition.z;
-    if (placed_.empty() || d < view.nearClip || d > view.farClip) return;
-    // The same arithmetic as WorldView::Project, once for the whole band.
-    const float halfW = 0.5f * view.pixelWidth, halfH = 0.5f * view.pixelHeight;
-    MeshTransform t;
-    t.scale = {halfW / (d * view.tanHalfWidth), halfH / (d * view.tanHalfHeight)};
-    t.offset = {halfW - view.cameraPosition.x * t.scale.x, halfH - view.cameraPosition.y * t.scale.y};
-    const Vector2 lo = t.Apply(placedLo_), hi = t.Apply(placedHi_);
-    if (hi.x < 0 || lo.x > view.pixelWidth || hi.y < 0 || lo.y > view.pixelHeight) return;
-    renderer.DrawMesh({placed_, indices_, t, content_});
+    if (placed_.empty()) return;
+    const std::optional<MeshTransform> t = view.FlatPlaneProjection(plane.origin.z);
+    if (!t || !view.BoxOnScreen(t->Apply(placedLo_), t->Apply(placedHi_))) return;
+    renderer.DrawMesh({placed_, indices_, *t, content_});
     return;
   }
   if (!laidOut || !(view == view_)) Project(view, plane);
@@ -97,5 +91,5 @@ void LineRenderer2D::Project(const WorldView& view, const PlaneTransform& plane)
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
     screen_[i] = {p, color};
   }
-  visible_ = hi.x >= 0 && lo.x <= view.pixelWidth && hi.y >= 0 && lo.y <= view.pixelHeight;
+  visible_ = view.BoxOnScreen(lo, hi);
 }

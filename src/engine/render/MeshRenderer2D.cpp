@@ -51,17 +51,11 @@ void MeshRenderer2D::PlaceOnPlane() {
 }
 
 void MeshRenderer2D::DrawFlat(const WorldView& view, Renderer& renderer) {
-  const float d = flatZ_ - view.cameraPosition.z;
-  if (placed_.empty() || d < view.nearClip || d > view.farClip) return;
-  // Same arithmetic as WorldView::Project, with the per-vertex division taken out: the
-  // backend gets the world vertices and one scale and offset per axis.
-  const float halfW = 0.5f * view.pixelWidth, halfH = 0.5f * view.pixelHeight;
-  MeshTransform t;
-  t.scale = {halfW / (d * view.tanHalfWidth), halfH / (d * view.tanHalfHeight)};
-  t.offset = {halfW - view.cameraPosition.x * t.scale.x, halfH - view.cameraPosition.y * t.scale.y};
-  const Vector2 lo = t.Apply(placedLo_), hi = t.Apply(placedHi_);
-  if (hi.x < 0 || lo.x > view.pixelWidth || hi.y < 0 || lo.y > view.pixelHeight) return;
-  renderer.DrawMesh({placed_, mesh->indices, t, content_});
+  if (placed_.empty()) return;
+  // The backend gets the world vertices and one scale and offset per axis.
+  const std::optional<MeshTransform> t = view.FlatPlaneProjection(flatZ_);
+  if (!t || !view.BoxOnScreen(t->Apply(placedLo_), t->Apply(placedHi_))) return;
+  renderer.DrawMesh({placed_, mesh->indices, *t, content_});
 }
 
 void MeshRenderer2D::Rebuild(const WorldView& view) {
@@ -98,6 +92,5 @@ void MeshRenderer2D::Rebuild(const WorldView& view) {
       }
     }
   }
-  onScreen_ = hi.x >= 0 && lo.x <= view.pixelWidth && hi.y >= 0 && lo.y <= view.pixelHeight &&
-              (allProjected_ || !indices_.empty());
+  onScreen_ = view.BoxOnScreen(lo, hi) && (allProjected_ || !indices_.empty());
 }

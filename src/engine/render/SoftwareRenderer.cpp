@@ -247,9 +247,7 @@ void SoftwareRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 
 
 const RasterImage* SoftwareRenderer::TextImageFor(std::string_view text, int pixelSize, bool bold) {
   if (text.empty()) return nullptr;
-  auto it = texts_.find(TextKeyView{text, pixelSize, bold});
-  if (it == texts_.end()) it = texts_.emplace(TextKey{std::string(text), pixelSize, bold}, TextImage{}).first;
-  TextImage& entry = it->second;
+  TextImage& entry = FindOrAddText(texts_, text, pixelSize, bold);
   entry.lastUsed = frame_;
   if (!entry.rendered) {
     // Tried once: a text that cannot be drawn is not tried again every frame.

@@ -10,6 +10,7 @@
 #include "engine/render/SoftRaster.h"
 #include "engine/render/SpriteMeshCache.h"
 #include "engine/render/SpriteRasterCache.h"
+#include "engine/render/TextCacheKey.h"
 #include "engine/render/TextLayout.h"
 
 // What the software renderer needs of a font backend: metrics, and a line of text as white
@@ -68,25 +69,6 @@ class SoftwareRenderer : public Renderer {
     std::span<const uint32_t> indices;
     uint64_t content;
   };
-  struct TextKey {
-    std::string text;
-    int size;
-    bool bold;
-  };
-  struct TextKeyView {
-    std::string_view text;
-    int size;
-    bool bold;
-  };
-  struct TextLess {
-    using is_transparent = void;
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-      if (a.size != b.size) return a.size < b.size;
-      if (a.bold != b.bold) return a.bold < b.bold;
-      return std::string_view(a.text) < std::string_view(b.text);
-    }
-  };
   struct TextImage {
     RasterImage image;
     bool rendered = false;
@@ -141,7 +123,7 @@ class SoftwareRenderer : public Renderer {
   SpriteMeshCache meshes_;
   SpriteRasterCache rasters_;
   std::vector<Vertex2D> scratch_;
-  std::map<TextKey, TextImage, TextLess> texts_;
+  TextCacheMap<TextImage> texts_;
   std::map<const PixelImage*, std::pair<std::shared_ptr<const PixelImage>, RasterImage>> pixelImages_;
   TextLayout layout_;
   int64_t frame_ = 0;

@@ -15,7 +15,7 @@ const SpriteMeshCache::Mesh* SpriteMeshCache::Get(const Sprite& sprite, Vector2 
     if (it == meshes_.end()) it = meshes_.emplace(key, Entry{}).first;
     tessellator_.Tessellate(sprite, {0, 0}, canonical, 0, Color::white());
     Entry& entry = it->second;
-    entry.fingerprint = {sprite.name, sprite.shapes.size(), sprite.size};
+    entry.fingerprint = SpriteFingerprint::Of(sprite);
     Mesh& mesh = entry.mesh;
     mesh.size = canonical;
     mesh.vertices.assign(tessellator_.vertices().begin(), tessellator_.vertices().end());

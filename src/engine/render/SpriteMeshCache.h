@@ -7,6 +7,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFingerprint.h"
 #include "engine/render/SpriteRasterCache.h"
 #include "engine/render/SpriteTessellator.h"
 
@@ -44,15 +45,9 @@ class SpriteMeshCache {
   static constexpr int64_t kKeepFrames = 600;
 
  private:
-  struct Fingerprint {
-    std::string name;
-    size_t shapeCount = 0;
-    Vector2 size;
-    bool Matches(const Sprite& s) const { return name == s.name && shapeCount == s.shapes.size() && size == s.size; }
-  };
   struct Entry {
     Mesh mesh;
-    Fingerprint fingerprint;
+    SpriteFingerprint fingerprint;
   };
   using Key = std::tuple<const Sprite*, int, int>;
 

@@ -73,7 +73,7 @@ const SpriteRasterCache::Raster* SpriteRasterCache::Get(const Sprite& sprite, Ve
     if (churn.count >= kChurnLimit) return nullptr;
     ++churn.count;
     Entry entry;
-    entry.fingerprint = {sprite.name, sprite.shapes.size(), sprite.size};
+    entry.fingerprint = SpriteFingerprint::Of(sprite);
     it = rasters_.emplace(key, std::move(entry)).first;
     Make(it->second.raster, sprite, size, triangles);
   }

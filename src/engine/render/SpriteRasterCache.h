@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SoftRaster.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFingerprint.h"
 
 // A vector sprite's triangles around its centre at `size` pixels, y up, untinted (what a
 // backend tessellates once per sprite and detail class).
@@ -59,16 +60,9 @@ class SpriteRasterCache {
   static constexpr int64_t kKeepFrames = 600;
 
  private:
-  // What a sprite looked like, to notice another sprite at a freed address.
-  struct Fingerprint {
-    std::string name;
-    size_t shapeCount = 0;
-    Vector2 size;
-    bool Matches(const Sprite& s) const { return name == s.name && shapeCount == s.shapes.size() && size == s.size; }
-  };
   struct Entry {
     Raster raster;
-    Fingerprint fingerprint;
+    SpriteFingerprint fingerprint;
   };
   // Rasters made for a sprite lately: many in a short time mean its size is animated.
   struct Churn {

@@ -24,3 +24,14 @@ bool WorldView::Project(Vector3 world, Vector2& screen, float& pixelsPerUnit) co
   pixelsPerUnit = pixelHeight / (2 * d * tanHalfHeight);
   return true;
 }
+
+std::optional<MeshTransform> WorldView::FlatPlaneProjection(float planeZ) const {
+  const float d = planeZ - cameraPosition.z;
+  if (d < nearClip || d > farClip) return std::nullopt;
+  // Project's arithmetic with the per-point division taken out.
+  const float halfW = 0.5f * pixelWidth, halfH = 0.5f * pixelHeight;
+  MeshTransform t;
+  t.scale = {halfW / (d * tanHalfWidth), halfH / (d * tanHalfHeight)};
+  t.offset = {halfW - cameraPosition.x * t.scale.x, halfH - cameraPosition.y * t.scale.y};
+  return t;
+}

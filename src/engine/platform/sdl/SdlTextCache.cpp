@@ -14,10 +14,9 @@ SdlTextCache::~SdlTextCache() {
 }
 
 SdlTextCache::Entry& SdlTextCache::Find(std::string_view text, int pixelSize, bool bold) {
-  auto it = entries_.find(KeyView{text, pixelSize, bold});
-  if (it == entries_.end()) it = entries_.emplace(Key{std::string(text), pixelSize, bold}, Entry{}).first;
-  it->second.lastUsed = frame_;
-  return it->second;
+  Entry& entry = FindOrAddText(entries_, text, pixelSize, bold);
+  entry.lastUsed = frame_;
+  return entry;
 }
 
 const SdlTextCache::Entry* SdlTextCache::Get(std::string_view text, int pixelSize, bool bold) {

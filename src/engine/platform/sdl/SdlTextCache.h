@@ -1,9 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/render/TextCacheKey.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -40,31 +41,11 @@ class SdlTextCache {
   static constexpr size_t kSoftLimit = 1024;
 
  private:
-  struct Key {
-    std::string text;
-    int size;
-    bool bold;
-  };
-  struct KeyView {
-    std::string_view text;
-    int size;
-    bool bold;
-  };
-  struct Less {
-    using is_transparent = void;
-    template <class A, class B>
-    bool operator()(const A& a, const B& b) const {
-      if (a.size != b.size) return a.size < b.size;
-      if (a.bold != b.bold) return a.bold < b.bold;
-      return std::string_view(a.text) < std::string_view(b.text);
-    }
-  };
-
   Entry& Find(std::string_view text, int pixelSize, bool bold);
 
   SDL_Renderer* renderer_;
   SdlFonts& fonts_;
-  std::map<Key, Entry, Less> entries_;
+  TextCacheMap<Entry> entries_;
   std::string scratch_;  // null-terminated copy for SDL_ttf
   int64_t frame_ = 0;
 };
