@@ -30,8 +30,8 @@ class Canvas : public Component {
   // The canvas's size in canvas units for the current screen.
   Vector2 size() const;
   // Sizes the canvas to the screen and places every layout rectangle below it, hidden ones
-  // included (their positions are read while hidden).
-  void UpdateLayout();
+  // included unless told otherwise (their positions are read while hidden).
+  void UpdateLayout(bool hiddenToo = true);
   // A screen point in canvas units from the canvas's lower-left corner.
   Vector2 ScreenToCanvas(Vector2 screen) const;
   // Only a canvas without a canvas above it lays out and draws its tree (a canvas below
