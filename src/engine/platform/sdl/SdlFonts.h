@@ -1,11 +1,10 @@
 #pragma once
-#include <map>
 #include <string>
-#include <utility>
 
 typedef struct _TTF_Font TTF_Font;
 
-// The text fonts at every size asked for, opened on first use. Sizes are whole pixels.
+// The regular and bold text fonts, opened on first use and set to the size asked for. Sizes
+// are whole pixels; a font handed out is at the size asked for until the next Get.
 class SdlFonts {
  public:
   static constexpr int kMinSize = 1;
@@ -26,7 +25,12 @@ class SdlFonts {
 
  private:
   std::string regularPath_, boldPath_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  struct Face {
+    TTF_Font* font = nullptr;
+    int size = 0;
+    bool tried = false;
+  };
+  Face faces_[2];  // regular, bold
   bool reported_ = false;
   bool ttfStarted_ = false;
 };
