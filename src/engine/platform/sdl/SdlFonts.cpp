@@ -70,3 +70,12 @@ TTF_Font* SdlFonts::Get(int pixelSize, bool bold) {
   }
   return face.font;
 }
+
+int SdlFonts::Height(int pixelSize, bool bold) {
+  const auto key = std::make_pair(pixelSize, bold);
+  if (auto it = heights_.find(key); it != heights_.end()) return it->second;
+  TTF_Font* font = Get(pixelSize, bold);
+  const int height = font ? TTF_FontHeight(font) : 0;
+  if (font) heights_.emplace(key, height);
+  return height;
+}

@@ -1,5 +1,7 @@
 #pragma once
+#include <map>
 #include <string>
+#include <utility>
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -20,6 +22,9 @@ class SdlFonts {
 
   // Null when the font file is missing or unreadable (reported once).
   TTF_Font* Get(int pixelSize, bool bold);
+  // The font's line height at that size (0 without a font), kept once asked: asking again
+  // does not resize the font.
+  int Height(int pixelSize, bool bold);
   bool available() const { return !regularPath_.empty(); }
   static int ClampSize(float size);
 
@@ -31,6 +36,7 @@ class SdlFonts {
     bool tried = false;
   };
   Face faces_[2];  // regular, bold
+  std::map<std::pair<int, bool>, int> heights_;
   bool reported_ = false;
   bool ttfStarted_ = false;
 };
