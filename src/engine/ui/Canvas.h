@@ -16,8 +16,9 @@ enum class ScreenMatchMode {
 // A screen overlay on a UI object (one made with CreateUIObject). It scales the
 // reference resolution to the window, so a layout authored for a portrait phone also works
 // in landscape and on the desktop: its rectangle is the screen in canvas units, and the
-// RectTransforms below it are placed from their anchors every frame. Canvases are drawn
-// over the world, lower sortingOrder first, equal orders in creation order.
+// RectTransforms below it are placed from their anchors every frame (the hidden ones when
+// anything changes: UISystem). Canvases are drawn over the world, lower sortingOrder first,
+// equal orders in creation order.
 class Canvas : public Component {
  public:
   Vector2 referenceResolution{1080, 1920};
