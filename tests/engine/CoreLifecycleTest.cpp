@@ -244,3 +244,31 @@ TEST(TransformTest, WorldPositionFollowsParentsAndSetParentCanKeepIt) {
   child.transform().setPosition({5, 5, 0});
   EXPECT_NEAR(child.transform().localPosition.x, 5, 1e-4);
 }
+
+// Renderers take their plane from TransformPoints; it must be TransformPoint to the bit, or
+// a renderer whose plane is compared with the last one would see moves that never happened.
+TEST(TransformTest, TransformPointsMatchesTransformPointExactly) {
+  Engine engine;
+  engine.sceneManager().Register("S", [](Scene&) {});
+  engine.sceneManager().LoadSceneNow("S");
+  Scene& s = *engine.sceneManager().activeScene();
+  auto& root = s.CreateGameObject("root");
+  root.transform().localPosition = {3.3f, -1.7f, 0.25f};
+  root.transform().localScale = {1.7f, 0.6f, 1};
+  root.transform().localEulerAngles = {0, 0, 33.3f};
+  auto& mid = s.CreateGameObject("mid", &root.transform());
+  mid.transform().localPosition = {-0.1f, 7, 0};
+  auto& leaf = s.CreateGameObject("leaf", &mid.transform());
+  leaf.transform().localScale = {0.37f, -2.1f, 1};
+  leaf.transform().localEulerAngles = {0, 0, -121};
+  leaf.transform().localPosition = {0.5f, 0.125f, -1};
+  const Vector3 local[3] = {{0, 0, 0}, {1, 0, 0}, {0.3f, -4.5f, 2}};
+  Vector3 points[3] = {local[0], local[1], local[2]};
+  leaf.transform().TransformPoints(points);
+  for (int i = 0; i < 3; ++i) {
+    const Vector3 one = leaf.transform().TransformPoint(local[i]);
+    EXPECT_EQ(points[i].x, one.x) << i;
+    EXPECT_EQ(points[i].y, one.y) << i;
+    EXPECT_EQ(points[i].z, one.z) << i;
+  }
+}

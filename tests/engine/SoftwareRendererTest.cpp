@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -201,4 +202,38 @@ TEST_F(SoftwareRendererTest, PicturesAreKeptPerSizeButNotForAScaleAnimation) {
   EXPECT_LE(renderer.spriteRasters().made(), 7);
 }
 
+}  // namespace
+
+namespace {
+// A picture wholly outside the canvas or the clip is not made; one that reaches in by a
+// pixel is, and draws what lies inside.
+TEST_F(SoftwareRendererTest, PicturesOutsideTheCanvasOrClipAreNotMade) {
+  const Sprite panel = PanelSprite(false);  // 64 x 64: a picture of 66 x 66 pixels
+  struct Case {
+    Vector2 centre;
+    bool clip;
+    int made;
+  };
+  const Case cases[] = {
+      {{-33.6f, 100}, false, 0}, {{-32, 100}, false, 1},  // left edge
+      {{233, 100}, false, 0},    {{232, 100}, false, 1},  // right edge
+      {{100, -33}, false, 0},    {{100, -32}, false, 1},  // bottom (y up)
+      {{100, 234}, false, 0},    {{100, 232}, false, 1},  // top
+      {{20, 20}, true, 0},       {{100, 100}, true, 1},   // a clip of 100..150 each way
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.centre.x) + ", " + std::to_string(c.centre.y));
+    SoftwareRenderer r(text);
+    r.BeginFrame(200, 200, 1, Color::black());
+    if (c.clip) r.PushClip({100, 100, 50, 50});
+    r.DrawSprite(panel, c.centre, {64, 64}, 0, Color::white());
+    if (c.clip) r.PopClip();
+    r.EndFrame();
+    EXPECT_EQ(r.spriteRasters().made(), c.made);
+  }
+  renderer.BeginFrame(200, 200, 1, Color::black());
+  renderer.DrawSprite(panel, {-20, 100}, {64, 64}, 0, Color::white());
+  renderer.EndFrame();
+  EXPECT_NE(Pixel(renderer, 5, 100), Pixel(renderer, 150, 100)) << "the part that reaches in is drawn";
+}
 }  // namespace

@@ -155,6 +155,38 @@ TEST_F(UiFixture, WorldPositionWritesOnUiObjectsSurviveTheLayout) {
   EXPECT_FLOAT_EQ(line.rectTransform()->anchoredPosition.x, 50);
 }
 
+// Steady frames pass hidden objects over; their places must still follow the screen and
+// their own settings whenever anything changes, and be right again when they are shown.
+TEST_F(UiFixture, HiddenPanelsKeepTheirPlacesAcrossScreenChangesAndShowWhereTheyBelong) {
+  auto& panel = Box("panel", {0, -20}, {600, 200});
+  panel.rectTransform()->anchorMin = panel.rectTransform()->anchorMax = {1, 1};
+  panel.rectTransform()->pivot = {1, 1};
+  auto& button = Box("button", {-100, 0}, {100, 100}, &panel.transform());
+  button.AddComponent<UI::Image>();
+  auto topRight = [&] { return panel.transform().TransformPoint({0, 0, 0}); };  // the pivot, no layout asked
+  Frame();
+  panel.SetActive(false);
+  Frame();
+  Frame();
+  EXPECT_NEAR(topRight().x, 1080, 0.01f);
+  engine.screen() = {1920, 1080, 1};
+  Frame();
+  EXPECT_NEAR(topRight().x, 1920, 0.01f) << "read while hidden, after the screen turned";
+  EXPECT_NEAR(topRight().y, 1080 - 20 * 0.5625f, 0.01f);
+
+  // Changed while hidden (a slide by localPosition, as a tween makes, and a new place), then shown.
+  Frame();
+  button.transform().localPosition.y -= 40;
+  button.rectTransform()->anchoredPosition.x = -300;
+  panel.SetActive(true);
+  Frame();
+  const Vector3 centre = button.transform().TransformPoint({0, 0, 0});  // as the frame drew it
+  // The panel's middle is 300 and 100 canvas units in from its top-right corner.
+  EXPECT_NEAR(centre.x, 1920 - (300 + 300) * 0.5625f, 0.01f);
+  EXPECT_NEAR(centre.y, 1080 - (20 + 100 + 40) * 0.5625f, 0.01f);
+  EXPECT_FLOAT_EQ(button.rectTransform()->anchoredPosition.y, -40) << "the slide is kept";
+}
+
 TEST_F(UiFixture, LaterCanvasDrawsOnTopAndSortingOrderWins) {
   auto& overlay = scene->CreateUIObject("Overlay");
   overlay.AddComponent<UI::Canvas>().sortingOrder = -1;

@@ -5,8 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 #include "OffscreenPixels.h"
+#include "engine/platform/sdl/AssetFolder.h"
+#include "engine/platform/sdl/SdlFonts.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -195,6 +200,47 @@ TEST(SdlRendererTest, FontsHaveEveryDutchLetter) {
     for (Uint32 cp : {0xE2u, 0xEAu, 0xEBu, 0xE9u, 0xE8u, 0xEFu, 0xF6u, 0xFCu, 0xF3u, 0xE1u, 0xE7u, 0x133u, 0x132u,
                       0x20ACu, 0x2019u})
       EXPECT_TRUE(TTF_GlyphIsProvided32(font, cp)) << std::hex << cp << (boldFace ? " bold" : "");
+  }
+}
+
+// The fonts are resized between texts of different sizes; every text must measure and look
+// as it does in a font opened at its size alone.
+TEST(SdlRendererTest, TextsAtChangingSizesComeOutAsInAFontOfTheirOwnSize) {
+  SdlFonts fonts;
+  ASSERT_TRUE(fonts.available());
+  const std::string path = AssetFolder::Find("fonts/DejaVuSans.ttf");
+  ASSERT_FALSE(path.empty());
+  auto pixels = [](TTF_Font* font, const char* text) {
+    std::vector<uint8_t> out;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text, SDL_Color{255, 255, 255, 255});
+    if (!s) return out;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (!argb) return out;
+    for (int y = 0; y < argb->h; ++y) {
+      const auto* row = static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch;
+      out.insert(out.end(), row, row + argb->w * 4);
+    }
+    SDL_FreeSurface(argb);
+    return out;
+  };
+  const char* text = "Waar ligt 's-Hertogenbosch? AVA";
+  for (int size : {40, 13, 40, 27, 13}) {
+    SCOPED_TRACE(size);
+    TTF_Font* own = TTF_OpenFont(path.c_str(), size);
+    ASSERT_NE(own, nullptr);
+    TTF_SetFontHinting(own, TTF_HINTING_NONE);
+    int ownW = 0, ownH = 0, w = 0, h = 0;
+    TTF_SizeUTF8(own, text, &ownW, &ownH);
+    const std::vector<uint8_t> ownPixels = pixels(own, text);
+    TTF_CloseFont(own);
+    TTF_Font* font = fonts.Get(size, false);
+    ASSERT_NE(font, nullptr);
+    EXPECT_EQ(TTF_FontHeight(font), ownH);
+    TTF_SizeUTF8(font, text, &w, &h);
+    EXPECT_EQ(w, ownW);
+    EXPECT_EQ(h, ownH);
+    EXPECT_TRUE(pixels(font, text) == ownPixels);
   }
 }
 

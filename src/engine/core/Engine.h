@@ -88,6 +88,8 @@ class Engine {
   // or scene, or a scene is replaced: a per-frame walk may keep its list of objects or
   // components while it stays the same (activity and enabled state it still reads live).
   uint64_t structureVersion() const { return structureVersion_; }
+  // Changes whenever an object is shown or hidden (SetActive).
+  uint64_t activityVersion() const { return activityVersion_; }
 
   template <typename F>
   void ForEachObject(F&& f) const {
@@ -112,6 +114,7 @@ class Engine {
   std::unique_ptr<SceneManager> sceneManager_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   uint64_t structureVersion_ = 0;
+  uint64_t activityVersion_ = 0;
   FrameRequests frameRequests_;
   std::vector<Component*> frameComponents_;  // every component of the scenes, in walking order
   uint64_t frameComponentsVersion_ = ~uint64_t{0};

@@ -20,6 +20,7 @@ void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   const bool wasActive = activeInHierarchy_;
   activeSelf_ = value;
+  ++engine().activityVersion_;
   engine().RequestFrame();  // shown or hidden: the picture changes, its components wake
   OnHierarchyActiveMaybeChanged(wasActive);
 }

@@ -9,11 +9,12 @@
 namespace {
 constexpr float kDegToRad = 0.017453292f;
 
+Vector3 Turn(Vector3 v, float c, float s) { return {v.x * c - v.y * s, v.x * s + v.y * c, v.z}; }
+
 Vector3 RotateZ(Vector3 v, float degrees) {
   if (degrees == 0) return v;
   const float r = degrees * kDegToRad;
-  const float c = std::cos(r), s = std::sin(r);
-  return {v.x * c - v.y * s, v.x * s + v.y * c, v.z};
+  return Turn(v, std::cos(r), std::sin(r));
 }
 }  // namespace
 
@@ -51,6 +52,19 @@ Vector3 Transform::TransformPoint(Vector3 local) const {
   const Vector3 scaled{local.x * localScale.x, local.y * localScale.y, local.z * localScale.z};
   const Vector3 inParent = RotateZ(scaled, localEulerAngles.z) + localPosition;
   return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+void Transform::TransformPoints(Vector3 (&points)[3]) const {
+  for (const Transform* t = this; t; t = t->parent_) {
+    const Vector3 s = t->localScale;
+    const float degrees = t->localEulerAngles.z;
+    const float r = degrees * kDegToRad;
+    const float c = degrees == 0 ? 1.0f : std::cos(r), sn = degrees == 0 ? 0.0f : std::sin(r);
+    for (Vector3& p : points) {
+      const Vector3 scaled{p.x * s.x, p.y * s.y, p.z * s.z};
+      p = (degrees == 0 ? scaled : Turn(scaled, c, sn)) + t->localPosition;
+    }
+  }
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {

@@ -49,6 +49,9 @@ class Transform {
   WorldPose worldPose() const;
 
   Vector3 TransformPoint(Vector3 local) const;
+  // Three points at once in one walk up the parents, each as TransformPoint gives it (every
+  // flat renderer asks for its plane each frame).
+  void TransformPoints(Vector3 (&points)[3]) const;
   Vector3 InverseTransformPoint(Vector3 world) const;
 
  private:

@@ -26,9 +26,11 @@ void Mesh2D::AddConvexPolygon(const std::vector<Vector2>& polygon, Color color) 
 }
 
 PlaneTransform PlaneTransform::Of(const Transform& transform) {
+  Vector3 points[3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  transform.TransformPoints(points);
   PlaneTransform p;
-  p.origin = transform.TransformPoint({0, 0, 0});
-  p.axisX = transform.TransformPoint({1, 0, 0}) - p.origin;
-  p.axisY = transform.TransformPoint({0, 1, 0}) - p.origin;
+  p.origin = points[0];
+  p.axisX = points[1] - p.origin;
+  p.axisY = points[2] - p.origin;
   return p;
 }

@@ -195,6 +195,19 @@ void SoftwareRenderer::DrawRaster(const SpriteRasterCache::Raster& raster, Vecto
   }
 }
 
+bool SoftwareRenderer::RasterOffCanvas(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation) const {
+  // Only an upright picture stays inside its box (DrawRaster's); a label's text may not.
+  if (rotation != 0) return false;
+  for (const SpriteShape& shape : sprite.shapes) {
+    if (shape.kind == SpriteShape::Kind::Label) return false;
+  }
+  const int w = SpriteRasterCache::PixelsFor(size.x), h = SpriteRasterCache::PixelsFor(size.y);
+  if (w > SpriteRasterCache::kMaxSide || h > SpriteRasterCache::kMaxSide) return false;
+  const int x0 = Round(centre.x - static_cast<float>(w) * 0.5f);
+  const int y0 = Round(FlipY(centre.y) - static_cast<float>(h) * 0.5f);
+  return IntRect{x0, y0, x0 + w, y0 + h}.Intersect(canvas_.clip()).empty();
+}
+
 void SoftwareRenderer::DrawSpriteTriangles(const SpriteMeshCache::Mesh& mesh, Vector2 centre, Vector2 size,
                                            float rotation, Color tint) {
   const float fx = size.x / mesh.size.x, fy = size.y / mesh.size.y;
@@ -224,6 +237,7 @@ void SoftwareRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 
     }
     return;
   }
+  if (RasterOffCanvas(sprite, centre, size, rotation)) return;
   const SpriteMeshCache::Mesh* mesh = meshes_.Get(sprite, size);
   if (!mesh) return;
   if (!mesh->vertices.empty()) {

@@ -76,6 +76,9 @@ class SoftwareRenderer : public Renderer {
   };
 
   // Draws what is owed before any other drawing: the clear and the collected meshes.
+  // Whether the sprite's picture would fall wholly outside the clip: then it is neither
+  // tessellated nor made (a sprite sliding in from off screen is made when it arrives).
+  bool RasterOffCanvas(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation) const;
   void Settle();
   void FlushLayer();
   void RenderLayer(const MeshTransform& transform, bool withMargin);

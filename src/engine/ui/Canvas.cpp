@@ -10,14 +10,15 @@
 namespace UI {
 namespace {
 // Down the tree with each parent's rectangle worked out once (null: the parent has none).
-void LayOut(Transform& t, const Rect* rect) {
+void LayOut(Transform& t, const Rect* rect, bool hiddenToo) {
   for (Transform* child : t.children()) {
+    if (!hiddenToo && !child->gameObject().activeSelf()) continue;
     if (auto* rt = child->gameObject().rectTransform()) {
       rt->ApplyLayoutWithin(rect);
       const Rect own = rt->RectWithin(rect);
-      LayOut(*child, &own);
+      LayOut(*child, &own, hiddenToo);
     } else {
-      LayOut(*child, nullptr);
+      LayOut(*child, nullptr, hiddenToo);
     }
   }
 }
@@ -44,7 +45,7 @@ Vector2 Canvas::size() const {
   return {static_cast<float>(s.width) / f, static_cast<float>(s.height) / f};
 }
 
-void Canvas::UpdateLayout() {
+void Canvas::UpdateLayout(bool hiddenToo) {
   RectTransform* rt = gameObject().rectTransform();
   if (!rt || !isRootCanvas()) return;
   const Screen& s = engine().screen();
@@ -68,7 +69,7 @@ void Canvas::UpdateLayout() {
     rt->ApplyLayout();
   }
   const Rect own = rt->rect();
-  LayOut(*rt, &own);
+  LayOut(*rt, &own, hiddenToo);
 }
 
 Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {

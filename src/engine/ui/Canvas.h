@@ -16,8 +16,9 @@ enum class ScreenMatchMode {
 // A screen overlay on a UI object (one made with CreateUIObject). It scales the
 // reference resolution to the window, so a layout authored for a portrait phone also works
 // in landscape and on the desktop: its rectangle is the screen in canvas units, and the
-// RectTransforms below it are placed from their anchors every frame. Canvases are drawn
-// over the world, lower sortingOrder first, equal orders in creation order.
+// RectTransforms below it are placed from their anchors every frame (the hidden ones when
+// anything changes: UISystem). Canvases are drawn over the world, lower sortingOrder first,
+// equal orders in creation order.
 class Canvas : public Component {
  public:
   Vector2 referenceResolution{1080, 1920};
@@ -30,8 +31,8 @@ class Canvas : public Component {
   // The canvas's size in canvas units for the current screen.
   Vector2 size() const;
   // Sizes the canvas to the screen and places every layout rectangle below it, hidden ones
-  // included (their positions are read while hidden).
-  void UpdateLayout();
+  // included unless told otherwise (their positions are read while hidden).
+  void UpdateLayout(bool hiddenToo = true);
   // A screen point in canvas units from the canvas's lower-left corner.
   Vector2 ScreenToCanvas(Vector2 screen) const;
   // Only a canvas without a canvas above it lays out and draws its tree (a canvas below

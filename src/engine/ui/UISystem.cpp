@@ -54,7 +54,12 @@ void UISystem::CollectCanvases() const {
 
 void UISystem::UpdateLayout() const {
   CollectCanvases();
-  for (const Entry& e : canvases_) e.canvas->UpdateLayout();
+  const Screen& s = engine_.screen();
+  const Settled now{engine_.structureVersion(), engine_.activityVersion(), s.width, s.height};
+  const bool hiddenToo = now.structure != settled_.structure || now.activity != settled_.activity ||
+                         now.width != settled_.width || now.height != settled_.height;
+  settled_ = now;
+  for (const Entry& e : canvases_) e.canvas->UpdateLayout(hiddenToo);
 }
 
 void UISystem::Render(Renderer& renderer) {

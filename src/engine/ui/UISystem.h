@@ -26,7 +26,10 @@ class UISystem : public EngineSystem, public IUIRaycaster {
   GameObject* RaycastUI(Vector2 screenPoint) const override;
   // Draws every outermost canvas (between the renderer's BeginFrame and EndFrame).
   void Render(Renderer& renderer);
-  // Places every canvas's layout rectangles for the current screen.
+  // Places every canvas's layout rectangles for the current screen. Hidden objects are
+  // passed over while nothing has been shown or hidden, no object added, moved or removed
+  // and the screen kept its size since the last time all were placed: then their places
+  // stand as they were.
   void UpdateLayout() const;
 
   void EarlyUpdate() override { UpdateLayout(); }
@@ -52,6 +55,12 @@ class UISystem : public EngineSystem, public IUIRaycaster {
   mutable std::vector<Candidate> candidates_;
   mutable uint64_t candidatesVersion_ = ~uint64_t{0};
   mutable std::vector<Entry> canvases_;
+  // What the last placing of hidden objects too was made for.
+  struct Settled {
+    uint64_t structure = ~uint64_t{0}, activity = ~uint64_t{0};
+    int width = -1, height = -1;
+  };
+  mutable Settled settled_;
   mutable TypeFilter<UI::Canvas> canvasTypes_;
   mutable TypeFilter<UI::Graphic> graphics_;
   mutable TypeFilter<UI::CanvasGroup> groups_;

@@ -33,8 +33,8 @@ SdlFonts::SdlFonts(std::string regularPath, std::string boldPath)
 }
 
 SdlFonts::~SdlFonts() {
-  for (auto& entry : fonts_) {
-    if (entry.second) TTF_CloseFont(entry.second);
+  for (Face& face : faces_) {
+    if (face.font) TTF_CloseFont(face.font);
   }
   if (ttfStarted_) TTF_Quit();
 }
@@ -47,17 +47,35 @@ int SdlFonts::ClampSize(float size) {
 
 TTF_Font* SdlFonts::Get(int pixelSize, bool bold) {
   if (regularPath_.empty()) return nullptr;
-  const auto key = std::make_pair(pixelSize, bold);
-  if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-  const std::string& path = bold ? boldPath_ : regularPath_;
-  TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
-  if (!font && !reported_) {
-    Log::Error("Fonts: cannot open " + path + ": " + TTF_GetError() + "; texts in this font are not drawn");
-    reported_ = true;
+  Face& face = faces_[bold ? 1 : 0];
+  if (!face.tried) {
+    face.tried = true;
+    const std::string& path = bold ? boldPath_ : regularPath_;
+    face.font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (!face.font && !reported_) {
+      Log::Error("Fonts: cannot open " + path + ": " + TTF_GetError() + "; texts in this font are not drawn");
+      reported_ = true;
+    }
+    // Unhinted: FreeType's light hinting costs about a million instructions per size on the
+    // first texts at that size, and at the sizes a phone shows the glyphs come out the same.
+    if (face.font) TTF_SetFontHinting(face.font, TTF_HINTING_NONE);
+    face.size = pixelSize;
   }
-  // Unhinted: FreeType's light hinting costs about a million instructions per size on the
-  // first texts at that size, and at the sizes a phone shows the glyphs come out the same.
-  if (font) TTF_SetFontHinting(font, TTF_HINTING_NONE);
-  fonts_.emplace(key, font);
-  return font;
+  // One font per weight, resized when asked for another size: a font of its own per size
+  // would read and check the font's shaping tables again for each (about 0.4 M
+  // instructions a size), and the glyphs come out the same either way.
+  if (face.font && face.size != pixelSize) {
+    if (TTF_SetFontSize(face.font, pixelSize) != 0) return nullptr;  // then at no size the caller knows
+    face.size = pixelSize;
+  }
+  return face.font;
+}
+
+int SdlFonts::Height(int pixelSize, bool bold) {
+  const auto key = std::make_pair(pixelSize, bold);
+  if (auto it = heights_.find(key); it != heights_.end()) return it->second;
+  TTF_Font* font = Get(pixelSize, bold);
+  const int height = font ? TTF_FontHeight(font) : 0;
+  if (font) heights_.emplace(key, height);
+  return height;
 }

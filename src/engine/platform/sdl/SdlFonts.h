@@ -5,7 +5,8 @@
 
 typedef struct _TTF_Font TTF_Font;
 
-// The text fonts at every size asked for, opened on first use. Sizes are whole pixels.
+// The regular and bold text fonts, opened on first use and set to the size asked for. Sizes
+// are whole pixels; a font handed out is at the size asked for until the next Get.
 class SdlFonts {
  public:
   static constexpr int kMinSize = 1;
@@ -21,12 +22,21 @@ class SdlFonts {
 
   // Null when the font file is missing or unreadable (reported once).
   TTF_Font* Get(int pixelSize, bool bold);
+  // The font's line height at that size (0 without a font), kept once asked: asking again
+  // does not resize the font.
+  int Height(int pixelSize, bool bold);
   bool available() const { return !regularPath_.empty(); }
   static int ClampSize(float size);
 
  private:
   std::string regularPath_, boldPath_;
-  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  struct Face {
+    TTF_Font* font = nullptr;
+    int size = 0;
+    bool tried = false;
+  };
+  Face faces_[2];  // regular, bold
+  std::map<std::pair<int, bool>, int> heights_;
   bool reported_ = false;
   bool ttfStarted_ = false;
 };

@@ -20,12 +20,12 @@ SdlTextCache::Entry& SdlTextCache::Find(std::string_view text, int pixelSize, bo
 }
 
 const SdlTextCache::Entry* SdlTextCache::Get(std::string_view text, int pixelSize, bool bold) {
-  if (text.empty() || !renderer_) return nullptr;
-  TTF_Font* font = fonts_.Get(pixelSize, bold);
-  if (!font) return nullptr;
+  if (text.empty() || !renderer_ || !fonts_.available()) return nullptr;
   Entry& entry = Find(text, pixelSize, bold);
   if (!entry.rendered) {
     // Tried once: a text that cannot be rendered is not retried every frame.
+    TTF_Font* font = fonts_.Get(pixelSize, bold);
+    if (!font) return nullptr;
     entry.rendered = true;
     scratch_.assign(text);
     if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255})) {
@@ -42,12 +42,15 @@ const SdlTextCache::Entry* SdlTextCache::Get(std::string_view text, int pixelSiz
 
 bool SdlTextCache::Measure(std::string_view text, int pixelSize, bool bold, int& width, int& height) {
   width = height = 0;
-  TTF_Font* font = fonts_.Get(pixelSize, bold);
-  if (!font) return false;
-  height = TTF_FontHeight(font);
+  // Known measures leave the font alone: each change of its size empties its glyph cache.
+  if (!fonts_.available()) return false;
+  height = fonts_.Height(pixelSize, bold);
+  if (height <= 0) return false;
   if (text.empty()) return true;
   Entry& entry = Find(text, pixelSize, bold);
   if (!entry.measured) {
+    TTF_Font* font = fonts_.Get(pixelSize, bold);
+    if (!font) return false;
     scratch_.assign(text);
     int w = 0, h = 0;
     if (TTF_SizeUTF8(font, scratch_.c_str(), &w, &h) != 0) return false;
