@@ -1,5 +1,6 @@
 #include "map/MapAsset.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <type_traits>
@@ -100,17 +101,19 @@ bool ParseLayer(Reader& in, const std::string& kind, MapLayer& out) {
   return true;
 }
 
+enum class DeltaFault { None, NoInteger, PastRange, TrailingComma };
+
 // A text of comma-separated integers, each stored as the difference to the value `stride`
-// places back.
-std::vector<int64_t> DeltaDecode(Reader& in, const json& value, size_t stride, const std::string& what) {
-  std::vector<int64_t> out;
-  if (!in.Check(value.is_string(), [&] { return what + " is no text"; })) return out;
-  const std::string_view text = value.text();
+// places back. Kept free of the reader's checks: it runs once per coordinate.
+DeltaFault DecodeDeltas(std::string_view text, size_t stride, std::vector<int64_t>& out) {
+  out.clear();
+  if (text.empty()) return DeltaFault::None;
+  out.resize(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+  int64_t* values = out.data();
   const char* at = text.data();
   const char* end = at + text.size();
-  out.reserve(text.size() / 3);
-  while (at < end) {
-    // Short numbers (all the asset's) are read here; what else stands there goes to from_chars.
+  for (size_t i = 0;; ++i) {
+    // Short numbers (all the asset's) are read here; anything else goes to from_chars.
     const char* start = at;
     const bool negative = *at == '-';
     if (negative) ++at;
@@ -119,25 +122,28 @@ std::vector<int64_t> DeltaDecode(Reader& in, const json& value, size_t stride, c
     while (at < end && at - digits < 18 && static_cast<unsigned>(*at - '0') < 10) v = v * 10 + (*at++ - '0');
     if (at == digits || (at < end && *at != ',')) {
       const auto [next, ec] = std::from_chars(start, end, v);
-      if (!in.Check(ec == std::errc() && (next == end || *next == ','), [&] { return what + " holds a value that is no integer"; })) {
-        return {};
-      }
+      if (ec != std::errc() || (next != end && *next != ',')) return DeltaFault::NoInteger;
       at = next;
     } else if (negative) {
       v = -v;
     }
-    int64_t sum = v;
-    if (out.size() >= stride && !in.Check(!__builtin_add_overflow(v, out[out.size() - stride], &sum),
-                                          [&] { return what + " sums past 64 bits"; })) {
-      return {};
-    }
-    out.push_back(sum);
-    if (at < end) {
-      ++at;  // the comma
-      if (!in.Check(at < end, [&] { return what + " ends in a comma"; })) return {};
-    }
+    if (i >= stride && __builtin_add_overflow(v, values[i - stride], &v)) return DeltaFault::PastRange;
+    values[i] = v;
+    if (at == end) return DeltaFault::None;
+    if (++at == end) return DeltaFault::TrailingComma;  // past the comma
   }
-  return out;
+}
+
+std::vector<int64_t> DeltaDecode(Reader& in, const json& value, size_t stride, const std::string& what) {
+  std::vector<int64_t> out;
+  if (!in.Check(value.is_string(), [&] { return what + " is no text"; })) return out;
+  switch (DecodeDeltas(value.text(), stride, out)) {
+    case DeltaFault::None: return out;
+    case DeltaFault::NoInteger: in.Check(false, [&] { return what + " holds a value that is no integer"; }); break;
+    case DeltaFault::PastRange: in.Check(false, [&] { return what + " sums past 64 bits"; }); break;
+    case DeltaFault::TrailingComma: in.Check(false, [&] { return what + " ends in a comma"; }); break;
+  }
+  return {};
 }
 
 MapMesh ParseMesh(Reader& in, const json& m, float unit) {
