@@ -15,6 +15,16 @@ namespace {
 
 using json = JsonView;
 
+// A text of the asset as an error line shows it: short, and without control characters.
+std::string Shown(std::string_view text) {
+  constexpr size_t kMost = 40;
+  std::string shown(text.substr(0, kMost));
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  }
+  return text.size() > kMost ? shown + "..." : shown;
+}
+
 // Reads the document without exceptions (the web build has them off): every check that
 // fails keeps the first reason, and the caller throws the half-read asset away.
 class Reader {
@@ -80,7 +90,7 @@ class Reader {
       return map;
     }();
     const auto it = byName.find(text);
-    Check(it != byName.end(), [&] { return std::string("unknown ") + what + " \"" + std::string(text) + "\""; });
+    Check(it != byName.end(), [&] { return std::string("unknown ") + what + " \"" + Shown(text) + "\""; });
     return it != byName.end() ? it->second : E{};
   }
 
@@ -97,7 +107,7 @@ bool ParseLayer(Reader& in, const std::string& kind, MapLayer& out) {
   else if (kind == "neighbour") out = MapLayer::Neighbour;
   else if (kind == "land") out = MapLayer::Land;
   else if (kind == "province") out = MapLayer::Province;
-  else return in.Check(false, "unknown mesh kind " + kind);
+  else return in.Check(false, "unknown mesh kind " + Shown(kind));
   return true;
 }
 
@@ -150,7 +160,7 @@ MapMesh ParseMesh(Reader& in, const json& m, float unit) {
   MapMesh mesh;
   ParseLayer(in, in.String(m, "kind"), mesh.kind);
   mesh.name = in.String(m, "name");
-  const std::string what = "mesh " + mesh.name;
+  const std::string what = "mesh " + Shown(mesh.name);
 
   const auto flat = DeltaDecode(in, in.Member(m, "vertices"), 2, what + " vertices");
   if (!in.Check(flat.size() % 2 == 0, [&] { return what + " has an odd number of coordinates"; })) return mesh;
@@ -194,9 +204,9 @@ MapLine ParseLine(Reader& in, const json& l, float unit) {
   if (kind == "river") line.kind = MapLineKind::River;
   else if (kind == "canal") line.kind = MapLineKind::Canal;
   else if (kind == "dam") line.kind = MapLineKind::Dam;
-  else in.Check(false, "unknown line kind " + kind);
+  else in.Check(false, "unknown line kind " + Shown(kind));
   line.width = in.Number(in.Member(l, "width"), "line width");
-  const std::string what = "line " + line.name;
+  const std::string what = "line " + Shown(line.name);
   in.Check(line.width > 0, [&] { return what + " has no positive width"; });
   const auto flat = DeltaDecode(in, in.Member(l, "vertices"), 2, what + " vertices");
   if (!in.Check(flat.size() % 2 == 0 && flat.size() >= 4, [&] { return what + " has no two whole points"; })) return line;
