@@ -1,4 +1,5 @@
-// The game scene's maps: building all world maps and marker holders from the asset, and one
+// The game scene's maps: building all world maps and marker holders from the asset (the
+// markers are made for the world played, see MarkerHolder), and one
 // steady frame of a point-at level (one map in play, its markers in play, a finger held on
 // the map, the scene drawn into the recording renderer). Reports heap allocations per
 // frame, which a steady frame must keep at zero. For instruction counts run it under
@@ -71,6 +72,7 @@ struct GameMaps {
       made.holders[i]->SetActive(mine);
       if (!mine) continue;
       auto* control = made.maps[i]->GetComponent<MapControl>();
+      MakeMarkersOf(made, control->mapName);
       control->SetAtPlay(true);
       control->MoveCameraToAndWait();
       for (MarkerControl* m : made.holders[i]->GetComponentsInChildren<MarkerControl>()) m->SetInplay(true);

@@ -1,18 +1,29 @@
 #include "map/MapAsset.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
-#include <nlohmann/json.hpp>
 #include <type_traits>
 #include <unordered_map>
 
 #include "engine/core/EnumText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "map/JsonView.h"
 
 namespace {
 
-using nlohmann::json;
+using json = JsonView;
+
+// A text of the asset as an error line shows it: short, and without control characters.
+std::string Shown(std::string_view text) {
+  constexpr size_t kMost = 40;
+  std::string shown(text.substr(0, kMost));
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  }
+  return text.size() > kMost ? shown + "..." : shown;
+}
 
 // Reads the document without exceptions (the web build has them off): every check that
 // fails keeps the first reason, and the caller throws the half-read asset away.
@@ -37,11 +48,12 @@ class Reader {
 
   const json& Member(const json& object, const char* key) {
     static const json missing;
-    if (!object.is_object() || !object.contains(key)) {
+    const json* member = object.Find(key);
+    if (!member) {
       Check(false, [&] { return std::string("no member ") + key; });
       return missing;
     }
-    return object[key];
+    return *member;
   }
 
   const json& Array(const json& object, const char* key) {
@@ -52,33 +64,39 @@ class Reader {
 
   std::string String(const json& object, const char* key) {
     const json& value = Member(object, key);
-    return Check(value.is_string(), [&] { return std::string(key) + " is no text"; }) ? value.get<std::string>() : std::string();
+    return Check(value.is_string(), [&] { return std::string(key) + " is no text"; }) ? std::string(value.text()) : std::string();
   }
 
   float Number(const json& value, const std::string& what) {
-    return Check(value.is_number(), [&] { return what + " is no number"; }) ? value.get<float>() : 0.0f;
+    return Check(value.is_number(), [&] { return what + " is no number"; }) ? static_cast<float>(value.number()) : 0.0f;
   }
 
   int64_t Integer(const json& value, const std::string& what) {
-    return Check(value.is_number_integer(), [&] { return what + " is no integer"; }) ? value.get<int64_t>() : 0;
+    return Check(value.is_number_integer(), [&] { return what + " is no integer"; }) ? value.integer() : 0;
   }
 
   // Enumeration values are written as their exact names.
   template <typename E>
   E Name(const json& value, const char* what) {
+    if (!Check(value.is_string(), [&] { return std::string(what) + " is no text"; })) return E{};
+    return Name<E>(value.text(), what);
+  }
+
+  template <typename E>
+  E Name(std::string_view text, const char* what) {
     static const std::unordered_map<std::string_view, E> byName = [] {
       std::unordered_map<std::string_view, E> map;
       for (size_t i = 0; i < EnumNames<E>::names.size(); ++i) map.emplace(EnumNames<E>::names[i], static_cast<E>(i));
       return map;
     }();
-    const auto it = value.is_string() ? byName.find(value.get_ref<const std::string&>()) : byName.end();
-    Check(it != byName.end(), [&] { return std::string("unknown ") + what + " " + value.dump(); });
+    const auto it = byName.find(text);
+    Check(it != byName.end(), [&] { return std::string("unknown ") + what + " \"" + Shown(text) + "\""; });
     return it != byName.end() ? it->second : E{};
   }
 
  private:
   static const json& Empty() {
-    static const json empty = json::array();
+    static const json empty = *json::Parse("[]");
     return empty;
   }
   std::string error_;
@@ -89,37 +107,60 @@ bool ParseLayer(Reader& in, const std::string& kind, MapLayer& out) {
   else if (kind == "neighbour") out = MapLayer::Neighbour;
   else if (kind == "land") out = MapLayer::Land;
   else if (kind == "province") out = MapLayer::Province;
-  else return in.Check(false, "unknown mesh kind " + kind);
+  else return in.Check(false, "unknown mesh kind " + Shown(kind));
   return true;
 }
 
+enum class DeltaFault { None, NoInteger, PastRange, TrailingComma };
+
 // A text of comma-separated integers, each stored as the difference to the value `stride`
-// places back.
+// places back. Kept free of the reader's checks: it runs once per coordinate.
+DeltaFault DecodeDeltas(std::string_view text, size_t stride, std::vector<int64_t>& out) {
+  out.clear();
+  if (text.empty()) return DeltaFault::None;
+  out.resize(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
+  int64_t* values = out.data();
+  const char* at = text.data();
+  const char* end = at + text.size();
+  for (size_t i = 0;; ++i) {
+    // Short numbers (all the asset's) are read here; anything else goes to from_chars.
+    const char* start = at;
+    const bool negative = *at == '-';
+    if (negative) ++at;
+    const char* digits = at;
+    int64_t v = 0;
+    while (at < end && at - digits < 18 && static_cast<unsigned>(*at - '0') < 10) v = v * 10 + (*at++ - '0');
+    if (at == digits || (at < end && *at != ',')) {
+      const auto [next, ec] = std::from_chars(start, end, v);
+      if (ec != std::errc() || (next != end && *next != ',')) return DeltaFault::NoInteger;
+      at = next;
+    } else if (negative) {
+      v = -v;
+    }
+    if (i >= stride && __builtin_add_overflow(v, values[i - stride], &v)) return DeltaFault::PastRange;
+    values[i] = v;
+    if (at == end) return DeltaFault::None;
+    if (++at == end) return DeltaFault::TrailingComma;  // past the comma
+  }
+}
+
 std::vector<int64_t> DeltaDecode(Reader& in, const json& value, size_t stride, const std::string& what) {
   std::vector<int64_t> out;
   if (!in.Check(value.is_string(), [&] { return what + " is no text"; })) return out;
-  const std::string& text = value.get_ref<const std::string&>();
-  const char* at = text.data();
-  const char* end = at + text.size();
-  out.reserve(text.size() / 3);
-  while (at < end) {
-    int64_t v = 0;
-    const auto [next, ec] = std::from_chars(at, end, v);
-    if (!in.Check(ec == std::errc() && (next == end || *next == ','), [&] { return what + " holds a value that is no integer"; })) {
-      return {};
-    }
-    out.push_back(out.size() < stride ? v : v + out[out.size() - stride]);
-    at = next == end ? end : next + 1;
-    if (!in.Check(at < end || next == end, [&] { return what + " ends in a comma"; })) return {};
+  switch (DecodeDeltas(value.text(), stride, out)) {
+    case DeltaFault::None: return out;
+    case DeltaFault::NoInteger: in.Check(false, [&] { return what + " holds a value that is no integer"; }); break;
+    case DeltaFault::PastRange: in.Check(false, [&] { return what + " sums past 64 bits"; }); break;
+    case DeltaFault::TrailingComma: in.Check(false, [&] { return what + " ends in a comma"; }); break;
   }
-  return out;
+  return {};
 }
 
 MapMesh ParseMesh(Reader& in, const json& m, float unit) {
   MapMesh mesh;
   ParseLayer(in, in.String(m, "kind"), mesh.kind);
   mesh.name = in.String(m, "name");
-  const std::string what = "mesh " + mesh.name;
+  const std::string what = "mesh " + Shown(mesh.name);
 
   const auto flat = DeltaDecode(in, in.Member(m, "vertices"), 2, what + " vertices");
   if (!in.Check(flat.size() % 2 == 0, [&] { return what + " has an odd number of coordinates"; })) return mesh;
@@ -163,9 +204,9 @@ MapLine ParseLine(Reader& in, const json& l, float unit) {
   if (kind == "river") line.kind = MapLineKind::River;
   else if (kind == "canal") line.kind = MapLineKind::Canal;
   else if (kind == "dam") line.kind = MapLineKind::Dam;
-  else in.Check(false, "unknown line kind " + kind);
+  else in.Check(false, "unknown line kind " + Shown(kind));
   line.width = in.Number(in.Member(l, "width"), "line width");
-  const std::string what = "line " + line.name;
+  const std::string what = "line " + Shown(line.name);
   in.Check(line.width > 0, [&] { return what + " has no positive width"; });
   const auto flat = DeltaDecode(in, in.Member(l, "vertices"), 2, what + " vertices");
   if (!in.Check(flat.size() % 2 == 0 && flat.size() >= 4, [&] { return what + " has no two whole points"; })) return line;
@@ -187,10 +228,10 @@ MapPoint ParsePoint(Reader& in, const json& p, float unit) {
   point.type = in.Name<MarkerType>(in.Member(p, "type"), "marker type");
   point.size = in.Name<MarkerSize>(in.Member(p, "size"), "marker size");
   const std::string province = in.String(p, "province");
-  if (!province.empty()) point.province = in.Name<MapName>(json(province), "province");
+  if (!province.empty()) point.province = in.Name<MapName>(std::string_view(province), "province");
   point.fromGeoNames = in.String(p, "source") == "G";
   const json& area = in.Member(p, "area");
-  point.onArea = in.Check(area.is_boolean(), "a point's area is no flag") && area.get<bool>();
+  point.onArea = in.Check(area.is_boolean(), "a point's area is no flag") && area.boolean();
   return point;
 }
 
@@ -206,16 +247,16 @@ MapWorldView ParseView(Reader& in, const json& v, float unit) {
   for (const json& place : in.Array(v, "places")) view.places.push_back(in.Name<MapName>(place, "place"));
   const json& overrides = in.Member(v, "overrides");
   if (!in.Check(overrides.is_object(), "a view's overrides are no object")) return view;
-  for (const auto& [name, xy] : overrides.items()) {
+  for (const json& xy : overrides.items()) {
     if (!in.Check(xy.is_array() && xy.size() == 2, "a view's override is no pair")) break;
-    view.overrides[in.Name<MapName>(json(name), "place")] = ParsePosition(in, xy[0], xy[1], unit);
+    view.overrides[in.Name<MapName>(xy.key(), "place")] = ParsePosition(in, xy[0], xy[1], unit);
   }
   return view;
 }
 
 MapAsset ParseDocument(Reader& in, const json& doc) {
   MapAsset asset;
-  if (!in.Check(doc.is_object() && doc.value("format", "") == "waarligt-map", "not a map asset") ||
+  if (!in.Check(doc.is_object() && doc.Find("format") && doc.Find("format")->is_string() && doc.Find("format")->text() == "waarligt-map", "not a map asset") ||
       !in.Check(in.Integer(in.Member(doc, "version"), "version") == 1, "unsupported version") ||
       !in.Check(in.String(doc, "encoding") == "delta", "unsupported encoding")) {
     return asset;
@@ -240,7 +281,7 @@ MapAsset ParseDocument(Reader& in, const json& doc) {
     asset.meshes.push_back(ParseMesh(in, m, unit));
   }
   // Lines came with the rivers; an asset without them simply draws none.
-  if (doc.contains("lines")) {
+  if (doc.Find("lines")) {
     for (const json& l : in.Array(doc, "lines")) {
       if (!in.Ok()) break;
       asset.lines.push_back(ParseLine(in, l, unit));
@@ -295,13 +336,13 @@ MapAsset MapAsset::Load(const std::string& path) {
 }
 
 MapAsset MapAsset::Parse(std::string_view text, std::string_view origin) {
-  const json doc = json::parse(text.begin(), text.end(), nullptr, false);
-  if (doc.is_discarded()) {
+  const std::optional<json> doc = json::Parse(text);
+  if (!doc) {
     Log::Error(Text::Format("Map asset {0}: not valid JSON", origin));
     return {};
   }
   Reader in;
-  MapAsset asset = ParseDocument(in, doc);
+  MapAsset asset = ParseDocument(in, *doc);
   if (!in.Ok()) {
     Log::Error(Text::Format("Map asset {0}: {1}", origin, in.Error()));
     return {};

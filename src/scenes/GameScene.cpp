@@ -6,6 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/GestureDetector.h"
 #include "engine/render/Camera.h"
+#include "level/Levels.h"
 #include "level/components/GameLevel.h"
 #include "level/components/HighscoreManager.h"
 #include "level/components/UIHeader.h"
@@ -71,6 +72,11 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   const Prefab markerTemplate = WithDifficultyBadge(MakeMarkerTemplate());
   const WorldMaps worlds =
       BuildWorldMaps(scene, asset, &maps.transform(), &holders.transform(), markerTemplate, &cameraHandler);
+  // The opening level's markers are there before the first frame, as they were when every
+  // world's were made here; another world's come when it is played.
+  if (const LevelDef* opening = GameLevel::LevelToPlay()) {
+    if (const WorldDef* world = Levels::GetWorldDef(opening->WorldIndex)) MakeMarkersOf(worlds, world->mMap);
+  }
   gameLevel.maps = &maps;
   gameLevel.markersHolders = worlds.holders;
   gameLevel.markerTemplate = markerTemplate;

@@ -209,6 +209,48 @@ TEST_F(EngineFixture, SignalChainReachesActiveListenersUnderTheRoot) {
   EXPECT_EQ(got.size(), 2u);
 }
 
+namespace {
+struct Padding {
+  virtual ~Padding() = default;
+  double room[3] = {1, 2, 3};
+};
+struct Speaker {
+  virtual ~Speaker() = default;
+  virtual int Says() const = 0;
+};
+// The interface sits after another base, away from the Component, so a cast moves the pointer.
+class Loud : public Component, public Padding, public Speaker {
+ public:
+  explicit Loud(int says) : says_(says) {}
+  int Says() const override { return says_; }
+
+ private:
+  int says_;
+};
+class Quiet : public Component {};
+}  // namespace
+
+// Lookups by type remember per class whether and where it holds the type asked for: the
+// answer must hold for every object of the class, and for other classes their own.
+TEST_F(EngineFixture, GetComponentFindsInterfacesAndBasesOnEveryObject) {
+  GameObject& first = scene->CreateGameObject("first");
+  first.AddComponent<Quiet>();
+  first.AddComponent<Loud>(1);
+  GameObject& second = scene->CreateGameObject("second");
+  second.AddComponent<Loud>(2);
+  GameObject& quiet = scene->CreateGameObject("quiet");
+  quiet.AddComponent<Quiet>();
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_NE(first.GetComponent<Speaker>(), nullptr);
+    EXPECT_EQ(first.GetComponent<Speaker>()->Says(), 1);
+    EXPECT_EQ(second.GetComponent<Speaker>()->Says(), 2);
+    EXPECT_EQ(quiet.GetComponent<Speaker>(), nullptr);
+    EXPECT_EQ(second.GetComponent<Quiet>(), nullptr);
+    EXPECT_EQ(static_cast<Component*>(second.GetComponent<Loud>()), second.components().back().get());
+    EXPECT_EQ(engine.FindObjectsOfType<Speaker>().size(), 2u);
+  }
+}
+
 TEST(Event, ListenersMayRemoveThemselvesWhileRaised) {
   Event<int> e;
   std::vector<int> calls;

@@ -113,8 +113,54 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"an unknown mesh kind", R"("kind": "province")", R"("kind": "lava")"},
                     BrokenCase{"an unknown line kind", R"("kind": "river")", R"("kind": "road")"},
                     BrokenCase{"a line of one point", R"("vertices": "0,0,300,100,200,-50")", R"("vertices": "0,0")"},
-                    BrokenCase{"a line without width", R"("width": 0.03)", R"("width": 0)"}),
+                    BrokenCase{"a line without width", R"("width": 0.03)", R"("width": 0)"},
+                    BrokenCase{"a coordinate sum past 64 bits", "1000,0,0,1000", "1000,0,9223372036854775807,1000"},
+                    // Faults of the JSON itself, in a member no other check looks at.
+                    BrokenCase{"text after the document", "[100, 200]}}]", "[100, 200]}}]}"},
+                    BrokenCase{"an unknown escape", R"("unitsPerKm": 100)", R"("unitsPerKm": 100, "note": "\q")"},
+                    BrokenCase{"half a surrogate pair", R"("unitsPerKm": 100)", R"("unitsPerKm": 100, "note": "\ud800x")"},
+                    BrokenCase{"a raw control character", R"("unitsPerKm": 100)", "\"unitsPerKm\": 100, \"note\": \"a\tb\""},
+                    BrokenCase{"an overlong UTF-8 form", R"("unitsPerKm": 100)", "\"unitsPerKm\": 100, \"note\": \"\xC0\xAF\""},
+                    BrokenCase{"UTF-8 cut short", R"("unitsPerKm": 100)", "\"unitsPerKm\": 100, \"note\": \"\xE2\x82\""},
+                    BrokenCase{"nesting past any asset's", R"("unitsPerKm": 100)",
+                               R"("unitsPerKm": 100, "note": )" + std::string(100, '[') + std::string(100, ']')},
+                    BrokenCase{"a number with a plus", R"("unitsPerKm": 100)", R"("unitsPerKm": +100)"},
+                    BrokenCase{"a number without digits after its point", "[1.1, 50]", "[1., 50]"},
+                    BrokenCase{"a key without a colon", R"("unitsPerKm": 100)", R"("unitsPerKm" 100)"}),
     [](const testing::TestParamInfo<BrokenCase>& info) { return "Case" + std::to_string(info.index); });
+
+// What JSON allows reads as the plain form does: escapes in texts and keys, UTF-8, members the
+// reader does not know (however nested), a byte order mark, numbers with exponents.
+TEST(MapAssetLoad, ReadsEveryJsonSpellingOfTheSameAsset) {
+  const struct {
+    const char* what;
+    std::string from;
+    std::string to;
+  } cases[] = {
+      {"escapes in a text", R"("name": "ZEIST")", R"("name": "Z\u0045I\u0053T")"},
+      {"an escaped key", R"("x": 250)", R"("\u0078": 250)"},
+      {"a member twice, the last counting", R"("x": 250)", R"("x": 1, "x": 250)"},
+      {"an unknown nested member", R"("unitsPerKm": 100)",
+       R"("unitsPerKm": 100, "origin": {"a": [true, false, null, -0.5e3, {}, []], "b": "\"\\\/\b\f\n\r\t\ud83d\ude00 © €"})"},
+      {"a byte order mark", "{", "\xEF\xBB\xBF{"},
+      {"a number with an exponent", "[1.1, 50]", "[11e-1, 0.5E2]"},
+  };
+  const MapAsset plain = MapAsset::Parse(kSmallAsset, "plain");
+  for (const auto& c : cases) {
+    std::string text = kSmallAsset;
+    const size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.what;
+    text.replace(at, c.from.size(), c.to);
+    LogCapture log;
+    const MapAsset asset = MapAsset::Parse(text, "spelt");
+    EXPECT_TRUE(log.Lines().empty()) << c.what << ": " << (log.Lines().empty() ? "" : log.Lines()[0].text);
+    const MapPoint* zeist = asset.FindPoint(MapName::ZEIST);
+    ASSERT_NE(zeist, nullptr) << c.what;
+    EXPECT_FLOAT_EQ(zeist->position.x, 2.5f) << c.what;
+    EXPECT_EQ(asset.zoomBounds[0], plain.zoomBounds[0]) << c.what;
+    EXPECT_EQ(asset.zoomBounds[1], plain.zoomBounds[1]) << c.what;
+  }
+}
 
 TEST(MapAssetLoad, MissingFileGivesAnEmptyAssetAndAnErrorLine) {
   LogCapture log;

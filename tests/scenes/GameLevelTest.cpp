@@ -75,6 +75,20 @@ TEST_F(GameLevelTest, LoadShowsOnlyTheLevelsMapAndHolder) {
   EXPECT_EQ(TextOf("LevelName").text, Levels::GetWorldDef(2)->mWorldName);
 }
 
+// Only the opening world's markers are made with the scene; a world loaded later gets its
+// markers then, and the questions find them.
+TEST_F(GameLevelTest, AWorldLoadedLaterGetsItsMarkersThen) {
+  Open("3,1");
+  const std::string other = Text::ReplaceAll(Text::ToLower(ToString(Levels::GetWorldDef(2)->mMap)), "_map", "_markers");
+  ASSERT_NE(Holder(other), nullptr);
+  EXPECT_EQ(Holder(other)->transform().childCount(), 0);
+  level->LoadLevel(*Levels::GetLevelDef(1, 2));
+  ASSERT_NE(level->this_level_markerHolder, nullptr);
+  EXPECT_EQ(level->this_level_markerHolder->gameObject().name, other);
+  EXPECT_GT(level->this_level_markerHolder->childCount(), 0);
+  EXPECT_EQ(level->questionManager->MapMarkers.size(), static_cast<size_t>(level->this_level_markerHolder->childCount()));
+}
+
 TEST_F(GameLevelTest, FlyLevelTakesItsFlightTimeAndEachPlaceBuysLessTime) {
   Open("2,5");
   ASSERT_EQ(level->mLevelDef->mQuestionType, QuestionType::VLIEGEN);

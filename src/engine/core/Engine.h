@@ -126,7 +126,7 @@ std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
   ForEachObject([&](GameObject& o) {
     if (o.destroyPending() || (!includeInactive && !o.activeInHierarchy())) return;
     for (const auto& c : o.components()) {
-      if (auto* t = dynamic_cast<T*>(c.get())) {
+      if (auto* t = ComponentCast<T>(c.get())) {
         if (c->alive()) out.push_back(t);
       }
     }

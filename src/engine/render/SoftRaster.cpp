@@ -229,6 +229,9 @@ void PixelCanvas::FillTriangles(std::span<const Vertex2D> vertices, std::span<co
                                 const MeshTransform& toPixels) {
   if (clip_.empty()) return;
   const size_t n = vertices.size();
+  // A mesh is mostly of one colour: its pixel is worked out once, not per triangle.
+  const Color* lastColor = nullptr;
+  uint32_t lastPixel = 0;
   for (size_t t = 0; t + 2 < indices.size(); t += 3) {
     const uint32_t ia = indices[t], ib = indices[t + 1], ic = indices[t + 2];
     if (ia >= n || ib >= n || ic >= n) continue;
@@ -253,7 +256,11 @@ void PixelCanvas::FillTriangles(std::span<const Vertex2D> vertices, std::span<co
     const Edge longEdge(top, bottom), upper(top, mid), lower(mid, bottom);
 
     const bool flat = *c[0].color == *c[1].color && *c[1].color == *c[2].color;
-    const uint32_t flatPixel = flat ? PremultipliedPixel(*c[0].color) : 0;
+    if (flat && !(lastColor && *lastColor == *c[0].color)) {
+      lastColor = c[0].color;
+      lastPixel = PremultipliedPixel(*lastColor);
+    }
+    const uint32_t flatPixel = flat ? lastPixel : 0;
     if (flat && (flatPixel >> 24) == 0) continue;
     // Colours across the triangle as planes: value = v0 + dx * (x - top.x) + dy * (y - top.y).
     float base[4] = {}, dx[4] = {}, dy[4] = {};

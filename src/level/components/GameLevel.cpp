@@ -23,14 +23,13 @@
 #include "map/components/EditHooks.h"
 #include "map/components/MapControl.h"
 #include "map/components/MarkerControl.h"
+#include "map/components/MarkerHolder.h"
 #include "quiz/Questionnaire.h"
 #include "quiz/components/QuestionManager.h"
 #include "quiz/components/UIMainAndSub.h"
 
 void GameLevel::Start() {
-  LevelDef* level = GetLevelWorldFromParams();
-  if (!level) level = Levels::GetLevelDef(1, 3);
-  mLevelDef = level;
+  mLevelDef = LevelToPlay();
   if (!mLevelDef) {
     Log::Error("GameLevel: the level table has no level 1 of world 3; nothing to play.");
     return;
@@ -49,6 +48,11 @@ void GameLevel::Start() {
   SetActive(uiFinished, false);
   SetActive(uiHighscores, false);
   Invoke(&GameLevel::delayedEnableAdvertising, 1.5f);
+}
+
+LevelDef* GameLevel::LevelToPlay() {
+  LevelDef* level = GetLevelWorldFromParams();
+  return level ? level : Levels::GetLevelDef(1, 3);
 }
 
 LevelDef* GameLevel::GetLevelWorldFromParams() {
@@ -156,7 +160,9 @@ void GameLevel::getAllMarkersForThisLevel(const std::string& worldName) {
       holder->SetActive(false);
     }
   }
-  if (this_level_markerHolder) this_level_markerHolder->gameObject().SetActive(true);
+  if (!this_level_markerHolder) return;
+  if (auto* markers = this_level_markerHolder->gameObject().GetComponent<MarkerHolder>()) markers->MakeMarkers();
+  this_level_markerHolder->gameObject().SetActive(true);
 }
 
 Transform* GameLevel::FindMarkerByNameInList(const std::string& name, const std::vector<Transform*>& list) {

@@ -83,6 +83,8 @@ class GameLevel : public Component {
   void InitTexts();
   // The level named by the scene parameter "level" ("world,level"), or null.
   static LevelDef* GetLevelWorldFromParams();
+  // The level the scene opens with: the one the parameters name, else level 1 of world 3.
+  static LevelDef* LevelToPlay();
   void addPointsToScore(MarkerControl* marker, bool points);
   void delayedEnableAdvertising();
 

@@ -18,7 +18,7 @@
 #include "map/components/MapControl.h"
 #include "map/components/MapPicture.h"
 #include "map/components/MapView.h"
-#include "map/components/MarkerControl.h"
+#include "map/components/MarkerHolder.h"
 #include "quiz/Questionnaire.h"
 
 bool MarkerTypeForPhrase(PhraseType phrase, MarkerType& out) {
@@ -125,8 +125,8 @@ GameObject& BuildHolder(Scene& scene, Transform* parent, const WorldDef& worldDe
   const MapName world = worldDef.mMap;
   const std::string mapName = Text::ToLower(ToString(world));
   GameObject& holder = scene.CreateGameObject(Text::ReplaceAll(mapName, "_map", "_markers"), parent);
-  // Markers made under an inactive holder take their identity from the name given below.
-  holder.SetActive(false);
+  auto& markers = holder.AddComponent<MarkerHolder>();
+  markers.markerTemplate = markerTemplate;
   std::vector<MapName> made;
   for (QuestionName questionnaire : QuestionnairesOf(worldDef.mWorldIndex)) {
     for (const QuestionPtr& question : Questionnaire::getQuestionList(questionnaire)) {
@@ -141,19 +141,17 @@ GameObject& BuildHolder(Scene& scene, Transform* parent, const WorldDef& worldDe
         continue;
       }
       made.push_back(place);
-      GameObject& marker = Instantiate(markerTemplate, scene, &holder.transform());
-      marker.name = Text::ToLower(ToString(place));
-      marker.transform().localPosition = {position->x, position->y, 0};
+      MarkerHolder::Plan plan;
+      plan.name = Text::ToLower(ToString(place));
+      plan.position = {position->x, position->y, 0};
       span.Add({position->x, position->y});
-      if (auto* control = marker.GetComponent<MarkerControl>()) {
-        MarkerType type = point ? point->type : MarkerType::PLACE;
-        MarkerTypeForPhrase(question->mPhraseType, type);
-        control->type = type;
-        if (point) control->size = point->size;
-      }
+      plan.type = point ? point->type : MarkerType::PLACE;
+      MarkerTypeForPhrase(question->mPhraseType, plan.type);
+      plan.hasSize = point != nullptr;
+      if (point) plan.size = point->size;
+      markers.plans.push_back(std::move(plan));
     }
   }
-  holder.SetActive(true);
   return holder;
 }
 }  // namespace
@@ -180,4 +178,12 @@ WorldMaps BuildWorldMaps(Scene& scene, const MapAsset& asset, Transform* parentM
     camera->ZoomBounds = out.zoomBounds;
   }
   return out;
+}
+
+void MakeMarkersOf(const WorldMaps& worlds, MapName world) {
+  for (size_t i = 0; i < worlds.maps.size() && i < worlds.holders.size(); ++i) {
+    const auto* control = worlds.maps[i]->GetComponent<MapControl>();
+    if (!control || control->mapName != world) continue;
+    if (auto* markers = worlds.holders[i]->GetComponent<MarkerHolder>()) markers->MakeMarkers();
+  }
 }

@@ -25,10 +25,14 @@ struct WorldMaps {
 
 // Builds the game scene's world maps from the asset: for every world of the level table that
 // has levels, the map object (MapControl with the asset's view, its picture child "map") and
-// a marker holder with one marker from the template per distinct place the world's
-// questionnaires ask for; the map's fly area spans its markers with room to turn. With a camera handler, its canvas and zoom bounds are set too.
+// a marker holder (MarkerHolder) planning one marker from the template per distinct place the
+// world's questionnaires ask for, made when the world is first played; the map's fly area
+// spans those places with room to turn. With a camera handler, its canvas and zoom bounds are set too.
 WorldMaps BuildWorldMaps(Scene& scene, const MapAsset& asset, Transform* parentMaps, Transform* parentMarkerHolders,
                          const Prefab& markerTemplate, CameraHandler* camera = nullptr);
+
+// Makes the markers of that world's holder now (see MarkerHolder).
+void MakeMarkersOf(const WorldMaps& worlds, MapName world);
 
 // The marker picture for a question's phrase type: waters, regions (provinces and islands
 // too) and places; nothing decided for the bare articles.

@@ -21,11 +21,16 @@ struct WorldMapsScene : MapScene {
   GameObject* holders = nullptr;
   CameraHandler* handler = nullptr;
 
-  WorldMaps Build(const MapAsset& asset) {
+  // With every world's markers made, unless `markers` is false.
+  WorldMaps Build(const MapAsset& asset, bool markers = true) {
     maps = &scene->CreateGameObject("Maps");
     holders = &scene->CreateGameObject("Markers");
     handler = &camera->gameObject().AddComponent<CameraHandler>();
-    return BuildWorldMaps(*scene, asset, &maps->transform(), &holders->transform(), MakeMarkerTemplate(), handler);
+    WorldMaps made = BuildWorldMaps(*scene, asset, &maps->transform(), &holders->transform(), MakeMarkerTemplate(), handler);
+    if (markers) {
+      for (const WorldDef& world : Levels::AvailableWorlds()) MakeMarkersOf(made, world.mMap);
+    }
+    return made;
   }
 
   // The places a world's questionnaires ask for that the asset can place, each once.
@@ -98,6 +103,22 @@ TEST_F(WorldMapsScene, OneMapAndHolderPerWorldWithLevels) {
   EXPECT_EQ(handler->canvasHeight, asset.canvasHeight);
   EXPECT_EQ(handler->ZoomBounds[0], asset.zoomBounds[0]);
   EXPECT_EQ(handler->ZoomBounds[1], asset.zoomBounds[1]);
+}
+
+// A scene plays one world: the others' markers are only planned, and a world's are made
+// once, however often they are asked for.
+TEST_F(WorldMapsScene, MarkersAreMadeForTheWorldsAskedForOnly) {
+  const MapAsset& asset = CommittedAsset();
+  const WorldMaps made = Build(asset, false);
+  for (GameObject* h : made.holders) EXPECT_EQ(h->transform().childCount(), 0) << h->name;
+  MakeMarkersOf(made, MapName::FRIESLAND_MAP);
+  MakeMarkersOf(made, MapName::FRIESLAND_MAP);
+  const std::set<MapName> expected = ExpectedPlaces(*Levels::GetWorldDef(3), asset);
+  for (GameObject* h : made.holders) {
+    const bool friesland = h->name == "friesland_markers";
+    EXPECT_EQ(h->transform().childCount(), friesland ? static_cast<int>(expected.size()) : 0) << h->name;
+    EXPECT_TRUE(h->activeSelf()) << h->name;
+  }
 }
 
 TEST_F(WorldMapsScene, MarkerTypesFollowThePhraseTypes) {
