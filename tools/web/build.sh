@@ -14,6 +14,7 @@ site="$build_dir/site"
 
 wl_web_tools
 command -v pyftsubset >/dev/null || { echo "pyftsubset is missing: sudo apt-get install -y fonttools" >&2; exit 1; }
+command -v wasm-opt >/dev/null || { echo "wasm-opt is missing: sudo apt-get install -y binaryen" >&2; exit 1; }
 mkdir -p "$build_dir"
 shim=$(wl_web_json_shim "$build_dir")
 
@@ -32,7 +33,12 @@ cmake --build "$build_dir" -j "$jobs"
 page=src/app/web/page
 mkdir -p "$site/fonts" "$site/map"
 cp "$page/index.html" "$page/boot.js" "$page/manifest.webmanifest" "$site/"
-cp "$build_dir/web/waarligt.js" "$build_dir/web/waarligt.wasm" "$site/"
+cp "$build_dir/web/waarligt.js" "$site/"
+# One more size pass over the linked game: the link's own pass runs before it drops the unused
+# exports, so a second one still finds about 3 KB (gzipped) to take out.
+if [[ ! -f $site/waarligt.wasm || $build_dir/web/waarligt.wasm -nt $site/waarligt.wasm ]]; then
+  wasm-opt -Oz "$build_dir/web/waarligt.wasm" -o "$site/waarligt.wasm"
+fi
 cp assets/map/nederland.json "$site/map/"
 chars="$build_dir/font-chars.txt"
 python3 tools/web/font_chars.py src assets/map/nederland.json >"$chars.new"
