@@ -1,8 +1,6 @@
 #include "scenes/ButtonProbe.h"
 
 #include <cmath>
-#include <cstdio>
-#include <ostream>
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
@@ -10,6 +8,7 @@
 #include "engine/ui/UISystem.h"
 #include "menu/components/UIButtonPlay.h"
 #include "menu/components/WorldSwipeMenu.h"
+#include "scenes/ProbeLine.h"
 
 namespace {
 std::string Point(Vector2 p) { return std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y)); }
@@ -32,17 +31,7 @@ Vector2 ButtonProbe::ToWindow(const Engine& engine, Vector2 screen) {
   return {screen.x / scale, (static_cast<float>(s.height) - screen.y) / scale};
 }
 
-// stdout through stdio: the stream library's standard streams would weigh on the browser's
-// download.
-void ButtonProbe::Write(const std::string& line) const {
-  if (out) {
-    *out << line << std::endl;
-    return;
-  }
-  std::fputs(line.c_str(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);  // read while the game runs
-}
+void ButtonProbe::Write(const std::string& line) const { WriteProbeLine(out, line); }
 
 void ButtonProbe::Gone(const std::string& name, Seen& seen) {
   if (seen.reported) Write("probe gone " + name);

@@ -1,8 +1,6 @@
 #include "scenes/EditProbe.h"
 
 #include <cmath>
-#include <cstdio>
-#include <ostream>
 
 #include "edit/components/EditManager.h"
 #include "edit/components/UIEditButton.h"
@@ -14,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "map/components/MarkerControl.h"
 #include "scenes/ButtonProbe.h"
+#include "scenes/ProbeLine.h"
 
 namespace {
 constexpr int kStillFrames = 30;
@@ -22,17 +21,7 @@ std::string Point(Vector2 p) { return std::to_string(std::lround(p.x)) + " " + s
 std::string Hundredths(float v) { return std::to_string(std::lround(v * 100)); }
 }  // namespace
 
-// stdout through stdio: the stream library's standard streams would weigh on the browser's
-// download.
-void EditProbe::Write(const std::string& line) const {
-  if (out) {
-    *out << line << std::endl;
-    return;
-  }
-  std::fputs(line.c_str(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);  // read while the game runs
-}
+void EditProbe::Write(const std::string& line) const { WriteProbeLine(out, line); }
 
 void EditProbe::Report(const std::string& key, const std::string& line) {
   std::string& last = last_[key];

@@ -1,8 +1,6 @@
 #include "scenes/QuestionProbe.h"
 
 #include <cmath>
-#include <cstdio>
-#include <ostream>
 
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Engine.h"
@@ -18,6 +16,7 @@
 #include "quiz/components/QuestionManager.h"
 #include "quiz/components/UIMainAndSub.h"
 #include "scenes/ButtonProbe.h"
+#include "scenes/ProbeLine.h"
 
 namespace {
 std::string Point(Vector2 p) {
@@ -31,17 +30,7 @@ bool QuestionProbe::CameraMoving() const {
   return camera && tweens && tweens->Count(camera->gameObject()) > 0;
 }
 
-// stdout through stdio: the stream library's standard streams would weigh on the browser's
-// download.
-void QuestionProbe::Write(const std::string& line) const {
-  if (out) {
-    *out << line << std::endl;
-    return;
-  }
-  std::fputs(line.c_str(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);  // read while the game runs
-}
+void QuestionProbe::Write(const std::string& line) const { WriteProbeLine(out, line); }
 
 Vector2 QuestionProbe::ToWindow(Vector2 screen) const { return ButtonProbe::ToWindow(engine(), screen); }
 
