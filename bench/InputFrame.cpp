@@ -9,6 +9,7 @@
 #include <memory>
 #include <new>
 
+#include "AllocationCounter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/GestureDetector.h"
@@ -16,8 +17,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
-
-#include "AllocationCounter.h"
 
 namespace {
 class Helicopter : public Component, public ITriggerHandler2D {
@@ -46,7 +45,8 @@ struct MapScene {
     // A fixed scatter over the country's ±150 x ±160 km.
     for (int i = 0; i < markers; ++i) {
       auto& marker = scene.CreateGameObject("place", &holder.transform());
-      marker.transform().localPosition = {std::fmod(i * 37.7f, 300.0f) - 150, std::fmod(i * 91.3f, 320.0f) - 160, 0};
+      marker.transform().localPosition = {std::fmod(i * 37.7f, 300.0f) - 150,
+                                          std::fmod(i * 91.3f, 320.0f) - 160, 0};
       marker.transform().localScale = {2, 2, 2};
       auto& child = scene.CreateGameObject("marker", &marker.transform());
       child.AddComponent<CircleCollider2D>().radius = 1;
@@ -78,7 +78,8 @@ void BM_MapFrame(benchmark::State& state) {
     map.Frame(n++);
     ++frames;
   }
-  state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+  state.counters["allocs/frame"] =
+      static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
 }
 BENCHMARK(BM_MapFrame)->Arg(600);
 

@@ -21,25 +21,25 @@
 #include <vector>
 
 #include "app/EngineSetup.h"
-#include "audio/components/SfxController.h"
+#include "components/audio/SfxController.h"
+#include "components/level/GameLevel.h"
+#include "components/loading/SceneLoaderAsync.h"
+#include "components/map/CameraHandler.h"
+#include "components/map/HeliControl.h"
+#include "components/map/MarkerControl.h"
+#include "components/quiz/QuestionManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
-#include "engine/render/Camera.h"
 #include "engine/prefs/FilePrefs.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RecordingRenderer.h"
 #include "engine/render/SoftwareRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RenderFrame.h"
-#include "level/components/GameLevel.h"
-#include "loading/components/SceneLoaderAsync.h"
-#include "map/components/CameraHandler.h"
-#include "map/components/HeliControl.h"
-#include "map/components/MarkerControl.h"
-#include "quiz/components/QuestionManager.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
 
@@ -194,7 +194,8 @@ void Measure(benchmark::State& state, GameFrame& game, GameFrame::Motion camera 
     return;
   }
   const auto* software = dynamic_cast<const SoftwareRenderer*>(game.renderer);
-  const int64_t layers = software ? software->layerRenders() : 0, direct = software ? software->directMeshes() : 0;
+  const int64_t layers = software ? software->layerRenders() : 0,
+                direct = software ? software->directMeshes() : 0;
   // Counted around each frame alone: the benchmark library allocates between iterations.
   long long frames = 0, allocations = 0, mallocs = 0;
   for (auto _ : state) {

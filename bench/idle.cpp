@@ -12,13 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/sdl/AssetFolder.h"
 #include "engine/render/RecordingRenderer.h"
-
-#include "AllocationCounter.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Goal: well under one frame (16 ms).
 #include <benchmark/benchmark.h>
 
-#include "level/Levels.h"
+#include "rules/level/Levels.h"
 
 static void BM_BuildLevelTable(benchmark::State& state) {
   for (auto _ : state) {

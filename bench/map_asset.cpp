@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "map/MapAsset.h"
+#include "rules/map/MapAsset.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "edit/JsonFile.h"
-#include "edit/QuestionMark.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/FilePrefs.h"
-#include "quiz/QuestionCatalogue.h"
-#include "quiz/Questionnaire.h"
+#include "rules/edit/JsonFile.h"
+#include "rules/edit/QuestionMark.h"
+#include "rules/quiz/QuestionCatalogue.h"
+#include "rules/quiz/Questionnaire.h"
 
 namespace {
 // The catalogue is built once per process, so only the first iteration of a run pays for it.
@@ -43,7 +43,8 @@ void BM_QuestionnaireLoadWith200Custom(benchmark::State& state) {
     records.push_back(record);
     FilePrefs::Instance().SetInt("WAAR_ZUIDHOLLAND-" + record.name, 17);
   }
-  JsonFile::WriteJSONQuestionsList(records, Questionnaire::GetQuestionsFileName(QuestionName::WAAR_ZUIDHOLLAND));
+  JsonFile::WriteJSONQuestionsList(records,
+                                   Questionnaire::GetQuestionsFileName(QuestionName::WAAR_ZUIDHOLLAND));
   for (auto _ : state) {
     Questionnaire questionnaire(QuestionName::WAAR_ZUIDHOLLAND);
     benchmark::DoNotOptimize(questionnaire.mQuestions.data());

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "AllocationCounter.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorGraphs.h"
 #include "engine/anim/TweenSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/input/InputSystems.h"
-#include "engine/ui/UISystem.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer2D.h"
@@ -30,8 +30,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RenderFrame.h"
 #include "engine/ui/Text.h"
-
-#include "AllocationCounter.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 struct MapScene {
@@ -56,8 +55,9 @@ struct MapScene {
     auto land = std::make_shared<Mesh2D>();
     for (int i = 0; i < 200; ++i) {  // a ragged strip of land
       const float x = static_cast<float>(i) * 1.5f - 150;
-      land->AddConvexPolygon({{x, -160}, {x + 1.5f, -160}, {x + 1.5f, 160 - std::fmod(i * 7.3f, 20.0f)}, {x, 150}},
-                             Color::FromRgb(0xC8D9A0));
+      land->AddConvexPolygon(
+          {{x, -160}, {x + 1.5f, -160}, {x + 1.5f, 160 - std::fmod(i * 7.3f, 20.0f)}, {x, 150}},
+          Color::FromRgb(0xC8D9A0));
     }
     scene.CreateGameObject("land").AddComponent<MeshRenderer2D>().mesh = land;
 
@@ -66,7 +66,8 @@ struct MapScene {
     auto& holder = scene.CreateGameObject("markers");
     for (int i = 0; i < 600; ++i) {
       auto& marker = scene.CreateGameObject("place", &holder.transform());
-      marker.transform().localPosition = {std::fmod(i * 37.7f, 300.0f) - 150, std::fmod(i * 91.3f, 320.0f) - 160, 0};
+      marker.transform().localPosition = {std::fmod(i * 37.7f, 300.0f) - 150,
+                                          std::fmod(i * 91.3f, 320.0f) - 160, 0};
       marker.transform().localScale = {2, 2, 2};
       auto& child = scene.CreateGameObject("marker", &marker.transform());
       auto& sprite = child.AddComponent<SpriteRenderer>();
@@ -81,7 +82,8 @@ struct MapScene {
     const Sprite* star = Atlases::Load("uiAtlas")->GetSprite("particle_star");
     for (int i = 0; i < 16; ++i) {
       auto& o = scene.CreateGameObject("burst");
-      o.transform().localPosition = {static_cast<float>(i) * 15 - 120, static_cast<float>(i % 4) * 30 - 45, 0};
+      o.transform().localPosition = {static_cast<float>(i) * 15 - 120, static_cast<float>(i % 4) * 30 - 45,
+                                     0};
       auto& ps = o.AddComponent<ParticleSystem>();
       ps.sprite = star;
       ps.sortingOrder = 2;
@@ -122,7 +124,8 @@ void BM_RenderFrame(benchmark::State& state) {
   const long long allocations = gAllocations.load() - before;
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(n);
   state.counters["calls_per_frame"] = static_cast<double>(scene.renderer.calls().size());
-  if (allocations > 0) state.SkipWithError(("steady frames allocated " + std::to_string(allocations) + " times").c_str());
+  if (allocations > 0)
+    state.SkipWithError(("steady frames allocated " + std::to_string(allocations) + " times").c_str());
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace

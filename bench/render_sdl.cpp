@@ -11,12 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 #include "engine/render/SpriteAtlas.h"
-
-#include "AllocationCounter.h"
 
 namespace {
 
@@ -41,7 +40,8 @@ Scene MakeScene() {
   Scene s;
   Random::InitState(11);
   const int columns = 50, rows = kTriangles / 2 / columns;
-  const float cw = static_cast<float>(kWidth) / columns, ch = static_cast<float>(kHeight) / static_cast<float>(rows);
+  const float cw = static_cast<float>(kWidth) / columns,
+              ch = static_cast<float>(kHeight) / static_cast<float>(rows);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < columns; ++c) {
       const Color colour(0.3f + 0.4f * Random::value(), 0.6f, 0.3f, 1);
@@ -58,11 +58,15 @@ Scene MakeScene() {
   for (int i = 0; i < kSprites && !pool.empty(); ++i) {
     const Sprite* sprite = pool[static_cast<size_t>(i) % pool.size()];
     const float scale = 0.6f + Random::value();
-    s.sprites.push_back({sprite, {Random::Range(0.0f, static_cast<float>(kWidth)), Random::Range(0.0f, static_cast<float>(kHeight))}, sprite->size * scale,
-                         i % 4 == 0 ? Random::Range(0.0f, 360.0f) : 0.0f});
+    s.sprites.push_back(
+        {sprite,
+         {Random::Range(0.0f, static_cast<float>(kWidth)), Random::Range(0.0f, static_cast<float>(kHeight))},
+         sprite->size * scale,
+         i % 4 == 0 ? Random::Range(0.0f, 360.0f) : 0.0f});
   }
-  const char* words[] = {"Waar is de plaats Drachten?", "Fryslân", "'s-Hertogenbosch", "Goed.", "Nee, dat is Sneek.",
-                         "Welke plaats is dit?", "Ga naar Leeuwarden"};
+  const char* words[] = {
+      "Waar is de plaats Drachten?", "Fryslân",           "'s-Hertogenbosch", "Goed.", "Nee, dat is Sneek.",
+      "Welke plaats is dit?",        "Ga naar Leeuwarden"};
   for (int i = 0; i < kTexts; ++i) s.texts.push_back(std::string(words[i % 7]) + " " + std::to_string(i));
   return s;
 }
@@ -90,7 +94,10 @@ void DrawFrame(SdlPlatform& platform, const Scene& s, int parts) {
 void BM_RenderSdlFrame(benchmark::State& state) {
   Log::SetQuiet(true);
   const int parts = static_cast<int>(state.range(0));
-  state.SetLabel(parts == kAll ? "whole frame" : parts == kMap ? "map triangles" : parts == kSpriteDraws ? "sprites" : "texts");
+  state.SetLabel(parts == kAll           ? "whole frame"
+                 : parts == kMap         ? "map triangles"
+                 : parts == kSpriteDraws ? "sprites"
+                                         : "texts");
   SdlPlatform::Options options;
   options.headless = true;
   options.width = kWidth;
@@ -108,7 +115,8 @@ void BM_RenderSdlFrame(benchmark::State& state) {
     DrawFrame(*platform, scene, parts);
     allocations += gAllocations.load() - before;
   }
-  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["allocs/frame"] =
       static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }

@@ -13,12 +13,11 @@
 #include <memory>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/AssetFolder.h"
 #include "engine/platform/sdl/SdlPlatform.h"
-
-#include "AllocationCounter.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "edit/JsonHelper.h"
-#include "edit/QuestionMark.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/PrefsText.h"
+#include "rules/edit/JsonHelper.h"
+#include "rules/edit/QuestionMark.h"
 
 namespace {
 
@@ -38,12 +38,15 @@ std::vector<std::string> Documents() {
 }
 
 void Fill(FilePrefs& store, const std::vector<std::string>& documents) {
-  for (size_t i = 0; i < documents.size(); ++i) store.SetString("world" + std::to_string(i) + "-questions.json", documents[i]);
-  for (int i = 0; i < 200; ++i) store.SetInt(std::to_string(i / 6 + 1) + "," + std::to_string(i % 6 + 1) + "StarsEarnedHighest", i % 4);
+  for (size_t i = 0; i < documents.size(); ++i)
+    store.SetString("world" + std::to_string(i) + "-questions.json", documents[i]);
+  for (int i = 0; i < 200; ++i)
+    store.SetInt(std::to_string(i / 6 + 1) + "," + std::to_string(i % 6 + 1) + "StarsEarnedHighest", i % 4);
 }
 
 void BM_FlushAndReload(benchmark::State& state) {
-  const std::string folder = std::filesystem::temp_directory_path() / ("waarligt-bench-" + std::to_string(::getpid()));
+  const std::string folder =
+      std::filesystem::temp_directory_path() / ("waarligt-bench-" + std::to_string(::getpid()));
   const std::string path = folder + "/prefs.txt";
   const auto documents = Documents();
   FilePrefs store(path);
@@ -61,7 +64,8 @@ BENCHMARK(BM_FlushAndReload)->Unit(benchmark::kMillisecond)->Repetitions(5)->Rep
 void BM_EncodeAndDecode(benchmark::State& state) {
   const auto documents = Documents();
   PrefsTable table;
-  for (size_t i = 0; i < documents.size(); ++i) table["world" + std::to_string(i) + "-questions.json"] = documents[i];
+  for (size_t i = 0; i < documents.size(); ++i)
+    table["world" + std::to_string(i) + "-questions.json"] = documents[i];
   for (auto _ : state) {
     const std::string text = PrefsText::Encode(table);
     benchmark::DoNotOptimize(PrefsText::Decode(text).table.size());

@@ -13,6 +13,12 @@
 #include <new>
 #include <string>
 
+#include "AllocationCounter.h"
+#include "components/map/CameraHandler.h"
+#include "components/map/MapControl.h"
+#include "components/map/MarkerControl.h"
+#include "components/map/MarkerTemplate.h"
+#include "components/map/WorldMapsBuilder.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -21,14 +27,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RecordingRenderer.h"
 #include "engine/ui/RenderFrame.h"
-#include "map/MapAsset.h"
-#include "map/components/CameraHandler.h"
-#include "map/components/MapControl.h"
-#include "map/components/MarkerControl.h"
-#include "map/components/MarkerTemplate.h"
-#include "map/components/WorldMapsBuilder.h"
-
-#include "AllocationCounter.h"
+#include "rules/map/MapAsset.h"
 
 namespace {
 std::string AssetPath() {
@@ -62,7 +61,8 @@ struct GameMaps {
     handler = &cam.AddComponent<CameraHandler>();
     auto& maps = scene.CreateGameObject("Maps");
     auto& holders = scene.CreateGameObject("Markers");
-    made = BuildWorldMaps(scene, Asset(), &maps.transform(), &holders.transform(), MakeMarkerTemplate(), handler);
+    made = BuildWorldMaps(scene, Asset(), &maps.transform(), &holders.transform(), MakeMarkerTemplate(),
+                          handler);
   }
 
   // As the level play controller leaves it: one map in play, its markers in play.
@@ -101,7 +101,7 @@ void BM_WorldMapFrame(benchmark::State& state) {
   maps.Play("gelderland_map");
   RecordingRenderer renderer;
   for (int i = 0; i < 150; ++i) maps.engine.Step(1.0f / 60);  // the camera has arrived
-  maps.inject->Press({540, 700});  // a finger resting on the map
+  maps.inject->Press({540, 700});                             // a finger resting on the map
   for (int i = 0; i < 10; ++i) {
     maps.engine.Step(1.0f / 60);
     RenderFrame(maps.engine, renderer);
@@ -113,7 +113,8 @@ void BM_WorldMapFrame(benchmark::State& state) {
     RenderFrame(maps.engine, renderer);
     ++frames;
   }
-  state.counters["allocs/frame"] = static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
+  state.counters["allocs/frame"] =
+      static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames);
   state.counters["triangle calls"] = renderer.Count(RecordingRenderer::CallType::Triangles);
   state.counters["sprites"] = renderer.Count(RecordingRenderer::CallType::Sprite);
 }

@@ -7,7 +7,8 @@ LIBRARIES_FILE is build/wl_libraries.txt, written at configure time: one line pe
 "name folder: dependency dependency ...". A file belongs to the library of the deepest
 folder that holds it. The check fails, naming the edge, when
   - the declared libraries depend on each other in a cycle;
-  - a file includes a header of a higher layer (engine < rules < components < scenes < app),
+  - a file includes a header of a higher layer (engine < rules < components < scenes < app:
+    the top folder under src/ names the layer),
     or the engine includes a game header;
   - a file includes a header of a library its own library does not depend on (directly or
     through others), so the include graph never holds an edge CMake does not know;
@@ -23,14 +24,8 @@ LAYER_NAMES = ["engine", "rules", "components", "scenes", "app"]
 
 
 def layer_of(folder):
-    top = folder.split("/")[0]
-    if top == "engine":
-        return 0
-    if top == "scenes":
-        return 3
-    if top == "app":
-        return 4
-    return 2 if folder.split("/")[-1] == "components" else 1
+    """The layer of a folder by its top folder: src/engine, src/rules, src/components, src/scenes, src/app."""
+    return LAYER_NAMES.index(folder.split("/")[0])
 
 
 def read_libraries(path):

@@ -6,7 +6,7 @@ WL_DEBIAN_PACKAGES=(
   xvfb xdotool python3
   libstb-dev
   emscripten fonttools
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 # The browser the web build's tests play in; without it they are skipped.
 WL_BROWSER_PACKAGES=(chromium)

@@ -110,8 +110,8 @@ case $mode in
     done
     llvm-profdata-14 merge -o "$cov/fuzz.profdata" "$cov"/*.profraw
     llvm-cov-14 report "${objects[@]:1}" -instr-profile="$cov/fuzz.profdata" \
-      src/engine/prefs/PrefsText.cpp src/engine/prefs/FilePrefs.cpp src/edit/JsonHelper.cpp src/edit/JsonHelper.h \
-      src/edit/QuestionMark.cpp src/edit/MarkerMark.cpp src/level/ProgressStatItem.cpp src/level/HighscoreItem.cpp
+      src/engine/prefs/PrefsText.cpp src/engine/prefs/FilePrefs.cpp src/rules/edit/JsonHelper.cpp src/rules/edit/JsonHelper.h \
+      src/rules/edit/QuestionMark.cpp src/rules/edit/MarkerMark.cpp src/rules/level/ProgressStatItem.cpp src/rules/level/HighscoreItem.cpp
     ;;
   *)
     echo "usage: tools/fuzz.sh short | long [RUNS] [PARALLEL] | coverage" >&2

@@ -6,6 +6,9 @@
 #include "app/PlatformInput.h"
 #include "app/RenderTestScene.h"
 #include "app/SceneCatalog.h"
+#include "components/loading/SceneLoaderAsync.h"
+#include "components/menu/MenuFunctions.h"
+#include "components/menu/SaveFailureNotice.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -13,15 +16,12 @@
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
-#include "engine/prefs/EnginePrefs.h"
 #include "engine/prefs/DataFolder.h"
-#include "engine/render/FrameFingerprint.h"
+#include "engine/prefs/EnginePrefs.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/SaveStatus.h"
+#include "engine/render/FrameFingerprint.h"
 #include "engine/ui/RenderFrame.h"
-#include "loading/components/SceneLoaderAsync.h"
-#include "menu/components/MenuFunctions.h"
-#include "menu/components/SaveFailureNotice.h"
 #include "scenes/SaveNoticeOverlay.h"
 
 Application::Application(const AppOptions& options, AssetLocator assets, GameScenes::MapSource map)
@@ -30,7 +30,8 @@ Application::Application(const AppOptions& options, AssetLocator assets, GameSce
   // A second game on the same folder plays on, reading what the first saved; the notice
   // tells the player, and only the first one writes.
   if (DataFolder::ClaimFolder() == DataFolder::Claim::InUse)
-    Log::Warning("Another running game owns the data folder " + DataFolder::Path() + "; this one does not save");
+    Log::Warning("Another running game owns the data folder " + DataFolder::Path() +
+                 "; this one does not save");
   if (options_.seed) Random::InitState(*options_.seed);
   engine_ = std::make_unique<Engine>();
   AddEngineSystems(*engine_);
@@ -38,8 +39,9 @@ Application::Application(const AppOptions& options, AssetLocator assets, GameSce
   audio_ = engine_->GetSystem<AudioSystem>();
   eventSystem_ = engine_->GetSystem<EventSystem>();
   quit_ = &engine_->AddSystem<QuitRequest>();  // the game's way to end the run
-  SceneCatalog::RegisterAll(engine_->sceneManager(), assets ? assets : [](const std::string&) { return std::string(); },
-                            std::move(map));
+  SceneCatalog::RegisterAll(
+      engine_->sceneManager(), assets ? assets : [](const std::string&) { return std::string(); },
+      std::move(map));
 }
 
 Application::~Application() {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "scenes/GameScenes.h"
 #include "engine/core/Color.h"
 #include "engine/platform/PlatformEvent.h"
+#include "scenes/GameScenes.h"
 
 class AudioSystem;
 class Engine;
@@ -38,7 +38,8 @@ class Application {
 
   // Points the stores at --data-dir and seeds the random source before anything reads them.
   // The map comes from `map` when given (the browser hands it over), else from its file.
-  explicit Application(const AppOptions& options, AssetLocator assets = nullptr, GameScenes::MapSource map = nullptr);
+  explicit Application(const AppOptions& options, AssetLocator assets = nullptr,
+                       GameScenes::MapSource map = nullptr);
   // Stops the platform's sound first; the platform given to Start must outlive this.
   ~Application();
   Application(const Application&) = delete;
@@ -109,12 +110,12 @@ class Application {
   int frames_ = 0;
   int framesDrawn_ = 0;
   bool onDemand_ = false;
-  bool slept_ = false;           // the last turn did not step
-  int settle_ = 0;               // settle frames still to step
+  bool slept_ = false;                                           // the last turn did not step
+  int settle_ = 0;                                               // settle frames still to step
   float wakeGameTime_ = std::numeric_limits<float>::infinity();  // the engine's next wake
-  float stepGameTime_ = 0;       // game time after the last step
+  float stepGameTime_ = 0;                                       // game time after the last step
   std::unique_ptr<FrameFingerprint> fingerprint_;
-  uint64_t shownPicture_ = 0;    // fingerprint of the frame on the screen
+  uint64_t shownPicture_ = 0;  // fingerprint of the frame on the screen
   bool pictureShown_ = false;
   bool screenshotFailed_ = false;
   bool started_ = false;

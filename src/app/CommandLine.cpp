@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "level/Levels.h"
+#include "rules/level/Levels.h"
 
 namespace CommandLine {
 namespace {
@@ -32,7 +32,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   const size_t x = text.find_first_of("xX");
   if (x == std::string::npos) return false;
   uint64_t w = 0, h = 0;
-  if (!ParseUnsigned(text.substr(0, x), kMaxSurfaceSide, w) || !ParseUnsigned(text.substr(x + 1), kMaxSurfaceSide, h))
+  if (!ParseUnsigned(text.substr(0, x), kMaxSurfaceSide, w) ||
+      !ParseUnsigned(text.substr(x + 1), kMaxSurfaceSide, h))
     return false;
   if (w == 0 || h == 0) return false;
   width = static_cast<int>(w);
@@ -60,8 +61,8 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
       name.resize(eq);
     }
     const bool takesValue = name == "--data-dir" || name == "--seed" || name == "--fixed-dt" ||
-                            name == "--frames" || name == "--screenshot" || name == "--size" || name == "--level" ||
-                            name == "--renderer";
+                            name == "--frames" || name == "--screenshot" || name == "--size" ||
+                            name == "--level" || name == "--renderer";
     if (!takesValue) {
       if (inlineValue) return Fail("de optie " + name + " neemt geen waarde");
       if (name == "--help" || name == "-h") {
@@ -99,7 +100,8 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
       o.seed = static_cast<uint32_t>(seed);
     } else if (name == "--fixed-dt") {
       if (!ParsePositiveSeconds(value, o.fixedDt))
-        return Fail("--fixed-dt vraagt een positief aantal seconden (bijvoorbeeld 0.016), niet '" + value + "'");
+        return Fail("--fixed-dt vraagt een positief aantal seconden (bijvoorbeeld 0.016), niet '" + value +
+                    "'");
     } else if (name == "--frames") {
       uint64_t frames = 0;
       if (!ParseUnsigned(value, INT32_MAX, frames) || frames == 0)
@@ -115,7 +117,8 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
           !ParseUnsigned(value.substr(comma + 1), 999, level) || world == 0 || level == 0)
         return Fail("--level vraagt WERELD,LEVEL, bijvoorbeeld 3,1, niet '" + value + "'");
       if (!Levels::GetLevelDef(static_cast<int32_t>(level), static_cast<int32_t>(world)))
-        return Fail("--level " + value + ": dat level bestaat niet (wereld 1 heeft levels 1 en 2, de werelden 2 tot " +
+        return Fail("--level " + value +
+                    ": dat level bestaat niet (wereld 1 heeft levels 1 en 2, de werelden 2 tot " +
                     std::to_string(Levels::getNumWorlds()) + " levels 1 tot 5)");
       o.level = std::to_string(world) + "," + std::to_string(level);
     } else if (name == "--renderer") {
@@ -124,11 +127,12 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
       o.renderer = value;
     } else if (name == "--size") {
       if (!ParseSize(value, o.width, o.height))
-        return Fail("--size vraagt BREEDTExHOOGTE in pixels (1 tot 16384), bijvoorbeeld 540x960, niet '" + value +
-                    "'");
+        return Fail("--size vraagt BREEDTExHOOGTE in pixels (1 tot 16384), bijvoorbeeld 540x960, niet '" +
+                    value + "'");
     }
   }
-  if (o.edit && o.level.empty()) return Fail("--edit vraagt ook --level WERELD,LEVEL, bijvoorbeeld --level 3,1 --edit");
+  if (o.edit && o.level.empty())
+    return Fail("--edit vraagt ook --level WERELD,LEVEL, bijvoorbeeld --level 3,1 --edit");
   return result;
 }
 

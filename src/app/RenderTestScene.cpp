@@ -35,8 +35,8 @@ void AddSprite(Scene& scene, const char* atlas, const char* sprite, Vector3 posi
 }
 
 // A line of text across the canvas, `fromTop` canvas units below its top edge.
-void AddText(Scene& scene, Transform& canvas, const char* name, const char* text, float fromTop, float fontSize,
-             bool bold, Color color) {
+void AddText(Scene& scene, Transform& canvas, const char* name, const char* text, float fromTop,
+             float fontSize, bool bold, Color color) {
   GameObject& object = scene.CreateUIObject(name, &canvas);
   RectTransform& rect = *object.rectTransform();
   rect.anchorMin = {0, 1};
@@ -60,9 +60,9 @@ const std::vector<Vector2>& ProvinceOutline() {
   // IJsselmeer coast past Stavoren and Lemmer, the borders with Overijssel, Drenthe and
   // Groningen up to the Lauwersmeer, and the Wadden coast back.
   static const std::vector<Vector2> outline = {
-      {-28, 13}, {-29, 6}, {-31, 0}, {-26, -8}, {-30, -14}, {-33, -22}, {-25, -26}, {-17, -28}, {-10, -25},
-      {-4, -29}, {4, -35}, {14, -36}, {22, -32}, {26, -24}, {33, -18}, {29, -7}, {31, 3}, {28, 12},
-      {29, 25}, {25, 35}, {15, 35}, {5, 36}, {-7, 33}, {-17, 28}, {-24, 21}};
+      {-28, 13}, {-29, 6}, {-31, 0},  {-26, -8}, {-30, -14}, {-33, -22}, {-25, -26}, {-17, -28}, {-10, -25},
+      {-4, -29}, {4, -35}, {14, -36}, {22, -32}, {26, -24},  {33, -18},  {29, -7},   {31, 3},    {28, 12},
+      {29, 25},  {25, 35}, {15, 35},  {5, 36},   {-7, 33},   {-17, 28},  {-24, 21}};
   return outline;
 }
 

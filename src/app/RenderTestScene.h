@@ -19,8 +19,8 @@ constexpr Color kInkColor = Color::FromRgb(0x1A1A1A);
 const std::vector<Vector2>& ProvinceOutline();
 
 // Where the test scene's world objects stand.
-constexpr Vector3 kStarPosition{-3, 16, 0};        // Leeuwarden
-constexpr Vector3 kMarkerPosition{14, 10, 0};      // Drachten
+constexpr Vector3 kStarPosition{-3, 16, 0};         // Leeuwarden
+constexpr Vector3 kMarkerPosition{14, 10, 0};       // Drachten
 constexpr Vector3 kHelicopterPosition{-12, 58, 0};  // over the Wadden
 
 // The texts on the canvas, top to bottom, on objects "Question", "ProvinceName" and "CityName".

@@ -2,19 +2,22 @@
 
 #include <cmath>
 
+#include "components/menu/UIButtonPlay.h"
+#include "components/menu/WorldSwipeMenu.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UISystem.h"
-#include "menu/components/UIButtonPlay.h"
-#include "menu/components/WorldSwipeMenu.h"
 #include "scenes/ProbeLine.h"
 
 namespace {
-std::string Point(Vector2 p) { return std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y)); }
+std::string Point(Vector2 p) {
+  return std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y));
+}
 
 // A click at the button's centre, on the screen, reaches it (nothing lies over it there).
-bool Clickable(const UI::Button& button, const UI::Graphic& graphic, const UISystem* ui, const Screen& screen) {
+bool Clickable(const UI::Button& button, const UI::Graphic& graphic, const UISystem* ui,
+               const Screen& screen) {
   if (!button.IsInteractable() || !ui) return false;
   const Vector2 centre = graphic.screenBox().centre;
   if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(screen.width) ||

@@ -2,24 +2,24 @@
 
 #include <string>
 
-#include "edit/components/EditLocker.h"
-#include "edit/components/EditManager.h"
-#include "edit/components/UIEditButton.h"
-#include "edit/components/UIHeaderEdit.h"
-#include "edit/components/markerdiffui.h"
+#include "components/edit/EditLocker.h"
+#include "components/edit/EditManager.h"
+#include "components/edit/UIEditButton.h"
+#include "components/edit/UIHeaderEdit.h"
+#include "components/edit/markerdiffui.h"
+#include "components/level/GameLevel.h"
+#include "components/map/BaseMapButton.h"
+#include "components/map/CanvasBlock.h"
+#include "components/map/MarkerControl.h"
+#include "components/menu/MenuFunctions.h"
+#include "components/menu/UISelectMenu.h"
+#include "components/quiz/QuestionManager.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "level/components/GameLevel.h"
-#include "map/components/BaseMapButton.h"
-#include "map/components/CanvasBlock.h"
-#include "map/components/MarkerControl.h"
-#include "menu/components/MenuFunctions.h"
-#include "menu/components/UISelectMenu.h"
-#include "quiz/components/QuestionManager.h"
 #include "scenes/MenuKit.h"
 #include "scenes/OrientationLayout.h"
 #include "scenes/SceneKit.h"
@@ -62,7 +62,8 @@ UIHeaderEdit& BuildHeader(Scene& scene, Transform& canvas) {
   Transform* t = &bar.transform();
   const Place namePortrait{{0, 0}, {0, 1}, {0, 0.5f}, {26, 0}, {366, 0}};
   const Place nameLandscape = FromTopLeft({26, 4}, {468, 64});
-  header.LevelName = &Label(scene, t, "EditLevelName", "", namePortrait, {40, Color::white(), TextAnchor::MiddleLeft, true});
+  header.LevelName =
+      &Label(scene, t, "EditLevelName", "", namePortrait, {40, Color::white(), TextAnchor::MiddleLeft, true});
   header.LevelName->wrap = false;
   Placed(header.LevelName->gameObject(), namePortrait, nameLandscape);
   return header;
@@ -83,22 +84,25 @@ void BuildHeaderButtons(Scene& scene, UIHeaderEdit& header) {
     const auto& e = entries[i];
     const float portraitX = -14 - 168.0f * static_cast<float>(3 - i);
     const Place portrait{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {portraitX, 0}, {160, 100}};
-    const Place landscape = FromTopLeft({10 + 255.0f * static_cast<float>(i % 2), 70 + 60.0f * static_cast<float>(i / 2)},
-                                        {245, 56});
-    EditButton(scene, t, e.name, e.caption, portrait, landscape, [&header, call = e.call] { (header.*call)(); },
-               32, i == 3 ? "button_accent" : "button");
+    const Place landscape = FromTopLeft(
+        {10 + 255.0f * static_cast<float>(i % 2), 70 + 60.0f * static_cast<float>(i / 2)}, {245, 56});
+    EditButton(
+        scene, t, e.name, e.caption, portrait, landscape, [&header, call = e.call] { (header.*call)(); }, 32,
+        i == 3 ? "button_accent" : "button");
   }
 }
 
 // The name field over the selected place's button: white, with a caret and a hint.
-UI::InputField& BuildInputField(Scene& scene, Transform* parent, const Place& portrait, const Place& landscape) {
+UI::InputField& BuildInputField(Scene& scene, Transform* parent, const Place& portrait,
+                                const Place& landscape) {
   // The field's own graphic is its caret, drawn over the white back of the same object.
   // Plain and opaque: nothing of the button under it shows through.
   UI::Image& back = Panel(scene, parent, "InputField", portrait, nullptr, Color::white());
   Placed(back.gameObject(), portrait, landscape);
   auto& field = back.gameObject().AddComponent<UI::InputField>();
   field.characterLimit = 60;
-  UI::Text& text = Label(scene, &back.transform(), "FieldText", "", Fill(16), {42, kInk, TextAnchor::MiddleLeft});
+  UI::Text& text =
+      Label(scene, &back.transform(), "FieldText", "", Fill(16), {42, kInk, TextAnchor::MiddleLeft});
   text.wrap = false;
   field.textComponent = text.ref<UI::Text>();
   UI::Text& hint = Label(scene, &back.transform(), "FieldHint", "Typ een plaatsnaam", Fill(16),
@@ -111,7 +115,10 @@ UI::InputField& BuildInputField(Scene& scene, Transform* parent, const Place& po
 GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLocker& locker) {
   const Place portrait = BottomStrip(kMenuHeight, 16, 16);
   // Landscape: the column under the header, down to the bottom edge.
-  const Place landscape{{1, 0}, {1, 1}, {1, 1}, {0, -(kColumnHeaderHeight + kGap)},
+  const Place landscape{{1, 0},
+                        {1, 1},
+                        {1, 1},
+                        {0, -(kColumnHeaderHeight + kGap)},
                         {kColumnWidth, -(kColumnHeaderHeight + kGap) - kGap}};
   UI::Image& panel = Panel(scene, &canvas, "UIEditMenu", portrait, "panel_dark");
   Placed(panel.gameObject(), portrait, landscape);
@@ -128,8 +135,9 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
 
   const Place namePortrait = FromTopLeft({24, 134}, {640, 110});
   const Place nameLandscape = FromTopLeft({24, 184}, {472, 100});
-  UI::Button& nameButton = EditButton(scene, t, "SelectedButton", "", namePortrait, nameLandscape,
-                                      [&edit] { edit.ShowSelectedMarkerQuestion(); }, 42, "button_pressed");
+  UI::Button& nameButton = EditButton(
+      scene, t, "SelectedButton", "", namePortrait, nameLandscape,
+      [&edit] { edit.ShowSelectedMarkerQuestion(); }, 42, "button_pressed");
   auto& selected = nameButton.gameObject().AddComponent<UIEditButton>();
   selected.label = nameButton.gameObject().GetComponentInChildren<UI::Text>(true);
   selected.label->richText = false;
@@ -142,8 +150,9 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
 
   const Place lockPortrait = FromTopLeft({888, 134}, {136, 110});
   const Place lockLandscape = FromTopLeft({386, 296}, {110, 100});
-  UI::Button& lockButton = EditButton(scene, t, "LockButton", "", lockPortrait, lockLandscape,
-                                      [&locker] { locker.OnLockButtonTapped(); }, 38, "button_pressed");
+  UI::Button& lockButton = EditButton(
+      scene, t, "LockButton", "", lockPortrait, lockLandscape, [&locker] { locker.OnLockButtonTapped(); }, 38,
+      "button_pressed");
   UI::Image& icon = Panel(scene, &lockButton.transform(), "LockIcon", Centre({66, 88}), "lock");
   icon.raycastTarget = false;
   locker.LockIcon = &icon;
@@ -152,7 +161,8 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
 
   const float quarter = (w - 3 * kGap) / 4;
   const float halfColumn = (472 - kGap) / 2;
-  auto change = [&](const char* name, const char* caption, int column, Vector2 landscapeAt, std::function<void()> call) {
+  auto change = [&](const char* name, const char* caption, int column, Vector2 landscapeAt,
+                    std::function<void()> call) {
     return &EditButton(scene, t, name, caption,
                        FromTopLeft({24 + (quarter + kGap) * static_cast<float>(column), 256}, {quarter, 100}),
                        FromTopLeft(landscapeAt, {halfColumn, 100}), std::move(call), 36);
@@ -165,21 +175,31 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
       edit.ChangePosRequest();
     }
   });
-  edit.sizeDownButton = change("SmallerButton", "Kleiner", 1, {24, 520}, [&edit] { edit.ChangeSizeRequestUpDown(false); });
-  edit.sizeButton = change("BiggerButton", "Groter", 2, {24 + halfColumn + kGap, 520}, [&edit] { edit.ChangeSizeRequestUpDown(true); });
-  edit.typeButton = change("TypeButton", "Soort", 3, {24 + halfColumn + kGap, 408}, [&edit] { edit.ChangeTypeRequest(true); });
+  edit.sizeDownButton =
+      change("SmallerButton", "Kleiner", 1, {24, 520}, [&edit] { edit.ChangeSizeRequestUpDown(false); });
+  edit.sizeButton = change("BiggerButton", "Groter", 2, {24 + halfColumn + kGap, 520},
+                           [&edit] { edit.ChangeSizeRequestUpDown(true); });
+  edit.typeButton = change("TypeButton", "Soort", 3, {24 + halfColumn + kGap, 408},
+                           [&edit] { edit.ChangeTypeRequest(true); });
 
   const float third = (w - 2 * kGap) / 3;
   const float thirdColumn = (472 - 2 * kGap) / 3;
-  auto answer = [&](const char* name, const char* caption, int column, std::function<void()> call, const char* sprite) {
-    return &EditButton(scene, t, name, caption,
-                       FromTopLeft({24 + (third + kGap) * static_cast<float>(column), 368}, {third, 110}),
-                       FromTopLeft({24 + (thirdColumn + kGap) * static_cast<float>(column), 632}, {thirdColumn, 110}),
-                       std::move(call), 44, sprite);
+  auto answer = [&](const char* name, const char* caption, int column, std::function<void()> call,
+                    const char* sprite) {
+    return &EditButton(
+        scene, t, name, caption,
+        FromTopLeft({24 + (third + kGap) * static_cast<float>(column), 368}, {third, 110}),
+        FromTopLeft({24 + (thirdColumn + kGap) * static_cast<float>(column), 632}, {thirdColumn, 110}),
+        std::move(call), 44, sprite);
   };
-  edit.delButton = answer("DeleteButton", "Wis", 0, [&edit] { edit.RequestMarkerDelete(); }, "button");
-  edit.xButton = &answer("CancelButton", "x", 1, [&edit] { edit.OnCancelInput(); }, "button")->gameObject();
-  edit.vButton = &answer("ConfirmButton", "v", 2, [&edit] { edit.OnEnterInput(); }, "button_accent")->gameObject();
+  edit.delButton = answer(
+      "DeleteButton", "Wis", 0, [&edit] { edit.RequestMarkerDelete(); }, "button");
+  edit.xButton = &answer(
+                      "CancelButton", "x", 1, [&edit] { edit.OnCancelInput(); }, "button")
+                      ->gameObject();
+  edit.vButton = &answer(
+                      "ConfirmButton", "v", 2, [&edit] { edit.OnEnterInput(); }, "button_accent")
+                      ->gameObject();
 
   edit.inputField->onSubmit.AddListener([&edit](const std::string&) { edit.OnEnterInput(); });
   panel.gameObject().SetActive(false);  // shown when edit mode starts
@@ -190,14 +210,19 @@ GameObject& BuildExitDialogue(Scene& scene, Transform& canvas, UIHeaderEdit& hea
   UI::Image& dim = Panel(scene, &canvas, "UIExitDialogue", Fill(), nullptr, kDim);
   UI::Image& card = Panel(scene, &dim.transform(), "Card", Centre({900, 640}), "panel_dark");
   Transform* t = &card.transform();
-  Label(scene, t, "ExitTitle", "Klaar met bewerken", TopStrip(100, 40, 40), {64, Color::white(), TextAnchor::MiddleCenter, true});
-  Label(scene, t, "ExitQuestion", "Wil je de wijzigingen bewaren?", TopStrip(120, 150, 50), {46, Color::white()});
-  Button(scene, t, "KeepButton", "Bewaren", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-10, 170}, {400, 130}},
-         [&header] { header.LeaveKeepingEdits(); }, "button_accent", 48);
-  Button(scene, t, "DiscardButton", "Niet bewaren", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {10, 170}, {400, 130}},
-         [&header] { header.LeaveDiscardingEdits(); }, "button", 44);
-  Button(scene, t, "StayButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {320, 100}},
-         [&header] { header.CloseExitDialogue(); }, "button", 40);
+  Label(scene, t, "ExitTitle", "Klaar met bewerken", TopStrip(100, 40, 40),
+        {64, Color::white(), TextAnchor::MiddleCenter, true});
+  Label(scene, t, "ExitQuestion", "Wil je de wijzigingen bewaren?", TopStrip(120, 150, 50),
+        {46, Color::white()});
+  Button(
+      scene, t, "KeepButton", "Bewaren", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-10, 170}, {400, 130}},
+      [&header] { header.LeaveKeepingEdits(); }, "button_accent", 48);
+  Button(
+      scene, t, "DiscardButton", "Niet bewaren", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {10, 170}, {400, 130}},
+      [&header] { header.LeaveDiscardingEdits(); }, "button", 44);
+  Button(
+      scene, t, "StayButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {320, 100}},
+      [&header] { header.CloseExitDialogue(); }, "button", 40);
   dim.gameObject().SetActive(false);
   return dim.gameObject();
 }
@@ -205,7 +230,8 @@ GameObject& BuildExitDialogue(Scene& scene, Transform& canvas, UIHeaderEdit& hea
 }  // namespace
 
 EditPanels BuildEditPanels(Scene& scene, Transform& canvas, GameLevel& gameLevel, QuestionManager& quiz,
-                           MenuFunctions& menu, SfxPlay& sfx, GameObject& atPlay, const Prefab& markerTemplate) {
+                           MenuFunctions& menu, SfxPlay& sfx, GameObject& atPlay,
+                           const Prefab& markerTemplate) {
   EditPanels out;
   GameObject& managerObject = scene.CreateGameObject("EditManager");
   auto& edit = managerObject.AddComponent<EditManager>();
@@ -241,7 +267,8 @@ EditPanels BuildEditPanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   edit.UIEditMenu = out.menu;
   header.EditMenu = out.menu;
   ViewContext view{scene, canvas, sfx};
-  header.SelectMenu = BuildSelectMenu(view, [&header] { header.ShowEditMenu(); }).GetComponent<UISelectMenu>();
+  header.SelectMenu =
+      BuildSelectMenu(view, [&header] { header.ShowEditMenu(); }).GetComponent<UISelectMenu>();
   out.exitDialogue = &BuildExitDialogue(scene, canvas, header);
   header.ExitDialogue = out.exitDialogue;
 
@@ -263,12 +290,14 @@ Prefab WithDifficultyBadge(Prefab markerTemplate) {
     badgeObject.AddComponent<SpriteRenderer>().sortingOrder = 11;
     auto& badge = badgeObject.AddComponent<markerdiffui>();
     if (Transform* picture = root.transform().Find("marker")) {
-      if (auto* renderer = picture->gameObject().GetComponent<SpriteRenderer>()) badge.besidePicture = renderer->ref<SpriteRenderer>();
+      if (auto* renderer = picture->gameObject().GetComponent<SpriteRenderer>())
+        badge.besidePicture = renderer->ref<SpriteRenderer>();
     }
     for (const char* name : {"badge_0", "badge_1", "badge_2", "badge_3"}) {
       if (const Sprite* sprite = UiSprite(name)) badge.sprites.push_back(sprite);
     }
-    if (auto* control = root.GetComponent<MarkerControl>()) control->markernumber = badge.ref<MarkerBadgeBase>();
+    if (auto* control = root.GetComponent<MarkerControl>())
+      control->markernumber = badge.ref<MarkerBadgeBase>();
     return root;
   };
 }

@@ -25,7 +25,8 @@ struct EditPanels {
 };
 
 EditPanels BuildEditPanels(Scene& scene, Transform& canvas, GameLevel& gameLevel, QuestionManager& quiz,
-                           MenuFunctions& menu, SfxPlay& sfx, GameObject& atPlay, const Prefab& markerTemplate);
+                           MenuFunctions& menu, SfxPlay& sfx, GameObject& atPlay,
+                           const Prefab& markerTemplate);
 
 // The marker template with edit mode's difficulty badge, hidden until edit mode shows it.
 Prefab WithDifficultyBadge(Prefab markerTemplate);

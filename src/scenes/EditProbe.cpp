@@ -2,22 +2,24 @@
 
 #include <cmath>
 
-#include "edit/components/EditManager.h"
-#include "edit/components/UIEditButton.h"
+#include "components/edit/EditManager.h"
+#include "components/edit/UIEditButton.h"
+#include "components/map/MarkerControl.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputInjector.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
-#include "map/components/MarkerControl.h"
 #include "scenes/ButtonProbe.h"
 #include "scenes/ProbeLine.h"
 
 namespace {
 constexpr int kStillFrames = 30;
 
-std::string Point(Vector2 p) { return std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y)); }
+std::string Point(Vector2 p) {
+  return std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y));
+}
 std::string Hundredths(float v) { return std::to_string(std::lround(v * 100)); }
 }  // namespace
 
@@ -52,13 +54,15 @@ void EditProbe::LateUpdate() {
       const auto* area = picture ? picture->GetComponent<Collider2D>() : nullptr;
       if (!area || !object.activeInHierarchy()) continue;
       const Shape2D shape = area->worldShape();
-      const Vector2 at = ButtonProbe::ToWindow(engine(), InputInjector::WorldToScreen(engine(), {shape.center.x, shape.center.y, 0}));
+      const Vector2 at = ButtonProbe::ToWindow(
+          engine(), InputInjector::WorldToScreen(engine(), {shape.center.x, shape.center.y, 0}));
       const Vector3 world = object.transform().position();
-      Report("place " + object.name,
-             "probe place " + object.name + " " + Point(at) + " " + Hundredths(world.x) + " " + Hundredths(world.y));
+      Report("place " + object.name, "probe place " + object.name + " " + Point(at) + " " +
+                                         Hundredths(world.x) + " " + Hundredths(world.y));
     }
   }
   if (edit->instructions) Report("line", "probe line " + edit->instructions->text);
-  const std::string selected = edit->selectedButton && edit->selectedButton->label ? edit->selectedButton->label->text : "";
+  const std::string selected =
+      edit->selectedButton && edit->selectedButton->label ? edit->selectedButton->label->text : "";
   Report("selected", "probe selected " + (selected.empty() ? std::string("-") : selected));
 }

@@ -1,13 +1,13 @@
 #include "scenes/GameHelicopter.h"
 
+#include "components/map/CameraHandler.h"
+#include "components/map/HeliControl.h"
+#include "components/map/RotorSpin.h"
+#include "components/quiz/QuestionManager.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
-#include "map/components/CameraHandler.h"
-#include "map/components/HeliControl.h"
-#include "map/components/RotorSpin.h"
-#include "quiz/components/QuestionManager.h"
 
 namespace GameHelicopter {
 namespace {

@@ -2,6 +2,24 @@
 
 #include <string>
 
+#include "components/level/GameLevel.h"
+#include "components/level/HighscoreManager.h"
+#include "components/level/UIFinished.h"
+#include "components/level/UIHeader.h"
+#include "components/level/UIHighscores.h"
+#include "components/level/UIMistakes.h"
+#include "components/level/UIPace.h"
+#include "components/level/UIScoreLine.h"
+#include "components/level/UITimer.h"
+#include "components/map/FadeAlpha.h"
+#include "components/map/MarkerControl.h"
+#include "components/map/PlaceSpotlight.h"
+#include "components/menu/DefaultButton.h"
+#include "components/menu/MenuFunctions.h"
+#include "components/menu/UIPauseMenu.h"
+#include "components/quiz/QuestionManager.h"
+#include "components/quiz/UIMainAndSub.h"
+#include "components/quiz/UIMultipleChoice.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorGraphs.h"
 #include "engine/core/RectTransform.h"
@@ -11,27 +29,9 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "level/components/GameLevel.h"
-#include "level/components/HighscoreManager.h"
-#include "level/components/UIFinished.h"
-#include "level/components/UIHeader.h"
-#include "level/components/UIHighscores.h"
-#include "level/components/UIMistakes.h"
-#include "level/components/UIPace.h"
-#include "level/components/UIScoreLine.h"
-#include "level/components/UITimer.h"
-#include "map/components/FadeAlpha.h"
-#include "map/components/MarkerControl.h"
-#include "map/components/PlaceSpotlight.h"
-#include "menu/components/DefaultButton.h"
-#include "menu/components/MenuFunctions.h"
-#include "menu/components/UIPauseMenu.h"
-#include "quiz/components/QuestionManager.h"
-#include "quiz/components/UIMainAndSub.h"
-#include "quiz/components/UIMultipleChoice.h"
 #include "scenes/OrientationLayout.h"
-#include "scenes/ScoreListPanel.h"
 #include "scenes/SceneKit.h"
+#include "scenes/ScoreListPanel.h"
 #include "scenes/UIAnimatedGraphic.h"
 
 using namespace SceneKit;
@@ -88,12 +88,16 @@ UIHeader& BuildHeader(Scene& scene, Transform& canvas) {
   Transform* t = &bar.transform();
   auto& header = bar.gameObject().AddComponent<UIHeader>();
   const Place namePortrait = Area({0, 0}, {0.6f, 1}, {26, 0});
-  header.LevelName = &Label(scene, t, "LevelName", "", namePortrait, Style(48, Color::white(), true, TextAnchor::MiddleLeft));
-  Orient(header.LevelName->gameObject(), namePortrait, {{0, 0.5f}, {1, 1}, {0, 0.5f}, {26, 0}, {-26 - 130, 0}});
+  header.LevelName = &Label(scene, t, "LevelName", "", namePortrait,
+                            Style(48, Color::white(), true, TextAnchor::MiddleLeft));
+  Orient(header.LevelName->gameObject(), namePortrait,
+         {{0, 0.5f}, {1, 1}, {0, 0.5f}, {26, 0}, {-26 - 130, 0}});
   // Right of the name, clear of the pause button in the corner.
   const Place scorePortrait{{0.6f, 0}, {1, 1}, {1, 0.5f}, {-130, 0}, {-140, 0}};
-  header.LevelScore = &Label(scene, t, "LevelScore", "", scorePortrait, Style(54, Color::white(), true, TextAnchor::MiddleRight));
-  Orient(header.LevelScore->gameObject(), scorePortrait, {{0, 0}, {0.55f, 0.5f}, {1, 0.5f}, {0, 0}, {-26, 0}});
+  header.LevelScore = &Label(scene, t, "LevelScore", "", scorePortrait,
+                             Style(54, Color::white(), true, TextAnchor::MiddleRight));
+  Orient(header.LevelScore->gameObject(), scorePortrait,
+         {{0, 0}, {0.55f, 0.5f}, {1, 0.5f}, {0, 0}, {-26, 0}});
 
   // The countdown of fly levels: a red frame that pulses when time runs short.
   const Place framePortrait{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 0}, {190, 104}};
@@ -104,7 +108,8 @@ UIHeader& BuildHeader(Scene& scene, Transform& canvas) {
   red.gameObject().AddComponent<Animator>(AnimatorGraphs::Countdown());
   red.gameObject().AddComponent<UIAnimatedGraphic>();
   timer.RedFrame = &red.gameObject();
-  timer.TimerLabel = &Label(scene, &frame.transform(), "TimerLabel", "", Fill(6), Style(56, Color::white(), true));
+  timer.TimerLabel =
+      &Label(scene, &frame.transform(), "TimerLabel", "", Fill(6), Style(56, Color::white(), true));
   header.TimeFrame = &timer;
   return header;
 }
@@ -121,13 +126,14 @@ UIPace& BuildPace(Scene& scene, UIHeader& header, QuestionManager& quiz) {
   pace.questionManager = &quiz;
   GameObject& content = Element(scene, &slot.transform(), "PaceContent", Fill());
   pace.content = &content;
-  pace.clock = &Label(scene, &content.transform(), "PaceTime", "", {{0, 0.3f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}},
-                      Style(32, Color::white(), true));
+  pace.clock = &Label(scene, &content.transform(), "PaceTime", "",
+                      {{0, 0.3f}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}}, Style(32, Color::white(), true));
   pace.clock->minFontSize = 22;
-  UI::Image& track = Panel(scene, &content.transform(), "PaceTrack", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-16, 20}},
-                           "panel", Color(1, 1, 1, 0.35f));
+  UI::Image& track = Panel(scene, &content.transform(), "PaceTrack",
+                           {{0, 0}, {1, 0}, {0.5f, 0}, {0, 4}, {-16, 20}}, "panel", Color(1, 1, 1, 0.35f));
   track.raycastTarget = false;
-  UI::Image& fill = Panel(scene, &track.transform(), "PaceFill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, "panel");
+  UI::Image& fill =
+      Panel(scene, &track.transform(), "PaceFill", {{0, 0}, {0, 1}, {0, 0.5f}, {0, 0}, {0, 0}}, "panel");
   fill.raycastTarget = false;
   pace.barFill = fill.rectTransform();
   pace.barImage = &fill;
@@ -164,12 +170,13 @@ GameObject& BuildWelcome(Scene& scene, Transform& canvas, QuestionManager& quiz,
   out.welcomeHint = &Label(scene, t, "WelcomeHint", "", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 196}, {-100, 100}},
                            Style(40, Color::FromRgb(0xFFE97A), true));
   GameObject* welcome = &card.gameObject();
-  out.startButton = &Button(scene, t, "StartButton", "Start!", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {440, 140}},
-         [welcome, &quiz] {
-           welcome->SetActive(false);
-           quiz.GameStart();
-         },
-         "button_accent", 60);
+  out.startButton = &Button(
+      scene, t, "StartButton", "Start!", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {440, 140}},
+      [welcome, &quiz] {
+        welcome->SetActive(false);
+        quiz.GameStart();
+      },
+      "button_accent", 60);
   out.startButton->gameObject().AddComponent<DefaultButton>();
   // Shown by the level play controller once it knows the questions (never in edit mode).
   card.gameObject().SetActive(false);
@@ -181,7 +188,8 @@ GameObject& BuildAtPlay(Scene& scene, Transform& canvas, GameLevel& gameLevel, G
   Transform* t = &atPlay.transform();
   const Place portrait = TopStrip(kQuestionHeight, kHeaderHeight + kGap, 24);
   UI::Image& line = Panel(scene, t, "UIQuestions", portrait, "panel_dark");
-  Orient(line.gameObject(), portrait, TopRight({kColumnWidth, kColumnQuestionHeight}, kColumnHeaderHeight + kGap));
+  Orient(line.gameObject(), portrait,
+         TopRight({kColumnWidth, kColumnQuestionHeight}, kColumnHeaderHeight + kGap));
   auto& questions = line.gameObject().AddComponent<UIMainAndSub>();
   questions.mainText = &FadingLabel(scene, &line.transform(), "MainText", Area({0, 0.42f}, {1, 1}, {30, 6}),
                                     Style(56, Color::white(), true));
@@ -191,8 +199,9 @@ GameObject& BuildAtPlay(Scene& scene, Transform& canvas, GameLevel& gameLevel, G
   questions.mainText->minFontSize = 30;
   questions.subText->minFontSize = 28;
   out.questions = &questions;
-  Button(scene, t, "PauseButton", "II", {{1, 1}, {1, 1}, {1, 1}, {-14, -14}, {102, 102}},
-         [&gameLevel] { gameLevel.OnPaused(); }, "button", 52);
+  Button(
+      scene, t, "PauseButton", "II", {{1, 1}, {1, 1}, {1, 1}, {-14, -14}, {102, 102}},
+      [&gameLevel] { gameLevel.OnPaused(); }, "button", 52);
   return atPlay;
 }
 
@@ -210,9 +219,8 @@ GameObject& BuildChoices(Scene& scene, Transform& canvas, QuestionManager& quiz,
   choices.wrongSprite = UiSprite("button_wrong");
   const Vector2 cells[4] = {{-143, 52}, {143, 52}, {-143, -52}, {143, -52}};
   for (int i = 0; i < 4; ++i) {
-    UI::Button& button =
-        Button(scene, &panel.transform(), "Answer" + std::to_string(i), "", Centre({276, 96}, cells[i]), nullptr,
-               "button", 34);
+    UI::Button& button = Button(scene, &panel.transform(), "Answer" + std::to_string(i), "",
+                                Centre({276, 96}, cells[i]), nullptr, "button", 34);
     auto& marker = button.gameObject().AddComponent<MarkerControl>();
     button.onClick.AddListener([&choices, &marker] { choices.EnterAnswer(&marker); });
     choices.ChoiceAnswers.push_back(button.gameObject().GetComponentInChildren<UI::Text>());
@@ -233,12 +241,14 @@ GameObject& BuildPause(Scene& scene, Transform& canvas, GameLevel& gameLevel, Me
   auto& pause = dim.gameObject().AddComponent<UIPauseMenu>();
   pause.SubLine = &Label(scene, t, "SubLine", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 90}, {-100, -500}},
                          Style(46, Color::white()));
-  Button(scene, t, "ContinueButton", "Verder", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 240}, {440, 130}},
-         [&gameLevel] { gameLevel.OnContinue(); }, "button_accent", 56)
+  Button(
+      scene, t, "ContinueButton", "Verder", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 240}, {440, 130}},
+      [&gameLevel] { gameLevel.OnContinue(); }, "button_accent", 56)
       .gameObject()
       .AddComponent<DefaultButton>();
-  Button(scene, t, "PauseMenuButton", "Naar het menu", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 114}, {440, 100}},
-         [&menu] { menu.BackToMenuLevel(); }, "button", 40);
+  Button(
+      scene, t, "PauseMenuButton", "Naar het menu", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 114}, {440, 100}},
+      [&menu] { menu.BackToMenuLevel(); }, "button", 40);
   return dim.gameObject();
 }
 
@@ -251,7 +261,8 @@ GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel,
   for (int i = 0; i < 3; ++i) {
     // The middle star stands a little higher, as on a podium.
     const Vector2 at{(i - 1) * 230.0f, i == 1 ? -40.0f : -70.0f};
-    GameObject& slot = Element(scene, t, "StarSlot" + std::to_string(i), {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, at, {200, 200}});
+    GameObject& slot =
+        Element(scene, t, "StarSlot" + std::to_string(i), {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, at, {200, 200}});
     slot.AddComponent<UI::Image>().sprite = UiSprite("star_empty");
     UI::Image& star = Panel(scene, &slot.transform(), "Star" + std::to_string(i), Fill(), "star_filled");
     star.gameObject().AddComponent<Animator>(AnimatorGraphs::Star());
@@ -259,37 +270,40 @@ GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel,
     star.gameObject().SetActive(false);
     finished.stars.push_back(&star.gameObject());
   }
-  finished.mainText = &Label(scene, t, "ResultTitle", "", TopStrip(100, 290, 30), Style(70, Color::yellow(), true));
+  finished.mainText =
+      &Label(scene, t, "ResultTitle", "", TopStrip(100, 290, 30), Style(70, Color::yellow(), true));
   finished.subText = &Label(scene, t, "ResultMessage", "", TopStrip(80, 395, 30), Style(48, Color::white()));
   finished.subText2 = &Label(scene, t, "ResultTime", "", TopStrip(70, 475, 30), Style(42, Color::white()));
   finished.uiHighscores = &scoreList;
 
   // Shown by the page of mistakes when the play had any.
-  mistakesButton = &Button(scene, t, "MistakesButton", "", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 300}, {560, 90}},
-                           nullptr, "button", 40);
+  mistakesButton = &Button(scene, t, "MistakesButton", "",
+                           {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 300}, {560, 90}}, nullptr, "button", 40);
   mistakesButton->gameObject().SetActive(false);
-  Button(scene, t, "NextButton", "Volgende level", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 165}, {560, 120}},
-         [&gameLevel] { gameLevel.PlayNextLevel(); }, "button_accent", 52)
+  Button(
+      scene, t, "NextButton", "Volgende level", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 165}, {560, 120}},
+      [&gameLevel] { gameLevel.PlayNextLevel(); }, "button_accent", 52)
       .gameObject()
       .AddComponent<DefaultButton>();
   auto scores = [&gameLevel] { gameLevel.ShowHighScores(); };
-  finished.buttonProgress =
-      &Button(scene, t, "ProgressButton", "Scores", {{0, 0}, {0, 0}, {0, 0}, {280, 30}, {270, 110}}, scores, "button", 38)
-           .gameObject();
-  finished.buttonHighscore =
-      &Button(scene, t, "HighscoreButton", "Highscores", {{0, 0}, {0, 0}, {0, 0}, {280, 30}, {270, 110}}, scores,
-              "button", 38)
-           .gameObject();
-  Button(scene, t, "FinishedMenuButton", "Menu", {{0, 0}, {0, 0}, {0, 0}, {20, 30}, {240, 110}},
-         [&menu] { menu.BackToMenuLevel(); }, "button", 38);
-  Button(scene, t, "AgainButton", "Nog een keer", {{1, 0}, {1, 0}, {1, 0}, {-20, 30}, {310, 110}},
-         [&gameLevel] { gameLevel.PlayAgain(); }, "button", 38);
+  finished.buttonProgress = &Button(scene, t, "ProgressButton", "Scores",
+                                    {{0, 0}, {0, 0}, {0, 0}, {280, 30}, {270, 110}}, scores, "button", 38)
+                                 .gameObject();
+  finished.buttonHighscore = &Button(scene, t, "HighscoreButton", "Highscores",
+                                     {{0, 0}, {0, 0}, {0, 0}, {280, 30}, {270, 110}}, scores, "button", 38)
+                                  .gameObject();
+  Button(
+      scene, t, "FinishedMenuButton", "Menu", {{0, 0}, {0, 0}, {0, 0}, {20, 30}, {240, 110}},
+      [&menu] { menu.BackToMenuLevel(); }, "button", 38);
+  Button(
+      scene, t, "AgainButton", "Nog een keer", {{1, 0}, {1, 0}, {1, 0}, {-20, 30}, {310, 110}},
+      [&gameLevel] { gameLevel.PlayAgain(); }, "button", 38);
   return card.gameObject();
 }
 
 GameObject& BuildScores(Scene& scene, Transform& canvas, GameLevel& gameLevel, HighscoreManager& highscores) {
-  return BuildScoreListPanel(scene, canvas, highscores, [&gameLevel] { gameLevel.ShowFinishedAgain(); },
-                             "ScoresBackButton", 1.3f);
+  return BuildScoreListPanel(
+      scene, canvas, highscores, [&gameLevel] { gameLevel.ShowFinishedAgain(); }, "ScoresBackButton", 1.3f);
 }
 
 // The end panel's page of mistakes, and the bar shown with one of them on the map.
@@ -304,8 +318,10 @@ UIMistakes& BuildMistakes(Scene& scene, Transform& canvas, GameObject& finishedP
   page.page = &card.gameObject();
   Label(scene, t, "MistakesTitle", "Deze gingen mis", TopStrip(90, 30, 40), Style(60, Color::yellow(), true));
   Label(scene, t, "MistakesHint", "Tik op een naam om te zien waar het ligt.", TopStrip(60, 125, 40),
-        Style(34, Color::white())).minFontSize = 24;
-  GameObject& viewport = Element(scene, t, "MistakesViewport", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -200}, {-60, -370}});
+        Style(34, Color::white()))
+      .minFontSize = 24;
+  GameObject& viewport =
+      Element(scene, t, "MistakesViewport", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -200}, {-60, -370}});
   viewport.AddComponent<UI::Image>().color = Color(0, 0, 0, 0.2f);
   viewport.AddComponent<UI::RectMask2D>();
   GameObject& content = Element(scene, &viewport.transform(), "MistakesContent", TopStrip(0));
@@ -316,17 +332,19 @@ UIMistakes& BuildMistakes(Scene& scene, Transform& canvas, GameObject& finishedP
     return Button(s, parent, "MistakeLine", "", TopStrip(UIMistakes::kLineHeight - 10), nullptr, "button", 40)
         .gameObject();
   };
-  Button(scene, t, "MistakesBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 110}}, [self] {
-    if (UIMistakes* m = self.get()) m->Close();
-  });
+  Button(scene, t, "MistakesBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 110}},
+         [self] {
+           if (UIMistakes* m = self.get()) m->Close();
+         });
   card.gameObject().SetActive(false);
 
   UI::Image& bar = Panel(scene, &canvas, "UIMistakePlace", BottomStrip(150, 24, 24), "panel_dark");
   page.placeBar = &bar.gameObject();
-  page.placeBarText = &Label(scene, &bar.transform(), "MistakePlaceName", "", {{0, 0}, {1, 1}, {0, 0.5f}, {30, 0}, {-380, 0}},
-                             Style(48, Color::yellow(), true, TextAnchor::MiddleLeft));
-  Button(scene, &bar.transform(), "MistakePlaceBack", "Terug", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {300, 110}},
-         [self] {
+  page.placeBarText =
+      &Label(scene, &bar.transform(), "MistakePlaceName", "", {{0, 0}, {1, 1}, {0, 0.5f}, {30, 0}, {-380, 0}},
+             Style(48, Color::yellow(), true, TextAnchor::MiddleLeft));
+  Button(scene, &bar.transform(), "MistakePlaceBack", "Terug",
+         {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {300, 110}}, [self] {
            if (UIMistakes* m = self.get()) m->BackToList();
          });
   bar.gameObject().SetActive(false);
@@ -337,10 +355,11 @@ GameObject& BuildOeps(Scene& scene, Transform& canvas, MenuFunctions& menu) {
   UI::Image& card = Panel(scene, &canvas, "UIOepsNoQuestions", Centre({900, 560}), "panel_dark");
   Transform* t = &card.transform();
   Label(scene, t, "OepsTitle", "Oeps!", TopStrip(110, 40, 40), Style(76, Color::yellow(), true));
-  Label(scene, t, "OepsMessage", "Dit level heeft nu geen vragen om te stellen.", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 30}, {-100, -320}},
-        Style(48, Color::white()));
-  Button(scene, t, "OepsBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {400, 120}},
-         [&menu] { menu.BackToMenuLevel(); }, "button_accent", 52)
+  Label(scene, t, "OepsMessage", "Dit level heeft nu geen vragen om te stellen.",
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 30}, {-100, -320}}, Style(48, Color::white()));
+  Button(
+      scene, t, "OepsBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {400, 120}},
+      [&menu] { menu.BackToMenuLevel(); }, "button_accent", 52)
       .gameObject()
       .AddComponent<DefaultButton>();
   card.gameObject().SetActive(false);

@@ -18,7 +18,7 @@ class UIPace;
 namespace UI {
 class Button;
 class Text;
-}
+}  // namespace UI
 
 // The game scene's interface on its canvas: header, welcome, question line, answer
 // buttons, pause, end of level, score list and the no-questions notice, each wired to the

@@ -1,26 +1,26 @@
 #include "scenes/GameScene.h"
 
-#include "audio/components/SfxController.h"
-#include "audio/components/SfxPlay.h"
-#include "edit/components/UIHeaderEdit.h"
+#include "components/audio/SfxController.h"
+#include "components/audio/SfxPlay.h"
+#include "components/edit/UIHeaderEdit.h"
+#include "components/level/GameLevel.h"
+#include "components/level/HighscoreManager.h"
+#include "components/level/UIHeader.h"
+#include "components/level/UIMistakes.h"
+#include "components/loading/SceneLoaderAsync.h"
+#include "components/map/CameraFraming.h"
+#include "components/map/CameraHandler.h"
+#include "components/map/MarkerTemplate.h"
+#include "components/map/PlaceSpotlight.h"
+#include "components/map/WorldMapsBuilder.h"
+#include "components/menu/MenuFunctions.h"
+#include "components/quiz/QuestionManager.h"
+#include "components/quiz/UIMainAndSub.h"
 #include "engine/core/Scene.h"
 #include "engine/input/GestureDetector.h"
 #include "engine/render/Camera.h"
-#include "level/Levels.h"
-#include "level/components/GameLevel.h"
-#include "level/components/HighscoreManager.h"
-#include "level/components/UIHeader.h"
-#include "level/components/UIMistakes.h"
-#include "loading/components/SceneLoaderAsync.h"
-#include "map/MapAsset.h"
-#include "map/components/CameraFraming.h"
-#include "map/components/CameraHandler.h"
-#include "map/components/MarkerTemplate.h"
-#include "map/components/PlaceSpotlight.h"
-#include "map/components/WorldMapsBuilder.h"
-#include "menu/components/MenuFunctions.h"
-#include "quiz/components/QuestionManager.h"
-#include "quiz/components/UIMainAndSub.h"
+#include "rules/level/Levels.h"
+#include "rules/map/MapAsset.h"
 #include "scenes/ButtonProbe.h"
 #include "scenes/EditPanels.h"
 #include "scenes/EditProbe.h"
@@ -46,8 +46,10 @@ CameraHandler& BuildCamera(Scene& scene) {
 void Wire(QuestionManager& quiz, GameLevel& gameLevel) {
   quiz.QuestioningStarted.AddListener([&gameLevel] { gameLevel.OnStarted(); });
   quiz.QuestioningTimerUpdate.AddListener([&gameLevel](float time) { gameLevel.OnTimerUpdate(time); });
-  quiz.questionToAnswer.AddListener([&gameLevel](MarkerControl* m, bool flyto) { gameLevel.OnQuestion(m, flyto); });
-  quiz.QuestionAnswered.AddListener([&gameLevel](MarkerControl* m, bool correct) { gameLevel.OnAnswered(m, correct); });
+  quiz.questionToAnswer.AddListener(
+      [&gameLevel](MarkerControl* m, bool flyto) { gameLevel.OnQuestion(m, flyto); });
+  quiz.QuestionAnswered.AddListener(
+      [&gameLevel](MarkerControl* m, bool correct) { gameLevel.OnAnswered(m, correct); });
   quiz.QuestionsFinished.AddListener([&gameLevel] { gameLevel.OnFinished(); });
 }
 
@@ -102,7 +104,8 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   gameLevel.uiHeaderPlay = panels.header;
   quiz.uiQuestions = panels.questions;
   quiz.uiChoiceButtons = panels.choices;
-  const EditPanels edit = BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, sfx, *panels.atPlay, markerTemplate);
+  const EditPanels edit =
+      BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, sfx, *panels.atPlay, markerTemplate);
 
   gameLevel.uiStartPlayHint = panels.welcomeHint;
   quiz.uiSpotlight = panels.spotlight;

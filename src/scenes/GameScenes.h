@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "map/MapAsset.h"
+#include "rules/map/MapAsset.h"
 
 class SceneManager;
 

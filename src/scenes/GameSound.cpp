@@ -1,8 +1,8 @@
 #include "scenes/GameSound.h"
 
-#include "audio/components/GameClips.h"
-#include "audio/components/SfxPlay.h"
-#include "audio/components/SoundManager.h"
+#include "components/audio/GameClips.h"
+#include "components/audio/SfxPlay.h"
+#include "components/audio/SoundManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Scene.h"
 

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <string>
 
-#include "audio/components/GameClips.h"
+#include "components/audio/GameClips.h"
+#include "components/menu/UIButtonPlay.h"
+#include "components/menu/UIIconType.h"
+#include "components/menu/UILevelMenu.h"
+#include "components/menu/UIMainMenu.h"
 #include "engine/core/Scene.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/components/UIButtonPlay.h"
-#include "menu/components/UIIconType.h"
-#include "menu/components/UILevelMenu.h"
-#include "menu/components/UIMainMenu.h"
 #include "scenes/MenuKit.h"
 
 using namespace SceneKit;
@@ -23,26 +23,30 @@ constexpr int kButtons = 5;  // the largest world's levels
 constexpr Vector2 kButtonSize{400, 62};
 
 UIButtonPlay& BuildPlayButton(MenuContext& m, Transform& card, int d) {
-  UI::Image& image = Panel(m.scene, &card, "PlayButton" + std::to_string(d),
-                           {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, UILevelMenu::ButtonHeight(kButtons, d)}, kButtonSize},
-                           "button");
+  UI::Image& image =
+      Panel(m.scene, &card, "PlayButton" + std::to_string(d),
+            {{0.5f, 1}, {0.5f, 1}, {0.5f, 0.5f}, {0, UILevelMenu::ButtonHeight(kButtons, d)}, kButtonSize},
+            "button");
   GameObject& object = image.gameObject();
   auto& play = object.AddComponent<UIButtonPlay>();
   object.AddComponent<UI::Button>().onClick.AddListener([&play] { play.PlayLevel(); });
   play.sfx = GameClips::Shared().menuClick;
   Transform* t = &image.transform();
 
-  UI::Image& icon = Panel(m.scene, t, "Icon", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {46, 46}}, "icon_point");
+  UI::Image& icon =
+      Panel(m.scene, t, "Icon", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {14, 0}, {46, 46}}, "icon_point");
   icon.raycastTarget = false;
   auto& iconType = icon.gameObject().AddComponent<UIIconType>();
-  for (const char* name : {"icon_point", "icon_choice", "icon_fly", "icon_type"}) iconType.iconSprites.push_back(UiSprite(name));
+  for (const char* name : {"icon_point", "icon_choice", "icon_fly", "icon_type"})
+    iconType.iconSprites.push_back(UiSprite(name));
   play.Icon = &icon;
   play.label = &Label(m.scene, t, "Label", "", {{0, 0}, {1, 1}, {0, 0.5f}, {72, 0}, {-72 - 150, -8}},
                       MenuKit::Text(26, true, TextAnchor::MiddleLeft));
   for (int i = 0; i < 3; ++i) {
-    UI::Image& slot = Panel(m.scene, t, "StarSlot" + std::to_string(i),
-                            {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-14 - 40.0f * static_cast<float>(2 - i), 0}, {38, 38}},
-                            "star_empty");
+    UI::Image& slot =
+        Panel(m.scene, t, "StarSlot" + std::to_string(i),
+              {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-14 - 40.0f * static_cast<float>(2 - i), 0}, {38, 38}},
+              "star_empty");
     slot.raycastTarget = false;
     UI::Image& star = Panel(m.scene, &slot.transform(), "Star", Fill(), "star_filled");
     star.raycastTarget = false;
@@ -56,10 +60,11 @@ UIButtonPlay& BuildPlayButton(MenuContext& m, Transform& card, int d) {
   play.Lock = &lock.gameObject();
 
   // The balloon above the button, drawn over the buttons above it (this button is made last).
-  UI::Image& balloon = Panel(m.scene, t, "LockedNotification", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 14}, {450, 96}},
-                             "panel");
+  UI::Image& balloon =
+      Panel(m.scene, t, "LockedNotification", {{0.5f, 1}, {0.5f, 1}, {0.5f, 0}, {0, 14}, {450, 96}}, "panel");
   balloon.raycastTarget = false;
-  Label(m.scene, &balloon.transform(), "Text", "", Fill(10), MenuKit::Text(21, true, TextAnchor::MiddleCenter, kInk));
+  Label(m.scene, &balloon.transform(), "Text", "", Fill(10),
+        MenuKit::Text(21, true, TextAnchor::MiddleCenter, kInk));
   play.LockedNotification = &balloon.gameObject();
   object.SetActive(false);
   return play;
@@ -75,7 +80,8 @@ GameObject& BuildLevelMenu(MenuContext& m) {
   GameObject& card = MenuKit::Card(m, view.transform(), "LevelCard", {480, 720});
   Transform& t = card.transform();
 
-  UI::Image& header = Panel(m.scene, &t, "WorldHeader", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -22}, {380, 83}}, nullptr);
+  UI::Image& header =
+      Panel(m.scene, &t, "WorldHeader", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -22}, {380, 83}}, nullptr);
   header.preserveAspect = true;
   header.raycastTarget = false;
   levels.WorldHeader = &header;
@@ -85,17 +91,21 @@ GameObject& BuildLevelMenu(MenuContext& m) {
   // Button d shows level n - d: made from the lowest up, so the lowest (a world's fly
   // level) lies on top with its balloon.
   levels.PlayButtons.assign(kButtons, nullptr);
-  for (int d = 0; d < kButtons; ++d) levels.PlayButtons[static_cast<size_t>(d)] = &BuildPlayButton(m, t, kButtons - 1 - d);
+  for (int d = 0; d < kButtons; ++d)
+    levels.PlayButtons[static_cast<size_t>(d)] = &BuildPlayButton(m, t, kButtons - 1 - d);
   std::reverse(levels.PlayButtons.begin(), levels.PlayButtons.end());
 
   // Back, the world's map in edit mode, and the question selection.
   UIMainMenu* menu = &m.menu;
-  MenuKit::MenuButton(m, t, "LevelBack", "Terug", {{0, 0}, {0, 0}, {0, 0}, {20, 24}, {136, 60}},
-                      [menu] { menu->showWorldMenu(); }, false, 26, true);
-  levels.EditButton = MenuKit::MenuButton(m, t, "EditButton", "Bewerk", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {136, 60}},
-                                          [&levels] { levels.OnEditButton(); }, false, 26)
+  MenuKit::MenuButton(
+      m, t, "LevelBack", "Terug", {{0, 0}, {0, 0}, {0, 0}, {20, 24}, {136, 60}},
+      [menu] { menu->showWorldMenu(); }, false, 26, true);
+  levels.EditButton = MenuKit::MenuButton(
+                          m, t, "EditButton", "Bewerk", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {136, 60}},
+                          [&levels] { levels.OnEditButton(); }, false, 26)
                           .GetComponent<UI::Button>();
-  levels.QuestionsButton = &MenuKit::MenuButton(m, t, "QuestionsButton", "Vragen", {{1, 0}, {1, 0}, {1, 0}, {-20, 24}, {136, 60}},
-                                                [&levels] { levels.ShowQuestionSelect(); }, false, 26);
+  levels.QuestionsButton = &MenuKit::MenuButton(
+      m, t, "QuestionsButton", "Vragen", {{1, 0}, {1, 0}, {1, 0}, {-20, 24}, {136, 60}},
+      [&levels] { levels.ShowQuestionSelect(); }, false, 26);
   return view;
 }

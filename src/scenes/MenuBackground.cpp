@@ -9,7 +9,8 @@ using namespace SceneKit;
 namespace {
 
 // A picture standing on a point of the backdrop (fractions of its width and height).
-void Picture(Scene& scene, Transform* parent, const char* sprite, Vector2 at, Vector2 size, Vector2 pivot = {0.5f, 0}) {
+void Picture(Scene& scene, Transform* parent, const char* sprite, Vector2 at, Vector2 size,
+             Vector2 pivot = {0.5f, 0}) {
   Place place{at, at, pivot, {0, 0}, size};
   Panel(scene, parent, sprite, place, sprite).preserveAspect = true;
 }

@@ -1,6 +1,6 @@
 #include "scenes/MenuKit.h"
 
-#include "audio/components/SfxPlay.h"
+#include "components/audio/SfxPlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -23,21 +23,25 @@ GameObject& Card(ViewContext& m, Transform& parent, const std::string& name, Vec
   return card.gameObject();
 }
 
-LabelStyle Text(float size, bool bold, TextAnchor alignment, Color color) { return {size, color, alignment, bold}; }
+LabelStyle Text(float size, bool bold, TextAnchor alignment, Color color) {
+  return {size, color, alignment, bold};
+}
 
 GameObject& MenuButton(ViewContext& m, Transform& parent, const std::string& name, const std::string& caption,
-                       const Place& place, std::function<void()> onClick, bool accent, float fontSize, bool back) {
+                       const Place& place, std::function<void()> onClick, bool accent, float fontSize,
+                       bool back) {
   SfxPlay* sfx = &m.sfx;
-  return Button(m.scene, &parent, name, caption, place,
-                [sfx, back, onClick = std::move(onClick)] {
-                  if (back) {
-                    sfx->PlayUIBack();
-                  } else {
-                    sfx->PlayUIMenu();
-                  }
-                  if (onClick) onClick();
-                },
-                accent ? "button_accent" : "button", fontSize)
+  return Button(
+             m.scene, &parent, name, caption, place,
+             [sfx, back, onClick = std::move(onClick)] {
+               if (back) {
+                 sfx->PlayUIBack();
+               } else {
+                 sfx->PlayUIMenu();
+               }
+               if (onClick) onClick();
+             },
+             accent ? "button_accent" : "button", fontSize)
       .gameObject();
 }
 

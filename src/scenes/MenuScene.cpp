@@ -1,8 +1,8 @@
 #include "scenes/MenuScene.h"
 
-#include "audio/components/SfxPlay.h"
+#include "components/audio/SfxPlay.h"
+#include "components/menu/UIMainMenu.h"
 #include "engine/core/Scene.h"
-#include "menu/components/UIMainMenu.h"
 #include "scenes/ButtonProbe.h"
 #include "scenes/GameSound.h"
 #include "scenes/LevelMenuView.h"

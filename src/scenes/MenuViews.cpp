@@ -1,22 +1,22 @@
 #include "scenes/MenuViews.h"
 
-#include "audio/components/SfxPlay.h"
+#include "components/audio/SfxPlay.h"
+#include "components/level/HighscoreManager.h"
+#include "components/level/PreferenceValue.h"
+#include "components/menu/ConditionalDisplay.h"
+#include "components/menu/DefaultButton.h"
+#include "components/menu/UIMainMenu.h"
+#include "components/menu/UIOnOff.h"
+#include "components/menu/UISfxMusicSettings.h"
+#include "components/menu/UISwitchPicture.h"
+#include "components/menu/VersionPrint.h"
+#include "components/menu/uiOptions.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorGraphs.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "level/components/HighscoreManager.h"
-#include "level/components/PreferenceValue.h"
-#include "menu/components/ConditionalDisplay.h"
-#include "menu/components/DefaultButton.h"
-#include "menu/components/UIMainMenu.h"
-#include "menu/components/UIOnOff.h"
-#include "menu/components/UISfxMusicSettings.h"
-#include "menu/components/UISwitchPicture.h"
-#include "menu/components/VersionPrint.h"
-#include "menu/components/uiOptions.h"
 #include "scenes/FitToCanvas.h"
 #include "scenes/MenuKit.h"
 #include "scenes/ScoreListPanel.h"
@@ -30,7 +30,8 @@ namespace {
 // A button hung from the card's top edge, `fromTop` down.
 Place Row(Vector2 size, float fromTop) { return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -fromTop}, size}; }
 
-UIOnOff& Switch(MenuContext& m, Transform& parent, const std::string& name, const Place& place, const char* key) {
+UIOnOff& Switch(MenuContext& m, Transform& parent, const std::string& name, const Place& place,
+                const char* key) {
   UI::Image& image = Panel(m.scene, &parent, name, place, "switch_off");
   GameObject& object = image.gameObject();
   // Put together hidden, so the switch reads its setting with everything in place.
@@ -55,7 +56,8 @@ GameObject& BuildMain(MenuContext& m) {
   Label(m.scene, &t, "Title", "Waar ligt het?", TopStrip(90, 40, 20), MenuKit::Text(56, true));
   Label(m.scene, &t, "Sub", "De topografiequiz van Nederland", TopStrip(50, 132, 20), MenuKit::Text(26));
   UIMainMenu* menu = &m.menu;
-  MenuButton(m, t, "Speel", "Speel", Row({340, 80}, 226), [menu] { menu->showWorldMenu(); }, true, 40)
+  MenuButton(
+      m, t, "Speel", "Speel", Row({340, 80}, 226), [menu] { menu->showWorldMenu(); }, true, 40)
       .AddComponent<DefaultButton>();
   MenuButton(m, t, "Highscores", "Highscores", Row({340, 72}, 326), [menu] { menu->ShowHighscores(); });
   MenuButton(m, t, "Opties", "Opties", Row({340, 72}, 416), [menu] { menu->ShowOptions(); });
@@ -64,8 +66,8 @@ GameObject& BuildMain(MenuContext& m) {
   auto& seen = info.AddComponent<PreferenceValue>();
   seen.PrefKeyString = kInfoSeenKey;
   info.GetComponent<UI::Button>()->onClick.AddListener([&seen] { seen.OnIncrease(); });
-  UI::Image& badge = Panel(m.scene, &info.transform(), "NieuwBadge", {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-8, -6}, {96, 40}},
-                           "button_accent");
+  UI::Image& badge = Panel(m.scene, &info.transform(), "NieuwBadge",
+                           {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-8, -6}, {96, 40}}, "button_accent");
   badge.raycastTarget = false;
   Label(m.scene, &badge.transform(), "Text", "Nieuw", Fill(2), MenuKit::Text(20, true));
   auto& condition = info.AddComponent<ConditionalDisplay>();
@@ -74,7 +76,8 @@ GameObject& BuildMain(MenuContext& m) {
   condition.PrefKeyValue = 0;
   condition.targetObject = &badge.gameObject();
   condition.CheckIt();
-  MenuButton(m, t, "Stoppen", "Stoppen", Row({340, 72}, 596), [menu] { menu->Exit(); }, false, 30, true);
+  MenuButton(
+      m, t, "Stoppen", "Stoppen", Row({340, 72}, 596), [menu] { menu->Exit(); }, false, 30, true);
   return view;
 }
 
@@ -92,10 +95,12 @@ GameObject& BuildOptions(MenuContext& m) {
     float fromTop;
   };
   for (const SwitchRow& row : {SwitchRow{"MusicSwitch", "Muziek", UISfxMusicSettings::kMusicKey, 150},
-                         SwitchRow{"SfxSwitch", "Geluidseffecten", UISfxMusicSettings::kSfxKey, 240}}) {
-    Label(m.scene, &t, std::string(row.name) + "Label", row.label, {{0, 1}, {0, 1}, {0, 1}, {50, -row.fromTop}, {300, 68}},
+                               SwitchRow{"SfxSwitch", "Geluidseffecten", UISfxMusicSettings::kSfxKey, 240}}) {
+    Label(m.scene, &t, std::string(row.name) + "Label", row.label,
+          {{0, 1}, {0, 1}, {0, 1}, {50, -row.fromTop}, {300, 68}},
           MenuKit::Text(34, false, TextAnchor::MiddleLeft));
-    UIOnOff& toggle = Switch(m, t, row.name, {{1, 1}, {1, 1}, {1, 1}, {-50, -row.fromTop}, {120, 68}}, row.key);
+    UIOnOff& toggle =
+        Switch(m, t, row.name, {{1, 1}, {1, 1}, {1, 1}, {-50, -row.fromTop}, {120, 68}}, row.key);
     const bool music = std::string(row.key) == UISfxMusicSettings::kMusicKey;
     toggle.ToggleSwichAction.AddListener([&sound, music](const std::string& caller, bool on) {
       if (music) {
@@ -106,7 +111,9 @@ GameObject& BuildOptions(MenuContext& m) {
     });
   }
   // Orange turned red: it wipes.
-  MenuButton(m, t, "ResetButton", "Alles wissen", Row({340, 72}, 356), [&options] { options.OnResetRequest(); }, true)
+  MenuButton(
+      m, t, "ResetButton", "Alles wissen", Row({340, 72}, 356), [&options] { options.OnResetRequest(); },
+      true)
       .GetComponent<UI::Image>()
       ->color = Color(1, 0.62f, 0.55f, 1);
   GameObject& done = Label(m.scene, &t, "ResetDone", "Alles is gewist.", TopStrip(50, 440, 20),
@@ -114,23 +121,28 @@ GameObject& BuildOptions(MenuContext& m) {
                          .gameObject();
   options.ResetDoneNotice = &done;
   UIMainMenu* menu = &m.menu;
-  MenuButton(m, t, "OptionsBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {260, 68}},
-             [menu] { menu->showMainMenu(false); }, false, 30, true);
+  MenuButton(
+      m, t, "OptionsBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {260, 68}},
+      [menu] { menu->showMainMenu(false); }, false, 30, true);
 
   // The confirmation: over everything, the rest of the view dimmed.
   UI::Image& layer = Panel(m.scene, &view.transform(), "Surelayer", Fill(), nullptr, kDim);
   GameObject& ask = MenuKit::Card(m, layer.transform(), "SureCard", {560, 440});
   Transform& a = ask.transform();
-  Label(m.scene, &a, "SureTitle", "Alles wissen?", TopStrip(70, 30, 20), MenuKit::Text(44, true, TextAnchor::MiddleCenter, Color::yellow()));
+  Label(m.scene, &a, "SureTitle", "Alles wissen?", TopStrip(70, 30, 20),
+        MenuKit::Text(44, true, TextAnchor::MiddleCenter, Color::yellow()));
   Label(m.scene, &a, "SureText",
-        "Al je sterren, scores en highscores, je eigen plaatsen en je keuze van vragen worden gewist. Dat kan niet "
+        "Al je sterren, scores en highscores, je eigen plaatsen en je keuze van vragen worden gewist. Dat "
+        "kan niet "
         "ongedaan worden.",
         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-60, -240}}, MenuKit::Text(26));
-  MenuButton(m, a, "SureYes", "Ja, wissen", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-12, 30}, {230, 68}},
-             [&options] { options.DoReset(); }, true)
+  MenuButton(
+      m, a, "SureYes", "Ja, wissen", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-12, 30}, {230, 68}},
+      [&options] { options.DoReset(); }, true)
       .AddComponent<DefaultButton>();
-  MenuButton(m, a, "SureNo", "Nee", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {12, 30}, {230, 68}},
-             [&options] { options.OnResetCancel(); }, false, 30, true);
+  MenuButton(
+      m, a, "SureNo", "Nee", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {12, 30}, {230, 68}},
+      [&options] { options.OnResetCancel(); }, false, 30, true);
   options.Surelayer = &layer.gameObject();
   layer.gameObject().SetActive(false);
   return view;
@@ -142,8 +154,10 @@ GameObject& BuildInfo(MenuContext& m) {
   Transform& t = card.transform();
   Label(m.scene, &t, "Title", "Over Waar ligt het?", TopStrip(70, 30, 20), MenuKit::Text(44, true));
   Label(m.scene, &t, "About",
-        "Een topografiequiz over Nederland. Kies een wereld: heel Nederland, de grote steden, een provincie of het "
-        "water, en dan een level. Wijs de plaats aan op de kaart, kies de goede naam uit vier knoppen, of vlieg in de "
+        "Een topografiequiz over Nederland. Kies een wereld: heel Nederland, de grote steden, een provincie "
+        "of het "
+        "water, en dan een level. Wijs de plaats aan op de kaart, kies de goede naam uit vier knoppen, of "
+        "vlieg in de "
         "rondvlucht langs de plaatsen voordat de tijd op is.\n\n"
         "Een level levert tot drie sterren op. Heeft een wereld evenveel sterren als levels, dan gaat zijn "
         "rondvlucht open. Bij Vragen kies je per wereld welke plaatsen de levels vragen.",
@@ -160,8 +174,9 @@ GameObject& BuildInfo(MenuContext& m) {
       .gameObject()
       .AddComponent<VersionPrint>();
   UIMainMenu* menu = &m.menu;
-  MenuButton(m, t, "InfoBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {260, 68}},
-             [menu] { menu->showMainMenu(false); }, false, 30, true)
+  MenuButton(
+      m, t, "InfoBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {260, 68}},
+      [menu] { menu->showMainMenu(false); }, false, 30, true)
       .AddComponent<DefaultButton>();
   return view;
 }
@@ -171,8 +186,8 @@ GameObject& BuildHighscores(MenuContext& m) {
   // The manager lives with the view: loaded when it opens, stored when it closes.
   auto& manager = view.AddComponent<HighscoreManager>();
   UIMainMenu* menu = &m.menu;
-  GameObject& card = BuildScoreListPanel(m.scene, view.transform(), manager, [menu] { menu->showMainMenu(false); },
-                                         "ScoresBack", 1);
+  GameObject& card = BuildScoreListPanel(
+      m.scene, view.transform(), manager, [menu] { menu->showMainMenu(false); }, "ScoresBack", 1);
   card.AddComponent<FitToCanvas>();
   // Here the list's back arrow is a way back too.
   for (Transform* child : card.transform().children()) {

@@ -17,7 +17,8 @@ OrientationLayout& OrientationLayout::Add(GameObject& object, const SceneKit::Pl
   return layout;
 }
 
-void OrientationLayout::SetPlaces(const SceneKit::Place& portraitPlace, const SceneKit::Place& landscapePlace) {
+void OrientationLayout::SetPlaces(const SceneKit::Place& portraitPlace,
+                                  const SceneKit::Place& landscapePlace) {
   portrait = portraitPlace;
   landscape = landscapePlace;
   applied_ = -1;

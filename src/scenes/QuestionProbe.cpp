@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "components/level/UIHeader.h"
+#include "components/map/MarkerControl.h"
+#include "components/quiz/QuestionManager.h"
+#include "components/quiz/UIMainAndSub.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EnumText.h"
@@ -10,11 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "level/LevelDef.h"
-#include "level/components/UIHeader.h"
-#include "map/components/MarkerControl.h"
-#include "quiz/components/QuestionManager.h"
-#include "quiz/components/UIMainAndSub.h"
+#include "rules/level/LevelDef.h"
 #include "scenes/ButtonProbe.h"
 #include "scenes/ProbeLine.h"
 

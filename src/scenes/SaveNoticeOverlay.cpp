@@ -1,11 +1,11 @@
 #include "scenes/SaveNoticeOverlay.h"
 
+#include "components/menu/SaveFailureNotice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "menu/components/SaveFailureNotice.h"
 #include "scenes/SceneKit.h"
 
 namespace SaveNoticeOverlay {
@@ -15,7 +15,8 @@ using namespace SceneKit;
 void Add(Scene& persistent) {
   GameObject& root = persistent.CreateUIObject(kName);
   AddCanvas(root, kSortingOrder);
-  UI::Image& panel = Panel(persistent, &root.transform(), "SaveNoticePanel", TopStrip(190, 16, 40), nullptr, Color(0, 0, 0, 0.8f));
+  UI::Image& panel = Panel(persistent, &root.transform(), "SaveNoticePanel", TopStrip(190, 16, 40), nullptr,
+                           Color(0, 0, 0, 0.8f));
   panel.raycastTarget = false;  // the game under it stays playable
   auto& fade = panel.gameObject().AddComponent<UI::CanvasGroup>();
   fade.blocksRaycasts = false;

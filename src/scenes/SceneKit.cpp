@@ -13,7 +13,9 @@ namespace SceneKit {
 
 Place Fill(float margin) { return {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-2 * margin, -2 * margin}}; }
 
-Place Centre(Vector2 size, Vector2 offset) { return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, offset, size}; }
+Place Centre(Vector2 size, Vector2 offset) {
+  return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, offset, size};
+}
 
 Place TopStrip(float height, float from, float sideMargin) {
   return {{0, 1}, {1, 1}, {0.5f, 1}, {0, -from}, {-2 * sideMargin, height}};
@@ -78,11 +80,13 @@ UI::Text& Label(Scene& scene, Transform* parent, const std::string& name, const 
 }
 
 UI::Button& Button(Scene& scene, Transform* parent, const std::string& name, const std::string& caption,
-                   const Place& place, std::function<void()> onClick, const char* spriteName, float fontSize) {
+                   const Place& place, std::function<void()> onClick, const char* spriteName,
+                   float fontSize) {
   UI::Image& image = Panel(scene, parent, name, place, spriteName);
   auto& button = image.gameObject().AddComponent<UI::Button>();
   if (onClick) button.onClick.AddListener(std::move(onClick));
-  Label(scene, &image.transform(), "Text", caption, Fill(12), {fontSize, Color::white(), TextAnchor::MiddleCenter, true});
+  Label(scene, &image.transform(), "Text", caption, Fill(12),
+        {fontSize, Color::white(), TextAnchor::MiddleCenter, true});
   return button;
 }
 

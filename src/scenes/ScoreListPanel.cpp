@@ -1,5 +1,9 @@
 #include "scenes/ScoreListPanel.h"
 
+#include "components/level/HighscoreManager.h"
+#include "components/level/UIHighscores.h"
+#include "components/level/UIScoreLine.h"
+#include "components/menu/DefaultButton.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -7,10 +11,6 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "level/components/HighscoreManager.h"
-#include "level/components/UIHighscores.h"
-#include "level/components/UIScoreLine.h"
-#include "menu/components/DefaultButton.h"
 #include "scenes/SceneKit.h"
 
 using namespace SceneKit;
@@ -23,15 +23,16 @@ LabelStyle LineText(bool bold, TextAnchor alignment) { return {23, Color::white(
 Prefab ScoreLineTemplate() {
   return [](Scene& scene, Transform* parent) -> GameObject& {
     // The light line pictures darkened, so that white and the latest play's yellow both read.
-    UI::Image& line = Panel(scene, parent, "ScoreLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}}, "line_bg_0",
-                            Color::FromRgb(0x3C4E60));
+    UI::Image& line = Panel(scene, parent, "ScoreLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}},
+                            "line_bg_0", Color::FromRgb(0x3C4E60));
     Transform* t = &line.transform();
     auto& score = line.gameObject().AddComponent<UIScoreLine>();
-    score.Date = &Label(scene, t, "Date", "", Stretch({0, 0}, {0.3f, 1}, {8, 0}), LineText(false, TextAnchor::MiddleLeft));
-    score.Label =
-        &Label(scene, t, "Label", "", Stretch({0.3f, 0}, {0.82f, 1}, {4, 0}), LineText(false, TextAnchor::MiddleLeft));
-    score.Score =
-        &Label(scene, t, "Score", "", Stretch({0.82f, 0}, {1, 1}, {8, 0}), LineText(true, TextAnchor::MiddleRight));
+    score.Date = &Label(scene, t, "Date", "", Stretch({0, 0}, {0.3f, 1}, {8, 0}),
+                        LineText(false, TextAnchor::MiddleLeft));
+    score.Label = &Label(scene, t, "Label", "", Stretch({0.3f, 0}, {0.82f, 1}, {4, 0}),
+                         LineText(false, TextAnchor::MiddleLeft));
+    score.Score = &Label(scene, t, "Score", "", Stretch({0.82f, 0}, {1, 1}, {8, 0}),
+                         LineText(true, TextAnchor::MiddleRight));
     for (const char* name : {"line_bg_0", "line_bg_1"}) {
       if (const Sprite* sprite = UiSprite(name)) score.backgrounds.push_back(sprite);
     }
@@ -49,7 +50,8 @@ GameObject& BuildScoreListPanel(Scene& scene, Transform& parent, HighscoreManage
   Transform* t = &card.transform();
   auto& list = card.gameObject().AddComponent<UIHighscores>();
   list.highscoreManager = &highscores;
-  list.header = &Label(scene, t, "ScoresHeader", "", TopStrip(60, 20, 70), {36, Color::white(), TextAnchor::MiddleCenter, true});
+  list.header = &Label(scene, t, "ScoresHeader", "", TopStrip(60, 20, 70),
+                       {36, Color::white(), TextAnchor::MiddleCenter, true});
   GameObject& back = Element(scene, t, "BackIcon", {{0, 1}, {0, 1}, {0, 1}, {16, -20}, {56, 56}});
   back.AddComponent<UI::Image>().sprite = UiSprite("arrow_back");
   list.BackIcon = &back;
@@ -62,7 +64,8 @@ GameObject& BuildScoreListPanel(Scene& scene, Transform& parent, HighscoreManage
   scroll.content = content.ref();
   scroll.wheelStep = 3 * UIHighscores::kLineHeight;
   list.contentHolder = content.rectTransform();
-  GameObject& first = Element(scene, &content.transform(), "FirstLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}});
+  GameObject& first =
+      Element(scene, &content.transform(), "FirstLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}});
   list.FirstLine = &first;
   list.LineTemplate = ScoreLineTemplate();
   GameObject& none = Label(scene, &viewport.transform(), "NoScoreText", "Nog geen scores.", Centre({560, 60}),
@@ -72,8 +75,8 @@ GameObject& BuildScoreListPanel(Scene& scene, Transform& parent, HighscoreManage
   list.NoScoreText = &none;
 
   // Its only button: Enter goes back too.
-  Button(scene, t, backName, "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {280, 70}}, std::move(onBack),
-         "button", 32)
+  Button(scene, t, backName, "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {280, 70}},
+         std::move(onBack), "button", 32)
       .gameObject()
       .AddComponent<DefaultButton>();
   return card.gameObject();

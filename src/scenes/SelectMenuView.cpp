@@ -1,5 +1,9 @@
 #include "scenes/SelectMenuView.h"
 
+#include "components/menu/UILine.h"
+#include "components/menu/UIOnOff.h"
+#include "components/menu/UISelectMenu.h"
+#include "components/menu/UISwitchPicture.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorGraphs.h"
 #include "engine/core/RectTransform.h"
@@ -9,10 +13,6 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "menu/components/UILine.h"
-#include "menu/components/UIOnOff.h"
-#include "menu/components/UISelectMenu.h"
-#include "menu/components/UISwitchPicture.h"
 #include "scenes/MenuKit.h"
 
 using namespace SceneKit;
@@ -27,7 +27,8 @@ constexpr float kSwitchThreeFour = 40;
 constexpr Vector2 kSwitchSize{52, 28};
 
 UIOnOff& LineSwitch(Scene& scene, Transform* line, const char* name, float fromRight) {
-  UI::Image& image = Panel(scene, line, name, {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-fromRight, 0}, kSwitchSize}, "switch_off");
+  UI::Image& image = Panel(scene, line, name,
+                           {{1, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {-fromRight, 0}, kSwitchSize}, "switch_off");
   GameObject& object = image.gameObject();
   object.AddComponent<Animator>(AnimatorGraphs::Switch());
   auto& picture = object.AddComponent<UISwitchPicture>();
@@ -40,13 +41,14 @@ UIOnOff& LineSwitch(Scene& scene, Transform* line, const char* name, float fromR
 
 Prefab LineTemplate() {
   return [](Scene& scene, Transform* parent) -> GameObject& {
-    UI::Image& line = Panel(scene, parent, "SelectLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}}, "line_bg_0",
-                            Color::FromRgb(0x3C4E60));
+    UI::Image& line = Panel(scene, parent, "SelectLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}},
+                            "line_bg_0", Color::FromRgb(0x3C4E60));
     GameObject& object = line.gameObject();
     object.SetActive(false);
     auto& select = object.AddComponent<UILine>();
-    select.Label = &Label(scene, &line.transform(), "Label", "", {{0, 0}, {1, 1}, {0, 0.5f}, {10, 0}, {-10 - 150, 0}},
-                          MenuKit::Text(20, false, TextAnchor::MiddleLeft));
+    select.Label =
+        &Label(scene, &line.transform(), "Label", "", {{0, 0}, {1, 1}, {0, 0.5f}, {10, 0}, {-10 - 150, 0}},
+               MenuKit::Text(20, false, TextAnchor::MiddleLeft));
     select.Checkbox[0] = &LineSwitch(scene, &line.transform(), "LevelsOneTwo", kSwitchOneTwo);
     select.Checkbox[1] = &LineSwitch(scene, &line.transform(), "LevelsThreeFour", kSwitchThreeFour);
     for (const char* name : {"line_bg_0", "line_bg_1"}) {
@@ -65,8 +67,9 @@ GameObject& BuildSelectMenu(ViewContext& m, std::function<void()> back) {
   Transform& t = card.transform();
 
   // The title is the sort button.
-  UI::Button& title = Button(m.scene, &t, "SortTitle", "", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {420, 50}},
-                             [&select] { select.OnTitleButton(); }, nullptr);
+  UI::Button& title = Button(
+      m.scene, &t, "SortTitle", "", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -14}, {420, 50}},
+      [&select] { select.OnTitleButton(); }, nullptr);
   title.GetComponent<UI::Image>()->color = Color(0, 0, 0, 0);
   select.header = title.gameObject().GetComponentInChildren<UI::Text>(true);
   select.header->fontSize = 38;
@@ -74,9 +77,10 @@ GameObject& BuildSelectMenu(ViewContext& m, std::function<void()> back) {
         MenuKit::Text(16, false, TextAnchor::MiddleCenter, Color(1, 1, 1, 0.65f)));
   const float listWidth = kCardWidth - 2 * kListInset;
   // "Vraag ... Levels 1-2 3-4" over the list's columns.
-  for (const auto& [name, text, fromRight] :
-       {std::tuple{"HeadOneTwo", "1-2", kSwitchOneTwo}, std::tuple{"HeadThreeFour", "3-4", kSwitchThreeFour}}) {
-    Label(m.scene, &t, name, text, {{0, 1}, {0, 1}, {0.5f, 1}, {kListInset + listWidth - fromRight, -90}, {60, 22}},
+  for (const auto& [name, text, fromRight] : {std::tuple{"HeadOneTwo", "1-2", kSwitchOneTwo},
+                                              std::tuple{"HeadThreeFour", "3-4", kSwitchThreeFour}}) {
+    Label(m.scene, &t, name, text,
+          {{0, 1}, {0, 1}, {0.5f, 1}, {kListInset + listWidth - fromRight, -90}, {60, 22}},
           MenuKit::Text(16, true, TextAnchor::MiddleCenter, Color::yellow()));
   }
   Label(m.scene, &t, "HeadLevels", "Levels",
@@ -94,7 +98,8 @@ GameObject& BuildSelectMenu(ViewContext& m, std::function<void()> back) {
   scroll.content = content.ref();
   scroll.wheelStep = 3 * UISelectMenu::kLineHeight;
   select.contentHolder = content.rectTransform();
-  select.FirstLine = &Element(m.scene, &content.transform(), "FirstLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}});
+  select.FirstLine =
+      &Element(m.scene, &content.transform(), "FirstLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}});
   select.LineTemplate = LineTemplate();
 
   // Presets: back to the catalogue's choice, or one pair of levels asking nothing.
@@ -104,17 +109,19 @@ GameObject& BuildSelectMenu(ViewContext& m, std::function<void()> back) {
     int action;
     float x;
   };
-  for (const Preset& p : {Preset{"PresetDefault", "Standaard", 0, -146}, Preset{"PresetNoneOneTwo", "Niets bij 1-2", 1, 0},
-                          Preset{"PresetNoneThreeFour", "Niets bij 3-4", 2, 146}}) {
+  for (const Preset& p :
+       {Preset{"PresetDefault", "Standaard", 0, -146}, Preset{"PresetNoneOneTwo", "Niets bij 1-2", 1, 0},
+        Preset{"PresetNoneThreeFour", "Niets bij 3-4", 2, 146}}) {
     const int action = p.action;
-    MenuKit::MenuButton(m, t, p.name, p.caption, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {p.x, 92}, {138, 44}},
-                        [&select, action] { select.OnPresetButton(action); }, false, 17);
+    MenuKit::MenuButton(
+        m, t, p.name, p.caption, {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {p.x, 92}, {138, 44}},
+        [&select, action] { select.OnPresetButton(action); }, false, 17);
   }
-  MenuKit::MenuButton(m, t, "SelectBack", "Terug", {{0, 0}, {0, 0}, {0, 0}, {20, 20}, {170, 56}}, std::move(back),
-                      false, 26, true);
-  select.DirectPlayButton = &MenuKit::MenuButton(m, t, "DirectPlay", "Speel laatste level",
-                                                 {{1, 0}, {1, 0}, {1, 0}, {-20, 20}, {240, 56}},
-                                                 [&select] { select.OnDirectPlayButton(); }, true, 20);
+  MenuKit::MenuButton(m, t, "SelectBack", "Terug", {{0, 0}, {0, 0}, {0, 0}, {20, 20}, {170, 56}},
+                      std::move(back), false, 26, true);
+  select.DirectPlayButton = &MenuKit::MenuButton(
+      m, t, "DirectPlay", "Speel laatste level", {{1, 0}, {1, 0}, {1, 0}, {-20, 20}, {240, 56}},
+      [&select] { select.OnDirectPlayButton(); }, true, 20);
   select.DirectPlayButton->SetActive(false);
   return view;
 }

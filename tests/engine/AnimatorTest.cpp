@@ -86,9 +86,9 @@ TEST_F(AnimatorTest, TouchButtonFollowsTheMarkerSequence) {
     }
   };
   const Step steps[] = {
-      {"disable", "Disabled"},  {"enable", "Idle"},      {"press", "Pressed"},   {"release", "Idle"},
-      {"Highlight", "Highlight"}, {"Canceled", "Idle"},  {"Positive", "Positive"}, {"Negative", "Negative"},
-      {"Strong", "Strong"},     {"Strong2", "Strong2"}, {"Canceled", "Idle"},
+      {"disable", "Disabled"},    {"enable", "Idle"},     {"press", "Pressed"},     {"release", "Idle"},
+      {"Highlight", "Highlight"}, {"Canceled", "Idle"},   {"Positive", "Positive"}, {"Negative", "Negative"},
+      {"Strong", "Strong"},       {"Strong2", "Strong2"}, {"Canceled", "Idle"},
   };
   for (const auto& s : steps) {
     apply(s.action);
@@ -137,7 +137,8 @@ TEST_F(AnimatorTest, CountdownFloatChoosesCalmOrUrgent) {
   const struct {
     float interval;
     const char* state;
-  } cases[] = {{11, "Calm"}, {6, "Calm"}, {5, "Urgent"}, {3, "Urgent"}, {0, "Urgent"}, {5.5f, "Calm"}, {4.9f, "Urgent"}};
+  } cases[] = {{11, "Calm"},  {6, "Calm"},    {5, "Urgent"},   {3, "Urgent"},
+               {0, "Urgent"}, {5.5f, "Calm"}, {4.9f, "Urgent"}};
   for (const auto& c : cases) {
     a.SetFloat("interval", c.interval);
     EXPECT_EQ(a.GetCurrentStateName(0), c.state) << c.interval;

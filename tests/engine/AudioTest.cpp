@@ -109,10 +109,8 @@ TEST_F(AudioTest, MixerResamplesByPitchAndRate) {
     int rate;
     std::vector<float> expected;
   } cases[] = {
-      {1, 10, {0, 0.1f, 0.2f, 0.3f, 0.4f}},
-      {2, 10, {0, 0.2f, 0.4f, 0.6f, 0.8f}},
-      {0.5f, 10, {0, 0.05f, 0.1f, 0.15f, 0.2f}},
-      {1, 20, {0, 0.05f, 0.1f, 0.15f, 0.2f}},
+      {1, 10, {0, 0.1f, 0.2f, 0.3f, 0.4f}},         {2, 10, {0, 0.2f, 0.4f, 0.6f, 0.8f}},
+      {0.5f, 10, {0, 0.05f, 0.1f, 0.15f, 0.2f}},    {1, 20, {0, 0.05f, 0.1f, 0.15f, 0.2f}},
       {1.5f, 20, {0, 0.075f, 0.15f, 0.225f, 0.3f}},
   };
   for (const auto& c : cases) {
@@ -254,12 +252,15 @@ TEST_F(AudioTest, SynthMakesTheAskedSoundsAndEndsInSilence) {
   EXPECT_EQ(a->samples(), Synth::Noise("click", 0.1f, {}, 0.5f, 7)->samples()) << "deterministic";
   EXPECT_NE(a->samples(), Synth::Noise("click", 0.1f, {}, 0.5f, 8)->samples());
 
-  const auto loop = Synth::Sequence("music", {{0, 0.5f, {Synth::Note(0)}}, {0.5f, 0.5f, {}}, {1.0f, 0.25f, {220, 330}}},
-                                    {}, Waveform::Triangle, 0.4f, 2.0f, 1000);
+  const auto loop =
+      Synth::Sequence("music", {{0, 0.5f, {Synth::Note(0)}}, {0.5f, 0.5f, {}}, {1.0f, 0.25f, {220, 330}}}, {},
+                      Waveform::Triangle, 0.4f, 2.0f, 1000);
   EXPECT_EQ(loop->sampleCount(), 2000u) << "a loop keeps its given length";
   EXPECT_EQ(loop->samples()[700], 0) << "a rest is silent";
   EXPECT_NE(loop->samples()[1100], 0);
-  EXPECT_EQ(Synth::Sequence("tail", {{0.1f, 0.2f, {440}}}, {}, Waveform::Square, 0.4f, 0, 1000)->sampleCount(), 300u);
+  EXPECT_EQ(
+      Synth::Sequence("tail", {{0.1f, 0.2f, {440}}}, {}, Waveform::Square, 0.4f, 0, 1000)->sampleCount(),
+      300u);
   const auto sweep = Synth::Sweep("back", 600, 300, 0.2f);
   EXPECT_EQ(sweep->sampleCount(), static_cast<size_t>(0.2f * Synth::kSampleRate + 0.5f));
 }

@@ -192,7 +192,8 @@ TEST_F(EngineFixture, SignalChainReachesActiveListenersUnderTheRoot) {
   std::vector<int> got;
   auto& root = scene->CreateGameObject("GameLevel");
   root.AddComponent<Listener>(got);
-  auto& deep = scene->CreateGameObject("deep", &scene->CreateGameObject("mid", &root.transform()).transform());
+  auto& deep =
+      scene->CreateGameObject("deep", &scene->CreateGameObject("mid", &root.transform()).transform());
   deep.AddComponent<Listener>(got);
   auto& hidden = scene->CreateGameObject("hidden", &root.transform());
   hidden.AddComponent<Listener>(got);

@@ -39,8 +39,12 @@ TEST(Text, CaseAndSplit) {
 TEST(Text, CaseOfAccentedLettersAndTheDutchIJ) {
   struct Case {
     const char *lower, *upper;
-  } cases[] = {{"fryslân", "FRYSLÂN"}, {"curaçao", "CURAÇAO"}, {"ĳsselmeer", "ĲSSELMEER"},
-               {"zuidbroek-noordbroek ëé ö", "ZUIDBROEK-NOORDBROEK ËÉ Ö"}, {"ÿ", "Ÿ"}, {"łódź", "ŁÓDŹ"}};
+  } cases[] = {{"fryslân", "FRYSLÂN"},
+               {"curaçao", "CURAÇAO"},
+               {"ĳsselmeer", "ĲSSELMEER"},
+               {"zuidbroek-noordbroek ëé ö", "ZUIDBROEK-NOORDBROEK ËÉ Ö"},
+               {"ÿ", "Ÿ"},
+               {"łódź", "ŁÓDŹ"}};
   for (const auto& c : cases) {
     EXPECT_EQ(Text::ToUpper(c.lower), c.upper);
     EXPECT_EQ(Text::ToLower(c.upper), c.lower);

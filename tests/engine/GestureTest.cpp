@@ -23,7 +23,9 @@ struct GestureTest : InputScene {
     detector = &camera->gameObject().AddComponent<GestureDetector>();
     detector->onTap.AddListener([this](Vector2 p) { reports.push_back("tap " + ToString(p)); });
     detector->onSwipe.AddListener([this](Vector2 d) { reports.push_back("swipe " + ToString(d)); });
-    detector->onPinch.AddListener([this](float a, float b) { reports.push_back("pinch " + ToString(Vector2{a, b})); });
+    detector->onPinch.AddListener([this](float a, float b) {
+      reports.push_back("pinch " + ToString(Vector2{a, b}));
+    });
     detector->onSwipeEnd.AddListener([this](Vector2 v) { flings.push_back(v); });
   }
   std::vector<Vector2> flings;

@@ -37,7 +37,8 @@ struct InputScene : ::testing::Test {
   EventSystem& events() { return *engine.GetSystem<EventSystem>(); }
   Vector2 ScreenOf(Vector3 world) const { return InputInjector::WorldToScreen(engine, world); }
 
-  GameObject& Box(const std::string& name, Vector3 position, Vector2 size = {2, 2}, Transform* parent = nullptr) {
+  GameObject& Box(const std::string& name, Vector3 position, Vector2 size = {2, 2},
+                  Transform* parent = nullptr) {
     auto& o = scene->CreateGameObject(name, parent);
     o.transform().localPosition = position;
     o.AddComponent<BoxCollider2D>().size = size;

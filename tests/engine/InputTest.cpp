@@ -33,13 +33,29 @@ TEST_F(InputTest, TouchesCarryPhasesAndSmallFingerIds) {
     std::function<void(Input&)> events;
     std::vector<Seen> expected;
   } frames[] = {
-      {[](Input& in) { in.TouchBegin(9001, {100, 100}); }, {{0, B}}},
+      {[](Input& in) {
+         in.TouchBegin(9001, {100, 100});
+       },
+       {{0, B}}},
       {[](Input&) {}, {{0, S}}},
-      {[](Input& in) { in.TouchMove(9001, {110, 100}); in.TouchBegin(42, {500, 500}); }, {{0, M}, {1, B}}},
-      {[](Input& in) { in.TouchEnd(9001, {120, 100}); }, {{0, E}, {1, S}}},
+      {[](Input& in) {
+         in.TouchMove(9001, {110, 100});
+         in.TouchBegin(42, {500, 500});
+       },
+       {{0, M}, {1, B}}},
+      {[](Input& in) {
+         in.TouchEnd(9001, {120, 100});
+       },
+       {{0, E}, {1, S}}},
       // The ended touch is gone; a new finger takes the lowest free id.
-      {[](Input& in) { in.TouchBegin(7, {300, 300}); }, {{1, S}, {0, B}}},
-      {[](Input& in) { in.TouchMove(12345, {1, 1}); }, {{1, S}, {0, S}}},  // unknown finger: ignored
+      {[](Input& in) {
+         in.TouchBegin(7, {300, 300});
+       },
+       {{1, S}, {0, B}}},
+      {[](Input& in) {
+         in.TouchMove(12345, {1, 1});
+       },
+       {{1, S}, {0, S}}},  // unknown finger: ignored
   };
   int n = 0;
   for (const Frame& f : frames) {
@@ -72,11 +88,24 @@ TEST_F(InputTest, MouseCountsAsOneTouchAndQuickClicksAreNeverLost) {
     std::vector<Seen> expected;
     bool down, held, up;
   } frames[] = {
-      {[](Input& in) { in.MouseMove({10, 10}); }, {}, false, false, false},
+      {[](Input& in) {
+         in.MouseMove({10, 10});
+       },
+       {},
+       false,
+       false,
+       false},
       // press, release, press again and release, all before one frame
-      {[](Input& in) { in.MouseDown({20, 20}); in.MouseUp({20, 20}); in.MouseDown({30, 30}); in.MouseUp({31, 30}); },
+      {[](Input& in) {
+         in.MouseDown({20, 20});
+         in.MouseUp({20, 20});
+         in.MouseDown({30, 30});
+         in.MouseUp({31, 30});
+       },
        {{0, B}},
-       true, true, false},
+       true,
+       true,
+       false},
       {[](Input&) {}, {{0, E}}, false, false, true},
       {[](Input&) {}, {{0, B}}, true, true, false},
       {[](Input&) {}, {{0, E}}, false, false, true},
@@ -120,7 +149,11 @@ TEST_F(InputTest, KeyUpIsTrueInTheFrameOfReleaseOnly) {
       {[](Input& in) { in.KeyDown(Key::Escape, true); }, false, true, false},  // auto-repeat
       {[](Input& in) { in.KeyUp(Key::Escape); }, false, false, true},
       {[](Input&) {}, false, false, false},
-      {[](Input& in) { in.KeyDown(Key::Escape); in.KeyUp(Key::Escape); }, true, false, true},
+      {[](Input& in) {
+         in.KeyDown(Key::Escape);
+         in.KeyUp(Key::Escape);
+       },
+       true, false, true},
       {[](Input&) {}, false, false, false},
   };
   int n = 0;
@@ -180,7 +213,9 @@ TEST_F(InputTest, TypedTextAndEditKeysKeepTheirOrder) {
   std::vector<std::string> edits;
   for (int i = 0; i < input().textEditCount(); ++i) {
     const TextEdit e = input().GetTextEdit(i);
-    edits.push_back(e.kind == TextEdit::Kind::Text ? std::string(e.text) : e.kind == TextEdit::Kind::Backspace ? "<bs>" : "<enter>");
+    edits.push_back(e.kind == TextEdit::Kind::Text        ? std::string(e.text)
+                    : e.kind == TextEdit::Kind::Backspace ? "<bs>"
+                                                          : "<enter>");
   }
   EXPECT_EQ(edits, (std::vector<std::string>{"Gro", "<bs>", "<bs>", "ningé", "<enter>"}));
   engine.Step(0.1f);

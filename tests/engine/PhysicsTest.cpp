@@ -14,8 +14,12 @@ using PhysicsTest = InputScene;
 class TriggerLog : public Component, public ITriggerHandler2D {
  public:
   explicit TriggerLog(std::vector<std::string>& log) : log_(log) {}
-  void OnTriggerEnter2D(Collider2D& other) override { log_.push_back(gameObject().name + " enter " + other.gameObject().name); }
-  void OnTriggerExit2D(Collider2D& other) override { log_.push_back(gameObject().name + " exit " + other.gameObject().name); }
+  void OnTriggerEnter2D(Collider2D& other) override {
+    log_.push_back(gameObject().name + " enter " + other.gameObject().name);
+  }
+  void OnTriggerExit2D(Collider2D& other) override {
+    log_.push_back(gameObject().name + " exit " + other.gameObject().name);
+  }
 
  private:
   std::vector<std::string>& log_;
@@ -53,13 +57,14 @@ TEST_F(PhysicsTest, ShapesFollowPositionScaleOffsetAndRotation) {
     Vector2 point;
     bool inside;
   } cases[] = {
-      {&box, {12, 5}, true},      {&box, {14, 9}, true},  // corner counts
-      {&box, {9.5f, 5}, false},   {&box, {12, 9.5f}, false},
+      {&box, {12, 5}, true},       {&box, {14, 9}, true},  // corner counts
+      {&box, {9.5f, 5}, false},    {&box, {12, 9.5f}, false},
       {&circle, {10, 7.9f}, true}, {&circle, {10, 8.1f}, false},
-      {&bar, {0, 1.9f}, true},    {&bar, {1.9f, 0}, false},  // long side now along y
+      {&bar, {0, 1.9f}, true},     {&bar, {1.9f, 0}, false},  // long side now along y
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(c.collider->OverlapPoint(c.point), c.inside) << c.collider->gameObject().name << " " << ToString(c.point);
+    EXPECT_EQ(c.collider->OverlapPoint(c.point), c.inside)
+        << c.collider->gameObject().name << " " << ToString(c.point);
   }
   EXPECT_NEAR(bar.bounds().size.x, 1, 1e-4f);
   EXPECT_NEAR(bar.bounds().size.y, 4, 1e-4f);
@@ -81,7 +86,8 @@ TEST_F(PhysicsTest, RayFindsTheNearestColliderOnItsPlane) {
   EXPECT_FALSE(physics().GetRayIntersection(StraightDown({3, 3})));
   // A slanted ray meets each plane at its own point.
   const Ray slanted{{-10, 0, -10}, Vector3{1, 0, 1}.normalized()};
-  EXPECT_EQ(physics().GetRayIntersection(slanted).gameObject(), &back) << "meets z = -5 at x = -5, outside front";
+  EXPECT_EQ(physics().GetRayIntersection(slanted).gameObject(), &back)
+      << "meets z = -5 at x = -5, outside front";
 
   // Equal planes: the collider registered last wins.
   auto& later = Box("later", {0, 0, -5}, {1, 1});
@@ -113,7 +119,8 @@ TEST_F(PhysicsTest, RaysAskTheCollidersWhereTheyAnswerAndHowStrongly) {
   auto& cb = b.AddComponent<ReachingCircle>();
   cb.radius = 0.5f;
   cb.reach = 3;
-  EXPECT_EQ(physics().GetRayIntersection(StraightDown({1.5f, 0})).gameObject(), &a) << "beyond its shape, nearer a: its rank beats the later b";
+  EXPECT_EQ(physics().GetRayIntersection(StraightDown({1.5f, 0})).gameObject(), &a)
+      << "beyond its shape, nearer a: its rank beats the later b";
   EXPECT_EQ(physics().GetRayIntersection(StraightDown({2.5f, 0})).gameObject(), &b) << "nearer b";
   EXPECT_FALSE(physics().GetRayIntersection(StraightDown({0, 3.5f})));
   EXPECT_FALSE(ca.OverlapPoint({1.5f, 0})) << "the shape is unchanged";
@@ -240,9 +247,13 @@ TEST_F(PhysicsTest, BoxAndCircleContactsFollowTheirOutlines) {
     Vector2 circleAt;
     bool touching;
   } cases[] = {
-      {&box, {1.8f, 1.8f}, false}, {&box, {1.6f, 1.6f}, true}, {&box, {1.9f, 0}, true}, {&box, {2.1f, 0}, false},
+      {&box, {1.8f, 1.8f}, false},
+      {&box, {1.6f, 1.6f}, true},
+      {&box, {1.9f, 0}, true},
+      {&box, {2.1f, 0}, false},
       // the turned box reaches sqrt(2) along the diagonal axes' ends
-      {&turned, {2.3f, 0}, true}, {&turned, {0, 2.5f}, false},
+      {&turned, {2.3f, 0}, true},
+      {&turned, {0, 2.5f}, false},
   };
   for (const Case& c : cases) {
     box.SetActive(c.other == &box);

@@ -86,17 +86,56 @@ TEST_F(PointerEventsTest, PressAndReleaseSequences) {
     std::function<void(InputInjector&)> play;
     Strings expected;
   } cases[] = {
-      {"touch tap", [&](InputInjector& in) { in.TouchBegin(1, a); in.Step(); in.TouchEnd(1, a); in.Step(); },
+      {"touch tap",
+       [&](InputInjector& in) {
+         in.TouchBegin(1, a);
+         in.Step();
+         in.TouchEnd(1, a);
+         in.Step();
+       },
        {"a.enter", "a.down", "a.up", "a.click", "a.exit"}},
-      {"mouse click stays hovering", [&](InputInjector& in) { in.Tap(a); },
+      {"mouse click stays hovering",
+       [&](InputInjector& in) { in.Tap(a); },
        {"a.enter", "a.down", "a.up", "a.click"}},
-      {"press and release in one frame", [&](InputInjector& in) { in.TouchBegin(1, a); in.TouchEnd(1, a); in.Step(); in.Step(); },
+      {"press and release in one frame",
+       [&](InputInjector& in) {
+         in.TouchBegin(1, a);
+         in.TouchEnd(1, a);
+         in.Step();
+         in.Step();
+       },
        {"a.enter", "a.down", "a.up", "a.click", "a.exit"}},
-      {"slide off", [&](InputInjector& in) { in.TouchBegin(1, a); in.Step(); in.TouchMove(1, nowhere); in.Step(); in.TouchEnd(1, nowhere); in.Step(); },
+      {"slide off",
+       [&](InputInjector& in) {
+         in.TouchBegin(1, a);
+         in.Step();
+         in.TouchMove(1, nowhere);
+         in.Step();
+         in.TouchEnd(1, nowhere);
+         in.Step();
+       },
        {"a.enter", "a.down", "a.exit", "a.up"}},
-      {"slide onto another", [&](InputInjector& in) { in.TouchBegin(1, a); in.Step(); in.TouchMove(1, b); in.Step(); in.TouchEnd(1, b); in.Step(); },
+      {"slide onto another",
+       [&](InputInjector& in) {
+         in.TouchBegin(1, a);
+         in.Step();
+         in.TouchMove(1, b);
+         in.Step();
+         in.TouchEnd(1, b);
+         in.Step();
+       },
        {"a.enter", "a.down", "a.exit", "b.enter", "a.up", "b.exit"}},
-      {"slide off and back", [&](InputInjector& in) { in.TouchBegin(1, a); in.Step(); in.TouchMove(1, nowhere); in.Step(); in.TouchMove(1, a); in.Step(); in.TouchEnd(1, a); in.Step(); },
+      {"slide off and back",
+       [&](InputInjector& in) {
+         in.TouchBegin(1, a);
+         in.Step();
+         in.TouchMove(1, nowhere);
+         in.Step();
+         in.TouchMove(1, a);
+         in.Step();
+         in.TouchEnd(1, a);
+         in.Step();
+       },
        {"a.enter", "a.down", "a.exit", "a.enter", "a.up", "a.click", "a.exit"}},
   };
   for (const Case& c : cases) {
@@ -128,8 +167,8 @@ TEST_F(PointerEventsTest, EventsGoToTheFirstHandlerUpwardsAndSkipDisabledOnes) {
   inject->Step();
   inject->TouchEnd(1, ScreenOf({0, 0, 0}));
   inject->Step();
-  EXPECT_EQ(log, (Strings{"child.enter", "parent.enter", "child.down", "child.up", "child.click", "child.exit",
-                          "parent.exit"}));
+  EXPECT_EQ(log, (Strings{"child.enter", "parent.enter", "child.down", "child.up", "child.click",
+                          "child.exit", "parent.exit"}));
 }
 
 TEST_F(PointerEventsTest, DragBeginsPastTheThresholdAndCarriesWorldPositions) {

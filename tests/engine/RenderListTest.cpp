@@ -264,7 +264,8 @@ TEST_F(RenderFixture, ParticleDirectionsRepeatForASeedAndStopClears) {
   a.Play();
   b.Play();
   ASSERT_EQ(a.particles().size(), b.particles().size());
-  for (size_t i = 0; i < a.particles().size(); ++i) EXPECT_EQ(a.particles()[i].velocity, b.particles()[i].velocity);
+  for (size_t i = 0; i < a.particles().size(); ++i)
+    EXPECT_EQ(a.particles()[i].velocity, b.particles()[i].velocity);
   a.Play();
   EXPECT_NE(a.particles()[0].velocity, a.particles()[a.particles().size() / 2].velocity)
       << "a second burst takes new directions";
@@ -288,7 +289,8 @@ TEST_F(RenderFixture, FlatMeshFollowsAMovingCameraExactlyAsTheProjection) {
     const auto v = rec.VerticesOf(tris[0]);
     ASSERT_EQ(v.size(), r.mesh->vertices.size());
     for (size_t i = 0; i < v.size(); ++i) {
-      const Vector3 expected = camera->WorldToScreenPoint(land.transform().TransformPoint(Vector3(r.mesh->vertices[i])));
+      const Vector3 expected =
+          camera->WorldToScreenPoint(land.transform().TransformPoint(Vector3(r.mesh->vertices[i])));
       EXPECT_NEAR(v[i].position.x, expected.x, 0.01f);
       EXPECT_NEAR(v[i].position.y, expected.y, 0.01f);
     }

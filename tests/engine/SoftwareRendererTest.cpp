@@ -1,9 +1,9 @@
-#include "engine/render/SoftwareRenderer.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
+
+#include "engine/render/SoftwareRenderer.h"
 
 namespace {
 
@@ -25,7 +25,8 @@ class BlockText : public TextRasterizer {
 
 uint32_t Pixel(const SoftwareRenderer& r, int x, int yUp) {
   const RasterImage& p = r.picture();
-  return p.pixels[static_cast<size_t>(p.height - 1 - yUp) * static_cast<size_t>(p.width) + static_cast<size_t>(x)];
+  return p.pixels[static_cast<size_t>(p.height - 1 - yUp) * static_cast<size_t>(p.width) +
+                  static_cast<size_t>(x)];
 }
 
 // A coloured square per quarter of a 200 x 200 world, as map meshes are: world units, drawn
@@ -44,7 +45,9 @@ struct Map {
       indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
   }
-  MeshDraw At(Vector2 offset, float scale = 1) const { return {vertices, indices, {{scale, scale}, offset}, content}; }
+  MeshDraw At(Vector2 offset, float scale = 1) const {
+    return {vertices, indices, {{scale, scale}, offset}, content};
+  }
 };
 
 struct SoftwareRendererTest : ::testing::Test {

@@ -38,17 +38,18 @@ TEST(SpriteAtlasTest, GameAtlasesHoldTheNamedPictures) {
 
   const SpriteAtlas* ui = Atlases::Load("uiAtlas");
   ASSERT_NE(ui, nullptr);
-  for (const char* name : {"star_filled", "star_empty", "lock", "helicopter", "helicopter_body", "helicopter_rotor", "badge_0", "badge_3", "icon_point",
-                           "icon_choice", "icon_fly", "icon_type", "panel", "button", "button_pressed", "switch_on",
-                           "switch_off", "particle_star"}) {
+  for (const char* name :
+       {"star_filled", "star_empty", "lock", "helicopter", "helicopter_body", "helicopter_rotor", "badge_0",
+        "badge_3", "icon_point", "icon_choice", "icon_fly", "icon_type", "panel", "button", "button_pressed",
+        "switch_on", "switch_off", "particle_star"}) {
     EXPECT_NE(ui->GetSprite(name), nullptr) << name;
   }
   // The level menu's headers: "worldname_" + the world's name without "-", lower case.
   const SpriteAtlas* names = Atlases::Load("worldnames");
   ASSERT_NE(names, nullptr);
-  for (const char* world : {"Nederland", "Friesland", "Groningen", "Drenthe", "Overijssel", "Flevoland", "Utrecht",
-                            "Gelderland", "Noord-Holland", "Zuid-Holland", "Zeeland", "Noord-Brabant", "Limburg",
-                            "Water"}) {
+  for (const char* world :
+       {"Nederland", "Friesland", "Groningen", "Drenthe", "Overijssel", "Flevoland", "Utrecht", "Gelderland",
+        "Noord-Holland", "Zuid-Holland", "Zeeland", "Noord-Brabant", "Limburg", "Water"}) {
     std::string key;
     for (char c : std::string(world)) {
       if (c != '-') key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -195,7 +196,8 @@ TEST(TextLayoutTest, AWordAcrossRunsMovesWholeAndLongWordsStandAlone) {
   TextStyle style;
   style.fontSize = 20;
   style.box = {0, 0, 100, 100};
-  const TextRun runs[] = {{"ab cdefg", Color::white(), false}, {"hij", Color::red(), false},
+  const TextRun runs[] = {{"ab cdefg", Color::white(), false},
+                          {"hij", Color::red(), false},
                           {" eenheel-lang-woord x", Color::white(), false}};
   layout.Layout(runs, style, metric);
   ASSERT_GE(layout.pieces().size(), 4u);

@@ -57,8 +57,12 @@ using SteadyPhysicsTest = InputScene;
 class ContactLog : public Component, public ITriggerHandler2D {
  public:
   explicit ContactLog(std::vector<std::string>& log) : log_(log) {}
-  void OnTriggerEnter2D(Collider2D& other) override { log_.push_back(gameObject().name + " enter " + other.gameObject().name); }
-  void OnTriggerExit2D(Collider2D& other) override { log_.push_back(gameObject().name + " exit " + other.gameObject().name); }
+  void OnTriggerEnter2D(Collider2D& other) override {
+    log_.push_back(gameObject().name + " enter " + other.gameObject().name);
+  }
+  void OnTriggerExit2D(Collider2D& other) override {
+    log_.push_back(gameObject().name + " exit " + other.gameObject().name);
+  }
 
  private:
   std::vector<std::string>& log_;
@@ -149,21 +153,25 @@ TEST_F(SteadyFrameTest, ActivityInTheHierarchyFollowsEveryChange) {
       {"root on", [&] { root.SetActive(true); }, true},
       {"leaf moved under an inactive object", [&] { leaf.transform().SetParent(&off.transform()); }, false},
       {"that object on", [&] { off.SetActive(true); }, true},
-      {"mid moved under it too, then it goes off", [&] {
+      {"mid moved under it too, then it goes off",
+       [&] {
          mid.transform().SetParent(&leaf.transform());
          off.SetActive(false);
-       }, false},
+       },
+       false},
       {"leaf becomes a root", [&] { leaf.transform().SetParent(nullptr); }, true},
   };
   int expectedSwitches = 0;
   bool wasActive = true;
   for (const auto& step : steps) {
     step.apply();
-    for (GameObject* o : all) EXPECT_EQ(o->activeInHierarchy(), ActiveByWalk(*o)) << o->name << " after " << step.change;
+    for (GameObject* o : all)
+      EXPECT_EQ(o->activeInHierarchy(), ActiveByWalk(*o)) << o->name << " after " << step.change;
     EXPECT_EQ(leaf.activeInHierarchy(), step.leafActive) << step.change;
     if (step.leafActive != wasActive) ++expectedSwitches;
     wasActive = step.leafActive;
-    EXPECT_EQ(hooks.enables - 1 + hooks.disables, expectedSwitches) << "one hook per real change, " << step.change;
+    EXPECT_EQ(hooks.enables - 1 + hooks.disables, expectedSwitches)
+        << "one hook per real change, " << step.change;
   }
 }
 
@@ -197,7 +205,8 @@ TEST_F(SteadyFrameTest, WorldPoseMatchesPositionRotationAndScaleExactly) {
   std::vector<Transform*> chain;
   for (int i = 0; i < 20; ++i) {  // deeper than the pose walk keeps in its list
     auto& o = scene->CreateGameObject("level" + std::to_string(i), parent);
-    o.transform().localPosition = {0.37f * static_cast<float>(i) - 1.1f, 2.3f - 0.71f * static_cast<float>(i), 0.5f};
+    o.transform().localPosition = {0.37f * static_cast<float>(i) - 1.1f, 2.3f - 0.71f * static_cast<float>(i),
+                                   0.5f};
     o.transform().localEulerAngles = {0, 0, static_cast<float>(i % 3) * 17.3f};
     o.transform().localScale = {1.1f - 0.02f * static_cast<float>(i), i % 4 == 0 ? -0.9f : 1.3f, 1};
     parent = &o.transform();
@@ -231,7 +240,8 @@ TEST_F(SteadyFrameTest, DrawnSpritesAndCanvasesFollowChangesBetweenFrames) {
   auto counts = [&] {
     engine.Step(0.02f);
     RenderFrame(engine, rec);
-    return std::pair{rec.Count(RecordingRenderer::CallType::Sprite), rec.Count(RecordingRenderer::CallType::Text)};
+    return std::pair{rec.Count(RecordingRenderer::CallType::Sprite),
+                     rec.Count(RecordingRenderer::CallType::Text)};
   };
   using Counts = std::pair<int, int>;
   auto& first = camera("first camera");

@@ -16,10 +16,14 @@ constexpr double kPi = 3.14159265358979323846;
 // The standard curves on a unit change, written out independently of the library.
 double Reference(EaseType ease, double t) {
   switch (ease) {
-    case EaseType::linear: return t;
-    case EaseType::easeOutSine: return std::sin(t * kPi / 2);
-    case EaseType::easeInOutSine: return (1 - std::cos(kPi * t)) / 2;
-    case EaseType::easeOutExpo: return t >= 1 ? 1 : 1 - std::pow(2, -10 * t);
+    case EaseType::linear:
+      return t;
+    case EaseType::easeOutSine:
+      return std::sin(t * kPi / 2);
+    case EaseType::easeInOutSine:
+      return (1 - std::cos(kPi * t)) / 2;
+    case EaseType::easeOutExpo:
+      return t >= 1 ? 1 : 1 - std::pow(2, -10 * t);
     case EaseType::easeInOutExpo:
       if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
       return t < 0.5 ? std::pow(2, 20 * t - 10) / 2 : (2 - std::pow(2, -20 * t + 10)) / 2;
@@ -33,7 +37,8 @@ double Reference(EaseType ease, double t) {
       if (t < 2.5 / d) return n * (t - 2.25 / d) * (t - 2.25 / d) + 0.9375;
       return n * (t - 2.625 / d) * (t - 2.625 / d) + 0.984375;
     }
-    default: return NAN;
+    default:
+      return NAN;
   }
 }
 
@@ -91,7 +96,8 @@ TEST_F(TweenTest, ValueTweensFollowTheStandardCurvesAndEndExactly) {
     ASSERT_EQ(values.size(), 16u) << ToString(ease);
     for (size_t k = 0; k + 1 < values.size(); ++k) {
       const double t = (k + 1) * dt;
-      EXPECT_NEAR(values[k], from + (to - from) * Reference(ease, t), 2e-4) << ToString(ease) << " at t=" << t;
+      EXPECT_NEAR(values[k], from + (to - from) * Reference(ease, t), 2e-4)
+          << ToString(ease) << " at t=" << t;
     }
     EXPECT_EQ(values.back(), to) << ToString(ease) << ": the last update delivers \"to\" exactly";
     EXPECT_EQ(completed, 1);
@@ -149,7 +155,8 @@ TEST_F(TweenTest, DelayWaitsBeforeTheFirstUpdate) {
 TEST_F(TweenTest, TimeIsScaledGameTime) {
   engine.time().timeScale = 0.5f;
   int completed = 0;
-  tweens->ValueTo(Object(), {{"from", 0.f}, {"to", 1.f}, {"time", 1.f}, {"oncomplete", [&] { ++completed; }}});
+  tweens->ValueTo(Object(),
+                  {{"from", 0.f}, {"to", 1.f}, {"time", 1.f}, {"oncomplete", [&] { ++completed; }}});
   Run(15, 0.125f);
   EXPECT_EQ(completed, 0);
   Run(1, 0.125f);
@@ -185,8 +192,10 @@ TEST_F(TweenTest, UnansweredCallbackNameWarnsOnceAndTheTweenRunsOn) {
   GameObject& o = Object();
   o.AddComponent<Receiver>();
   int completed = 0;
-  tweens->ValueTo(o, {{"from", 0.f}, {"to", 1.f}, {"time", 0.3f}, {"onupdate", "tweenOnUpdateZoom"},
-                      {"oncomplete", [&] { ++completed; }}});
+  tweens->ValueTo(
+      o, {{"from", 0.f}, {"to", 1.f}, {"time", 0.3f}, {"onupdate", "tweenOnUpdateZoom"}, {"oncomplete", [&] {
+                                                                                            ++completed;
+                                                                                          }}});
   Run(10, 0.05f);
   EXPECT_EQ(completed, 1);
   ASSERT_EQ(log.Lines().size(), 1u);
@@ -201,7 +210,8 @@ TEST_F(TweenTest, BadOptionTablesStartNothingOrIgnoreTheBadOption) {
   EXPECT_FALSE(tweens->MoveTo(o, {{"time", 1.f}}));
   EXPECT_EQ(log.Lines().size(), 3u);
   log.Clear();
-  const TweenHandle h = tweens->MoveTo(o, {{"x", 1.f}, {"looptype", "pingPong"}, {"easetype", "wobbly"}, {"time", "1"}});
+  const TweenHandle h =
+      tweens->MoveTo(o, {{"x", 1.f}, {"looptype", "pingPong"}, {"easetype", "wobbly"}, {"time", "1"}});
   EXPECT_TRUE(tweens->IsRunning(h));
   EXPECT_EQ(log.Lines().size(), 3u) << "unknown key, unknown ease, wrong kind";
   Run(25, 0.05f);  // defaults: one second
@@ -239,7 +249,7 @@ TEST_F(TweenTest, MoveToStartsWhereTheObjectIsAfterItsDelay) {
   tweens->MoveTo(background, {{"x", 4}, {"easeType", "easeInOutExpo"}, {"time", 1.5}, {"delay", 0.125f}});
   engine.Step(0.0625f);
   background.transform().localPosition.x = -2;  // moved by someone else before the tween starts
-  engine.Step(0.0625f);                          // starts now, at t = 0
+  engine.Step(0.0625f);                         // starts now, at t = 0
   EXPECT_EQ(background.transform().position().x, -2);
   Run(12, 0.0625f);  // 0.75 s in: half way
   EXPECT_NEAR(background.transform().position().x, 1, 1e-4);
@@ -291,8 +301,10 @@ TEST_F(TweenTest, ANewMoveEndsTheRunningOneSoTheObjectStillEndsInPlace) {
   EXPECT_EQ(o.transform().position().x, 10);
 
   std::vector<float> xs, ys;
-  tweens->ValueTo(o, {{"from", 0.f}, {"to", 1.f}, {"time", 0.2f}, {"onupdate", [&](float v) { xs.push_back(v); }}});
-  tweens->ValueTo(o, {{"from", 0.f}, {"to", 2.f}, {"time", 0.2f}, {"onupdate", [&](float v) { ys.push_back(v); }}});
+  tweens->ValueTo(
+      o, {{"from", 0.f}, {"to", 1.f}, {"time", 0.2f}, {"onupdate", [&](float v) { xs.push_back(v); }}});
+  tweens->ValueTo(
+      o, {{"from", 0.f}, {"to", 2.f}, {"time", 0.2f}, {"onupdate", [&](float v) { ys.push_back(v); }}});
   Run(5, 0.05f);
   EXPECT_EQ(xs.back(), 1);
   EXPECT_EQ(ys.back(), 2) << "value tweens on one object run side by side";
@@ -304,10 +316,12 @@ TEST_F(TweenTest, DestroyedTargetStopsTheTweenSilently) {
   GameObject& receiverObject = Object("receiver");
   auto& receiver = receiverObject.AddComponent<Receiver>();
   int updates = 0, completed = 0;
-  tweens->MoveTo(o, {{"x", 5.f}, {"time", 1.f}, {"onupdate", [&](Vector3) { ++updates; }},
-                     {"oncomplete", [&] { ++completed; }}});
-  tweens->ValueTo(o, {{"from", 0.f}, {"to", 1.f}, {"onupdatetarget", receiverObject},
-                      {"onupdate", "tweenOnUpdateMove"}});
+  tweens->MoveTo(o,
+                 {{"x", 5.f}, {"time", 1.f}, {"onupdate", [&](Vector3) { ++updates; }}, {"oncomplete", [&] {
+                                                                                           ++completed;
+                                                                                         }}});
+  tweens->ValueTo(
+      o, {{"from", 0.f}, {"to", 1.f}, {"onupdatetarget", receiverObject}, {"onupdate", "tweenOnUpdateMove"}});
   Run(3, 0.05f);
   scene->Destroy(o);
   Run(30, 0.05f);
@@ -317,8 +331,9 @@ TEST_F(TweenTest, DestroyedTargetStopsTheTweenSilently) {
   EXPECT_EQ(tweens->runningCount(), 0);
 
   GameObject& other = Object();
-  tweens->ValueTo(other, {{"from", 0.f}, {"to", 1.f}, {"onupdatetarget", receiverObject},
-                          {"onupdate", "tweenOnUpdateMove"}});
+  tweens->ValueTo(
+      other,
+      {{"from", 0.f}, {"to", 1.f}, {"onupdatetarget", receiverObject}, {"onupdate", "tweenOnUpdateMove"}});
   scene->Destroy(receiverObject);
   Run(3, 0.05f);
   EXPECT_EQ(tweens->runningCount(), 0) << "its callback object is gone";
@@ -328,8 +343,8 @@ TEST_F(TweenTest, DestroyedTargetStopsTheTweenSilently) {
 TEST_F(TweenTest, InactiveTargetPausesAndStopEndsWithoutCompletion) {
   GameObject& o = Object();
   int completed = 0;
-  const TweenHandle h = tweens->MoveTo(o, {{"x", 1.f}, {"time", 0.5f}, {"easetype", "linear"},
-                                          {"oncomplete", [&] { ++completed; }}});
+  const TweenHandle h = tweens->MoveTo(
+      o, {{"x", 1.f}, {"time", 0.5f}, {"easetype", "linear"}, {"oncomplete", [&] { ++completed; }}});
   Run(3, 0.05f);
   o.SetActive(false);
   Run(20, 0.05f);
@@ -349,9 +364,14 @@ TEST_F(TweenTest, CompletionMayStartTheNextTween) {
   std::vector<float> values;
   auto& system = *tweens;
   system.ValueTo(o, {{"from", 0.f}, {"to", 1.f}, {"time", 0.1f}, {"oncomplete", [&] {
-                       system.ValueTo(o, {{"from", 5.f}, {"to", 6.f}, {"time", 0.1f},
-                                          {"onupdate", [&](float v) { values.push_back(v); }}});
-                     }}});
+                                                                    system.ValueTo(
+                                                                        o, {{"from", 5.f},
+                                                                            {"to", 6.f},
+                                                                            {"time", 0.1f},
+                                                                            {"onupdate", [&](float v) {
+                                                                               values.push_back(v);
+                                                                             }}});
+                                                                  }}});
   Run(6, 0.05f);
   ASSERT_FALSE(values.empty());
   EXPECT_EQ(values.back(), 6);

@@ -80,7 +80,8 @@ TEST_F(UiFixture, CanvasScalesToPortraitAndLandscapeAndTopAnchoredPanelStaysAtTh
     int w, h;
     float scale;
   };
-  for (const Case c : {Case{1080, 1920, 1}, Case{1920, 1080, 0.5625f}, Case{540, 960, 0.5f}, Case{2160, 1920, 1}}) {
+  for (const Case c :
+       {Case{1080, 1920, 1}, Case{1920, 1080, 0.5625f}, Case{540, 960, 0.5f}, Case{2160, 1920, 1}}) {
     engine.screen() = {c.w, c.h, 1};
     SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
     EXPECT_FLOAT_EQ(canvas->GetComponent<UI::Canvas>()->scaleFactor(), c.scale);
@@ -248,7 +249,8 @@ std::string Describe(const UI::RichText& r) {
     char color[16] = "-";
     if (s.hasColor) {
       std::snprintf(color, sizeof color, "#%02x%02x%02x%02x", static_cast<int>(std::lround(s.color.r * 255)),
-                    static_cast<int>(std::lround(s.color.g * 255)), static_cast<int>(std::lround(s.color.b * 255)),
+                    static_cast<int>(std::lround(s.color.g * 255)),
+                    static_cast<int>(std::lround(s.color.b * 255)),
                     static_cast<int>(std::lround(s.color.a * 255)));
     }
     out += "[" + r.plain().substr(s.offset, s.length) + "|" + (s.bold ? "b" : "") + "|" + color + "]";
@@ -270,9 +272,12 @@ INSTANTIATE_TEST_SUITE_P(
     Markup, RichTextTable,
     ::testing::Values(
         RichCase{"plain", "plain", {"plain||-"}},
-        RichCase{"<color=yellow><b>8/10 in 1:15 </b></color>", "8/10 in 1:15 ", {"8/10 in 1:15 |b|#ffeb04ff"}},
+        RichCase{
+            "<color=yellow><b>8/10 in 1:15 </b></color>", "8/10 in 1:15 ", {"8/10 in 1:15 |b|#ffeb04ff"}},
         RichCase{"a<b>b</b>c", "abc", {"a||-", "b|b|-", "c||-"}},
-        RichCase{"<color=red>r<color=#00FF00>g</color>r</color>", "rgr", {"r||#ff0000ff", "g||#00ff00ff", "r||#ff0000ff"}},
+        RichCase{"<color=red>r<color=#00FF00>g</color>r</color>",
+                 "rgr",
+                 {"r||#ff0000ff", "g||#00ff00ff", "r||#ff0000ff"}},
         RichCase{"<COLOR=Green>x</COLOR>", "x", {"x||#00ff00ff"}},
         RichCase{"<color=\"white\">w</color>", "w", {"w||#ffffffff"}},
         RichCase{"<color=#ff000080>half</color>", "half", {"half||#ff000080"}},
@@ -280,8 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
         RichCase{"<i>x</i>", "<i>x</i>", {"<i>x</i>||-"}},
         RichCase{"<color=nosuch>x</color>", "<color=nosuch>x</color>", {"<color=nosuch>x</color>||-"}},
         RichCase{"<color=#12345>x", "<color=#12345>x", {"<color=#12345>x||-"}},
-        RichCase{"</b>x", "</b>x", {"</b>x||-"}},
-        RichCase{"a < b <b", "a < b <b", {"a < b <b||-"}},
+        RichCase{"</b>x", "</b>x", {"</b>x||-"}}, RichCase{"a < b <b", "a < b <b", {"a < b <b||-"}},
         RichCase{"<<b>x</b>", "<x", {"<||-", "x|b|-"}},
         RichCase{"<b><color=red>x</b>y</color>", "xy", {"x|b|#ff0000ff", "y||#ff0000ff"}},
         RichCase{"", "", {}}));
@@ -544,7 +548,8 @@ TEST_F(UiFixture, TheWheelScrollsTheViewUnderTheMouseOnly) {
   input.input().MouseMove({540, 960});
   input.Wheel(-2);
   input.Step();
-  EXPECT_FLOAT_EQ(rt->anchoredPosition.y, 2 * scroll.wheelStep) << "rolled towards the user: further down the list";
+  EXPECT_FLOAT_EQ(rt->anchoredPosition.y, 2 * scroll.wheelStep)
+      << "rolled towards the user: further down the list";
   input.Wheel(5);
   input.Step();
   EXPECT_FLOAT_EQ(rt->anchoredPosition.y, 0) << "never above the first line";

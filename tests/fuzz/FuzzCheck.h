@@ -6,12 +6,12 @@
 #include "engine/core/Log.h"
 
 // A broken promise ends the run with the input kept (libFuzzer saves it as a crash).
-#define FUZZ_CHECK(condition)                                                                \
-  do {                                                                                      \
-    if (!(condition)) {                                                                     \
-      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition);    \
-      std::abort();                                                                         \
-    }                                                                                       \
+#define FUZZ_CHECK(condition)                                                            \
+  do {                                                                                   \
+    if (!(condition)) {                                                                  \
+      std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #condition); \
+      std::abort();                                                                      \
+    }                                                                                    \
   } while (false)
 
 // Log lines are quiet during a run, but each must stay short and printable whatever the input.

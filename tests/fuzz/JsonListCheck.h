@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "edit/JsonHelper.h"
+#include "rules/edit/JsonHelper.h"
 
 // One list document of any text: what is read writes as a document that reads back whole to
 // the same records, and writing those gives the same text.

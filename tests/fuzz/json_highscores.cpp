@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "JsonListCheck.h"
-#include "level/HighscoreItem.h"
+#include "rules/level/HighscoreItem.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckLogLines();

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "JsonListCheck.h"
-#include "edit/MarkerMark.h"
+#include "rules/edit/MarkerMark.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckLogLines();

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "JsonListCheck.h"
-#include "level/ProgressStatItem.h"
+#include "rules/level/ProgressStatItem.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckLogLines();

@@ -32,11 +32,21 @@ PrefsTable TableOf(ByteReader& in) {
     const uint8_t type = in.Byte() % 5;
     std::string key = in.Text();
     switch (type) {
-      case 0: table[key] = in.Text(); break;
-      case 1: table[key] = in.Value<int32_t>(); break;
-      case 2: table[key] = in.Value<int64_t>(); break;
-      case 3: table[key] = in.Value<float>(); break;
-      default: table[key] = (in.Byte() & 1) != 0; break;
+      case 0:
+        table[key] = in.Text();
+        break;
+      case 1:
+        table[key] = in.Value<int32_t>();
+        break;
+      case 2:
+        table[key] = in.Value<int64_t>();
+        break;
+      case 3:
+        table[key] = in.Value<float>();
+        break;
+      default:
+        table[key] = (in.Byte() & 1) != 0;
+        break;
     }
   }
   return table;

@@ -9,32 +9,32 @@ CHECK = os.path.join(os.path.dirname(__file__), "..", "..", "tools", "check_laye
 
 LIBRARIES = """\
 wl_engine_core engine/core:
-wl_quiz quiz: wl_engine_core
-wl_level level: wl_quiz wl_engine_core
-wl_level_components level/components: wl_level
+wl_quiz rules/quiz: wl_engine_core
+wl_level rules/level: wl_quiz wl_engine_core
+wl_level_components components/level: wl_level
 wl_scenes scenes: wl_level_components
 """
 
 SOUND = {
     "engine/core/Log.h": "",
-    "quiz/Question.h": '#include "engine/core/Log.h"\n',
-    "level/LevelDef.h": '#include "quiz/Question.h"\n',
-    "level/LevelDef.cpp": '#include "level/LevelDef.h"\n#include <vector>\n',
-    "level/components/GameLevel.h": '#include "level/LevelDef.h"\n',
-    "scenes/GameScene.cpp": '#include "level/components/GameLevel.h"\n',
+    "rules/quiz/Question.h": '#include "engine/core/Log.h"\n',
+    "rules/level/LevelDef.h": '#include "rules/quiz/Question.h"\n',
+    "rules/level/LevelDef.cpp": '#include "rules/level/LevelDef.h"\n#include <vector>\n',
+    "components/level/GameLevel.h": '#include "rules/level/LevelDef.h"\n',
+    "scenes/GameScene.cpp": '#include "components/level/GameLevel.h"\n',
 }
 
 CASES = [
     # (what is changed, a text the report must hold)
-    ({"engine/core/Log.h": '#include "quiz/Question.h"\n'},
-     'engine/core/Log.h: upward include of "quiz/Question.h" (engine wl_engine_core -> rules wl_quiz)'),
-    ({"level/LevelDef.h": '#include "level/components/GameLevel.h"\n'},
-     'level/LevelDef.h: upward include of "level/components/GameLevel.h" (rules wl_level -> components wl_level_components)'),
-    ({"quiz/Question.h": '#include "level/LevelDef.h"\n'},
-     'quiz/Question.h: includes "level/LevelDef.h" but wl_quiz does not depend on wl_level'),
-    ({"quiz/LevelDef.cpp": '#include "level/LevelDef.h"\n'},
-     "quiz/LevelDef.cpp: its header level/LevelDef.h lives in another folder"),
-    ({"menu/Menu.h": ""}, "menu/Menu.h: in no library's folder"),
+    ({"engine/core/Log.h": '#include "rules/quiz/Question.h"\n'},
+     'engine/core/Log.h: upward include of "rules/quiz/Question.h" (engine wl_engine_core -> rules wl_quiz)'),
+    ({"rules/level/LevelDef.h": '#include "components/level/GameLevel.h"\n'},
+     'rules/level/LevelDef.h: upward include of "components/level/GameLevel.h" (rules wl_level -> components wl_level_components)'),
+    ({"rules/quiz/Question.h": '#include "rules/level/LevelDef.h"\n'},
+     'rules/quiz/Question.h: includes "rules/level/LevelDef.h" but wl_quiz does not depend on wl_level'),
+    ({"rules/quiz/LevelDef.cpp": '#include "rules/level/LevelDef.h"\n'},
+     "rules/quiz/LevelDef.cpp: its header rules/level/LevelDef.h lives in another folder"),
+    ({"rules/menu/Menu.h": ""}, "rules/menu/Menu.h: in no library's folder"),
 ]
 
 
@@ -63,7 +63,7 @@ def main():
         if code != 1 or expected not in out:
             print(f"expected exit 1 and '{expected}', got {code}:\n{out}")
             failures += 1
-    code, out = run(SOUND, LIBRARIES.replace("wl_quiz quiz: wl_engine_core", "wl_quiz quiz: wl_engine_core wl_level_components"))
+    code, out = run(SOUND, LIBRARIES.replace("wl_quiz rules/quiz: wl_engine_core", "wl_quiz rules/quiz: wl_engine_core wl_level_components"))
     if code != 1 or "library cycle: wl_level -> wl_quiz -> wl_level_components -> wl_level" not in out:
         print(f"a declared cycle is not reported, got {code}:\n{out}")
         failures += 1

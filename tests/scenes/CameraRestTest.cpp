@@ -5,8 +5,8 @@
 
 #include <cmath>
 
+#include "components/map/CameraHandler.h"
 #include "engine/core/Random.h"
-#include "map/components/CameraHandler.h"
 #include "scenes/GamePlayFixture.h"
 
 namespace {
@@ -60,7 +60,8 @@ TEST_F(CameraRest, QuickTapsNearAPlaceLeaveTheCameraAtRest) {
       inject->Press(near);
       engine->Step(Random::Range(0.002f, 0.03f));
       // Sometimes the finger slides a little before it lifts.
-      if (i % 3 == 2) inject->MoveTo(near + Vector2{Random::Range(-30.0f, 30.0f), Random::Range(-30.0f, 30.0f)});
+      if (i % 3 == 2)
+        inject->MoveTo(near + Vector2{Random::Range(-30.0f, 30.0f), Random::Range(-30.0f, 30.0f)});
       engine->Step(Random::Range(0.002f, 0.03f));
       inject->Release();
       engine->Step(Random::Range(0.002f, 0.03f));

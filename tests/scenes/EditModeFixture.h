@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "edit/JsonFile.h"
-#include "edit/components/EditLocker.h"
-#include "edit/components/EditManager.h"
-#include "edit/components/UIEditButton.h"
-#include "edit/components/UIHeaderEdit.h"
+#include "components/edit/EditLocker.h"
+#include "components/edit/EditManager.h"
+#include "components/edit/UIEditButton.h"
+#include "components/edit/UIHeaderEdit.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "quiz/Questionnaire.h"
+#include "rules/edit/JsonFile.h"
+#include "rules/quiz/Questionnaire.h"
 #include "scenes/GamePlayFixture.h"
 
 // The real game scene opened in edit mode on one level, worked through the real input path:
@@ -45,14 +45,18 @@ struct EditMode : GamePlay {
   std::string Line() const { return edit->instructions->text; }
   // Seconds until the line clears; 0 when it stays.
   float LineSeconds() const {
-    return edit->ClearInstructionsTextAtTimeMark > 0 ? edit->ClearInstructionsTextAtTimeMark - engine->time().time : 0;
+    return edit->ClearInstructionsTextAtTimeMark > 0
+               ? edit->ClearInstructionsTextAtTimeMark - engine->time().time
+               : 0;
   }
   void ExpectLine(const std::string& text, float seconds) const {
     EXPECT_EQ(Line(), text);
     EXPECT_NEAR(LineSeconds(), seconds, 0.05f) << text;
   }
   std::string SelectedLabel() const { return edit->selectedButton->label->text; }
-  bool Interactable(const std::string& button) { return Object(button).GetComponent<UI::Button>()->interactable; }
+  bool Interactable(const std::string& button) {
+    return Object(button).GetComponent<UI::Button>()->interactable;
+  }
 
   void Tap(const std::string& button) {
     TapUI(Object(button));

@@ -2,17 +2,17 @@
 // player works it, by taps on the edit buttons and the markers, typing and the enter key.
 #include <gtest/gtest.h>
 
-#include "edit/MarkerMark.h"
+#include "components/map/CameraHandler.h"
+#include "components/map/MapControl.h"
+#include "components/menu/UILine.h"
+#include "components/menu/UIOnOff.h"
+#include "components/menu/UISelectMenu.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "level/Levels.h"
-#include "map/components/CameraHandler.h"
-#include "map/components/MapControl.h"
-#include "menu/components/UILine.h"
-#include "menu/components/UIOnOff.h"
-#include "menu/components/UISelectMenu.h"
+#include "rules/edit/MarkerMark.h"
+#include "rules/level/Levels.h"
 #include "scenes/EditModeFixture.h"
 #include "scenes/SceneKit.h"
 
@@ -187,7 +187,8 @@ TEST_F(EditMode, SizeAndTypeStepWithTheirMessagesAndCancelPutsThemBack) {
   for (int i = 0; i < 5; ++i) Tap("BiggerButton");
   EXPECT_EQ(sneek.size, MarkerSize::XL) << "without looping XL stays";
   ExpectLine("aangepast naar XL.", 5);
-  EXPECT_EQ(sneek.transform().localScale, MarkerMark::GetMarkerScaleBySizeAndType(MarkerSize::XL, MarkerType::PLACE));
+  EXPECT_EQ(sneek.transform().localScale,
+            MarkerMark::GetMarkerScaleBySizeAndType(MarkerSize::XL, MarkerType::PLACE));
   for (int i = 0; i < 5; ++i) Tap("SmallerButton");
   EXPECT_EQ(sneek.size, MarkerSize::S);
   ExpectLine("aangepast naar S.", 5);
@@ -198,7 +199,8 @@ TEST_F(EditMode, SizeAndTypeStepWithTheirMessagesAndCancelPutsThemBack) {
   Tap("TypeButton");
   EXPECT_EQ(sneek.type, MarkerType::REGION);
   ExpectLine("aangepast naar regio.", 5);
-  EXPECT_EQ(sneek.transform().localScale, MarkerMark::GetMarkerScaleBySizeAndType(MarkerSize::S, MarkerType::REGION));
+  EXPECT_EQ(sneek.transform().localScale,
+            MarkerMark::GetMarkerScaleBySizeAndType(MarkerSize::S, MarkerType::REGION));
   Tap("TypeButton");
   EXPECT_EQ(sneek.type, MarkerType::PLACE);
   ExpectLine("aangepast naar plaats.", 5);
@@ -319,7 +321,8 @@ TEST_F(EditMode, RenameIsOfferedForACustomPlaceAtTheSecondTapOnItsName) {
 
 TEST_F(EditMode, EveryDutchNameIsTypedAndStoredExactly) {
   OpenEdit("3,1");
-  for (const char* name : {"Fryslân", "'s-Hertogenbosch", "Ee", "Haven \"De Punt\"; oost: west", "C:\\Plek\\"}) {
+  for (const char* name :
+       {"Fryslân", "'s-Hertogenbosch", "Ee", "Haven \"De Punt\"; oost: west", "C:\\Plek\\"}) {
     Search(name);
     ASSERT_NE(Marker(name), nullptr) << name;
     Tap("ConfirmButton");
@@ -328,8 +331,8 @@ TEST_F(EditMode, EveryDutchNameIsTypedAndStoredExactly) {
   FilePrefs::UseDataFolder(data.Path());
   std::vector<std::string> names;
   for (const QuestionMark& r : Records()) names.push_back(r.name);
-  EXPECT_EQ(names, (std::vector<std::string>{"Fryslân", "'s-Hertogenbosch", "Ee", "Haven \"De Punt\"; oost: west",
-                                             "C:\\Plek\\"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Fryslân", "'s-Hertogenbosch", "Ee",
+                                             "Haven \"De Punt\"; oost: west", "C:\\Plek\\"}));
   // Found again ignoring case, accents included.
   Search("FRYSLÂN");
   EXPECT_EQ(Line(), "gevonden");

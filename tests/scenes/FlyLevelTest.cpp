@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "components/map/CameraHandler.h"
+#include "components/map/HeliControl.h"
+#include "components/map/MarkerButton.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/prefs/FilePrefs.h"
-#include "level/Levels.h"
-#include "map/components/CameraHandler.h"
-#include "map/components/HeliControl.h"
-#include "map/components/MarkerButton.h"
+#include "rules/level/Levels.h"
 #include "scenes/GameHelicopter.h"
 #include "scenes/GamePlayFixture.h"
 #include "scenes/Pilot.h"

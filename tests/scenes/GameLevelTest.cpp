@@ -2,19 +2,19 @@
 
 #include <algorithm>
 
-#include "audio/components/SoundManager.h"
-#include "edit/JsonFile.h"
-#include "edit/MarkerMark.h"
-#include "edit/QuestionMark.h"
+#include "components/audio/SoundManager.h"
+#include "components/level/HighscoreManager.h"
+#include "components/level/UIHeader.h"
+#include "components/level/UITimer.h"
+#include "components/map/EditHooks.h"
+#include "components/map/MapControl.h"
+#include "components/map/MarkerButton.h"
+#include "components/map/MarkerEvent.h"
 #include "engine/prefs/FilePrefs.h"
-#include "level/Levels.h"
-#include "level/components/HighscoreManager.h"
-#include "level/components/UIHeader.h"
-#include "level/components/UITimer.h"
-#include "map/components/EditHooks.h"
-#include "map/components/MapControl.h"
-#include "map/components/MarkerButton.h"
-#include "map/components/MarkerEvent.h"
+#include "rules/edit/JsonFile.h"
+#include "rules/edit/MarkerMark.h"
+#include "rules/edit/QuestionMark.h"
+#include "rules/level/Levels.h"
 #include "scenes/GamePlayFixture.h"
 #include "scenes/MenuScene.h"
 #include "support/LogCapture.h"
@@ -56,21 +56,23 @@ TEST_P(LevelParameter, NamesTheLevelOrFallsBackToFrieslandPointAt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parameters, LevelParameter,
-                         ::testing::Values(std::pair{"", "3,1"}, std::pair{"3", "3,1"}, std::pair{"abc,1", "3,1"},
-                                           std::pair{"3,x", "3,1"}, std::pair{"99,1", "3,1"},
-                                           std::pair{"2,1,7", "2,1"}, std::pair{"4,2", "4,2"}));
+                         ::testing::Values(std::pair{"", "3,1"}, std::pair{"3", "3,1"},
+                                           std::pair{"abc,1", "3,1"}, std::pair{"3,x", "3,1"},
+                                           std::pair{"99,1", "3,1"}, std::pair{"2,1,7", "2,1"},
+                                           std::pair{"4,2", "4,2"}));
 
 TEST_F(GameLevelTest, LoadShowsOnlyTheLevelsMapAndHolder) {
   Open("2,1");
   ASSERT_NE(level->this_level_mapControl, nullptr);
-  EXPECT_EQ(level->this_level_mapControl->gameObject().name, Text::ToLower(ToString(Levels::GetWorldDef(2)->mMap)));
+  EXPECT_EQ(level->this_level_mapControl->gameObject().name,
+            Text::ToLower(ToString(Levels::GetWorldDef(2)->mMap)));
   EXPECT_TRUE(level->this_level_mapControl->inplay);
   int activeHolders = 0;
   for (GameObject* holder : level->markersHolders) activeHolders += holder->activeSelf() ? 1 : 0;
   EXPECT_EQ(activeHolders, 1);
   EXPECT_TRUE(level->this_level_markerHolder->gameObject().activeSelf());
-  for (const char* hidden : {"UIAtPlay", "UIMultipleChoiceHolder", "UIPaused", "UIFinished", "UIHighscores",
-                             "UIOepsNoQuestions"})
+  for (const char* hidden :
+       {"UIAtPlay", "UIMultipleChoiceHolder", "UIPaused", "UIFinished", "UIHighscores", "UIOepsNoQuestions"})
     EXPECT_FALSE(Object(hidden).activeSelf()) << hidden;
   EXPECT_EQ(TextOf("LevelName").text, Levels::GetWorldDef(2)->mWorldName);
 }
@@ -79,14 +81,16 @@ TEST_F(GameLevelTest, LoadShowsOnlyTheLevelsMapAndHolder) {
 // markers then, and the questions find them.
 TEST_F(GameLevelTest, AWorldLoadedLaterGetsItsMarkersThen) {
   Open("3,1");
-  const std::string other = Text::ReplaceAll(Text::ToLower(ToString(Levels::GetWorldDef(2)->mMap)), "_map", "_markers");
+  const std::string other =
+      Text::ReplaceAll(Text::ToLower(ToString(Levels::GetWorldDef(2)->mMap)), "_map", "_markers");
   ASSERT_NE(Holder(other), nullptr);
   EXPECT_EQ(Holder(other)->transform().childCount(), 0);
   level->LoadLevel(*Levels::GetLevelDef(1, 2));
   ASSERT_NE(level->this_level_markerHolder, nullptr);
   EXPECT_EQ(level->this_level_markerHolder->gameObject().name, other);
   EXPECT_GT(level->this_level_markerHolder->childCount(), 0);
-  EXPECT_EQ(level->questionManager->MapMarkers.size(), static_cast<size_t>(level->this_level_markerHolder->childCount()));
+  EXPECT_EQ(level->questionManager->MapMarkers.size(),
+            static_cast<size_t>(level->this_level_markerHolder->childCount()));
 }
 
 TEST_F(GameLevelTest, FlyLevelTakesItsFlightTimeAndEachPlaceBuysLessTime) {
@@ -146,8 +150,7 @@ TEST_F(GameLevelTest, WelcomeSentenceAndTheNoQuestionsPanel) {
             "Plaatsen in Friesland! Sta je klaar om er 1 te oefenen?!");
   Open("3,1");
   level->PrepareForStartAndWelcome(1);
-  EXPECT_EQ(Panel("UIStartPlay").subText->text,
-            GameLevel::WelcomeText(quiz->GetLevelWelcomeMessage(), 1));
+  EXPECT_EQ(Panel("UIStartPlay").subText->text, GameLevel::WelcomeText(quiz->GetLevelWelcomeMessage(), 1));
   EXPECT_EQ(Panel("UIStartPlay").subText->color, Color::white());
   level->PrepareForStartAndWelcome(0);
   EXPECT_FALSE(Object("UIStartPlay").activeSelf());
@@ -162,7 +165,8 @@ TEST_F(GameLevelTest, CustomQuestionOnItsOwnPlaceGetsANewMarker) {
   custom.pos = {12, 30, 0};
   custom.size = MarkerSize::L;
   custom.type = MarkerType::WATER;
-  JsonFile::WriteJSONQuestionsList({custom}, Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND));
+  JsonFile::WriteJSONQuestionsList({custom},
+                                   Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND));
   Open("3,1");
   MarkerControl* marker = MarkerIn("friesland_markers", "oude haven");
   ASSERT_NE(marker, nullptr);
@@ -201,8 +205,10 @@ TEST_F(GameLevelTest, CustomMarkerRecordsMoveBuiltInMarkersAndAddNewOnes) {
 }
 
 TEST_F(GameLevelTest, UnreadableCustomDocumentsLeaveTheBuiltInMarkers) {
-  FilePrefs::Instance().SetString(Questionnaire::GetMarkersFileName(QuestionName::WAAR_FRIESLAND) + ".json", "{oops");
-  FilePrefs::Instance().SetString(Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND) + ".json", "[1,2");
+  FilePrefs::Instance().SetString(Questionnaire::GetMarkersFileName(QuestionName::WAAR_FRIESLAND) + ".json",
+                                  "{oops");
+  FilePrefs::Instance().SetString(Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND) + ".json",
+                                  "[1,2");
   Open("3,1");
   EXPECT_GT(level->this_level_markerHolder->childCount(), 10);
   EXPECT_TRUE(Object("UIStartPlay").activeSelf());

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "components/level/GameLevel.h"
+#include "components/map/MarkerControl.h"
+#include "components/quiz/QuestionManager.h"
+#include "components/quiz/UIMainAndSub.h"
 #include "engine/core/EnumText.h"
 #include "engine/input/EventSystem.h"
-#include "level/LevelDef.h"
-#include "level/components/GameLevel.h"
-#include "map/components/MarkerControl.h"
-#include "quiz/components/QuestionManager.h"
-#include "quiz/components/UIMainAndSub.h"
+#include "rules/level/LevelDef.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/QuestionProbe.h"
@@ -106,7 +106,8 @@ struct GamePlay : SceneFixture {
     const QuestionPtr asked = Asked();
     for (const Ref<MarkerControl>& ref : quiz->MapMarkers) {
       MarkerControl* m = ref.get();
-      if (!m || !m->inplay || !m->gameObject().activeInHierarchy() || !asked || m->mapName == asked->mMapAnswer)
+      if (!m || !m->inplay || !m->gameObject().activeInHierarchy() || !asked ||
+          m->mapName == asked->mMapAnswer)
         continue;
       out.push_back(m);
       if (out.size() == count) break;

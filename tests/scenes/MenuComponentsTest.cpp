@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <functional>
 
+#include "components/level/GameLevel.h"
+#include "components/loading/DisplayLoadingProgress.h"
+#include "components/loading/SliderLoadingProgress.h"
+#include "components/menu/EscapeKeyHandler.h"
+#include "components/menu/MenuFunctions.h"
+#include "components/menu/UIPauseMenu.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Key.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "level/Levels.h"
-#include "level/components/GameLevel.h"
-#include "loading/components/DisplayLoadingProgress.h"
-#include "loading/components/SliderLoadingProgress.h"
-#include "menu/components/EscapeKeyHandler.h"
-#include "menu/components/MenuFunctions.h"
-#include "menu/components/UIPauseMenu.h"
-#include "quiz/TakeFive.h"
+#include "rules/level/Levels.h"
+#include "rules/quiz/TakeFive.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SceneFixture.h"
@@ -186,7 +186,8 @@ TEST_F(MenuComponents, PausePanelShowsAFreshBreakSentenceEachTime) {
   for (int i = 0; i < 3; ++i) {
     panel.SetActive(true);
     EXPECT_TRUE(line.activeSelf()) << "a hidden line comes back with a sentence";
-    EXPECT_NE(std::find(TakeFive::sentences.begin(), TakeFive::sentences.end(), text.text), TakeFive::sentences.end())
+    EXPECT_NE(std::find(TakeFive::sentences.begin(), TakeFive::sentences.end(), text.text),
+              TakeFive::sentences.end())
         << text.text;
     seen.push_back(text.text);
     panel.SetActive(false);

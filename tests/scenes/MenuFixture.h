@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
+#include "components/menu/UIButtonPlay.h"
+#include "components/menu/UILevelMenu.h"
+#include "components/menu/UIMainMenu.h"
+#include "components/menu/WorldSwipeMenu.h"
 #include "engine/prefs/FilePrefs.h"
-#include "level/Levels.h"
-#include "menu/components/UIButtonPlay.h"
-#include "menu/components/UILevelMenu.h"
-#include "menu/components/UIMainMenu.h"
-#include "menu/components/WorldSwipeMenu.h"
+#include "rules/level/Levels.h"
 #include "scenes/EditModeFixture.h"
 #include "scenes/MenuScene.h"
 

@@ -4,18 +4,18 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "components/menu/MenuFunctions.h"
+#include "components/menu/UILevelMenu.h"
+#include "components/menu/UILine.h"
+#include "components/menu/UIOnOff.h"
+#include "components/menu/UISelectMenu.h"
 #include "engine/core/AppVersion.h"
 #include "engine/input/Key.h"
 #include "engine/ui/ScrollRect.h"
-#include "level/HighscoreList.h"
-#include "level/LastLevelPlayed.h"
-#include "level/WorldStars.h"
-#include "menu/components/MenuFunctions.h"
-#include "menu/components/UILevelMenu.h"
-#include "menu/components/UILine.h"
-#include "menu/components/UIOnOff.h"
-#include "menu/components/UISelectMenu.h"
-#include "quiz/QuestionSelection.h"
+#include "rules/level/HighscoreList.h"
+#include "rules/level/LastLevelPlayed.h"
+#include "rules/level/WorldStars.h"
+#include "rules/quiz/QuestionSelection.h"
 #include "scenes/ButtonProbe.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuFixture.h"
@@ -61,7 +61,8 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
     UIButtonPlay* button = LevelButton("3," + std::to_string(l));
     ASSERT_NE(button, nullptr) << l;
     EXPECT_EQ(StarsOn(*button), 0);
-    EXPECT_EQ(button->gameObject().rectTransform()->anchoredPosition.y, UILevelMenu::ButtonHeight(5, 5 - l)) << l;
+    EXPECT_EQ(button->gameObject().rectTransform()->anchoredPosition.y, UILevelMenu::ButtonHeight(5, 5 - l))
+        << l;
   }
   EXPECT_TRUE(LevelButton("3,5")->IsLocked) << "no stars: the fly level is shut";
 
@@ -88,10 +89,13 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   EXPECT_EQ(Select().header->text, "Friesland");
   const size_t i = LineAskedAtLevelOne();
   const QuestionPtr question = Select().mQuestions[i];
-  const int32_t before = QuestionManager::CountActiveQuestions(Select().mQuestions, *Levels::GetLevelDef(1, 3));
+  const int32_t before =
+      QuestionManager::CountActiveQuestions(Select().mQuestions, *Levels::GetLevelDef(1, 3));
   UILine& line = *Select().SelectLines[i];
   // Scrolled into view first, should it lie below the list's edge.
-  Object("Viewport").GetComponent<UI::ScrollRect>()->ScrollBy({0, static_cast<float>(i) * UISelectMenu::kLineHeight});
+  Object("Viewport")
+      .GetComponent<UI::ScrollRect>()
+      ->ScrollBy({0, static_cast<float>(i) * UISelectMenu::kLineHeight});
   Step();
   TapUI(line.Checkbox[0]->gameObject());
   Step();
@@ -99,8 +103,9 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   Click("SelectBack");
   EXPECT_TRUE(Shown(Menu().uiLevelMenu));
   const std::string key = "WAAR_FRIESLAND-" + question->mQuestion;
-  EXPECT_EQ(Stored().GetInt(key, -1), QuestionSelection::FromSwitches(question->presetdiff, false,
-                                                                       QuestionSelection::SwitchOn(question->presetdiff, 1)))
+  EXPECT_EQ(Stored().GetInt(key, -1),
+            QuestionSelection::FromSwitches(question->presetdiff, false,
+                                            QuestionSelection::SwitchOn(question->presetdiff, 1)))
       << "stored when the view was left";
 
   // A restart of the scene keeps the choice, and the level asks one question less.
@@ -113,8 +118,9 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   SceneLoaderAsync::SetParam("level", "3,1", true);
   engine->sceneManager().LoadSceneNow(GameScene::kName);
   Step(2);
-  EXPECT_EQ(Panel("UIStartPlay").subText->text,
-            GameLevel::WelcomeText(Questionnaire::getQuestionTitle(QuestionName::WAAR_FRIESLAND), before - 1));
+  EXPECT_EQ(
+      Panel("UIStartPlay").subText->text,
+      GameLevel::WelcomeText(Questionnaire::getQuestionTitle(QuestionName::WAAR_FRIESLAND), before - 1));
 
   // The reset, confirmed: every star and choice gone.
   OpenMenu();
@@ -143,9 +149,10 @@ TEST_F(MenuNavigation, TheGamesReturnInstructionChoosesTheFirstView) {
     int carousel;      // 0: as the last level played leaves it
   };
   FilePrefs::Instance().SetString(LastLevelPlayed::kKey, "6,2");
-  for (const Case& c : {Case{"showLevel", "5", "UILevelMenuView", 5}, Case{"showWorld", "4", "UIWorldMenuView", 4},
-                        Case{"showEdit", "7", "UISelectView", 7}, Case{"showLevel", "0", "UIMainMenuView", 6},
-                        Case{"showWorld", "-3", "UIMainMenuView", 6}, Case{"showEdit", "x", "UIMainMenuView", 6}}) {
+  for (const Case& c :
+       {Case{"showLevel", "5", "UILevelMenuView", 5}, Case{"showWorld", "4", "UIWorldMenuView", 4},
+        Case{"showEdit", "7", "UISelectView", 7}, Case{"showLevel", "0", "UIMainMenuView", 6},
+        Case{"showWorld", "-3", "UIMainMenuView", 6}, Case{"showEdit", "x", "UIMainMenuView", 6}}) {
     SceneLoaderAsync::SetParam(c.key, c.value, true);
     OpenMenu();
     EXPECT_TRUE(Shown(Find(c.view))) << c.key << "=" << c.value;
@@ -274,7 +281,8 @@ TEST_F(MenuNavigation, TheHighscoresViewShowsTheStoredListAndNothingAfterAReset)
   Click("Highscores");
   EXPECT_TRUE(Object("NoScoreText").activeSelf()) << "the view's own copy does not come back";
   OpenMenu();  // the view's manager stored its list as the scene went
-  EXPECT_EQ(Stored().GetString("highscoreslocal").find("WAAR_GELDERLAND"), std::string::npos) << Stored().GetString("highscoreslocal");
+  EXPECT_EQ(Stored().GetString("highscoreslocal").find("WAAR_GELDERLAND"), std::string::npos)
+      << Stored().GetString("highscoreslocal");
 }
 
 TEST_F(MenuNavigation, TheSelectionPlaysTheLevelPlayedLastOfItsWorld) {
@@ -303,8 +311,10 @@ TEST_F(MenuNavigation, TheProbeReportsButtonsAtRestAndWhenTheyGo) {
   std::ostringstream out;
   probe->out = &out;
   Step(30);
-  const Vector2 at = ButtonProbe::ToWindow(*engine, Object("Speel").GetComponent<UI::Graphic>()->screenBox().centre);
-  const std::string speel = Text::Format("probe button Speel {0} {1}\n", std::lround(at.x), std::lround(at.y));
+  const Vector2 at =
+      ButtonProbe::ToWindow(*engine, Object("Speel").GetComponent<UI::Graphic>()->screenBox().centre);
+  const std::string speel =
+      Text::Format("probe button Speel {0} {1}\n", std::lround(at.x), std::lround(at.y));
   EXPECT_NE(out.str().find(speel), std::string::npos) << out.str();
   EXPECT_EQ(out.str().find("probe button WorldNext"), std::string::npos) << "hidden views report nothing";
   TapUI(Object("Speel"));
@@ -328,7 +338,8 @@ TEST_F(MenuNavigation, TheInfoPageNamesTheSourcesOfTheMapAndTheVersion) {
   Click("Info");
   ASSERT_TRUE(Shown(Menu().uiInfo));
   const std::string sources = TextOf("Sources").text;
-  for (const char* source : {"© OpenStreetMap contributors (ODbL)", "GeoNames (CC BY 4.0)", "CBS/PDOK (CC BY 4.0)"})
+  for (const char* source :
+       {"© OpenStreetMap contributors (ODbL)", "GeoNames (CC BY 4.0)", "CBS/PDOK (CC BY 4.0)"})
     EXPECT_NE(sources.find(source), std::string::npos) << source;
   EXPECT_EQ(TextOf("Version").text, "Versie " + ApplicationVersion());
   Click("InfoBack");

@@ -1,7 +1,7 @@
 #pragma once
 #include <algorithm>
 
-#include "map/components/HeliControl.h"
+#include "components/map/HeliControl.h"
 #include "scenes/GamePlayFixture.h"
 
 // A finger that flies the helicopter of a fly level through the real input path: held where

@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "components/level/UIHeader.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/ui/Button.h"
-#include "level/Levels.h"
-#include "level/components/UIHeader.h"
-#include "quiz/QuestionPhrase.h"
+#include "rules/level/Levels.h"
+#include "rules/quiz/QuestionPhrase.h"
 #include "scenes/GamePlayFixture.h"
 #include "scenes/QuestionProbe.h"
 
@@ -49,7 +49,8 @@ TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
     ASSERT_NE(q, nullptr);
     MarkerControl* marker = q->marker.get();
     ASSERT_NE(marker, nullptr) << q->mQuestion;
-    EXPECT_EQ(Panel("UIQuestions").mainText->text, quiz->GetQuestionnaire()->getQuestion(QuestionType::AANWIJZEN));
+    EXPECT_EQ(Panel("UIQuestions").mainText->text,
+              quiz->GetQuestionnaire()->getQuestion(QuestionType::AANWIJZEN));
     ++asked;
 
     if (asked == 1 || asked == 2) {
@@ -96,14 +97,16 @@ TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
   ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
   const int32_t questions = quiz->GetQuestionnaire()->getQuestionsAmount();
   EXPECT_EQ(asked, questions);
-  EXPECT_EQ(welcome, GameLevel::WelcomeText(Questionnaire::getQuestionTitle(QuestionName::WAAR_FRIESLAND), questions));
+  EXPECT_EQ(welcome,
+            GameLevel::WelcomeText(Questionnaire::getQuestionTitle(QuestionName::WAAR_FRIESLAND), questions));
 
   // 5 wrong attempts in all: one star (Part of the star rule: more errors than three).
   Wait(1.5f);
   EXPECT_TRUE(Object("UIFinished").activeSelf());
   EXPECT_FALSE(Object("UIAtPlay").activeSelf());
   EXPECT_EQ(TextOf("ResultTitle").text, "ALLES BEANTWOORD");
-  EXPECT_EQ(TextOf("ResultMessage").text, Text::Format("{0} goed in {1} pogingen", questions - 1, questions + 4));
+  EXPECT_EQ(TextOf("ResultMessage").text,
+            Text::Format("{0} goed in {1} pogingen", questions - 1, questions + 4));
   EXPECT_EQ(ActiveStars(), 1);
   EXPECT_TRUE(Object("ProgressButton").activeSelf());
   EXPECT_FALSE(Object("HighscoreButton").activeSelf());
@@ -185,7 +188,8 @@ namespace {
 TEST_F(PlayLevel, ProbeReportsWhereToTapAndWhatThePlayShows) {
   ASSERT_NO_FATAL_FAILURE(OpenWithProbe("3,1"));
   Step(5);
-  const Vector2 start = probe->ToWindow(Object("StartButton").GetComponent<UI::Graphic>()->screenBox().centre);
+  const Vector2 start =
+      probe->ToWindow(Object("StartButton").GetComponent<UI::Graphic>()->screenBox().centre);
   EXPECT_NE(
       probeOut.str().find(Text::Format("probe start {0} {1}", std::lround(start.x), std::lround(start.y))),
       std::string::npos)

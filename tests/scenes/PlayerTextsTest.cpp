@@ -10,16 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "components/level/UIScoreLine.h"
+#include "components/map/MarkerEvent.h"
 #include "engine/core/EnumText.h"
 #include "engine/core/Text.h"
-#include "level/CountedText.h"
-#include "level/Levels.h"
-#include "level/components/UIScoreLine.h"
-#include "map/components/MarkerEvent.h"
-#include "quiz/QuestionCatalogue.h"
-#include "quiz/QuestionPhrase.h"
-#include "quiz/Questionnaire.h"
-#include "quiz/TakeFive.h"
+#include "rules/level/CountedText.h"
+#include "rules/level/Levels.h"
+#include "rules/quiz/QuestionCatalogue.h"
+#include "rules/quiz/QuestionPhrase.h"
+#include "rules/quiz/Questionnaire.h"
+#include "rules/quiz/TakeFive.h"
 #include "scenes/EditModeFixture.h"
 #include "scenes/GamePlayFixture.h"
 
@@ -180,7 +180,8 @@ TEST_F(ShownTexts, PanelsOfPlaysAndMenusHaveNoSlips) {
   Keep("fly order");
   SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
   Step();
-  for (int i = 0; i < 30 * 60 && quiz->mStatus != QuestionStatus::FINISHED; ++i) Step();  // the clock runs out
+  for (int i = 0; i < 30 * 60 && quiz->mStatus != QuestionStatus::FINISHED; ++i)
+    Step();  // the clock runs out
   ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
   Wait(1.6f);  // the end panel moves in
   Keep("fly finished");

@@ -5,7 +5,7 @@
 
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
-#include "quiz/QuestionPhrase.h"
+#include "rules/quiz/QuestionPhrase.h"
 #include "scenes/GamePlayFixture.h"
 
 #if WL_DESKTOP_BACKEND
@@ -48,10 +48,11 @@ struct QuestionFit : GamePlay, ::testing::WithParamInterface<Screen2> {
     TextLayout layout;
     layout.Layout(widget.runs(), style, *measure);
     const Vector2 used = layout.size();
-    if (used.x <= style.box.width + 0.5f && used.y <= style.box.height + 0.5f) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "\"" << text << "\" needs " << used.x << " x " << used.y << " in "
-                                         << style.box.width << " x " << style.box.height << " at "
-                                         << style.fontSize << " px";
+    if (used.x <= style.box.width + 0.5f && used.y <= style.box.height + 0.5f)
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "\"" << text << "\" needs " << used.x << " x " << used.y << " in " << style.box.width << " x "
+           << style.box.height << " at " << style.fontSize << " px";
   }
 };
 
@@ -90,8 +91,8 @@ TEST_P(QuestionFit, EveryQuestionAndFeedbackLineFitsItsPanel) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, QuestionFit,
-                         ::testing::Values(Screen2{360, 640}, Screen2{540, 960}, Screen2{1080, 1920}, Screen2{640, 360},
-                                           Screen2{960, 540}, Screen2{1920, 1080}),
+                         ::testing::Values(Screen2{360, 640}, Screen2{540, 960}, Screen2{1080, 1920},
+                                           Screen2{640, 360}, Screen2{960, 540}, Screen2{1920, 1080}),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "app/EngineSetup.h"
+#include "components/loading/SceneLoaderAsync.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputInjector.h"
 #include "engine/render/RecordingRenderer.h"
 #include "engine/ui/RenderFrame.h"
 #include "engine/ui/Text.h"
-#include "loading/components/SceneLoaderAsync.h"
 #include "support/TempDataFolder.h"
 
 // An engine set up as the binary sets it up (every system), a portrait phone screen, a

@@ -7,14 +7,14 @@
 
 #include <cstdlib>
 
+#include "components/level/UIMistakes.h"
+#include "components/map/MarkerEvent.h"
+#include "components/menu/UIButtonPlay.h"
+#include "components/menu/UILevelMenu.h"
+#include "components/menu/UIMainMenu.h"
 #include "engine/prefs/FilePrefs.h"
-#include "level/HighscoreList.h"
 #include "engine/ui/Button.h"
-#include "level/components/UIMistakes.h"
-#include "map/components/MarkerEvent.h"
-#include "menu/components/UIButtonPlay.h"
-#include "menu/components/UILevelMenu.h"
-#include "menu/components/UIMainMenu.h"
+#include "rules/level/HighscoreList.h"
 #include "scenes/EditModeFixture.h"
 #include "scenes/MenuScene.h"
 #include "scenes/Pilot.h"
@@ -41,7 +41,9 @@ struct ScreenshotTour : EditMode, ::testing::WithParamInterface<std::pair<int, i
     platform = SdlPlatform::Create(options);
     ASSERT_NE(platform, nullptr);
     engine->screen() = platform->surface();
-    const char* shape = options.width < options.height ? "portrait" : options.width * 9 == options.height * 16 ? "landscape" : "wide";
+    const char* shape = options.width < options.height             ? "portrait"
+                        : options.width * 9 == options.height * 16 ? "landscape"
+                                                                   : "wide";
     prefix = folder + "/" + shape + "-";
   }
   // Only the frames that are kept are drawn by SDL: the play between runs on the recorder.
@@ -115,7 +117,8 @@ TEST_P(ScreenshotTour, MenuViews) {
   GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
   engine->sceneManager().backgroundLoadFrames = 6;
   // Some play behind the menus: stars in world 9 (one short of its fly level), a highscore.
-  for (const auto& [hash, stars] : {std::pair{"9,1", 3}, std::pair{"9,2", 1}}) FilePrefs::Instance().SetInt(std::string(hash) + "StarsEarnedHighest", stars);
+  for (const auto& [hash, stars] : {std::pair{"9,1", 3}, std::pair{"9,2", 1}})
+    FilePrefs::Instance().SetInt(std::string(hash) + "StarsEarnedHighest", stars);
   HighscoreList scores;
   scores.AddOrUpdateHighscore(9, QuestionName::WAAR_GELDERLAND, 14);
   scores.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 9);
@@ -258,10 +261,8 @@ TEST_P(ScreenshotTour, EditScreen) {
   Shot("25-edit-select");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour, ::testing::Values(std::pair{540, 960}, std::pair{1280, 720},
-                                                                      std::pair{1200, 540}));
-
-
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour,
+                         ::testing::Values(std::pair{540, 960}, std::pair{1280, 720}, std::pair{1200, 540}));
 
 }  // namespace
 #endif

@@ -3,17 +3,17 @@
 // and playing the level again. All through the real game scene and its input path.
 #include <gtest/gtest.h>
 
+#include "components/level/UIMistakes.h"
+#include "components/level/UIPace.h"
+#include "components/level/UIScoreLine.h"
+#include "components/map/CameraFraming.h"
+#include "components/map/CameraHandler.h"
+#include "components/map/PlaceSpotlight.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "level/Levels.h"
-#include "level/components/UIMistakes.h"
-#include "level/components/UIPace.h"
-#include "level/components/UIScoreLine.h"
-#include "map/components/CameraFraming.h"
-#include "map/components/CameraHandler.h"
-#include "map/components/PlaceSpotlight.h"
+#include "rules/level/Levels.h"
 #include "scenes/GamePlayFixture.h"
 
 namespace {
@@ -76,9 +76,10 @@ TEST_P(WelcomeByType, TheWelcomeCardSaysWhatTheLevelAsks) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, WelcomeByType,
-    ::testing::Values(std::make_pair("3,1", "Tik op de kaart aan waar het ligt."),
-                      std::make_pair("3,2", "Kies de naam van de plek die op de kaart oplicht."),
-                      std::make_pair("3,5", "Stuur de helikopter met je vinger naar de plaatsen voordat de tijd op is.")));
+    ::testing::Values(
+        std::make_pair("3,1", "Tik op de kaart aan waar het ligt."),
+        std::make_pair("3,2", "Kies de naam van de plek die op de kaart oplicht."),
+        std::make_pair("3,5", "Stuur de helikopter met je vinger naar de plaatsen voordat de tijd op is.")));
 
 // A wrong place says its name where it is; after the third the right place is named,
 // highlighted and brought into view from wherever the player had panned to.
@@ -130,7 +131,8 @@ TEST_F(Teaching, WrongPlacesAndTheRightOneAreNamedOnTheMap) {
   EXPECT_TRUE(InFreeScreen(right->transform().position())) << "the camera brought it into view";
   // The label stands over the place on the screen.
   const Vector2 at = ScreenOf(*right);
-  const UI::ScreenBox box = label->transform().parent()->gameObject().GetComponent<UI::Graphic>()->screenBox();
+  const UI::ScreenBox box =
+      label->transform().parent()->gameObject().GetComponent<UI::Graphic>()->screenBox();
   EXPECT_NEAR(box.centre.x, at.x, box.size.x);
   EXPECT_GT(box.centre.y, at.y);
   EXPECT_LT(box.centre.y, at.y + 120);
@@ -258,7 +260,8 @@ TEST_F(Teaching, TheEndPanelListsTheMistakesAndShowsThemOnTheMap) {
 
   // Away from it, then shown from the list.
   MarkerControl* place = missed->marker.get();
-  Handler().MoveCameraTo(Vector3{place->transform().position().x + 300, place->transform().position().y - 300, 0}, 0.1f);
+  Handler().MoveCameraTo(
+      Vector3{place->transform().position().x + 300, place->transform().position().y - 300, 0}, 0.1f);
   Wait(0.5f);
   ASSERT_FALSE(InFreeScreen(place->transform().position()));
   TapUI(*first);

@@ -11,7 +11,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
-#include "level/Levels.h"
+#include "rules/level/Levels.h"
 #include "scenes/GamePlayFixture.h"
 
 namespace {
@@ -39,7 +39,8 @@ struct TouchTargets : GamePlay, ::testing::WithParamInterface<Shape> {
     if (m.type == MarkerType::WATER || m.type == MarkerType::REGION) return false;
     const auto* collider = m.marker->GetComponent<CircleCollider2D>();
     Vector3 world;
-    return collider && Camera::main(*engine)->ScreenPointToPlane(screen, world) && collider->OverlapPoint(world.xy());
+    return collider && Camera::main(*engine)->ScreenPointToPlane(screen, world) &&
+           collider->OverlapPoint(world.xy());
   }
 };
 
@@ -78,13 +79,14 @@ TEST_P(TouchTargets, EveryAskedPlaceAnswersAtItsPointAndAroundItAndNoCircleHides
           ++own;
           continue;
         }
-        ASSERT_NE(got, nullptr) << m->gameObject().name << ": nothing answers " << radius << " points from it";
+        ASSERT_NE(got, nullptr) << m->gameObject().name << ": nothing answers " << radius
+                                << " points from it";
         // Another place only when it stands nearer, or when its pin is drawn right there.
         const float mine = (tap - at).magnitude();
         const float theirs = (tap - ScreenOf(*got)).magnitude();
         EXPECT_TRUE(got->inplay && (theirs < mine || SmallPictureUnder(*got, tap)))
-            << m->gameObject().name << ": a tap " << radius << " points away answers for " << got->gameObject().name
-            << " (" << theirs << " points from it)";
+            << m->gameObject().name << ": a tap " << radius << " points away answers for "
+            << got->gameObject().name << " (" << theirs << " points from it)";
       }
       // The middle of a town's pin.
       if (m->type != MarkerType::PLACE) continue;
@@ -100,8 +102,8 @@ TEST_P(TouchTargets, EveryAskedPlaceAnswersAtItsPointAndAroundItAndNoCircleHides
                     m->gameObject().name.c_str());
       }
     }
-    std::printf("%-10s %-6s %6zu %8d %7.0f%%\n", GetParam().name, levelDef->Hash().c_str(), places.size(), samples,
-                100.0 * own / samples);
+    std::printf("%-10s %-6s %6zu %8d %7.0f%%\n", GetParam().name, levelDef->Hash().c_str(), places.size(),
+                samples, 100.0 * own / samples);
   }
   std::printf("%s: %d pin heads answered for a neighbour\n", GetParam().name, heads);
 }

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "level/Levels.h"
-#include "map/MapAsset.h"
-#include "map/WorldFrame.h"
-#include "map/components/CameraFraming.h"
+#include "components/map/CameraFraming.h"
+#include "rules/level/Levels.h"
+#include "rules/map/MapAsset.h"
+#include "rules/map/WorldFrame.h"
 #include "scenes/GamePlayFixture.h"
 
 namespace {
@@ -28,12 +28,14 @@ struct WorldFraming : GamePlay, ::testing::WithParamInterface<Shape> {
   }
   Box2 Covering(const std::string& name) {
     const UI::ScreenBox s = Object(name).GetComponent<UI::Graphic>()->screenBox();
-    return {s.centre.x - s.size.x / 2, s.centre.y - s.size.y / 2, s.centre.x + s.size.x / 2, s.centre.y + s.size.y / 2};
+    return {s.centre.x - s.size.x / 2, s.centre.y - s.size.y / 2, s.centre.x + s.size.x / 2,
+            s.centre.y + s.size.y / 2};
   }
 };
 
 bool Overlap(const Box2& a, const Box2& b, float slack) {
-  return a.minX < b.maxX - slack && b.minX < a.maxX - slack && a.minY < b.maxY - slack && b.minY < a.maxY - slack;
+  return a.minX < b.maxX - slack && b.minX < a.maxX - slack && a.minY < b.maxY - slack &&
+         b.minY < a.maxY - slack;
 }
 
 // A level that plays on the world's map (the placeholder world shares the country's map).
@@ -81,8 +83,8 @@ TEST_P(WorldFraming, EachWorldFillsTheFreeScreenTouchingTwoOppositeEdges) {
     const float m = framing->margin;
     const bool acrossWidth = shown.width() >= free.width() * (1 - 2 * m) - 2;
     const bool acrossHeight = shown.height() >= free.height() * (1 - 2 * m) - 2;
-    EXPECT_TRUE(acrossWidth || acrossHeight) << "shown " << shown.width() << " x " << shown.height() << " in free "
-                                              << free.width() << " x " << free.height();
+    EXPECT_TRUE(acrossWidth || acrossHeight) << "shown " << shown.width() << " x " << shown.height()
+                                             << " in free " << free.width() << " x " << free.height();
     // Centred in the free part, no empty quarter on one side (where the canvas ends, the
     // camera may stand a little off the centre).
     EXPECT_LE(std::fabs((shown.minX - free.minX) - (free.maxX - shown.maxX)), free.width() * 0.15f + 2);
@@ -108,7 +110,8 @@ TEST_F(GamePlay, ATurnedScreenFramesTheWorldAgain) {
   auto* framing = Find("Main Camera")->GetComponent<CameraFraming>();
   const Box2 free = framing->FreeArea(area);
   EXPECT_LT(free.maxX, 960) << "the column on the right is left free";
-  EXPECT_NEAR(high.y - low.y, free.height() * (1 - 2 * framing->margin), 2) << "tall Limburg fills the height";
+  EXPECT_NEAR(high.y - low.y, free.height() * (1 - 2 * framing->margin), 2)
+      << "tall Limburg fills the height";
   EXPECT_GE(low.y, free.minY - 1);
   EXPECT_LE(high.x, free.maxX + 1);
 }

@@ -10,9 +10,9 @@
 // apart. It prints "finishing HASH" before the last answer of a play, "frame N" before each
 // frame after that ("frame N flush" before the one it expects to write the store, DELAY game
 // seconds after the last answer), and "finished HASH STARS RECORDS SECONDS DELAY" once the
-// play's flush is done (how long that frame took, and when it came). Half the kills aim at the end of a play, most
-// of them into the frame that flushes; a large value in the store makes each flush take a
-// few milliseconds.
+// play's flush is done (how long that frame took, and when it came). Half the kills aim at the end of a play,
+// most of them into the frame that flushes; a large value in the store makes each flush take a few
+// milliseconds.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -31,19 +31,19 @@
 #include <vector>
 
 #include "GameHarness.h"
-#include "edit/JsonHelper.h"
+#include "components/level/GameLevel.h"
+#include "components/loading/SceneLoaderAsync.h"
+#include "components/map/MarkerControl.h"
+#include "components/quiz/QuestionManager.h"
 #include "engine/core/EnumText.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/SaveStatus.h"
-#include "level/LevelDef.h"
-#include "level/Levels.h"
-#include "level/ProgressStatItem.h"
-#include "level/components/GameLevel.h"
-#include "loading/components/SceneLoaderAsync.h"
-#include "map/components/MarkerControl.h"
-#include "quiz/components/QuestionManager.h"
+#include "rules/edit/JsonHelper.h"
+#include "rules/level/LevelDef.h"
+#include "rules/level/Levels.h"
+#include "rules/level/ProgressStatItem.h"
 #include "scenes/GameScene.h"
 
 namespace {
@@ -189,11 +189,12 @@ std::string CheckStore(const std::string& dataDir, const std::map<std::string, R
   if (!decoded.Whole()) return "the store does not read whole";
   for (const auto& [hash, play] : reported) {
     const auto stars = decoded.table.find(hash + "StarsEarnedHighest");
-    const int32_t* storedStars = stars == decoded.table.end() ? nullptr : std::get_if<int32_t>(&stars->second);
-    if (!storedStars || *storedStars < play.stars)
-      return "the stars of " + hash + " are lost";
+    const int32_t* storedStars =
+        stars == decoded.table.end() ? nullptr : std::get_if<int32_t>(&stars->second);
+    if (!storedStars || *storedStars < play.stars) return "the stars of " + hash + " are lost";
     const auto progress = decoded.table.find("progress" + hash);
-    const std::string* text = progress == decoded.table.end() ? nullptr : std::get_if<std::string>(&progress->second);
+    const std::string* text =
+        progress == decoded.table.end() ? nullptr : std::get_if<std::string>(&progress->second);
     if (!text) return "the progress of " + hash + " is lost";
     JsonHelper::Reading reading = JsonHelper::Reading::Unreadable;
     const auto records = JsonHelper::FromJson<ProgressStatItem>(*text, &reading);
@@ -206,7 +207,8 @@ std::string CheckStore(const std::string& dataDir, const std::map<std::string, R
 int Test(int kills, uint32_t seed) {
   Log::SetQuiet(true);
   std::mt19937 random(seed);
-  const std::string work = std::filesystem::temp_directory_path() / ("waarligt-crash-" + std::to_string(::getpid()));
+  const std::string work =
+      std::filesystem::temp_directory_path() / ("waarligt-crash-" + std::to_string(::getpid()));
   const std::string dataDir = work + "/data";
   std::filesystem::create_directories(dataDir);
   std::map<std::string, Reported> reported;
@@ -217,7 +219,9 @@ int Test(int kills, uint32_t seed) {
   double firstReport = 0, perPlay = 0, untilFinished = 0, flush = 0;
   double flushDelay = 0;  // game seconds from the last answer to the flush, handed to each child
   bool learnt = false;
-  const auto learn = [](double& average, double sample) { average = average == 0 ? sample : 0.8 * average + 0.2 * sample; };
+  const auto learn = [](double& average, double sample) {
+    average = average == 0 ? sample : 0.8 * average + 0.2 * sample;
+  };
   std::string failure;
 
   for (int kill = 0; kill < kills && failure.empty(); ++kill) {
@@ -231,7 +235,8 @@ int Test(int kills, uint32_t seed) {
       ::close(out[0]);
       const std::string childSeed = std::to_string(seed + static_cast<uint32_t>(kill));
       const std::string delay = std::to_string(flushDelay);
-      ::execl("/proc/self/exe", "crash_test", "child", dataDir.c_str(), childSeed.c_str(), delay.c_str(), nullptr);
+      ::execl("/proc/self/exe", "crash_test", "child", dataDir.c_str(), childSeed.c_str(), delay.c_str(),
+              nullptr);
       std::_Exit(127);
     }
     ::close(out[1]);
@@ -254,7 +259,8 @@ int Test(int kills, uint32_t seed) {
         break;
       }
       pollfd fd{out[0], POLLIN, 0};
-      const int wait = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count());
+      const int wait =
+          static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count());
       if (::poll(&fd, 1, std::max(wait, 0)) <= 0) continue;
       char buffer[4096];
       const ssize_t n = ::read(out[0], buffer, sizeof buffer);
@@ -316,10 +322,11 @@ int Test(int kills, uint32_t seed) {
     failure = CheckStore(dataDir, reported);
   }
   if (failure.empty() && finishes < 2) failure = "the game finished no plays to check";
-  std::printf("crash test: %d kills (%d aimed at the end of a play, %d between the last answer and the report, "
-              "%d during a flush), %d finished plays reported over %zu levels, %s\n",
-              kills, aimed, afterFinishing, midFlush, finishes, reported.size(),
-              failure.empty() ? "none lost, none torn" : ("FAILED: " + failure).c_str());
+  std::printf(
+      "crash test: %d kills (%d aimed at the end of a play, %d between the last answer and the report, "
+      "%d during a flush), %d finished plays reported over %zu levels, %s\n",
+      kills, aimed, afterFinishing, midFlush, finishes, reported.size(),
+      failure.empty() ? "none lost, none torn" : ("FAILED: " + failure).c_str());
   if (failure.empty()) std::filesystem::remove_all(work);
   return failure.empty() ? 0 : 1;
 }

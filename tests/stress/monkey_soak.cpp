@@ -34,16 +34,16 @@ extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "GameHarness.h"
+#include "components/loading/SceneLoaderAsync.h"
+#include "components/map/MarkerControl.h"
+#include "components/menu/MenuFunctions.h"
+#include "components/quiz/QuestionManager.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/EnginePrefs.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/PrefsText.h"
-#include "level/Levels.h"
-#include "loading/components/SceneLoaderAsync.h"
-#include "map/components/MarkerControl.h"
-#include "menu/components/MenuFunctions.h"
-#include "quiz/components/QuestionManager.h"
+#include "rules/level/Levels.h"
 #include "scenes/GameScene.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
@@ -119,8 +119,9 @@ class Monkey {
       return 1;
     }
     if (pick < 66) {  // a key
-      static constexpr Key kKeys[] = {Key::Escape, Key::Enter, Key::Backspace, Key::Delete, Key::Tab, Key::Space,
-                                      Key::Left,   Key::Right, Key::Up,        Key::Down,   Key::Home, Key::End};
+      static constexpr Key kKeys[] = {Key::Escape, Key::Enter, Key::Backspace, Key::Delete,
+                                      Key::Tab,    Key::Space, Key::Left,      Key::Right,
+                                      Key::Up,     Key::Down,  Key::Home,      Key::End};
       in.PressKey(kKeys[Uniform(0, 11)]);
       return 2;
     }
@@ -135,7 +136,8 @@ class Monkey {
       if (start && start->activeInHierarchy() && mGame.TapUI(*start)) return 2;
     }
     if (pick < 87) {  // typed text, Dutch and odd
-      static const char* kTexts[] = {"Drachten", "Fryslân", "ij", "\xF0\x9F\x9A\x81", "a:b;c\\d", "\t", "0123456789"};
+      static const char* kTexts[] = {"Drachten", "Fryslân", "ij",        "\xF0\x9F\x9A\x81",
+                                     "a:b;c\\d", "\t",      "0123456789"};
       in.Type(kTexts[Uniform(0, 6)]);
       return 1;
     }
@@ -173,7 +175,8 @@ class Monkey {
  private:
   MarkerControl* AskedMarker() const {
     QuestionManager* quiz = Quiz();
-    if (!quiz || quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire()) return nullptr;
+    if (!quiz || quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire())
+      return nullptr;
     const QuestionPtr& asked = quiz->GetQuestionnaire()->getCurrentQuestion();
     return asked ? asked->marker.get() : nullptr;
   }
@@ -188,7 +191,8 @@ class Monkey {
 };
 
 std::string CheckStore(const std::string& dataDir) {
-  if (!FilePrefs::Instance().Flush() || !EnginePrefs::Instance().Save()) return "the stores could not be written";
+  if (!FilePrefs::Instance().Flush() || !EnginePrefs::Instance().Save())
+    return "the stores could not be written";
   for (const char* name : {"prefs.txt", "engine-prefs.txt"}) {
     std::ifstream in(dataDir + "/" + name, std::ios::binary);
     std::ostringstream text;
@@ -246,7 +250,8 @@ int main(int argc, char** argv) {
       countedFinish = false;
     }
     scenesSeen[scene] += took;
-    if (const QuestionManager* quiz = monkey.Quiz(); quiz && quiz->mStatus == QuestionStatus::FINISHED && !countedFinish) {
+    if (const QuestionManager* quiz = monkey.Quiz();
+        quiz && quiz->mStatus == QuestionStatus::FINISHED && !countedFinish) {
       ++finishedPlays;
       countedFinish = true;
     }
@@ -262,15 +267,19 @@ int main(int argc, char** argv) {
   const size_t late = *std::max_element(peakPerTenth.begin() + 7, peakPerTenth.end());
   const bool flat = late <= middle + middle / 10 + (2u << 20);
   std::string failure = CheckStore(dataDir);
-  if (!flat) failure = "the live heap grew from " + std::to_string(middle >> 20) + " to " + std::to_string(late >> 20) + " MB";
+  if (!flat)
+    failure = "the live heap grew from " + std::to_string(middle >> 20) + " to " +
+              std::to_string(late >> 20) + " MB";
 
   std::string seen;
-  for (const auto& [name, count] : scenesSeen) seen += (seen.empty() ? "" : ", ") + name + " " + std::to_string(count);
-  std::printf("monkey soak: %d frames, seed %u, frames per scene: %s; %d quits, %d plays to the end; "
-              "live heap %.1f MB mid-run, %.1f MB late; peak RSS %.1f MB; %s\n",
-              frame, seed, seen.c_str(), quits, finishedPlays, static_cast<double>(middle) / (1 << 20),
-              static_cast<double>(late) / (1 << 20), static_cast<double>(PeakRssKilobytes()) / 1024,
-              failure.empty() ? "store whole" : ("FAILED: " + failure).c_str());
+  for (const auto& [name, count] : scenesSeen)
+    seen += (seen.empty() ? "" : ", ") + name + " " + std::to_string(count);
+  std::printf(
+      "monkey soak: %d frames, seed %u, frames per scene: %s; %d quits, %d plays to the end; "
+      "live heap %.1f MB mid-run, %.1f MB late; peak RSS %.1f MB; %s\n",
+      frame, seed, seen.c_str(), quits, finishedPlays, static_cast<double>(middle) / (1 << 20),
+      static_cast<double>(late) / (1 << 20), static_cast<double>(PeakRssKilobytes()) / 1024,
+      failure.empty() ? "store whole" : ("FAILED: " + failure).c_str());
   DataFolder::Use("");
   std::filesystem::remove_all(dataDir);
   return failure.empty() ? 0 : 1;

@@ -1,7 +1,9 @@
 #include "support/LogCapture.h"
 
 LogCapture::LogCapture() {
-  Log::SetSink([this](LogLevel level, std::string_view text) { lines_.push_back({level, std::string(text)}); });
+  Log::SetSink([this](LogLevel level, std::string_view text) {
+    lines_.push_back({level, std::string(text)});
+  });
 }
 
 LogCapture::~LogCapture() { Log::SetSink({}); }

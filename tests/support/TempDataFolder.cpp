@@ -11,10 +11,12 @@
 
 TempDataFolder::TempDataFolder() : mPrevious(DataFolder::Chosen()) {
   const char* tmp = std::getenv("TMPDIR");
-  std::string pattern = std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") + "/waarligt-test-XXXXXX";
+  std::string pattern =
+      std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") + "/waarligt-test-XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
-  if (::mkdtemp(buffer.data()) == nullptr) throw std::runtime_error("TempDataFolder: cannot create " + pattern);
+  if (::mkdtemp(buffer.data()) == nullptr)
+    throw std::runtime_error("TempDataFolder: cannot create " + pattern);
   mPath = buffer.data();
   DataFolder::Use(mPath);
 }

@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "edit/JsonFile.h"
-#include "edit/JsonHelper.h"
-#include "edit/QuestionMark.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
@@ -18,11 +15,14 @@
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/PrefsText.h"
 #include "engine/prefs/SaveStatus.h"
-#include "level/LevelDef.h"
-#include "level/Levels.h"
-#include "level/ProgressStatItem.h"
-#include "quiz/QuestionCatalogue.h"
-#include "quiz/Questionnaire.h"
+#include "rules/edit/JsonFile.h"
+#include "rules/edit/JsonHelper.h"
+#include "rules/edit/QuestionMark.h"
+#include "rules/level/LevelDef.h"
+#include "rules/level/Levels.h"
+#include "rules/level/ProgressStatItem.h"
+#include "rules/quiz/QuestionCatalogue.h"
+#include "rules/quiz/Questionnaire.h"
 
 namespace {
 

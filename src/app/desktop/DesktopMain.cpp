@@ -26,7 +26,8 @@ int main(int argc, char** argv) {
   const char* fromEnvironment = std::getenv("WL_RENDERER");
   if (renderer.empty() && fromEnvironment && *fromEnvironment) renderer = fromEnvironment;
   if (!renderer.empty() && !SdlPlatform::ParseRendererChoice(renderer, platformOptions.renderer))
-    std::cerr << "waarligt: WL_RENDERER=" << renderer << " is niet auto, gpu of software; auto wordt gebruikt\n";
+    std::cerr << "waarligt: WL_RENDERER=" << renderer
+              << " is niet auto, gpu of software; auto wordt gebruikt\n";
   platformOptions.headless = options.headless;
   platformOptions.width = options.width;
   platformOptions.height = options.height;

@@ -17,7 +17,7 @@
 #include "engine/platform/web/WebPage.h"
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/prefs/FileOps.h"
-#include "map/MapAsset.h"
+#include "rules/map/MapAsset.h"
 
 namespace {
 
@@ -86,7 +86,9 @@ class FrameLoop {
   }
 
  private:
-  static EM_BOOL Tick(double, void* self) { return static_cast<FrameLoop*>(self)->Step() ? EM_TRUE : EM_FALSE; }
+  static EM_BOOL Tick(double, void* self) {
+    return static_cast<FrameLoop*>(self)->Step() ? EM_TRUE : EM_FALSE;
+  }
 
   bool Step() {
     if (platform_.hidden()) {

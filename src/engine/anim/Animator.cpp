@@ -9,7 +9,9 @@ namespace {
 constexpr int kMaxTransitionsPerCheck = 4;
 }  // namespace
 
-Animator::Animator(std::shared_ptr<const AnimatorController> controller) { SetController(std::move(controller)); }
+Animator::Animator(std::shared_ptr<const AnimatorController> controller) {
+  SetController(std::move(controller));
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   controller_ = std::move(controller);
@@ -76,7 +78,9 @@ bool Animator::IsTriggerSet(std::string_view name) const {
   return i >= 0 && values_[static_cast<size_t>(i)] != 0;
 }
 
-bool Animator::HasParameter(std::string_view name) const { return controller_ && controller_->FindParameter(name) >= 0; }
+bool Animator::HasParameter(std::string_view name) const {
+  return controller_ && controller_->FindParameter(name) >= 0;
+}
 
 std::string_view Animator::GetCurrentStateName(int layer) const {
   if (layer != 0 || state_ < 0) return {};

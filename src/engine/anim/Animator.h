@@ -69,6 +69,6 @@ class Animator : public Component {
   // A check is owed: a parameter changed during a check, or a check stopped at its limit.
   bool dirty_ = false;
   bool triggerPending_ = false;
-  float exitWatch_ = -1;         // the longest exit time that can still take the current state
+  float exitWatch_ = -1;           // the longest exit time that can still take the current state
   size_t watchedTransitions_ = 0;  // the graph's transition count when exitWatch_ was worked out
 };

@@ -37,11 +37,12 @@ int AnimatorController::FindState(std::string_view name) const {
   return -1;
 }
 
-AnimatorController::TransitionBuilder AnimatorController::AddTransition(std::string_view from, std::string_view to) {
+AnimatorController::TransitionBuilder AnimatorController::AddTransition(std::string_view from,
+                                                                        std::string_view to) {
   const int fromIndex = FindState(from);
   if (fromIndex < 0) {
-    Log::Error(Text::Format("Animator graph '{0}': no state '{1}' to leave; add the state before its transitions.",
-                            name_, from));
+    Log::Error(Text::Format(
+        "Animator graph '{0}': no state '{1}' to leave; add the state before its transitions.", name_, from));
     return TransitionBuilder(*this, -1);
   }
   return Add(fromIndex, to);
@@ -54,8 +55,8 @@ AnimatorController::TransitionBuilder AnimatorController::AddAnyStateTransition(
 AnimatorController::TransitionBuilder AnimatorController::Add(int from, std::string_view to) {
   const int toIndex = FindState(to);
   if (toIndex < 0) {
-    Log::Error(Text::Format("Animator graph '{0}': no state '{1}' to enter; add the state before its transitions.",
-                            name_, to));
+    Log::Error(Text::Format(
+        "Animator graph '{0}': no state '{1}' to enter; add the state before its transitions.", name_, to));
     return TransitionBuilder(*this, -1);
   }
   AnimatorTransition t;
@@ -65,16 +66,15 @@ AnimatorController::TransitionBuilder AnimatorController::Add(int from, std::str
   return TransitionBuilder(*this, static_cast<int>(transitions_.size()) - 1);
 }
 
-AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::Add(std::string_view parameter,
-                                                                                  AnimatorConditionMode mode,
-                                                                                  float threshold,
-                                                                                  AnimatorParameterType expected) {
+AnimatorController::TransitionBuilder& AnimatorController::TransitionBuilder::Add(
+    std::string_view parameter, AnimatorConditionMode mode, float threshold, AnimatorParameterType expected) {
   if (index_ < 0) return *this;
   int p = owner_.FindParameter(parameter);
   if (p < 0 || owner_.parameters_[static_cast<size_t>(p)].type != expected) {
-    Log::Error(Text::Format("Animator graph '{0}': condition on '{1}', which is not declared with that type; "
-                            "the transition will never be taken.",
-                            owner_.name_, parameter));
+    Log::Error(
+        Text::Format("Animator graph '{0}': condition on '{1}', which is not declared with that type; "
+                     "the transition will never be taken.",
+                     owner_.name_, parameter));
     p = -1;
   }
   owner_.transitions_[static_cast<size_t>(index_)].conditions.push_back({p, mode, threshold});

@@ -18,7 +18,8 @@ AnimatorLook AnimatorLook::Lerp(const AnimatorLook& a, const AnimatorLook& b, fl
   t = std::clamp(t, 0.0f, 1.0f);
   auto mix = [t](float x, float y) { return x + (y - x) * t; };
   AnimatorLook out = b;
-  out.tint = {mix(a.tint.r, b.tint.r), mix(a.tint.g, b.tint.g), mix(a.tint.b, b.tint.b), mix(a.tint.a, b.tint.a)};
+  out.tint = {mix(a.tint.r, b.tint.r), mix(a.tint.g, b.tint.g), mix(a.tint.b, b.tint.b),
+              mix(a.tint.a, b.tint.a)};
   out.scale = mix(a.scale, b.scale);
   out.alpha = mix(a.alpha, b.alpha);
   return out;

@@ -45,13 +45,13 @@ enum class EaseType : int {
 template <>
 struct EnumNames<EaseType> {
   static constexpr std::array<std::string_view, 33> names{
-      "easeInQuad",     "easeOutQuad",     "easeInOutQuad",  "easeInCubic",    "easeOutCubic",
-      "easeInOutCubic", "easeInQuart",     "easeOutQuart",   "easeInOutQuart", "easeInQuint",
-      "easeOutQuint",   "easeInOutQuint",  "easeInSine",     "easeOutSine",    "easeInOutSine",
-      "easeInExpo",     "easeOutExpo",     "easeInOutExpo",  "easeInCirc",     "easeOutCirc",
-      "easeInOutCirc",  "linear",          "spring",         "easeInBounce",   "easeOutBounce",
-      "easeInOutBounce", "easeInBack",     "easeOutBack",    "easeInOutBack",  "easeInElastic",
-      "easeOutElastic", "easeInOutElastic", "punch"};
+      "easeInQuad",      "easeOutQuad",      "easeInOutQuad", "easeInCubic",    "easeOutCubic",
+      "easeInOutCubic",  "easeInQuart",      "easeOutQuart",  "easeInOutQuart", "easeInQuint",
+      "easeOutQuint",    "easeInOutQuint",   "easeInSine",    "easeOutSine",    "easeInOutSine",
+      "easeInExpo",      "easeOutExpo",      "easeInOutExpo", "easeInCirc",     "easeOutCirc",
+      "easeInOutCirc",   "linear",           "spring",        "easeInBounce",   "easeOutBounce",
+      "easeInOutBounce", "easeInBack",       "easeOutBack",   "easeInOutBack",  "easeInElastic",
+      "easeOutElastic",  "easeInOutElastic", "punch"};
 };
 
 namespace Ease {

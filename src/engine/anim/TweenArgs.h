@@ -30,8 +30,9 @@ using TweenComplete = std::function<void()>;
 
 // One option value: a number, a vector, a text (an ease or a callback name), an object, an
 // ease, or a typed callback.
-using TweenArg = std::variant<float, double, int, Vector2, Vector3, std::string, TweenObject, EaseType, TweenUpdate,
-                              TweenFloatUpdate, TweenVector2Update, TweenVector3Update, TweenComplete>;
+using TweenArg =
+    std::variant<float, double, int, Vector2, Vector3, std::string, TweenObject, EaseType, TweenUpdate,
+                 TweenFloatUpdate, TweenVector2Update, TweenVector3Update, TweenComplete>;
 
 // The option table of a tween, keys as text: {{"from", 0.f}, {"to", 1.f}, {"time", 0.7},
 // {"easetype", EaseType::easeOutElastic}}. Keys are matched ignoring case, so "easeType"

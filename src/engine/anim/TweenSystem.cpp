@@ -12,10 +12,14 @@ constexpr unsigned kAxisX = 1, kAxisY = 2, kAxisZ = 4;
 
 const char* KindName(TweenKind kind) {
   switch (kind) {
-    case TweenKind::Value: return "ValueTo";
-    case TweenKind::MoveTo: return "MoveTo";
-    case TweenKind::MoveFrom: return "MoveFrom";
-    case TweenKind::PunchScale: return "PunchScale";
+    case TweenKind::Value:
+      return "ValueTo";
+    case TweenKind::MoveTo:
+      return "MoveTo";
+    case TweenKind::MoveFrom:
+      return "MoveFrom";
+    case TweenKind::PunchScale:
+      return "PunchScale";
   }
   return "Tween";
 }
@@ -52,7 +56,8 @@ void SetWorldPosition(GameObject& o, Vector3 value, unsigned axes) {
 }
 
 Vector3 Mix(EaseType ease, Vector3 a, Vector3 b, float t) {
-  return {Ease::Evaluate(ease, a.x, b.x, t), Ease::Evaluate(ease, a.y, b.y, t), Ease::Evaluate(ease, a.z, b.z, t)};
+  return {Ease::Evaluate(ease, a.x, b.x, t), Ease::Evaluate(ease, a.y, b.y, t),
+          Ease::Evaluate(ease, a.z, b.z, t)};
 }
 
 bool ReadValue(const TweenArg& arg, TweenValue& out) {
@@ -93,7 +98,8 @@ bool ReadObject(const TweenArg& arg, Ref<GameObject>& out) {
 
 TweenSystem* TweenSystem::Of(Engine& engine) {
   auto* system = engine.GetSystem<TweenSystem>();
-  if (!system) Log::Error("Tweens need a TweenSystem: call engine.AddSystem<TweenSystem>(engine) at start-up.");
+  if (!system)
+    Log::Error("Tweens need a TweenSystem: call engine.AddSystem<TweenSystem>(engine) at start-up.");
   return system;
 }
 
@@ -160,7 +166,8 @@ bool TweenSystem::Read(Tween& tw, GameObject& target, const TweenArgs& args) {
         (axis == kAxisX ? tw.coords.x : axis == kAxisY ? tw.coords.y : tw.coords.z) = number;
         tw.axes |= axis;
       }
-    } else if ((IsMove(tw.kind) && key == "position") || (tw.kind == TweenKind::PunchScale && key == "amount")) {
+    } else if ((IsMove(tw.kind) && key == "position") ||
+               (tw.kind == TweenKind::PunchScale && key == "amount")) {
       // Single coordinates given beside it win, whatever their order in the table.
       Vector3 v;
       unsigned axes = kAxisX | kAxisY | kAxisZ;
@@ -175,15 +182,16 @@ bool TweenSystem::Read(Tween& tw, GameObject& target, const TweenArgs& args) {
         ok = false;
       }
       if (ok) {
-        const bool hasX = args.Find("x") != nullptr, hasY = args.Find("y") != nullptr, hasZ = args.Find("z") != nullptr;
+        const bool hasX = args.Find("x") != nullptr, hasY = args.Find("y") != nullptr,
+                   hasZ = args.Find("z") != nullptr;
         if ((axes & kAxisX) && !hasX) tw.coords.x = v.x;
         if ((axes & kAxisY) && !hasY) tw.coords.y = v.y;
         if ((axes & kAxisZ) && !hasZ) tw.coords.z = v.z;
         tw.axes |= axes;
       }
     } else {
-      Log::Warning(Text::Format("{0} on '{1}': option \"{2}\" is not known and is ignored.", KindName(tw.kind),
-                                target.name, rawKey));
+      Log::Warning(Text::Format("{0} on '{1}': option \"{2}\" is not known and is ignored.",
+                                KindName(tw.kind), target.name, rawKey));
       continue;
     }
     if (!ok) {
@@ -194,20 +202,22 @@ bool TweenSystem::Read(Tween& tw, GameObject& target, const TweenArgs& args) {
 
   if (tw.kind == TweenKind::Value) {
     if (!hasFrom || !hasTo) {
-      Log::Error(Text::Format("ValueTo on '{0}' needs both \"from\" and \"to\"; no tween started.", target.name));
+      Log::Error(
+          Text::Format("ValueTo on '{0}' needs both \"from\" and \"to\"; no tween started.", target.name));
       return false;
     }
     if (from.kind != to.kind) {
-      Log::Error(Text::Format("ValueTo on '{0}': \"from\" and \"to\" are of different kinds; no tween started.",
-                              target.name));
+      Log::Error(Text::Format(
+          "ValueTo on '{0}': \"from\" and \"to\" are of different kinds; no tween started.", target.name));
       return false;
     }
     tw.valueKind = from.kind;
     tw.from = from.v;
     tw.to = to.v;
   } else if (tw.axes == 0) {
-    Log::Warning(Text::Format("{0} on '{1}' names no coordinate (\"x\", \"y\", \"z\", \"{2}\"); no tween started.",
-                              KindName(tw.kind), target.name, tw.kind == TweenKind::PunchScale ? "amount" : "position"));
+    Log::Warning(Text::Format(
+        "{0} on '{1}' names no coordinate (\"x\", \"y\", \"z\", \"{2}\"); no tween started.",
+        KindName(tw.kind), target.name, tw.kind == TweenKind::PunchScale ? "amount" : "position"));
     return false;
   }
   return true;
@@ -281,7 +291,8 @@ void TweenSystem::Apply(Tween& tw, GameObject& target, float t, bool done) {
   switch (tw.kind) {
     case TweenKind::Value: {
       // The last update hands over the end exactly; a punch ends where it began.
-      const Vector3 v = done ? (tw.ease == EaseType::punch ? tw.from : tw.to) : Mix(tw.ease, tw.from, tw.to, t);
+      const Vector3 v =
+          done ? (tw.ease == EaseType::punch ? tw.from : tw.to) : Mix(tw.ease, tw.from, tw.to, t);
       value.kind = tw.valueKind;
       value.v = v;
       break;
@@ -314,7 +325,8 @@ void TweenSystem::Apply(Tween& tw, GameObject& target, float t, bool done) {
 void TweenSystem::Complete(Tween& tw) {
   if (tw.onComplete) tw.onComplete();
   if (!tw.completeName.empty()) {
-    if (GameObject* receiver = tw.completeTarget.get()) Send(*receiver, tw.completeName, TweenValue(), nullptr);
+    if (GameObject* receiver = tw.completeTarget.get())
+      Send(*receiver, tw.completeName, TweenValue(), nullptr);
   }
 }
 
@@ -329,7 +341,8 @@ void TweenSystem::Send(GameObject& receiver, const std::string& name, const Twee
   }
   if (handled || (warned && *warned)) return;
   if (warned) *warned = true;
-  Log::Warning(Text::Format("Tween callback '{0}' found no component on '{1}' that answers it.", name, receiver.name));
+  Log::Warning(
+      Text::Format("Tween callback '{0}' found no component on '{1}' that answers it.", name, receiver.name));
 }
 
 void TweenSystem::AfterUpdate() {

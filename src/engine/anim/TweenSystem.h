@@ -65,10 +65,10 @@ class TweenSystem : public EngineSystem {
     bool stopped = false;
     bool warnedUpdate = false;
     TweenValue::Kind valueKind = TweenValue::Kind::Float;
-    Vector3 from;  // value: start; moves: start position; punch: original scale
-    Vector3 to;    // value: end; moves: end position; punch: amount
-    Vector3 coords;       // moves: the coordinates the options give, on `axes`
-    unsigned axes = 0;    // moves: bit 0 x, bit 1 y, bit 2 z
+    Vector3 from;            // value: start; moves: start position; punch: original scale
+    Vector3 to;              // value: end; moves: end position; punch: amount
+    Vector3 coords;          // moves: the coordinates the options give, on `axes`
+    unsigned axes = 0;       // moves: bit 0 x, bit 1 y, bit 2 z
     Vector2 anchoredOrigin;  // move-from on a UI object: its layout position at the start
     Ref<GameObject> updateTarget;
     Ref<GameObject> completeTarget;

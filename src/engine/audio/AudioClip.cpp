@@ -29,11 +29,13 @@ AudioClip::AudioClip(std::string name, size_t sampleCount, int sampleRate, Recip
   ready_.store(false, std::memory_order_release);
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Make(std::string name, std::vector<float> samples, int sampleRate) {
+std::shared_ptr<const AudioClip> AudioClip::Make(std::string name, std::vector<float> samples,
+                                                 int sampleRate) {
   return std::make_shared<const AudioClip>(std::move(name), std::move(samples), sampleRate);
 }
 
-std::shared_ptr<const AudioClip> AudioClip::Lazy(std::string name, size_t sampleCount, int sampleRate, Recipe recipe) {
+std::shared_ptr<const AudioClip> AudioClip::Lazy(std::string name, size_t sampleCount, int sampleRate,
+                                                 Recipe recipe) {
   return std::make_shared<const AudioClip>(std::move(name), sampleCount, sampleRate, std::move(recipe));
 }
 

@@ -22,7 +22,8 @@ class AudioClip {
   // a shorter result is padded with silence, a longer one cut).
   AudioClip(std::string name, size_t sampleCount, int sampleRate, Recipe recipe);
   static std::shared_ptr<const AudioClip> Make(std::string name, std::vector<float> samples, int sampleRate);
-  static std::shared_ptr<const AudioClip> Lazy(std::string name, size_t sampleCount, int sampleRate, Recipe recipe);
+  static std::shared_ptr<const AudioClip> Lazy(std::string name, size_t sampleCount, int sampleRate,
+                                               Recipe recipe);
 
   const std::string& name() const { return name_; }
   // Makes the samples first when the clip was made from a recipe and nobody needed them yet.

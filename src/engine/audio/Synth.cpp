@@ -10,10 +10,14 @@ constexpr double kTwoPi = 6.283185307179586;
 float Wave(Waveform wave, double phase) {  // phase in cycles
   const double p = phase - std::floor(phase);
   switch (wave) {
-    case Waveform::Sine: return static_cast<float>(std::sin(kTwoPi * p));
-    case Waveform::Triangle: return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
-    case Waveform::Square: return p < 0.5 ? 1.0f : -1.0f;
-    case Waveform::Saw: return static_cast<float>(2 * p - 1);
+    case Waveform::Sine:
+      return static_cast<float>(std::sin(kTwoPi * p));
+    case Waveform::Triangle:
+      return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
+    case Waveform::Square:
+      return p < 0.5 ? 1.0f : -1.0f;
+    case Waveform::Saw:
+      return static_cast<float>(2 * p - 1);
   }
   return 0;
 }
@@ -24,8 +28,8 @@ size_t SampleCount(float seconds, int sampleRate) {
 }
 
 // Adds one enveloped note into `out` from sample `first`.
-void AddNote(std::vector<float>& out, size_t first, float seconds, const std::vector<float>& frequencies, float endRatio,
-             const Envelope& envelope, Waveform wave, float volume, int sampleRate) {
+void AddNote(std::vector<float>& out, size_t first, float seconds, const std::vector<float>& frequencies,
+             float endRatio, const Envelope& envelope, Waveform wave, float volume, int sampleRate) {
   if (frequencies.empty()) return;
   const size_t n = SampleCount(seconds, sampleRate);
   const float share = volume / static_cast<float>(frequencies.size());
@@ -35,8 +39,9 @@ void AddNote(std::vector<float>& out, size_t first, float seconds, const std::ve
       const float t = static_cast<float>(i) / static_cast<float>(sampleRate);
       out[first + i] += Wave(wave, phase) * envelope.At(t, seconds) * share;
       // The frequency glides geometrically, as the ear hears a steady slide.
-      const double f =
-          endRatio == 1 ? f0 : f0 * std::pow(static_cast<double>(endRatio), static_cast<double>(i) / static_cast<double>(n));
+      const double f = endRatio == 1 ? f0
+                                     : f0 * std::pow(static_cast<double>(endRatio),
+                                                     static_cast<double>(i) / static_cast<double>(n));
       phase += f / sampleRate;
     }
   }
@@ -71,39 +76,45 @@ float Envelope::At(float t, float length) const {
 namespace Synth {
 float Note(int semitones) { return 440.0f * std::pow(2.0f, static_cast<float>(semitones) / 12.0f); }
 
-std::shared_ptr<const AudioClip> Tone(std::string name, float frequency, float seconds, const Envelope& envelope,
-                                      Waveform wave, float volume, int sampleRate) {
+std::shared_ptr<const AudioClip> Tone(std::string name, float frequency, float seconds,
+                                      const Envelope& envelope, Waveform wave, float volume, int sampleRate) {
   return Chord(std::move(name), {frequency}, seconds, envelope, wave, volume, sampleRate);
 }
 
-std::shared_ptr<const AudioClip> Sweep(std::string name, float fromFrequency, float toFrequency, float seconds,
-                                       const Envelope& envelope, Waveform wave, float volume, int sampleRate) {
+std::shared_ptr<const AudioClip> Sweep(std::string name, float fromFrequency, float toFrequency,
+                                       float seconds, const Envelope& envelope, Waveform wave, float volume,
+                                       int sampleRate) {
   const float ratio = fromFrequency > 0 && toFrequency > 0 ? toFrequency / fromFrequency : 1.0f;
-  return Deferred(std::move(name), SampleCount(seconds, sampleRate), sampleRate, [=](std::vector<float>& out) {
-    AddNote(out, 0, seconds, {fromFrequency}, ratio, envelope, wave, volume, sampleRate);
-  });
+  return Deferred(std::move(name), SampleCount(seconds, sampleRate), sampleRate,
+                  [=](std::vector<float>& out) {
+                    AddNote(out, 0, seconds, {fromFrequency}, ratio, envelope, wave, volume, sampleRate);
+                  });
 }
 
 std::shared_ptr<const AudioClip> Chord(std::string name, const std::vector<float>& frequencies, float seconds,
-                                       const Envelope& envelope, Waveform wave, float volume, int sampleRate) {
-  return Deferred(std::move(name), SampleCount(seconds, sampleRate), sampleRate, [=](std::vector<float>& out) {
-    AddNote(out, 0, seconds, frequencies, 1, envelope, wave, volume, sampleRate);
-  });
+                                       const Envelope& envelope, Waveform wave, float volume,
+                                       int sampleRate) {
+  return Deferred(std::move(name), SampleCount(seconds, sampleRate), sampleRate,
+                  [=](std::vector<float>& out) {
+                    AddNote(out, 0, seconds, frequencies, 1, envelope, wave, volume, sampleRate);
+                  });
 }
 
-std::shared_ptr<const AudioClip> Noise(std::string name, float seconds, const Envelope& envelope, float volume,
-                                       uint32_t seed, int sampleRate) {
-  return Deferred(std::move(name), SampleCount(seconds, sampleRate), sampleRate, [=](std::vector<float>& out) {
-    uint32_t state = seed ? seed : 1;
-    for (size_t i = 0; i < out.size(); ++i) {
-      // xorshift: its own stream, so that making clips leaves the game's random source alone.
-      state ^= state << 13;
-      state ^= state >> 17;
-      state ^= state << 5;
-      const float white = static_cast<float>(state) / 4294967295.0f * 2 - 1;
-      out[i] = white * envelope.At(static_cast<float>(i) / static_cast<float>(sampleRate), seconds) * volume;
-    }
-  });
+std::shared_ptr<const AudioClip> Noise(std::string name, float seconds, const Envelope& envelope,
+                                       float volume, uint32_t seed, int sampleRate) {
+  return Deferred(
+      std::move(name), SampleCount(seconds, sampleRate), sampleRate, [=](std::vector<float>& out) {
+        uint32_t state = seed ? seed : 1;
+        for (size_t i = 0; i < out.size(); ++i) {
+          // xorshift: its own stream, so that making clips leaves the game's random source alone.
+          state ^= state << 13;
+          state ^= state >> 17;
+          state ^= state << 5;
+          const float white = static_cast<float>(state) / 4294967295.0f * 2 - 1;
+          out[i] =
+              white * envelope.At(static_cast<float>(i) / static_cast<float>(sampleRate), seconds) * volume;
+        }
+      });
 }
 
 std::shared_ptr<const AudioClip> Sequence(std::string name, const std::vector<SynthNote>& notes,

@@ -20,7 +20,7 @@ struct Envelope {
 
 // One note of a sequence: one frequency, or several sounding together (a chord).
 struct SynthNote {
-  float start = 0;     // seconds
+  float start = 0;  // seconds
   float duration = 0.2f;
   std::vector<float> frequencies;  // Hz; empty = a rest
   float volume = 1;
@@ -35,13 +35,14 @@ inline constexpr int kSampleRate = 22050;
 // The frequency `semitones` above (below, when negative) the A of 440 Hz.
 float Note(int semitones);
 
-std::shared_ptr<const AudioClip> Tone(std::string name, float frequency, float seconds, const Envelope& envelope = {},
-                                      Waveform wave = Waveform::Sine, float volume = 0.5f,
-                                      int sampleRate = kSampleRate);
+std::shared_ptr<const AudioClip> Tone(std::string name, float frequency, float seconds,
+                                      const Envelope& envelope = {}, Waveform wave = Waveform::Sine,
+                                      float volume = 0.5f, int sampleRate = kSampleRate);
 // A tone gliding from one frequency to another.
-std::shared_ptr<const AudioClip> Sweep(std::string name, float fromFrequency, float toFrequency, float seconds,
-                                       const Envelope& envelope = {}, Waveform wave = Waveform::Sine,
-                                       float volume = 0.5f, int sampleRate = kSampleRate);
+std::shared_ptr<const AudioClip> Sweep(std::string name, float fromFrequency, float toFrequency,
+                                       float seconds, const Envelope& envelope = {},
+                                       Waveform wave = Waveform::Sine, float volume = 0.5f,
+                                       int sampleRate = kSampleRate);
 // Several tones at once, each at an equal share of the volume.
 std::shared_ptr<const AudioClip> Chord(std::string name, const std::vector<float>& frequencies, float seconds,
                                        const Envelope& envelope = {}, Waveform wave = Waveform::Sine,
@@ -53,5 +54,6 @@ std::shared_ptr<const AudioClip> Noise(std::string name, float seconds, const En
 // length, for loops; 0 ends it with the last note.
 std::shared_ptr<const AudioClip> Sequence(std::string name, const std::vector<SynthNote>& notes,
                                           const Envelope& envelope = {}, Waveform wave = Waveform::Sine,
-                                          float volume = 0.5f, float length = 0, int sampleRate = kSampleRate);
+                                          float volume = 0.5f, float length = 0,
+                                          int sampleRate = kSampleRate);
 }  // namespace Synth

@@ -28,6 +28,7 @@ CastAnswer RememberedCast(const std::type_info& target, const std::type_info& ob
   return it == answers.end() ? CastAnswer{} : it->second;
 }
 
-void RememberCast(const std::type_info& target, const std::type_info& object, bool holds, std::ptrdiff_t offset) {
+void RememberCast(const std::type_info& target, const std::type_info& object, bool holds,
+                  std::ptrdiff_t offset) {
   Answers()[{&target, &object}] = CastAnswer{true, holds, offset};
 }

@@ -13,7 +13,8 @@ struct CastAnswer {
   std::ptrdiff_t offset = 0;
 };
 CastAnswer RememberedCast(const std::type_info& target, const std::type_info& object);
-void RememberCast(const std::type_info& target, const std::type_info& object, bool holds, std::ptrdiff_t offset);
+void RememberCast(const std::type_info& target, const std::type_info& object, bool holds,
+                  std::ptrdiff_t offset);
 
 template <typename T, typename C>
 T* ComponentCast(C* component) {

@@ -22,18 +22,19 @@ namespace DateText {
 
 std::string ToStamp(const DateTime& at) {
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%04d%02d%02dT%02d:%02d:%02dZ", at.year, at.month, at.day, at.hour, at.minute,
-                at.second);
+  std::snprintf(buffer, sizeof buffer, "%04d%02d%02dT%02d:%02d:%02dZ", at.year, at.month, at.day, at.hour,
+                at.minute, at.second);
   return buffer;
 }
 
 bool TryParseStamp(std::string_view text, DateTime& out) {
   // yyyyMMddTHH:mm:ssZ
-  if (text.size() != 18 || text[8] != 'T' || text[11] != ':' || text[14] != ':' || text[17] != 'Z') return false;
+  if (text.size() != 18 || text[8] != 'T' || text[11] != ':' || text[14] != ':' || text[17] != 'Z')
+    return false;
   DateTime at;
-  if (!ReadDigits(text, 0, 4, at.year) || !ReadDigits(text, 4, 2, at.month) || !ReadDigits(text, 6, 2, at.day) ||
-      !ReadDigits(text, 9, 2, at.hour) || !ReadDigits(text, 12, 2, at.minute) ||
-      !ReadDigits(text, 15, 2, at.second) || !at.IsValid()) {
+  if (!ReadDigits(text, 0, 4, at.year) || !ReadDigits(text, 4, 2, at.month) ||
+      !ReadDigits(text, 6, 2, at.day) || !ReadDigits(text, 9, 2, at.hour) ||
+      !ReadDigits(text, 12, 2, at.minute) || !ReadDigits(text, 15, 2, at.second) || !at.IsValid()) {
     return false;
   }
   out = at;

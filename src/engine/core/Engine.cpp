@@ -7,7 +7,8 @@ uint64_t NextEngineId() {
 }
 }  // namespace
 
-Engine::Engine() : id_(NextEngineId()), scheduler_(time_), sceneManager_(std::make_unique<SceneManager>(*this)) {}
+Engine::Engine()
+    : id_(NextEngineId()), scheduler_(time_), sceneManager_(std::make_unique<SceneManager>(*this)) {}
 
 Engine::~Engine() {
   // Scenes go first: their components' OnDestroy may still reach systems.
@@ -47,7 +48,8 @@ void Engine::Step(float seconds) {
 
   for (size_t i = 0; i < frameComponents_.size(); ++i) {
     Component* c = frameComponents_[i];
-    if (c->destroyed_ || c->gameObject_->destroyPending_ || !c->started_ || !c->isActiveAndEnabled()) continue;
+    if (c->destroyed_ || c->gameObject_->destroyPending_ || !c->started_ || !c->isActiveAndEnabled())
+      continue;
     c->LateUpdate();
   }
   for (auto& s : systems_) s->AfterLateUpdate();

@@ -9,8 +9,8 @@
 #include "engine/core/GameTime.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Screen.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/Screen.h"
 
 class Engine;
 

@@ -8,7 +8,8 @@
 GameObject::GameObject(Scene& scene, std::string name_, bool withRectTransform)
     : name(std::move(name_)),
       scene_(&scene),
-      transform_(withRectTransform ? std::make_unique<RectTransform>(*this) : std::make_unique<Transform>(*this)) {
+      transform_(withRectTransform ? std::make_unique<RectTransform>(*this)
+                                   : std::make_unique<Transform>(*this)) {
   if (withRectTransform) rectTransform_ = static_cast<RectTransform*>(transform_.get());
 }
 

@@ -23,7 +23,8 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target, const LifeToken& life) : target_(target), life_(target ? life.Watch() : std::weak_ptr<char>{}) {}
+  Ref(T* target, const LifeToken& life)
+      : target_(target), life_(target ? life.Watch() : std::weak_ptr<char>{}) {}
 
   T* get() const { return life_.expired() ? nullptr : target_; }
   T* operator->() const { return get(); }

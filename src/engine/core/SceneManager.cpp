@@ -16,7 +16,9 @@ SceneManager::~SceneManager() {
   persistent_.reset();
 }
 
-void SceneManager::Register(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }
+void SceneManager::Register(const std::string& name, Builder builder) {
+  builders_[name] = std::move(builder);
+}
 
 void SceneManager::LoadScene(const std::string& name) {
   pendingLoad_ = name;
@@ -35,7 +37,8 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
 void SceneManager::Replace(const std::string& name) {
   auto it = builders_.find(name);
   if (it == builders_.end()) {
-    Log::Error("Scene '" + name + "' couldn't be loaded because it has not been registered. Register its builder first.");
+    Log::Error("Scene '" + name +
+               "' couldn't be loaded because it has not been registered. Register its builder first.");
     return;
   }
   engine_.NoteStructureChanged();
@@ -76,7 +79,8 @@ void SceneManager::EndOfFrame() {
   if (pendingAsync_) {
     auto& op = *pendingAsync_;
     if (op.progress < 0.9f) {
-      op.progress = std::min(0.9f, op.progress + 0.9f / static_cast<float>(std::max(1, backgroundLoadFrames)));
+      op.progress =
+          std::min(0.9f, op.progress + 0.9f / static_cast<float>(std::max(1, backgroundLoadFrames)));
     } else if (op.allowSceneActivation) {
       auto done = std::move(pendingAsync_);
       std::string name;

@@ -64,10 +64,14 @@ void Scheduler::Advance(Running& r) {
 
 bool Scheduler::WaitIsOver(const Running& r) const {
   switch (r.waitKind) {
-    case Yield::Kind::NextFrame: return time_.frameCount > r.waitFrame;
-    case Yield::Kind::Seconds: return time_.time >= r.waitUntil;
-    case Yield::Kind::Until: return r.condition && r.condition();
-    default: return true;
+    case Yield::Kind::NextFrame:
+      return time_.frameCount > r.waitFrame;
+    case Yield::Kind::Seconds:
+      return time_.time >= r.waitUntil;
+    case Yield::Kind::Until:
+      return r.condition && r.condition();
+    default:
+      return true;
   }
 }
 
@@ -112,7 +116,8 @@ float Scheduler::NextDueTime() const {
     if (!c.cancelled && c.owner && c.due < due) due = c.due;
   }
   for (const auto& r : routines_) {
-    if (!r->stopped && r->owner && r->waitKind == Yield::Kind::Seconds && r->waitUntil < due) due = r->waitUntil;
+    if (!r->stopped && r->owner && r->waitKind == Yield::Kind::Seconds && r->waitUntil < due)
+      due = r->waitUntil;
   }
   return due;
 }

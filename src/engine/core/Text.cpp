@@ -15,7 +15,8 @@ char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 
 uint32_t LowerLatin(uint32_t c) {
   if ((c >= 0xC0 && c <= 0xDE && c != 0xD7)) return c + 0x20;
   if (c == 0x178) return 0xFF;
-  const bool evenUpper = (c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+  const bool evenUpper =
+      (c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
   const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
   if ((evenUpper && c % 2 == 0) || (oddUpper && c % 2 == 1)) return c + 1;
   return c;
@@ -24,7 +25,8 @@ uint32_t LowerLatin(uint32_t c) {
 uint32_t UpperLatin(uint32_t c) {
   if ((c >= 0xE0 && c <= 0xFE && c != 0xF7)) return c - 0x20;
   if (c == 0xFF) return 0x178;
-  const bool evenUpper = (c >= 0x101 && c <= 0x12F) || (c >= 0x133 && c <= 0x137) || (c >= 0x14B && c <= 0x177);
+  const bool evenUpper =
+      (c >= 0x101 && c <= 0x12F) || (c >= 0x133 && c <= 0x137) || (c >= 0x14B && c <= 0x177);
   const bool oddUpper = (c >= 0x13A && c <= 0x148) || (c >= 0x17A && c <= 0x17E);
   if ((evenUpper && c % 2 == 1) || (oddUpper && c % 2 == 0)) return c - 1;
   return c;
@@ -194,9 +196,15 @@ std::string Excerpt(std::string_view text, size_t maxBytes) {
     } else {
       static constexpr char kHex[] = "0123456789abcdef";
       switch (c) {
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
+        case '\n':
+          out += "\\n";
+          break;
+        case '\r':
+          out += "\\r";
+          break;
+        case '\t':
+          out += "\\t";
+          break;
         default:
           out += "\\x";
           out += kHex[c >> 4];

@@ -37,10 +37,7 @@ inline std::string ToText(bool b) { return b ? "True" : "False"; }
 inline std::string ToText(float f) { return FromFloat(f); }
 inline std::string ToText(double d) { return FromFloat(static_cast<float>(d)); }
 template <typename T>
-  requires std::is_integral_v<T>
-std::string ToText(T v) {
-  return std::to_string(v);
-}
+requires std::is_integral_v<T> std::string ToText(T v) { return std::to_string(v); }
 
 // The text as a log line may quote it: valid UTF-8 kept, a backslash doubled, control
 // characters and broken bytes as \n, \r, \t or \xNN, and cut after about `maxBytes` bytes

@@ -74,7 +74,9 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   return {safeDiv(v.x, localScale.x), safeDiv(v.y, localScale.y), safeDiv(v.z, localScale.z)};
 }
 
-Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition) : localPosition; }
+Vector3 Transform::position() const {
+  return parent_ ? parent_->TransformPoint(localPosition) : localPosition;
+}
 
 void Transform::setPosition(Vector3 world) {
   localPosition = parent_ ? parent_->InverseTransformPoint(world) : world;
@@ -107,7 +109,8 @@ WorldPose Transform::worldPose() const {
   for (int i = depth; i-- > 0;) {
     const Transform& t = *chain[i];
     pose.rotationZ = t.localEulerAngles.z + pose.rotationZ;
-    pose.scale = {pose.scale.x * t.localScale.x, pose.scale.y * t.localScale.y, pose.scale.z * t.localScale.z};
+    pose.scale = {pose.scale.x * t.localScale.x, pose.scale.y * t.localScale.y,
+                  pose.scale.z * t.localScale.z};
   }
   return pose;
 }

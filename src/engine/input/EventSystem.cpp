@@ -59,7 +59,8 @@ EventSystem::EventSystem(Engine& engine) : engine_(engine) {
 }
 
 Camera* EventSystem::MainCamera() {
-  if (Camera* cam = camera_.get(); cam && cam->isActiveAndEnabled() && cam->gameObject().tag == "MainCamera") {
+  if (Camera* cam = camera_.get();
+      cam && cam->isActiveAndEnabled() && cam->gameObject().tag == "MainCamera") {
     return cam;
   }
   // The same choice as Camera::main, without building a list every frame.
@@ -109,13 +110,15 @@ void EventSystem::EarlyUpdate() {
       ProcessTouch(TouchPointer(t.fingerId), t);
     }
   }
-  if (!mouseTouched && sendMouseHover && input_->mousePresent()) ProcessHover(mouse_, input_->mousePosition());
+  if (!mouseTouched && sendMouseHover && input_->mousePresent())
+    ProcessHover(mouse_, input_->mousePosition());
 
   // A touch that vanished without its end (never from Input, but stay safe) just leaves.
   for (Pointer& p : pointers_) {
     if (!p.inUse) continue;
     const auto& ts = input_->touches();
-    const bool present = std::any_of(ts.begin(), ts.end(), [&](const Touch& t) { return t.fingerId == p.id && !input_->IsMouseTouch(t); });
+    const bool present = std::any_of(
+        ts.begin(), ts.end(), [&](const Touch& t) { return t.fingerId == p.id && !input_->IsMouseTouch(t); });
     if (!present) {
       UpdateHover(p, nullptr);
       p.inUse = false;
@@ -195,7 +198,8 @@ void EventSystem::Sync(Pointer& p) {
 
 void EventSystem::UpdateHover(Pointer& p, GameObject* target) {
   chain_.clear();
-  for (Transform* t = target ? &target->transform() : nullptr; t; t = t->parent()) chain_.push_back(&t->gameObject());
+  for (Transform* t = target ? &target->transform() : nullptr; t; t = t->parent())
+    chain_.push_back(&t->gameObject());
   p.enter = target ? target->ref() : Ref<GameObject>();
   Sync(p);
   auto wasHovered = [&](GameObject* o) {
@@ -208,7 +212,8 @@ void EventSystem::UpdateHover(Pointer& p, GameObject* target) {
     }
   }
   for (GameObject* o : chain_) {
-    if (!wasHovered(o)) Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p.data); });
+    if (!wasHovered(o))
+      Execute<IPointerEnterHandler>(o, [&](IPointerEnterHandler& h) { h.OnPointerEnter(p.data); });
   }
   p.hovered.clear();
   for (GameObject* o : chain_) p.hovered.push_back(o->ref());
@@ -253,7 +258,8 @@ void EventSystem::Release(Pointer& p, GameObject* over, bool allowClick) {
   if (allowClick && !p.data.dragging && click && p.clickAtPress.Is(click)) {
     Execute<IPointerClickHandler>(click, [&](IPointerClickHandler& h) { h.OnPointerClick(p.data); });
   }
-  if (p.data.dragging) Execute<IEndDragHandler>(p.drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
+  if (p.data.dragging)
+    Execute<IEndDragHandler>(p.drag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(p.data); });
   p.pressed = false;
   p.data.dragging = false;
   p.press.reset();

@@ -47,7 +47,8 @@ void GestureDetector::Update() {
     const Touch& t = input->GetTouch(i);
     Finger* f = Find(t.fingerId);
     if (!f && t.phase == TouchPhase::Began) {
-      fingers_.push_back({t.fingerId, !OverUI(t.position), false, true, t.position, t.position, now, {}, now});
+      fingers_.push_back(
+          {t.fingerId, !OverUI(t.position), false, true, t.position, t.position, now, {}, now});
       f = &fingers_.back();
     }
     if (f && f->map) mapFingers_.push_back(i);

@@ -13,14 +13,14 @@ class Camera;
 // component off stops every report. Screen distances are pixels times the pixel scale.
 class GestureDetector : public Component {
  public:
-  Event<Vector2> onTap;               // screen position of a short press without movement
-  Event<Vector2> onSwipe;             // finger movement in pixels since the previous report
-  Event<float, float> onPinch;        // old and new distance between two fingers, pixels
+  Event<Vector2> onTap;         // screen position of a short press without movement
+  Event<Vector2> onSwipe;       // finger movement in pixels since the previous report
+  Event<float, float> onPinch;  // old and new distance between two fingers, pixels
   // A swiping finger lifted while still moving: its speed then, pixels per second (a finger
   // that rested before lifting reports nothing).
   Event<Vector2> onSwipeEnd;
 
-  float tapMaxMovement = 20;   // a finger that moves farther swipes instead of tapping
+  float tapMaxMovement = 20;    // a finger that moves farther swipes instead of tapping
   float tapMaxDuration = 0.5f;  // seconds of real time
   float wheelPinchStep = 40;    // pixels of pinch per wheel step
   float swipeEndRest = 0.08f;   // seconds without movement after which a lift is no fling
@@ -39,13 +39,13 @@ class GestureDetector : public Component {
  private:
   struct Finger {
     int id;
-    bool map;       // went down off the UI
+    bool map;  // went down off the UI
     bool swiping;
     bool tapAllowed;
     Vector2 start;
-    Vector2 last;   // position of the previous swipe report
+    Vector2 last;  // position of the previous swipe report
     float startTime;
-    Vector2 velocity;      // smoothed, pixels per second
+    Vector2 velocity;  // smoothed, pixels per second
     float lastMoveTime;
   };
   Finger* Find(int id);

@@ -23,10 +23,18 @@ void Input::MouseUp(Vector2 screen, int button) {
   queue_.push_back(e);
 }
 void Input::Wheel(Vector2 steps) { queue_.push_back({Type::Wheel, 0, false, steps}); }
-void Input::TouchBegin(int64_t finger, Vector2 screen) { queue_.push_back({Type::TouchBegin, finger, false, screen}); }
-void Input::TouchMove(int64_t finger, Vector2 screen) { queue_.push_back({Type::TouchMove, finger, false, screen}); }
-void Input::TouchEnd(int64_t finger, Vector2 screen) { queue_.push_back({Type::TouchEnd, finger, false, screen}); }
-void Input::TouchCancel(int64_t finger, Vector2 screen) { queue_.push_back({Type::TouchCancel, finger, false, screen}); }
+void Input::TouchBegin(int64_t finger, Vector2 screen) {
+  queue_.push_back({Type::TouchBegin, finger, false, screen});
+}
+void Input::TouchMove(int64_t finger, Vector2 screen) {
+  queue_.push_back({Type::TouchMove, finger, false, screen});
+}
+void Input::TouchEnd(int64_t finger, Vector2 screen) {
+  queue_.push_back({Type::TouchEnd, finger, false, screen});
+}
+void Input::TouchCancel(int64_t finger, Vector2 screen) {
+  queue_.push_back({Type::TouchCancel, finger, false, screen});
+}
 void Input::KeyDown(Key key, bool repeat) {
   RawEvent e(Type::KeyDown);
   e.key = key;
@@ -92,7 +100,8 @@ float Input::GetAxis(std::string_view name) const {
   if (name == "Mouse Y") return mouseDelta_.y * kMouseAxisScale;
   if (std::find(warnedAxes_.begin(), warnedAxes_.end(), name) == warnedAxes_.end()) {
     warnedAxes_.emplace_back(name);
-    Log::Warning(std::string("Input axis \"") + std::string(name) + "\" is not set up; use \"Mouse X\" or \"Mouse Y\".");
+    Log::Warning(std::string("Input axis \"") + std::string(name) +
+                 "\" is not set up; use \"Mouse X\" or \"Mouse Y\".");
   }
   return 0;
 }
@@ -199,7 +208,8 @@ bool Input::ApplySequenced(const RawEvent& e) {
       mousePosition_ = e.pos;
       if (r) {
         r->touch.position = e.pos;
-        if (r->touch.phase == TouchPhase::Stationary && e.pos != r->frameStart) r->touch.phase = TouchPhase::Moved;
+        if (r->touch.phase == TouchPhase::Stationary && e.pos != r->frameStart)
+          r->touch.phase = TouchPhase::Moved;
       }
       return true;
     case Type::MouseDown:
@@ -211,7 +221,8 @@ bool Input::ApplySequenced(const RawEvent& e) {
       }
       if (r) {  // a second begin without an end: take it as a move
         r->touch.position = e.pos;
-        if (r->touch.phase == TouchPhase::Stationary && e.pos != r->frameStart) r->touch.phase = TouchPhase::Moved;
+        if (r->touch.phase == TouchPhase::Stationary && e.pos != r->frameStart)
+          r->touch.phase = TouchPhase::Moved;
         return true;
       }
       {
@@ -230,7 +241,8 @@ bool Input::ApplySequenced(const RawEvent& e) {
       if (!r) return true;
       if (ended(*r) || r->beganThisFrame) return false;
       r->touch.position = e.pos;
-      if (r->touch.phase == TouchPhase::Stationary && e.pos != r->frameStart) r->touch.phase = TouchPhase::Moved;
+      if (r->touch.phase == TouchPhase::Stationary && e.pos != r->frameStart)
+        r->touch.phase = TouchPhase::Moved;
       return true;
     case Type::MouseUp:
     case Type::TouchEnd:

@@ -83,7 +83,19 @@ class Input : public EngineSystem {
   TextEdit GetTextEdit(int index) const;  // outside the list: empty text
 
  private:
-  enum class Type { MouseMove, MouseDown, MouseUp, Wheel, TouchBegin, TouchMove, TouchEnd, TouchCancel, KeyDown, KeyUp, Text };
+  enum class Type {
+    MouseMove,
+    MouseDown,
+    MouseUp,
+    Wheel,
+    TouchBegin,
+    TouchMove,
+    TouchEnd,
+    TouchCancel,
+    KeyDown,
+    KeyUp,
+    Text
+  };
   struct RawEvent {
     RawEvent(Type t, int64_t f = 0, bool m = false, Vector2 p = {}) : type(t), finger(f), mouse(m), pos(p) {}
     Type type;

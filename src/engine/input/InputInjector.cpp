@@ -47,7 +47,8 @@ void InputInjector::DragPath(const std::vector<Vector2>& path) {
 
 void InputInjector::Drag(Vector2 from, Vector2 to, int steps) {
   std::vector<Vector2> path{from};
-  for (int i = 1; i <= steps; ++i) path.push_back(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+  for (int i = 1; i <= steps; ++i)
+    path.push_back(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
   DragPath(path);
 }
 

@@ -28,7 +28,8 @@ class Physics2D : public EngineSystem {
   // The nearest collider whose plane the ray meets where the collider answers (RayHit),
   // within maxDistance. Equal distances go to the lower rank, then to the collider
   // registered last (created or enabled later).
-  RaycastHit2D GetRayIntersection(const Ray& ray, float maxDistance = std::numeric_limits<float>::infinity()) const;
+  RaycastHit2D GetRayIntersection(const Ray& ray,
+                                  float maxDistance = std::numeric_limits<float>::infinity()) const;
   // The collider with the lowest z under the point (nearest to the camera), or null.
   Collider2D* OverlapPoint(Vector2 point) const;
   // Every collider under the point, in registration order; `out` is cleared first.
@@ -74,7 +75,7 @@ class Physics2D : public EngineSystem {
   std::vector<std::pair<float, uint32_t>> order_;  // entries by min x
   std::vector<uint32_t> active_;
   std::vector<uint32_t> triggers_;  // entries that are triggers
-  std::vector<Contact> contacts_;  // sorted by key: the pairs of the last update
+  std::vector<Contact> contacts_;   // sorted by key: the pairs of the last update
   std::vector<Contact> current_;
   std::vector<Report> reports_;
 };

@@ -20,7 +20,8 @@ class Physics3D : public EngineSystem {
   explicit Physics3D(Engine& engine);
 
   // The nearest plane the ray meets inside it, within maxDistance; false without a hit.
-  bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance = std::numeric_limits<float>::infinity()) const;
+  bool Raycast(const Ray& ray, RaycastHit& hit,
+               float maxDistance = std::numeric_limits<float>::infinity()) const;
 
  private:
   friend class PlaneCollider3D;

@@ -23,7 +23,8 @@ bool BoxCircle(const Shape2D& box, const Shape2D& circle) {
 
 // Half the box's extent projected onto a unit axis.
 float Projected(const Shape2D& box, Vector2 axis) {
-  return std::fabs(Dot(box.axisX, axis)) * box.halfExtents.x + std::fabs(Dot(box.axisY, axis)) * box.halfExtents.y;
+  return std::fabs(Dot(box.axisX, axis)) * box.halfExtents.x +
+         std::fabs(Dot(box.axisY, axis)) * box.halfExtents.y;
 }
 
 bool BoxBox(const Shape2D& a, const Shape2D& b) {

@@ -8,11 +8,11 @@ struct Shape2D {
   enum class Kind { Circle, Box };
   Kind kind = Kind::Circle;
   Vector2 center;
-  float radius = 0;       // circle
-  Vector2 axisX{1, 0};    // box: unit axes in world space
+  float radius = 0;     // circle
+  Vector2 axisX{1, 0};  // box: unit axes in world space
   Vector2 axisY{0, 1};
-  Vector2 halfExtents;    // box: half size along the axes
-  float z = 0;            // the object's plane
+  Vector2 halfExtents;  // box: half size along the axes
+  float z = 0;          // the object's plane
 
   bool Contains(Vector2 p) const;
   Bounds bounds() const;

@@ -10,18 +10,18 @@
 struct PlatformEvent {
   enum class Type {
     Quit,
-    Resized,      // the drawing surface changed size or pixel scale
-    Exposed,      // the window's picture was lost (uncovered, restored): draw it again
+    Resized,  // the drawing surface changed size or pixel scale
+    Exposed,  // the window's picture was lost (uncovered, restored): draw it again
     MouseDown,
     MouseMove,
     MouseUp,
     FingerDown,
     FingerMove,
     FingerUp,
-    Wheel,        // delta.y > 0 scrolls away from the user
+    Wheel,  // delta.y > 0 scrolls away from the user
     KeyDown,
     KeyUp,
-    TextInput,    // text holds UTF-8
+    TextInput,  // text holds UTF-8
   };
   Type type = Type::Quit;
   Vector2 position;
@@ -29,6 +29,6 @@ struct PlatformEvent {
   int button = 0;          // mouse: 0 left, 1 right, 2 middle
   long long fingerId = 0;  // touch: the device's finger id
   Key key = Key::Escape;
-  bool repeat = false;     // a held key's repetition
+  bool repeat = false;  // a held key's repetition
   std::string text;
 };

@@ -15,7 +15,9 @@ class EnginePrefs {
   EnginePrefs(const EnginePrefs&) = delete;
   EnginePrefs& operator=(const EnginePrefs&) = delete;
 
-  int32_t GetInt(const std::string& key, int32_t defaultValue = 0) { return mStore.GetInt(key, defaultValue); }
+  int32_t GetInt(const std::string& key, int32_t defaultValue = 0) {
+    return mStore.GetInt(key, defaultValue);
+  }
   void SetInt(const std::string& key, int32_t value) { mStore.SetInt(key, value); }
   std::string GetString(const std::string& key, const std::string& defaultValue = "") {
     return mStore.GetString(key, defaultValue);

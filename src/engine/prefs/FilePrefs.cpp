@@ -88,30 +88,36 @@ void FilePrefs::Load() {
 
   std::string text;
   if (!mOps->ReadFile(mPath, text)) {
-    Log::Error("FilePrefs: cannot read " + mPath + "; starting empty, the file is moved aside at the next flush");
+    Log::Error("FilePrefs: cannot read " + mPath +
+               "; starting empty, the file is moved aside at the next flush");
     mUnreadablePending = true;
     mUnreadableMove = true;
     return;
   }
   PrefsText::Decoded decoded = PrefsText::Decode(text);
   mTable = std::move(decoded.table);
-  if (decoded.byteOrderMark) Log::Info("FilePrefs: " + mPath + " starts with a byte order mark; it is left out");
+  if (decoded.byteOrderMark)
+    Log::Info("FilePrefs: " + mPath + " starts with a byte order mark; it is left out");
   if (decoded.linePerEntry) Log::Info("FilePrefs: " + mPath + " holds entries one per line; read as such");
   if (decoded.Whole()) return;
 
-  for (size_t i = 0; i < decoded.problems.size() && i < kMaxProblemLines; ++i) Log::Warning(decoded.problems[i]);
+  for (size_t i = 0; i < decoded.problems.size() && i < kMaxProblemLines; ++i)
+    Log::Warning(decoded.problems[i]);
   if (decoded.problems.size() > kMaxProblemLines)
-    Log::Warning(Text::Format("... and {0} more unreadable entries", decoded.problems.size() - kMaxProblemLines));
+    Log::Warning(
+        Text::Format("... and {0} more unreadable entries", decoded.problems.size() - kMaxProblemLines));
   if (!decoded.duplicates.empty()) {
     std::string keys;
     for (size_t i = 0; i < decoded.duplicates.size() && i < 3; ++i)
       keys += (i > 0 ? ", " : "") + Text::Excerpt(decoded.duplicates[i], 60);
     if (decoded.duplicates.size() > 3) keys += ", ...";
-    Log::Warning(Text::Format("FilePrefs: {0} key(s) stand more than once in {1} ({2}); the last value of each is kept",
-                              decoded.duplicates.size(), mPath, keys));
+    Log::Warning(Text::Format(
+        "FilePrefs: {0} key(s) stand more than once in {1} ({2}); the last value of each is kept",
+        decoded.duplicates.size(), mPath, keys));
   }
   if (!decoded.problems.empty())
-    Log::Error(Text::Format("FilePrefs: {0} entries of {1} could not be read", decoded.problems.size(), mPath));
+    Log::Error(
+        Text::Format("FilePrefs: {0} entries of {1} could not be read", decoded.problems.size(), mPath));
   Log::Warning("FilePrefs: a copy of " + mPath + " as it stands is kept before it is next written");
   mUnreadablePending = true;
   mUnreadableText = std::move(text);
@@ -136,11 +142,17 @@ std::string FilePrefs::GetString(const std::string& key, const std::string& defa
   return Get<std::string>(key, defaultValue);
 }
 void FilePrefs::SetString(const std::string& key, const std::string& value) { Set<std::string>(key, value); }
-int32_t FilePrefs::GetInt(const std::string& key, int32_t defaultValue) { return Get<int32_t>(key, defaultValue); }
+int32_t FilePrefs::GetInt(const std::string& key, int32_t defaultValue) {
+  return Get<int32_t>(key, defaultValue);
+}
 void FilePrefs::SetInt(const std::string& key, int32_t value) { Set<int32_t>(key, value); }
-int64_t FilePrefs::GetLong(const std::string& key, int64_t defaultValue) { return Get<int64_t>(key, defaultValue); }
+int64_t FilePrefs::GetLong(const std::string& key, int64_t defaultValue) {
+  return Get<int64_t>(key, defaultValue);
+}
 void FilePrefs::SetLong(const std::string& key, int64_t value) { Set<int64_t>(key, value); }
-float FilePrefs::GetFloat(const std::string& key, float defaultValue) { return Get<float>(key, defaultValue); }
+float FilePrefs::GetFloat(const std::string& key, float defaultValue) {
+  return Get<float>(key, defaultValue);
+}
 void FilePrefs::SetFloat(const std::string& key, float value) { Set<float>(key, value); }
 bool FilePrefs::GetBool(const std::string& key, bool defaultValue) { return Get<bool>(key, defaultValue); }
 void FilePrefs::SetBool(const std::string& key, bool value) { Set<bool>(key, value); }
@@ -247,14 +259,16 @@ bool FilePrefs::WriteAtomically(const std::string& path, const std::string& text
   const std::string folder = FolderOf(path);
   if (!mOps->CreateDirectories(folder)) {
     const int error = mOps->LastError();
-    Log::Error("FilePrefs: cannot create the folder " + folder + " for " + path + "; the preferences stay in memory");
+    Log::Error("FilePrefs: cannot create the folder " + folder + " for " + path +
+               "; the preferences stay in memory");
     return Fail(folder, error);
   }
   std::string temp;
   const FileOps::Handle handle = mOps->CreateTemp(path, temp);
   if (handle == FileOps::kNoHandle) {
     const int error = mOps->LastError();
-    Log::Error("FilePrefs: cannot create a temporary file to write " + path + "; the preferences stay in memory");
+    Log::Error("FilePrefs: cannot create a temporary file to write " + path +
+               "; the preferences stay in memory");
     return Fail(path, error);
   }
   // Each step runs only after the one before worked; the first failure's error counts.
@@ -270,12 +284,14 @@ bool FilePrefs::WriteAtomically(const std::string& path, const std::string& text
   }
   if (!written) {
     mOps->Remove(temp);
-    Log::Error("FilePrefs: cannot write " + path + " (disk full or not writable?); the preferences stay in memory");
+    Log::Error("FilePrefs: cannot write " + path +
+               " (disk full or not writable?); the preferences stay in memory");
     return Fail(path, error);
   }
   if (!mOps->SyncDirectory(folder)) {
     error = mOps->LastError();
-    Log::Error("FilePrefs: wrote " + path + " but could not sync its folder " + folder + "; it may not survive a power loss");
+    Log::Error("FilePrefs: wrote " + path + " but could not sync its folder " + folder +
+               "; it may not survive a power loss");
     return Fail(path, error);
   }
   return true;

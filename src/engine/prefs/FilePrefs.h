@@ -10,8 +10,9 @@
 //
 // A flush replaces the file atomically (a temporary file of its own, fsync, rename, fsync of
 // the folder), so a crash leaves the old or the new file; in the data folder that this
-// process owns, temporary files that a crash left are removed when the file is loaded. A file that does not read whole (unreadable entries,
-// a key twice) is read as far as it goes and kept as a copy beside the new one
+// process owns, temporary files that a crash left are removed when the file is loaded. A file that does not
+// read whole (unreadable entries, a key twice) is read as far as it goes and kept as a copy beside the new
+// one
 // ("<file>.unreadable", then numbered; the newest ten, never two of the same text) before
 // the first flush overwrites it.
 //

@@ -1,9 +1,9 @@
 #include "engine/prefs/PrefsText.h"
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -43,7 +43,8 @@ std::string Unescape(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   size_t run = 0;
-  for (size_t at = text.find('\\'); at != std::string_view::npos && at + 1 < text.size(); at = text.find('\\', at + 2)) {
+  for (size_t at = text.find('\\'); at != std::string_view::npos && at + 1 < text.size();
+       at = text.find('\\', at + 2)) {
     out.append(text.data() + run, at - run);
     out += text[at + 1];
     run = at + 2;
@@ -65,14 +66,24 @@ size_t FindSeparator(std::string_view text, size_t from, char mark) {
 // largest float is no float. Below the smallest normal one it reads as the nearest (strtof
 // reports those as out of range too, and the store writes them).
 bool ParseFloat(std::string_view text, float& out) {
-  if (text == "NaN") { out = std::nanf(""); return true; }
-  if (text == "Infinity") { out = INFINITY; return true; }
-  if (text == "-Infinity") { out = -INFINITY; return true; }
+  if (text == "NaN") {
+    out = std::nanf("");
+    return true;
+  }
+  if (text == "Infinity") {
+    out = INFINITY;
+    return true;
+  }
+  if (text == "-Infinity") {
+    out = -INFINITY;
+    return true;
+  }
   const std::string copy(text);  // strtof needs the terminating zero
   char* end = nullptr;
   errno = 0;
   const float value = std::strtof(copy.c_str(), &end);
-  if (end == copy.c_str() || end != copy.c_str() + copy.size() || (errno == ERANGE && std::isinf(value))) return false;
+  if (end == copy.c_str() || end != copy.c_str() + copy.size() || (errno == ERANGE && std::isinf(value)))
+    return false;
   out = value;
   return true;
 }

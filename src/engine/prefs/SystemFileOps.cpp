@@ -1,10 +1,10 @@
-#include <cerrno>
-#include <cstdio>
-
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 
 #include "engine/prefs/FileOps.h"
 

@@ -39,7 +39,8 @@ void FrameFingerprint::DrawMesh(const MeshDraw& mesh) {
   Mix(mesh.transform.offset);
 }
 
-void FrameFingerprint::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation, Color tint) {
+void FrameFingerprint::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation,
+                                  Color tint) {
   Mix(uint64_t{3});
   Mix(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(&sprite)));
   Mix(centre);

@@ -17,7 +17,8 @@ float LineRenderer2D::WidthFor(const WorldView& view, const PlaneTransform& plan
   float pixelsPerUnit = 0;
   if (!view.Project(plane.origin, screen, pixelsPerUnit)) return width;
   // Pixels one of the object's units covers: the plane may be scaled.
-  const float scale = std::sqrt(plane.axisX.x * plane.axisX.x + plane.axisX.y * plane.axisX.y + plane.axisX.z * plane.axisX.z);
+  const float scale = std::sqrt(plane.axisX.x * plane.axisX.x + plane.axisX.y * plane.axisX.y +
+                                plane.axisX.z * plane.axisX.z);
   const float pixelsPerLocal = pixelsPerUnit * scale;
   const float minPixels = minScreenShare * std::min(view.pixelWidth, view.pixelHeight);
   return pixelsPerLocal > 0 ? std::max(width, minPixels / pixelsPerLocal) : width;

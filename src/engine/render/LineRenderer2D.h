@@ -44,7 +44,7 @@ class LineRenderer2D : public RendererComponent {
   float builtWidth_ = 0;
   Color builtColor_;
   bool builtLoop_ = false;
-  bool projected_ = false;  // screen_ (turned) or placed_ (flat) holds the band as it is drawn
+  bool projected_ = false;     // screen_ (turned) or placed_ (flat) holds the band as it is drawn
   std::vector<Vector2> band_;  // the object's plane
   std::vector<uint32_t> indices_;
   std::vector<Vertex2D> screen_;

@@ -22,7 +22,8 @@ void Mesh2D::AddConvexPolygon(const std::vector<Vector2>& polygon, Color color) 
     vertices.push_back(p);
     colors.push_back(color);
   }
-  for (uint32_t i = 1; i + 1 < polygon.size(); ++i) indices.insert(indices.end(), {base, base + i, base + i + 1});
+  for (uint32_t i = 1; i + 1 < polygon.size(); ++i)
+    indices.insert(indices.end(), {base, base + i, base + i + 1});
 }
 
 PlaneTransform PlaneTransform::Of(const Transform& transform) {

@@ -38,7 +38,7 @@ class MeshRenderer2D : public RendererComponent {
   bool placedValid_ = false;
   uint64_t content_ = 0;  // names placed_ for the backend
   WorldView view_;
-  bool built_ = false;    // screen_ holds the careful projection for view_
+  bool built_ = false;  // screen_ holds the careful projection for view_
   bool onScreen_ = false;
   bool allProjected_ = true;
   std::vector<Vertex2D> screen_;

@@ -17,21 +17,21 @@ class ParticleSystem : public RendererComponent {
     Vector3 position;
     Vector2 velocity;  // world units per second
     float age = 0, lifetime = 1;
-    float size = 1;    // world units at birth
+    float size = 1;                // world units at birth
     float rotation = 0, spin = 0;  // degrees, degrees per second
   };
 
   const Sprite* sprite = nullptr;  // drawn for every particle; a small square without one
   int burstCount = 12;
-  float lifetime = 0.9f;         // seconds
-  float lifetimeRandom = 0.3f;   // each lifetime varies by up to this fraction
+  float lifetime = 0.9f;        // seconds
+  float lifetimeRandom = 0.3f;  // each lifetime varies by up to this fraction
   float speedMin = 4, speedMax = 10;
   float startSize = 1.2f;
-  float endSize = 0.4f;          // fraction of the start size at the end of a life
+  float endSize = 0.4f;  // fraction of the start size at the end of a life
   Color startColor = Color::white();
-  float damping = 1.5f;          // per second: how fast particles slow down
-  float gravity = 0;             // world units per second squared, pulling towards -y
-  float spinMax = 180;           // degrees per second, either way
+  float damping = 1.5f;  // per second: how fast particles slow down
+  float gravity = 0;     // world units per second squared, pulling towards -y
+  float spinMax = 180;   // degrees per second, either way
   uint32_t randomSeed = 1;
   bool playOnAwake = false;
 

@@ -61,7 +61,8 @@ void RecordingRenderer::DrawMesh(const MeshDraw& mesh) {
   calls_.push_back(c);
 }
 
-void RecordingRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation, Color tint) {
+void RecordingRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation,
+                                   Color tint) {
   Expect(inFrame_);
   Call c;
   c.type = CallType::Sprite;
@@ -85,7 +86,8 @@ void RecordingRenderer::DrawText(std::span<const TextRun> runs, const TextStyle&
   c.count = static_cast<uint32_t>(runs.size());
   c.textOffset = static_cast<uint32_t>(text_.size());
   for (const TextRun& r : runs) {
-    runs_.push_back({static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(r.text.size()), r.color, r.bold});
+    runs_.push_back(
+        {static_cast<uint32_t>(text_.size()), static_cast<uint32_t>(r.text.size()), r.color, r.bold});
     text_.append(r.text);
   }
   c.textLength = static_cast<uint32_t>(text_.size()) - c.textOffset;

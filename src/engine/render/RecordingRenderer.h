@@ -19,19 +19,19 @@ class RecordingRenderer : public Renderer {
   enum class CallType { BeginFrame, Triangles, Sprite, Text, PushClip, PopClip, EndFrame };
   struct Call {
     CallType type = CallType::BeginFrame;
-    const Sprite* sprite = nullptr;  // Sprite
-    Vector2 centre;                  // Sprite; Text: centre of the box
-    Vector2 size;                    // Sprite; Text: size of the box
-    float rotation = 0;              // Sprite
-    Color color;                     // Sprite: tint; Text: colour of the first run
-    TextStyle style;                 // Text
-    Rect clip;                       // PushClip
-    uint32_t first = 0, count = 0;   // Triangles: vertices; Text: runs
-    bool geometryKept = true;        // Triangles: vertices and indices stored (see keepGeometry)
+    const Sprite* sprite = nullptr;           // Sprite
+    Vector2 centre;                           // Sprite; Text: centre of the box
+    Vector2 size;                             // Sprite; Text: size of the box
+    float rotation = 0;                       // Sprite
+    Color color;                              // Sprite: tint; Text: colour of the first run
+    TextStyle style;                          // Text
+    Rect clip;                                // PushClip
+    uint32_t first = 0, count = 0;            // Triangles: vertices; Text: runs
+    bool geometryKept = true;                 // Triangles: vertices and indices stored (see keepGeometry)
     uint32_t firstIndex = 0, indexCount = 0;  // Triangles
     uint32_t textOffset = 0, textLength = 0;  // Text: all runs' characters
-    uint64_t meshContent = 0;        // Triangles drawn as a mesh (DrawMesh): its content
-    MeshTransform meshTransform;     // and its transform; the kept vertices are transformed
+    uint64_t meshContent = 0;                 // Triangles drawn as a mesh (DrawMesh): its content
+    MeshTransform meshTransform;              // and its transform; the kept vertices are transformed
   };
   struct Run {
     uint32_t offset, length;

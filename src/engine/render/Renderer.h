@@ -62,8 +62,8 @@ struct TextRun {
 struct TextStyle {
   float fontSize = 32;  // pixels
   TextAnchor alignment = TextAnchor::UpperLeft;
-  Rect box;             // screen pixels: lower-left corner and size
-  bool wrap = true;     // break lines at blanks so that they fit the box width
+  Rect box;               // screen pixels: lower-left corner and size
+  bool wrap = true;       // break lines at blanks so that they fit the box width
   float lineSpacing = 1;  // multiple of the font's line height
 };
 

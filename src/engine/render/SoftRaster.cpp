@@ -88,7 +88,8 @@ inline void CopySpan(uint32_t* dst, const uint32_t* src, int n) {
   int i = 0;
 #if defined(__SSE2__)
   for (; i + 4 <= n; i += 4)
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
 #endif
   for (; i < n; ++i) dst[i] = src[i];
 }
@@ -129,9 +130,9 @@ void TintSpan(uint32_t* dst, const uint32_t* src, int n, const Tint& t, bool opa
   int i = 0;
 #if defined(__SSE2__)
   // The 16-bit lanes of one pixel are blue, green, red, alpha.
-  const __m128i factors = _mm_setr_epi16(static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r),
-                                         static_cast<short>(t.a), static_cast<short>(t.b), static_cast<short>(t.g),
-                                         static_cast<short>(t.r), static_cast<short>(t.a));
+  const __m128i factors = _mm_setr_epi16(
+      static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r), static_cast<short>(t.a),
+      static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r), static_cast<short>(t.a));
   for (; i + 4 <= n; i += 4) {
     const __m128i s = Tint4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)), factors);
     const __m128i d = opaque ? s : Over4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i)), s);
@@ -146,7 +147,8 @@ void TintSpan(uint32_t* dst, const uint32_t* src, int n, const Tint& t, bool opa
 struct Edge {
   Vector2 a;
   float slope;  // x per y
-  Edge(Vector2 top, Vector2 bottom) : a(top), slope(bottom.y > top.y ? (bottom.x - top.x) / (bottom.y - top.y) : 0) {}
+  Edge(Vector2 top, Vector2 bottom)
+      : a(top), slope(bottom.y > top.y ? (bottom.x - top.x) / (bottom.y - top.y) : 0) {}
   float XAt(float y) const { return a.x + (y - a.y) * slope; }
 };
 
@@ -156,8 +158,6 @@ inline int CeilHalf(float v) {
   const int i = static_cast<int>(f);  // towards zero: the ceiling already for negatives
   return i + (static_cast<float>(i) < f ? 1 : 0);
 }
-
-
 
 struct Premultiplied {
   float a, r, g, b;
@@ -251,7 +251,8 @@ void PixelCanvas::FillTriangles(std::span<const Vertex2D> vertices, std::span<co
     const int yStart = std::max(clip_.y0, CeilHalf(top.y));
     const int yEnd = std::min(clip_.y1, CeilHalf(bottom.y));
     if (yStart >= yEnd) continue;
-    const float left = std::min(top.x, std::min(mid.x, bottom.x)), right = std::max(top.x, std::max(mid.x, bottom.x));
+    const float left = std::min(top.x, std::min(mid.x, bottom.x)),
+                right = std::max(top.x, std::max(mid.x, bottom.x));
     if (CeilHalf(right) <= clip_.x0 || CeilHalf(left) >= clip_.x1) continue;  // beside the clip
     const Edge longEdge(top, bottom), upper(top, mid), lower(mid, bottom);
 
@@ -266,7 +267,8 @@ void PixelCanvas::FillTriangles(std::span<const Vertex2D> vertices, std::span<co
     float base[4] = {}, dx[4] = {}, dy[4] = {};
     if (!flat) {
       const Premultiplied p0(*c[0].color), p1(*c[1].color), p2(*c[2].color);
-      const float v0[4] = {p0.a, p0.r, p0.g, p0.b}, v1[4] = {p1.a, p1.r, p1.g, p1.b}, v2[4] = {p2.a, p2.r, p2.g, p2.b};
+      const float v0[4] = {p0.a, p0.r, p0.g, p0.b}, v1[4] = {p1.a, p1.r, p1.g, p1.b},
+                  v2[4] = {p2.a, p2.r, p2.g, p2.b};
       const float e1x = mid.x - top.x, e1y = mid.y - top.y, e2x = bottom.x - top.x, e2y = bottom.y - top.y;
       for (int k = 0; k < 4; ++k) {
         const float d1 = v1[k] - v0[k], d2 = v2[k] - v0[k];
@@ -327,7 +329,8 @@ void PixelCanvas::Blit(const RasterImage& image, IntRect src, IntRect dst, Color
   auto rows = stepper(dst.y0, src.height(), dst.height(), d.y0, flipY, src.y0);
   const bool sameWidth = src.width() == dst.width();
   for (int y = d.y0; y < d.y1; ++y) {
-    const uint32_t* s = image.pixels.data() + static_cast<size_t>(rows.Next()) * static_cast<size_t>(image.width);
+    const uint32_t* s =
+        image.pixels.data() + static_cast<size_t>(rows.Next()) * static_cast<size_t>(image.width);
     uint32_t* p = row(y) + d.x0;
     const int n = d.width();
     if (src.width() == 1) {
@@ -359,17 +362,20 @@ void PixelCanvas::Blit(const RasterImage& image, IntRect src, IntRect dst, Color
   }
 }
 
-void PixelCanvas::BlitTurned(const RasterImage& image, Vector2 centre, Vector2 size, float degrees, Color tint) {
+void PixelCanvas::BlitTurned(const RasterImage& image, Vector2 centre, Vector2 size, float degrees,
+                             Color tint) {
   if (image.width <= 0 || image.height <= 0 || size.x == 0 || size.y == 0) return;
   const Tint t(tint);
   if (t.invisible()) return;
   const float r = degrees * 0.017453292f;
   const float cosR = std::cos(r), sinR = std::sin(r);
   const float hw = std::fabs(size.x) * 0.5f, hh = std::fabs(size.y) * 0.5f;
-  const float ex = std::fabs(cosR) * hw + std::fabs(sinR) * hh, ey = std::fabs(sinR) * hw + std::fabs(cosR) * hh;
-  const IntRect box = IntRect{static_cast<int>(std::floor(centre.x - ex)), static_cast<int>(std::floor(centre.y - ey)),
-                              static_cast<int>(std::ceil(centre.x + ex)), static_cast<int>(std::ceil(centre.y + ey))}
-                          .Intersect(clip_);
+  const float ex = std::fabs(cosR) * hw + std::fabs(sinR) * hh,
+              ey = std::fabs(sinR) * hw + std::fabs(cosR) * hh;
+  const IntRect box =
+      IntRect{static_cast<int>(std::floor(centre.x - ex)), static_cast<int>(std::floor(centre.y - ey)),
+              static_cast<int>(std::ceil(centre.x + ex)), static_cast<int>(std::ceil(centre.y + ey))}
+          .Intersect(clip_);
   const float ku = static_cast<float>(image.width) / size.x, kv = static_cast<float>(image.height) / size.y;
   for (int y = box.y0; y < box.y1; ++y) {
     uint32_t* p = row(y);
@@ -379,8 +385,10 @@ void PixelCanvas::BlitTurned(const RasterImage& image, Vector2 centre, Vector2 s
       // Back from the canvas into the picture: the turn undone, then its size.
       const float u = (rx * cosR + ry * sinR) * ku + static_cast<float>(image.width) * 0.5f;
       const float v = (-rx * sinR + ry * cosR) * kv + static_cast<float>(image.height) * 0.5f;
-      if (!(u >= 0 && v >= 0 && u < static_cast<float>(image.width) && v < static_cast<float>(image.height))) continue;
-      const uint32_t s = image.pixels[static_cast<size_t>(v) * static_cast<size_t>(image.width) + static_cast<size_t>(u)];
+      if (!(u >= 0 && v >= 0 && u < static_cast<float>(image.width) && v < static_cast<float>(image.height)))
+        continue;
+      const uint32_t s =
+          image.pixels[static_cast<size_t>(v) * static_cast<size_t>(image.width) + static_cast<size_t>(u)];
       p[x] = Over(p[x], t.Apply(s));
     }
   }

@@ -71,7 +71,8 @@ class PixelCanvas {
  public:
   PixelCanvas() = default;
   PixelCanvas(uint32_t* pixels, int width, int height, int pitchPixels);
-  explicit PixelCanvas(RasterImage& image) : PixelCanvas(image.pixels.data(), image.width, image.height, image.width) {}
+  explicit PixelCanvas(RasterImage& image)
+      : PixelCanvas(image.pixels.data(), image.width, image.height, image.width) {}
 
   int width() const { return width_; }
   int height() const { return height_; }
@@ -96,8 +97,8 @@ class PixelCanvas {
   // The image's `src` rectangle into `dst` (nearest pixel when the sizes differ), its colours
   // times `tint`, mirrored as asked. `opaque` copies without blending (pictures without
   // transparent pixels, such as the map).
-  void Blit(const RasterImage& image, IntRect src, IntRect dst, Color tint, bool flipX = false, bool flipY = false,
-            bool opaque = false);
+  void Blit(const RasterImage& image, IntRect src, IntRect dst, Color tint, bool flipX = false,
+            bool flipY = false, bool opaque = false);
   // The whole image with its centre at `centre` (canvas pixels), `size` pixels large (a
   // negative component mirrors), turned `degrees` clockwise on the canvas (counter-clockwise
   // on a y-up screen), nearest pixel.

@@ -37,8 +37,9 @@ void SoftwareRenderer::Settle() {
 }
 
 bool SoftwareRenderer::LayerMatches() const {
-  return layerValid_ && layerKey_.size() == cached_ && std::equal(layerKey_.begin(), layerKey_.end(), pendingKey_.begin()) &&
-         layerClear_ == clearPixel_ && layerFrameWidth_ == width_ && layerFrameHeight_ == height_;
+  return layerValid_ && layerKey_.size() == cached_ &&
+         std::equal(layerKey_.begin(), layerKey_.end(), pendingKey_.begin()) && layerClear_ == clearPixel_ &&
+         layerFrameWidth_ == width_ && layerFrameHeight_ == height_;
 }
 
 void SoftwareRenderer::FlushLayer() {
@@ -55,7 +56,8 @@ void SoftwareRenderer::FlushLayer() {
   cached_ = pendingKey_.size();
   if (!lastFrameKey_.empty()) {
     cached_ = 0;
-    while (cached_ < pendingKey_.size() && cached_ < lastFrameKey_.size() && pendingKey_[cached_] == lastFrameKey_[cached_])
+    while (cached_ < pendingKey_.size() && cached_ < lastFrameKey_.size() &&
+           pendingKey_[cached_] == lastFrameKey_[cached_])
       ++cached_;
     if (cached_ == 0) cached_ = pendingKey_.size();  // all new: another map
   }
@@ -76,7 +78,8 @@ void SoftwareRenderer::FlushLayer() {
       const float mx = static_cast<float>(layerMarginX_), my = static_cast<float>(layerMarginY_);
       auto mapX = [&](float x) { return (x - from.offset.x) * k + to.offset.x; };
       auto mapY = [&](float y) { return (y - from.offset.y) * k + to.offset.y; };
-      const IntRect dst{Round(mapX(-mx)), Round(mapY(-my)), Round(mapX(static_cast<float>(layer_.width) - mx)),
+      const IntRect dst{Round(mapX(-mx)), Round(mapY(-my)),
+                        Round(mapX(static_cast<float>(layer_.width) - mx)),
                         Round(mapY(static_cast<float>(layer_.height) - my))};
       if (dst.x0 <= 0 && dst.y0 <= 0 && dst.x1 >= width_ && dst.y1 >= height_) {
         canvas_.Blit(layer_, {0, 0, layer_.width, layer_.height}, dst, Color::white(), false, false, true);
@@ -103,8 +106,8 @@ void SoftwareRenderer::FlushLayer() {
 
 void SoftwareRenderer::BlitLayerExact() {
   const int mx = layerMarginX_, my = layerMarginY_;
-  canvas_.Blit(layer_, {mx, my, mx + width_, my + height_}, {0, 0, width_, height_}, Color::white(), false, false,
-               true);
+  canvas_.Blit(layer_, {mx, my, mx + width_, my + height_}, {0, 0, width_, height_}, Color::white(), false,
+               false, true);
   layerApproximate_ = false;
 }
 
@@ -162,25 +165,30 @@ const RasterImage* SoftwareRenderer::PixelImageFor(const std::shared_ptr<const P
         raster.pixels[i] = PremultipliedPixel({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f});
       }
     } else {
-      Log::Warning("SoftwareRenderer: a sprite's pixel image holds fewer bytes than its size needs; it is not drawn");
+      Log::Warning(
+          "SoftwareRenderer: a sprite's pixel image holds fewer bytes than its size needs; it is not drawn");
     }
     it = pixelImages_.emplace(image.get(), std::make_pair(image, std::move(raster))).first;
   }
   return it->second.second.width > 0 ? &it->second.second : nullptr;
 }
 
-void SoftwareRenderer::DrawImageCentred(const RasterImage& image, Vector2 centre, float rotation, Color tint) {
+void SoftwareRenderer::DrawImageCentred(const RasterImage& image, Vector2 centre, float rotation,
+                                        Color tint) {
   const Vector2 at{centre.x, FlipY(centre.y)};
   if (rotation == 0) {
     const int x0 = Round(at.x - static_cast<float>(image.width) * 0.5f);
     const int y0 = Round(at.y - static_cast<float>(image.height) * 0.5f);
-    canvas_.Blit(image, {0, 0, image.width, image.height}, {x0, y0, x0 + image.width, y0 + image.height}, tint);
+    canvas_.Blit(image, {0, 0, image.width, image.height}, {x0, y0, x0 + image.width, y0 + image.height},
+                 tint);
   } else {
-    canvas_.BlitTurned(image, at, {static_cast<float>(image.width), static_cast<float>(image.height)}, rotation, tint);
+    canvas_.BlitTurned(image, at, {static_cast<float>(image.width), static_cast<float>(image.height)},
+                       rotation, tint);
   }
 }
 
-void SoftwareRenderer::DrawRaster(const SpriteRasterCache::Raster& raster, Vector2 centre, Vector2 size, Color tint) {
+void SoftwareRenderer::DrawRaster(const SpriteRasterCache::Raster& raster, Vector2 centre, Vector2 size,
+                                  Color tint) {
   const int x0 = Round(centre.x - static_cast<float>(raster.width) * 0.5f);
   const int y0 = Round(FlipY(centre.y) - static_cast<float>(raster.height) * 0.5f);
   const bool flipX = size.x < 0, flipY = size.y < 0;
@@ -190,12 +198,13 @@ void SoftwareRenderer::DrawRaster(const SpriteRasterCache::Raster& raster, Vecto
     IntRect d = pieces[static_cast<size_t>(i)].dst;
     if (flipX) d = {raster.width - d.x1, d.y0, raster.width - d.x0, d.y1};
     if (flipY) d = {d.x0, raster.height - d.y1, d.x1, raster.height - d.y0};
-    canvas_.Blit(raster.image, pieces[static_cast<size_t>(i)].src, {x0 + d.x0, y0 + d.y0, x0 + d.x1, y0 + d.y1}, tint,
-                 flipX, flipY);
+    canvas_.Blit(raster.image, pieces[static_cast<size_t>(i)].src,
+                 {x0 + d.x0, y0 + d.y0, x0 + d.x1, y0 + d.y1}, tint, flipX, flipY);
   }
 }
 
-bool SoftwareRenderer::RasterOffCanvas(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation) const {
+bool SoftwareRenderer::RasterOffCanvas(const Sprite& sprite, Vector2 centre, Vector2 size,
+                                       float rotation) const {
   // Only an upright picture stays inside its box (DrawRaster's); a label's text may not.
   if (rotation != 0) return false;
   for (const SpriteShape& shape : sprite.shapes) {
@@ -221,7 +230,8 @@ void SoftwareRenderer::DrawSpriteTriangles(const SpriteMeshCache::Mesh& mesh, Ve
   FillMeshDirect(scratch_, mesh.indices, MeshTransform{});
 }
 
-void SoftwareRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation, Color tint) {
+void SoftwareRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation,
+                                  Color tint) {
   Settle();
   if (clippedOut_ || tint.a <= 0) return;
   if (sprite.pixels && sprite.pixels->width > 0 && sprite.pixels->height > 0) {
@@ -230,7 +240,8 @@ void SoftwareRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 
     const Vector2 at{centre.x, FlipY(centre.y)};
     if (rotation == 0) {
       const float w = std::fabs(size.x), h = std::fabs(size.y);
-      const IntRect dst{Round(at.x - w * 0.5f), Round(at.y - h * 0.5f), Round(at.x + w * 0.5f), Round(at.y + h * 0.5f)};
+      const IntRect dst{Round(at.x - w * 0.5f), Round(at.y - h * 0.5f), Round(at.x + w * 0.5f),
+                        Round(at.y + h * 0.5f)};
       canvas_.Blit(*image, {0, 0, image->width, image->height}, dst, tint, size.x < 0, size.y < 0);
     } else {
       canvas_.BlitTurned(*image, at, size, rotation, tint);
@@ -241,7 +252,8 @@ void SoftwareRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 
   const SpriteMeshCache::Mesh* mesh = meshes_.Get(sprite, size);
   if (!mesh) return;
   if (!mesh->vertices.empty()) {
-    const SpriteRasterCache::Raster* raster = rotation == 0 ? rasters_.Get(sprite, size, mesh->triangles()) : nullptr;
+    const SpriteRasterCache::Raster* raster =
+        rotation == 0 ? rasters_.Get(sprite, size, mesh->triangles()) : nullptr;
     if (raster) {
       DrawRaster(*raster, centre, size, tint);
     } else {
@@ -254,7 +266,8 @@ void SoftwareRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 
   for (const SpriteMeshCache::Label& label : mesh->labels) {
     const Vector2 p{label.centre.x * fx, label.centre.y * fy};
     const Vector2 at{centre.x + p.x * cosR - p.y * sinR, centre.y + p.x * sinR + p.y * cosR};
-    if (const RasterImage* image = TextImageFor(label.text, text_.PixelSize(label.fontSize * textScale), label.bold))
+    if (const RasterImage* image =
+            TextImageFor(label.text, text_.PixelSize(label.fontSize * textScale), label.bold))
       DrawImageCentred(*image, at, rotation + label.rotation, label.color * tint);
   }
 }
@@ -282,7 +295,8 @@ void SoftwareRenderer::DrawText(std::span<const TextRun> runs, const TextStyle& 
     if (!image) continue;
     // Glyphs sit in the middle of their line box (which lineSpacing may have stretched).
     const float top = piece.position.y + (layout_.lineHeight() + static_cast<float>(image->height)) * 0.5f;
-    const int x0 = static_cast<int>(std::round(piece.position.x)), y0 = static_cast<int>(std::round(FlipY(top)));
+    const int x0 = static_cast<int>(std::round(piece.position.x)),
+              y0 = static_cast<int>(std::round(FlipY(top)));
     canvas_.Blit(*image, {0, 0, image->width, image->height}, {x0, y0, x0 + image->width, y0 + image->height},
                  piece.color);
   }

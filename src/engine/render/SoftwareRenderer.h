@@ -84,10 +84,12 @@ class SoftwareRenderer : public Renderer {
   void RenderLayer(const MeshTransform& transform, bool withMargin);
   void BlitLayerExact();
   bool LayerMatches() const;
-  void FillMeshDirect(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices, const MeshTransform& t);
+  void FillMeshDirect(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,
+                      const MeshTransform& t);
   const RasterImage* TextImageFor(std::string_view text, int pixelSize, bool bold);
   const RasterImage* PixelImageFor(const std::shared_ptr<const PixelImage>& image);
-  void DrawSpriteTriangles(const SpriteMeshCache::Mesh& mesh, Vector2 centre, Vector2 size, float rotation, Color tint);
+  void DrawSpriteTriangles(const SpriteMeshCache::Mesh& mesh, Vector2 centre, Vector2 size, float rotation,
+                           Color tint);
   void DrawRaster(const SpriteRasterCache::Raster& raster, Vector2 centre, Vector2 size, Color tint);
   void DrawImageCentred(const RasterImage& image, Vector2 centre, float rotation, Color tint);
   void ApplyClip();
@@ -115,9 +117,9 @@ class SoftwareRenderer : public Renderer {
   size_t cached_ = 0;  // how many of this frame's meshes the picture holds
   uint32_t layerClear_ = 0;
   int layerFrameWidth_ = 0, layerFrameHeight_ = 0;
-  MeshTransform layerTransform_;   // what the layer picture was drawn for
+  MeshTransform layerTransform_;             // what the layer picture was drawn for
   int layerMarginX_ = 0, layerMarginY_ = 0;  // pixels it reaches beyond the frame
-  MeshTransform lastTransform_;    // what the last frame asked for
+  MeshTransform lastTransform_;              // what the last frame asked for
   bool layerValid_ = false;
   bool layerApproximate_ = false;
   int64_t layerRenders_ = 0;

@@ -44,7 +44,8 @@ const SpriteAtlas* Atlases::Load(std::string_view name) {
   const auto& table = Table();
   auto it = table.find(name);
   if (it == table.end()) {
-    Log::Warning("Sprite atlas '" + std::string(name) + "' does not exist; the pictures that need it stay empty.");
+    Log::Warning("Sprite atlas '" + std::string(name) +
+                 "' does not exist; the pictures that need it stay empty.");
     return nullptr;
   }
   return it->second.get();

@@ -9,7 +9,8 @@ const SpriteMeshCache::Mesh* SpriteMeshCache::Get(const Sprite& sprite, Vector2 
   const float k = std::min(s.x / sprite.size.x, s.y / sprite.size.y);
   const float detail = std::exp2(std::ceil(std::log2(std::max(k, 1.0f / 64))));
   const Vector2 canonical = s * (detail / k);
-  const Key key{&sprite, static_cast<int>(std::lround(canonical.x)), static_cast<int>(std::lround(canonical.y))};
+  const Key key{&sprite, static_cast<int>(std::lround(canonical.x)),
+                static_cast<int>(std::lround(canonical.y))};
   auto it = meshes_.find(key);
   if (it == meshes_.end() || !it->second.fingerprint.Matches(sprite)) {
     if (it == meshes_.end()) it = meshes_.emplace(key, Entry{}).first;

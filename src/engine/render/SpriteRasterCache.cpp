@@ -81,7 +81,8 @@ const SpriteRasterCache::Raster* SpriteRasterCache::Get(const Sprite& sprite, Ve
   return &it->second.raster;
 }
 
-void SpriteRasterCache::Make(Raster& raster, const Sprite& sprite, Vector2 size, const SpriteTriangles& triangles) {
+void SpriteRasterCache::Make(Raster& raster, const Sprite& sprite, Vector2 size,
+                             const SpriteTriangles& triangles) {
   ++made_;
   raster.width = PixelsFor(size.x);
   raster.height = PixelsFor(size.y);

@@ -31,8 +31,8 @@ class SpriteRasterCache {
   // A compact picture and where its parts go in the picture it stands for.
   struct Raster {
     RasterImage image;
-    int width = 0, height = 0;      // the picture it stands for
-    int sliceX = -1, sliceY = -1;   // the compact column and row that stand for the middle
+    int width = 0, height = 0;       // the picture it stands for
+    int sliceX = -1, sliceY = -1;    // the compact column and row that stand for the middle
     int stretchX = 0, stretchY = 0;  // pixels they cover beyond themselves
     int64_t lastUsed = 0;
     // Up to nine pieces: a source rectangle of the image and its place in the picture.

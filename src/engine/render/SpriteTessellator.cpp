@@ -28,8 +28,8 @@ bool InTriangle(Vector2 p, Vector2 a, Vector2 b, Vector2 c) {
 }
 }  // namespace
 
-void SpriteTessellator::Triangulate(std::span<const Vector2> polygon, uint32_t base, std::vector<uint32_t>& out,
-                                    std::vector<uint32_t>& scratch) {
+void SpriteTessellator::Triangulate(std::span<const Vector2> polygon, uint32_t base,
+                                    std::vector<uint32_t>& out, std::vector<uint32_t>& scratch) {
   const size_t n = polygon.size();
   if (n < 3) return;
   scratch.clear();
@@ -61,14 +61,16 @@ void SpriteTessellator::Triangulate(std::span<const Vector2> polygon, uint32_t b
     i = (i + 1) % m;
     if (++guard > m) {
       // No ear left (self-touching or collinear input): close the rest as a fan.
-      for (size_t k = 1; k + 1 < scratch.size(); ++k) out.insert(out.end(), {base + scratch[0], base + scratch[k], base + scratch[k + 1]});
+      for (size_t k = 1; k + 1 < scratch.size(); ++k)
+        out.insert(out.end(), {base + scratch[0], base + scratch[k], base + scratch[k + 1]});
       return;
     }
   }
   out.insert(out.end(), {base + scratch[0], base + scratch[1], base + scratch[2]});
 }
 
-void SpriteTessellator::Tessellate(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation, Color tint) {
+void SpriteTessellator::Tessellate(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation,
+                                   Color tint) {
   vertices_.clear();
   indices_.clear();
   labels_.clear();
@@ -83,9 +85,15 @@ void SpriteTessellator::Tessellate(const Sprite& sprite, Vector2 centre, Vector2
     const Color c = s.color * tint;
     if (c.a <= 0) continue;
     switch (s.kind) {
-      case SpriteShape::Kind::Ellipse: Ellipse(s, f, c); break;
-      case SpriteShape::Kind::RoundedRect: RoundedRect(s, f, c); break;
-      case SpriteShape::Kind::Polygon: Polygon(s, f, c); break;
+      case SpriteShape::Kind::Ellipse:
+        Ellipse(s, f, c);
+        break;
+      case SpriteShape::Kind::RoundedRect:
+        RoundedRect(s, f, c);
+        break;
+      case SpriteShape::Kind::Polygon:
+        Polygon(s, f, c);
+        break;
       case SpriteShape::Kind::Polyline: {
         outline_.clear();
         for (Vector2 p : s.points) outline_.push_back({p.x * f.scale.x, p.y * f.scale.y});
@@ -131,11 +139,13 @@ void SpriteTessellator::RoundedRect(const SpriteShape& s, const Frame& f, Color 
   auto corners = [&](float ex, float ey, float rad) {
     // Corners counter-clockwise from the upper right; every corner has seg + 1 points so
     // that outer and inner outlines pair up.
-    const Vector2 centres[4] = {{ex - rad, ey - rad}, {-ex + rad, ey - rad}, {-ex + rad, -ey + rad}, {ex - rad, -ey + rad}};
+    const Vector2 centres[4] = {
+        {ex - rad, ey - rad}, {-ex + rad, ey - rad}, {-ex + rad, -ey + rad}, {ex - rad, -ey + rad}};
     for (int k = 0; k < 4; ++k) {
       for (int i = 0; i <= seg; ++i) {
         const float a = kPi / 2 * (static_cast<float>(k) + static_cast<float>(i) / static_cast<float>(seg));
-        outline_.push_back({mid.x + centres[k].x + rad * std::cos(a), mid.y + centres[k].y + rad * std::sin(a)});
+        outline_.push_back(
+            {mid.x + centres[k].x + rad * std::cos(a), mid.y + centres[k].y + rad * std::sin(a)});
       }
     }
   };
@@ -178,7 +188,8 @@ void SpriteTessellator::Ring(const Frame& f, Color c, size_t outerCount) {
   }
 }
 
-void SpriteTessellator::Polyline(std::span<const Vector2> pts, bool closed, float width, const Frame& f, Color c) {
+void SpriteTessellator::Polyline(std::span<const Vector2> pts, bool closed, float width, const Frame& f,
+                                 Color c) {
   strokePoints_.clear();
   StrokePolyline(pts, closed, width, static_cast<uint32_t>(vertices_.size()), strokePoints_, indices_);
   for (Vector2 p : strokePoints_) vertices_.push_back({f.Place(p), c});

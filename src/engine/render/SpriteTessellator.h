@@ -10,9 +10,9 @@
 // A text element of a tessellated sprite, for the backend's text drawing.
 struct SpriteLabel {
   std::string_view text;  // the sprite's own text: valid while the sprite lives
-  Vector2 centre;   // screen pixels
-  float fontSize;   // pixels
-  float rotation;   // degrees, counter-clockwise
+  Vector2 centre;         // screen pixels
+  float fontSize;         // pixels
+  float rotation;         // degrees, counter-clockwise
   Color color;
   bool bold;
 };
@@ -48,7 +48,7 @@ class SpriteTessellator {
   void RoundedRect(const SpriteShape& s, const Frame& f, Color c);
   void Polygon(const SpriteShape& s, const Frame& f, Color c);
   void Polyline(std::span<const Vector2> scaledPoints, bool closed, float width, const Frame& f, Color c);
-  void FillOutline(const Frame& f, Color c);            // outline_ as a filled polygon
+  void FillOutline(const Frame& f, Color c);              // outline_ as a filled polygon
   void Ring(const Frame& f, Color c, size_t outerCount);  // outline_ = outer then inner points
 
   std::vector<Vertex2D> vertices_;

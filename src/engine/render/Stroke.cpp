@@ -29,7 +29,8 @@ void StrokePolyline(std::span<const Vector2> line, bool closed, float width, uin
   }
   const size_t segments = closed ? n : n - 1;
   for (size_t i = 0; i < segments; ++i) {
-    const uint32_t a = base + static_cast<uint32_t>(2 * i), b = base + static_cast<uint32_t>(2 * ((i + 1) % n));
+    const uint32_t a = base + static_cast<uint32_t>(2 * i),
+                   b = base + static_cast<uint32_t>(2 * ((i + 1) % n));
     indices.insert(indices.end(), {a, a + 1, b + 1, a, b + 1, b});
   }
 }

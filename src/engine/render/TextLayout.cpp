@@ -11,7 +11,8 @@ void TextLayout::Layout(std::span<const TextRun> runs, const TextStyle& style, R
   // no word by word measuring, and the width is the one the drawing will have.
   if (runs.size() == 1) {
     const std::string_view t = runs[0].text;
-    const bool plain = !t.empty() && t.find('\n') == std::string_view::npos && t.front() != ' ' && t.back() != ' ';
+    const bool plain =
+        !t.empty() && t.find('\n') == std::string_view::npos && t.front() != ' ' && t.back() != ' ';
     if (plain) {
       const float w = measure.MeasureText(t, style.fontSize, runs[0].bold).x;
       if (!style.wrap || w <= style.box.width || t.find(' ') == std::string_view::npos) {
@@ -26,7 +27,9 @@ void TextLayout::Layout(std::span<const TextRun> runs, const TextStyle& style, R
     std::string_view t = run.text;
     size_t i = 0;
     while (i < t.size()) {
-      Segment::Kind kind = t[i] == '\n' ? Segment::Kind::Break : t[i] == ' ' ? Segment::Kind::Space : Segment::Kind::Word;
+      Segment::Kind kind = t[i] == '\n'  ? Segment::Kind::Break
+                           : t[i] == ' ' ? Segment::Kind::Space
+                                         : Segment::Kind::Word;
       size_t j = i + 1;
       if (kind == Segment::Kind::Word) {
         while (j < t.size() && t[j] != ' ' && t[j] != '\n') ++j;
@@ -34,7 +37,8 @@ void TextLayout::Layout(std::span<const TextRun> runs, const TextStyle& style, R
         while (j < t.size() && t[j] == ' ') ++j;
       }
       const std::string_view piece = t.substr(i, j - i);
-      const float w = kind == Segment::Kind::Break ? 0 : measure.MeasureText(piece, style.fontSize, run.bold).x;
+      const float w =
+          kind == Segment::Kind::Break ? 0 : measure.MeasureText(piece, style.fontSize, run.bold).x;
       segments_.push_back({piece, run.color, run.bold, w, kind});
       i = j;
     }
@@ -48,9 +52,7 @@ void TextLayout::BreakLines(float maxWidth, bool wrap) {
   float width = 0;       // of the line so far, trailing blanks included
   float solidWidth = 0;  // without trailing blanks: what alignment uses
   size_t solidEnd = 0;   // one past the last word of the line; blanks after it are dropped at a break
-  auto finish = [&](size_t end) {
-    lines_.push_back({lineStart, end - lineStart, solidWidth});
-  };
+  auto finish = [&](size_t end) { lines_.push_back({lineStart, end - lineStart, solidWidth}); };
   size_t i = 0;
   while (i < segments_.size()) {
     const Segment& s = segments_[i];
@@ -69,7 +71,8 @@ void TextLayout::BreakLines(float maxWidth, bool wrap) {
     // A word may continue over several runs (a coloured part inside a word).
     size_t j = i;
     float wordWidth = 0;
-    while (j < segments_.size() && segments_[j].kind == Segment::Kind::Word) wordWidth += segments_[j++].width;
+    while (j < segments_.size() && segments_[j].kind == Segment::Kind::Word)
+      wordWidth += segments_[j++].width;
     if (wrap && solidEnd > lineStart && width + wordWidth > maxWidth) {
       finish(solidEnd);
       lineStart = i;
@@ -106,7 +109,8 @@ void TextLayout::Place(const TextStyle& style) {
       if (s.kind == Segment::Kind::Break) continue;
       // Adjacent pieces of one run merge into one draw.
       if (!pieces_.empty() && pieces_.back().text.data() + pieces_.back().text.size() == s.text.data() &&
-          pieces_.back().position.y == y && pieces_.back().bold == s.bold && pieces_.back().color == s.color) {
+          pieces_.back().position.y == y && pieces_.back().bold == s.bold &&
+          pieces_.back().color == s.color) {
         Piece& p = pieces_.back();
         p.text = std::string_view(p.text.data(), p.text.size() + s.text.size());
         p.width += s.width;

@@ -20,7 +20,8 @@ bool WorldView::Project(Vector3 world, Vector2& screen, float& pixelsPerUnit) co
   const Vector3 rel = world - cameraPosition;
   const float d = rel.z;
   if (d < nearClip || d > farClip) return false;
-  screen = {(rel.x / (d * tanHalfWidth) + 1) * 0.5f * pixelWidth, (rel.y / (d * tanHalfHeight) + 1) * 0.5f * pixelHeight};
+  screen = {(rel.x / (d * tanHalfWidth) + 1) * 0.5f * pixelWidth,
+            (rel.y / (d * tanHalfHeight) + 1) * 0.5f * pixelHeight};
   pixelsPerUnit = pixelHeight / (2 * d * tanHalfHeight);
   return true;
 }

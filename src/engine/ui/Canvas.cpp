@@ -30,9 +30,12 @@ float Canvas::scaleFactor() const {
   const float sx = std::max(1.0f, static_cast<float>(s.width)) / refW;
   const float sy = std::max(1.0f, static_cast<float>(s.height)) / refH;
   switch (screenMatchMode) {
-    case ScreenMatchMode::Expand: return std::min(sx, sy);
-    case ScreenMatchMode::Shrink: return std::max(sx, sy);
-    case ScreenMatchMode::MatchWidthOrHeight: break;
+    case ScreenMatchMode::Expand:
+      return std::min(sx, sy);
+    case ScreenMatchMode::Shrink:
+      return std::max(sx, sy);
+    case ScreenMatchMode::MatchWidthOrHeight:
+      break;
   }
   // Blended in log space, so that halfway between a 2x and a 0.5x fit is 1x.
   const float m = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);

@@ -10,7 +10,8 @@ namespace UI {
 Rect ScreenBox::Bounds() const {
   const float r = rotation * 0.017453292f;
   const float c = std::fabs(std::cos(r)), s = std::fabs(std::sin(r));
-  const float w = std::fabs(size.x) * c + std::fabs(size.y) * s, h = std::fabs(size.x) * s + std::fabs(size.y) * c;
+  const float w = std::fabs(size.x) * c + std::fabs(size.y) * s,
+              h = std::fabs(size.x) * s + std::fabs(size.y) * c;
   return {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
 }
 
@@ -22,7 +23,8 @@ ScreenBox Graphic::screenBox() const {
   const Rect r = rt->rect();
   const Vector3 centre = rt->TransformPoint({r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0});
   const Vector3 scale = rt->lossyScale();
-  return {{centre.x, centre.y}, {r.width * std::fabs(scale.x), r.height * std::fabs(scale.y)}, rt->rotationZ()};
+  return {
+      {centre.x, centre.y}, {r.width * std::fabs(scale.x), r.height * std::fabs(scale.y)}, rt->rotationZ()};
 }
 
 bool Graphic::Raycast(Vector2 screenPoint) const {

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/input/EventSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/input/EventSystem.h"
 
 namespace UI {
 namespace {
@@ -41,7 +41,8 @@ void InputField::Store(std::string_view value, bool notify) {
       continue;
     }
     bool whole = true;
-    for (size_t k = 1; k < len; ++k) whole = whole && IsContinuation(static_cast<unsigned char>(value[i + k]));
+    for (size_t k = 1; k < len; ++k)
+      whole = whole && IsContinuation(static_cast<unsigned char>(value[i + k]));
     const bool control = len == 1 && (lead < 0x20 || lead == 0x7F);
     if (whole && !control) {
       if (characterLimit > 0 && count >= characterLimit) break;
@@ -61,7 +62,7 @@ void InputField::SetTextWithoutNotify(std::string_view value) { Store(value, fal
 
 void InputField::ActivateInputField() {
   if (!IsInteractable()) return;
-  engine().RequestFrame();  // the caret comes, the platform hears of the typing
+  engine().RequestFrame();                             // the caret comes, the platform hears of the typing
   if (EventSystem* es = events()) es->SetFocus(this);  // the previous field loses it
   BeginEdit();
 }
@@ -160,8 +161,8 @@ void InputField::Draw(DrawContext& context) {
     at = {box.x + 4 * scale, box.y + (box.height - height) * 0.5f};
   }
   const float w = caretWidth * scale;
-  const std::array<Vertex2D, 4> quad{{{{at.x, at.y}, c}, {{at.x + w, at.y}, c}, {{at.x + w, at.y + height}, c},
-                                      {{at.x, at.y + height}, c}}};
+  const std::array<Vertex2D, 4> quad{
+      {{{at.x, at.y}, c}, {{at.x + w, at.y}, c}, {{at.x + w, at.y + height}, c}, {{at.x, at.y + height}, c}}};
   static constexpr std::array<uint32_t, 6> kQuad{0, 1, 2, 0, 2, 3};
   context.renderer.DrawTriangles(quad, kQuad);
 }

@@ -24,7 +24,7 @@ class InputField : public Graphic, public ITextInputTarget, public IPointerDownH
   Ref<Text> placeholder;
   int characterLimit = 0;  // characters (not bytes); 0 = no limit
   bool interactable = true;
-  float caretWidth = 4;    // canvas units
+  float caretWidth = 4;  // canvas units
   Event<const std::string&> onValueChanged;
   Event<const std::string&> onEndEdit;  // when an edit ends, by submit or focus loss
   Event<const std::string&> onSubmit;   // before onEndEdit, when the edit ends by submit

@@ -10,14 +10,22 @@ struct NamedColor {
 };
 // The engine's standard colours under their own names, and a few common others.
 constexpr NamedColor kNamed[] = {
-    {"white", Color::white()},   {"black", Color::black()},
-    {"red", Color::red()},       {"green", Color::green()},
-    {"blue", Color::blue()},     {"yellow", Color::yellow()},
-    {"grey", Color::grey()},     {"gray", Color::grey()},
-    {"cyan", {0, 1, 1, 1}},      {"magenta", {1, 0, 1, 1}},
-    {"orange", Color::FromRgb(0xFFA500)}, {"purple", Color::FromRgb(0x800080)},
-    {"brown", Color::FromRgb(0xA52A2A)},  {"lime", Color::FromRgb(0x00FF00)},
-    {"navy", Color::FromRgb(0x000080)},   {"silver", Color::FromRgb(0xC0C0C0)},
+    {"white", Color::white()},
+    {"black", Color::black()},
+    {"red", Color::red()},
+    {"green", Color::green()},
+    {"blue", Color::blue()},
+    {"yellow", Color::yellow()},
+    {"grey", Color::grey()},
+    {"gray", Color::grey()},
+    {"cyan", {0, 1, 1, 1}},
+    {"magenta", {1, 0, 1, 1}},
+    {"orange", Color::FromRgb(0xFFA500)},
+    {"purple", Color::FromRgb(0x800080)},
+    {"brown", Color::FromRgb(0xA52A2A)},
+    {"lime", Color::FromRgb(0x00FF00)},
+    {"navy", Color::FromRgb(0x000080)},
+    {"silver", Color::FromRgb(0xC0C0C0)},
 };
 
 int Hex(char c) {
@@ -41,8 +49,8 @@ bool RichText::TryParseColor(std::string_view value, Color& out) {
       if (hi < 0 || lo < 0) return false;
       bytes[i / 2] = static_cast<unsigned>(hi * 16 + lo);
     }
-    out = {static_cast<float>(bytes[0]) / 255, static_cast<float>(bytes[1]) / 255, static_cast<float>(bytes[2]) / 255,
-           static_cast<float>(bytes[3]) / 255};
+    out = {static_cast<float>(bytes[0]) / 255, static_cast<float>(bytes[1]) / 255,
+           static_cast<float>(bytes[2]) / 255, static_cast<float>(bytes[3]) / 255};
     return true;
   }
   for (const NamedColor& n : kNamed) {

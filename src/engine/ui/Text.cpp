@@ -59,7 +59,8 @@ float Text::FittedFontSize(Renderer& measure) {
   if (minFontSize <= 0 || minFontSize >= fontSize || text.empty()) return fontSize;
   TextStyle style = screenStyle();
   const Vector2 box{style.box.width, style.box.height};
-  if (text == fittedText_ && box == fittedBox_ && fontSize == fittedFrom_ && &measure == fittedWith_) return fitted_;
+  if (text == fittedText_ && box == fittedBox_ && fontSize == fittedFrom_ && &measure == fittedWith_)
+    return fitted_;
   BuildRuns(1);
   const float scale = PixelScale();
   float size = fontSize;

@@ -49,7 +49,8 @@ void UISystem::CollectCanvases() const {
   auto before = [](const Entry& a, const Entry& b) {
     return a.order != b.order ? a.order < b.order : a.sequence < b.sequence;
   };
-  if (!std::is_sorted(canvases_.begin(), canvases_.end(), before)) std::sort(canvases_.begin(), canvases_.end(), before);
+  if (!std::is_sorted(canvases_.begin(), canvases_.end(), before))
+    std::sort(canvases_.begin(), canvases_.end(), before);
 }
 
 void UISystem::UpdateLayout() const {
@@ -107,8 +108,7 @@ GameObject* UISystem::HitTree(Transform& t, Vector2 point) const {
   for (const auto& c : o.components()) {
     if (!c->enabled() || !c->alive()) continue;
     if (auto* group = groups_.Cast(c.get()); group && !group->blocksRaycasts) return nullptr;
-    if (masks_.Cast(c.get()) && o.rectTransform() &&
-        !ScreenRectOf(*o.rectTransform()).Contains(point)) {
+    if (masks_.Cast(c.get()) && o.rectTransform() && !ScreenRectOf(*o.rectTransform()).Contains(point)) {
       return nullptr;
     }
   }
@@ -125,4 +125,3 @@ GameObject* UISystem::HitTree(Transform& t, Vector2 point) const {
   }
   return nullptr;
 }
-

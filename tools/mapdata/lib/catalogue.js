@@ -54,7 +54,7 @@ export function readCatalogue(file = path.join(here, '../data/catalogue.txt')) {
 }
 
 // Every MapName in number order, read from the game's vocabulary header.
-export function readMapNames(file = path.join(repoRoot, 'src/vocabulary/MapName.h')) {
+export function readMapNames(file = path.join(repoRoot, 'src/rules/vocabulary/MapName.h')) {
   const text = fs.readFileSync(file, 'utf8');
   const start = text.indexOf('names = {');
   const end = text.indexOf('};', start);

@@ -15,7 +15,7 @@ test('the catalogue transcription holds the 552 questions in 16 tables', () => {
 });
 
 test("the transcription spells every question as the game's own catalogue does", () => {
-  const source = fs.readFileSync(new URL('../../../src/quiz/QuestionCatalogue.cpp', import.meta.url), 'utf8');
+  const source = fs.readFileSync(new URL('../../../src/rules/quiz/QuestionCatalogue.cpp', import.meta.url), 'utf8');
   const missing = readCatalogue()
     .flatMap((t) => t.questions)
     .filter((q) => !source.includes(`"${q.name}"`))

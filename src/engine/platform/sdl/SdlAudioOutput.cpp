@@ -19,7 +19,8 @@ bool SdlAudioOutput::Open(Mixer mixer) {
   // Asking a machine without sound cards for its default device makes some drivers print
   // errors of their own; SDL's list says so quietly first (-1: the driver cannot list).
   if (SDL_GetNumAudioDevices(0) == 0) {
-    Log::Info(std::string("Audio: no sound device (driver ") + SDL_GetCurrentAudioDriver() + "); playing silently");
+    Log::Info(std::string("Audio: no sound device (driver ") + SDL_GetCurrentAudioDriver() +
+              "); playing silently");
     Close();
     return false;
   }

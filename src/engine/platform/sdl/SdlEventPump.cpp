@@ -10,7 +10,8 @@ SurfaceMetrics SurfaceMetrics::Of(SDL_Window* window) {
     SDL_GetRendererOutputSize(renderer, &m.drawableWidth, &m.drawableHeight);
   } else {
 #if SDL_VERSION_ATLEAST(2, 26, 0)
-    SDL_GetWindowSizeInPixels(window, &m.drawableWidth, &m.drawableHeight);  // the software renderer's surface
+    SDL_GetWindowSizeInPixels(window, &m.drawableWidth,
+                              &m.drawableHeight);  // the software renderer's surface
 #endif
   }
   if (m.drawableWidth <= 0 || m.drawableHeight <= 0) {
@@ -23,8 +24,10 @@ SurfaceMetrics SurfaceMetrics::Of(SDL_Window* window) {
 namespace {
 
 Vector2 WindowPointToPixels(float x, float y, const SurfaceMetrics& m) {
-  const float sx = m.windowWidth > 0 ? static_cast<float>(m.drawableWidth) / static_cast<float>(m.windowWidth) : 1;
-  const float sy = m.windowHeight > 0 ? static_cast<float>(m.drawableHeight) / static_cast<float>(m.windowHeight) : 1;
+  const float sx =
+      m.windowWidth > 0 ? static_cast<float>(m.drawableWidth) / static_cast<float>(m.windowWidth) : 1;
+  const float sy =
+      m.windowHeight > 0 ? static_cast<float>(m.drawableHeight) / static_cast<float>(m.windowHeight) : 1;
   return {x * sx, static_cast<float>(m.drawableHeight) - y * sy};
 }
 
@@ -40,30 +43,59 @@ Vector2 TouchToPixels(float x, float y, const SurfaceMetrics& m) {
 
 int MouseButtonIndex(uint8_t sdlButton) {
   switch (sdlButton) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 
 bool KeyOf(SDL_Keycode sym, Key& key) {
   switch (sym) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: key = Key::Escape; return true;
+    case SDLK_AC_BACK:
+      key = Key::Escape;
+      return true;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: key = Key::Enter; return true;
-    case SDLK_BACKSPACE: key = Key::Backspace; return true;
-    case SDLK_DELETE: key = Key::Delete; return true;
-    case SDLK_TAB: key = Key::Tab; return true;
-    case SDLK_SPACE: key = Key::Space; return true;
-    case SDLK_LEFT: key = Key::Left; return true;
-    case SDLK_RIGHT: key = Key::Right; return true;
-    case SDLK_UP: key = Key::Up; return true;
-    case SDLK_DOWN: key = Key::Down; return true;
-    case SDLK_HOME: key = Key::Home; return true;
-    case SDLK_END: key = Key::End; return true;
-    default: return false;
+    case SDLK_KP_ENTER:
+      key = Key::Enter;
+      return true;
+    case SDLK_BACKSPACE:
+      key = Key::Backspace;
+      return true;
+    case SDLK_DELETE:
+      key = Key::Delete;
+      return true;
+    case SDLK_TAB:
+      key = Key::Tab;
+      return true;
+    case SDLK_SPACE:
+      key = Key::Space;
+      return true;
+    case SDLK_LEFT:
+      key = Key::Left;
+      return true;
+    case SDLK_RIGHT:
+      key = Key::Right;
+      return true;
+    case SDLK_UP:
+      key = Key::Up;
+      return true;
+    case SDLK_DOWN:
+      key = Key::Down;
+      return true;
+    case SDLK_HOME:
+      key = Key::Home;
+      return true;
+    case SDLK_END:
+      key = Key::End;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -78,11 +110,16 @@ bool SdlEventPump::Translate(const SDL_Event& e, const SurfaceMetrics& m, Platfo
       return true;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: out.type = Type::Resized; return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          out.type = Type::Resized;
+          return true;
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_RESTORED: out.type = Type::Exposed; return true;
-        default: return false;
+        case SDL_WINDOWEVENT_RESTORED:
+          out.type = Type::Exposed;
+          return true;
+        default:
+          return false;
       }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
@@ -97,7 +134,8 @@ bool SdlEventPump::Translate(const SDL_Event& e, const SurfaceMetrics& m, Platfo
       if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
       out.type = Type::MouseMove;
       out.position = WindowPointToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), m);
-      out.delta = WindowDeltaToPixels(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel), m);
+      out.delta =
+          WindowDeltaToPixels(static_cast<float>(e.motion.xrel), static_cast<float>(e.motion.yrel), m);
       return true;
     case SDL_MOUSEWHEEL: {
       if (e.wheel.which == SDL_TOUCH_MOUSEID) return false;
@@ -105,7 +143,8 @@ bool SdlEventPump::Translate(const SDL_Event& e, const SurfaceMetrics& m, Platfo
       out.type = Type::Wheel;
       out.delta = {e.wheel.preciseX * flip, e.wheel.preciseY * flip};
 #if SDL_VERSION_ATLEAST(2, 26, 0)
-      out.position = WindowPointToPixels(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY), m);
+      out.position =
+          WindowPointToPixels(static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY), m);
 #endif
       return true;
     }
@@ -113,10 +152,13 @@ bool SdlEventPump::Translate(const SDL_Event& e, const SurfaceMetrics& m, Platfo
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
       if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;  // the mouse events carry it
-      out.type = e.type == SDL_FINGERDOWN ? Type::FingerDown : e.type == SDL_FINGERUP ? Type::FingerUp : Type::FingerMove;
+      out.type = e.type == SDL_FINGERDOWN ? Type::FingerDown
+                 : e.type == SDL_FINGERUP ? Type::FingerUp
+                                          : Type::FingerMove;
       out.fingerId = static_cast<long long>(e.tfinger.fingerId);
       out.position = TouchToPixels(e.tfinger.x, e.tfinger.y, m);
-      out.delta = {e.tfinger.dx * static_cast<float>(m.drawableWidth), -e.tfinger.dy * static_cast<float>(m.drawableHeight)};
+      out.delta = {e.tfinger.dx * static_cast<float>(m.drawableWidth),
+                   -e.tfinger.dy * static_cast<float>(m.drawableHeight)};
       return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP:

@@ -33,8 +33,9 @@ bool SdlPlatform::Open(const Options& options) {
   if (options.headless) {
     rendererReason_ = "offscreen: the software renderer";
   } else {
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) {
       Log::Error(std::string("SdlPlatform: cannot open a window: ") + SDL_GetError());
       return false;
@@ -83,7 +84,8 @@ bool GpuPresent() {
 // or empty for other renderers.
 std::string GlRendererName(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0)
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name ||
+      std::string(info.name).rfind("opengl", 0) != 0)
     return {};
   using GetString = const unsigned char* (*)(unsigned int);
   auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
@@ -199,8 +201,8 @@ void SdlPlatform::ShowPicture() {
   if (!target || picture.width != target->w || picture.height != target->h || picture.width <= 0) return;
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
   // The picture is opaque, so its premultiplied pixels are the window's pixels as they are.
-  SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(), picture.width * 4,
-                    target->format->format, target->pixels, target->pitch);
+  SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(),
+                    picture.width * 4, target->format->format, target->pixels, target->pitch);
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
   SDL_UpdateWindowSurface(window_);
 }
@@ -245,7 +247,8 @@ bool SdlPlatform::SaveScreenshot(const std::string& path) {
 }
 
 double SdlPlatform::Seconds() const {
-  return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 void SdlPlatform::SetTextInput(bool active) {

@@ -29,7 +29,7 @@ class SdlPlatform : public Platform {
   enum class RendererChoice { Auto, Gpu, Software };
   struct Options {
     bool headless = false;
-    int width = 540;   // window points, or offscreen pixels
+    int width = 540;  // window points, or offscreen pixels
     int height = 960;
     std::string title = "Waar ligt het?";
     RendererChoice renderer = RendererChoice::Auto;

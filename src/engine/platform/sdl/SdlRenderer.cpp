@@ -52,7 +52,8 @@ void SdlRenderer::Submit(bool opaque, size_t vertexCount, std::span<const uint32
   }
   SDL_SetRenderDrawBlendMode(renderer_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderGeometry(renderer_, nullptr, sdlVertices_.data(), static_cast<int>(vertexCount),
-                     sdlIndices_.empty() ? nullptr : sdlIndices_.data(), static_cast<int>(sdlIndices_.size()));
+                     sdlIndices_.empty() ? nullptr : sdlIndices_.data(),
+                     static_cast<int>(sdlIndices_.size()));
 }
 
 void SdlRenderer::DrawTriangles(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices) {
@@ -114,20 +115,21 @@ void SdlRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size,
   for (const SpriteMeshCache::Label& label : mesh->labels) {
     const int pixelSize = SdlFonts::ClampSize(label.fontSize * textScale);
     if (const auto* entry = texts_.Get(label.text, pixelSize, label.bold))
-      DrawTextureCentred(entry->texture, entry->width, entry->height, place(label.centre), rotation + label.rotation,
-                         label.color * tint);
+      DrawTextureCentred(entry->texture, entry->width, entry->height, place(label.centre),
+                         rotation + label.rotation, label.color * tint);
   }
 }
 
-void SdlRenderer::DrawMeshGeometry(const SpriteMeshCache::Mesh& mesh, Vector2 centre, Vector2 size, float rotation,
-                                   Color tint) {
+void SdlRenderer::DrawMeshGeometry(const SpriteMeshCache::Mesh& mesh, Vector2 centre, Vector2 size,
+                                   float rotation, Color tint) {
   const float fx = size.x / mesh.size.x, fy = size.y / mesh.size.y;
   const float cosR = std::cos(rotation * kDegToRad), sinR = std::sin(rotation * kDegToRad);
   sdlVertices_.resize(mesh.vertices.size());
   bool opaque = true;
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {
     const Vector2 p{mesh.vertices[i].position.x * fx, mesh.vertices[i].position.y * fy};
-    sdlVertices_[i].position = {centre.x + p.x * cosR - p.y * sinR, FlipY(centre.y + p.x * sinR + p.y * cosR)};
+    sdlVertices_[i].position = {centre.x + p.x * cosR - p.y * sinR,
+                                FlipY(centre.y + p.x * sinR + p.y * cosR)};
     sdlVertices_[i].color = ToSdl(mesh.vertices[i].color * tint);
     sdlVertices_[i].tex_coord = {0, 0};
     opaque = opaque && sdlVertices_[i].color.a == 255;
@@ -142,15 +144,18 @@ SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const PixelImage>& im
     entry.image = image;
     const size_t needed = static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 4;
     if (image->rgba.size() >= needed) {
-      entry.texture = SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image->width, image->height);
+      entry.texture =
+          SDL_CreateTexture(renderer_, kTextureFormat, SDL_TEXTUREACCESS_STATIC, image->width, image->height);
       readback_.resize(needed);
-      if (entry.texture && SDL_ConvertPixels(image->width, image->height, SDL_PIXELFORMAT_RGBA32, image->rgba.data(),
-                                             image->width * 4, kTextureFormat, readback_.data(), image->width * 4) == 0) {
+      if (entry.texture &&
+          SDL_ConvertPixels(image->width, image->height, SDL_PIXELFORMAT_RGBA32, image->rgba.data(),
+                            image->width * 4, kTextureFormat, readback_.data(), image->width * 4) == 0) {
         SDL_UpdateTexture(entry.texture, nullptr, readback_.data(), image->width * 4);
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
       }
     } else {
-      Log::Warning("SdlRenderer: a sprite's pixel image holds fewer bytes than its size needs; it is not drawn");
+      Log::Warning(
+          "SdlRenderer: a sprite's pixel image holds fewer bytes than its size needs; it is not drawn");
     }
     it = pixelTextures_.emplace(image.get(), std::move(entry)).first;
   }
@@ -158,20 +163,23 @@ SDL_Texture* SdlRenderer::TextureFor(const std::shared_ptr<const PixelImage>& im
   return it->second.texture;
 }
 
-void SdlRenderer::DrawPixelSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation, Color tint) {
+void SdlRenderer::DrawPixelSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation,
+                                  Color tint) {
   SDL_Texture* texture = TextureFor(sprite.pixels);
   if (!texture || size.x == 0 || size.y == 0) return;
-  const SDL_FRect dst{centre.x - std::fabs(size.x) / 2, FlipY(centre.y) - std::fabs(size.y) / 2, std::fabs(size.x),
-                      std::fabs(size.y)};
+  const SDL_FRect dst{centre.x - std::fabs(size.x) / 2, FlipY(centre.y) - std::fabs(size.y) / 2,
+                      std::fabs(size.x), std::fabs(size.y)};
   const int flip = (size.x < 0 ? SDL_FLIP_HORIZONTAL : 0) | (size.y < 0 ? SDL_FLIP_VERTICAL : 0);
   const SDL_Color c = ToSdl(tint);
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   // SDL turns clockwise on a y-down surface: the same on screen as counter-clockwise y-up.
-  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -rotation, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderer::DrawTextureCentred(SDL_Texture* texture, int w, int h, Vector2 centre, float rotation, Color tint) {
+void SdlRenderer::DrawTextureCentred(SDL_Texture* texture, int w, int h, Vector2 centre, float rotation,
+                                     Color tint) {
   const SDL_FRect dst{centre.x - static_cast<float>(w) / 2, FlipY(centre.y) - static_cast<float>(h) / 2,
                       static_cast<float>(w), static_cast<float>(h)};
   const SDL_Color c = ToSdl(tint);
@@ -184,8 +192,8 @@ void SdlRenderer::DrawTextureCentred(SDL_Texture* texture, int w, int h, Vector2
   }
 }
 
-void SdlRenderer::DrawPiece(std::string_view text, float fontSize, bool bold, Color color, Vector2 lineBottomLeft,
-                            float lineHeight) {
+void SdlRenderer::DrawPiece(std::string_view text, float fontSize, bool bold, Color color,
+                            Vector2 lineBottomLeft, float lineHeight) {
   if (color.a <= 0 || text.empty()) return;
   const auto* entry = texts_.Get(text, SdlFonts::ClampSize(fontSize), bold);
   if (!entry) return;

@@ -62,7 +62,8 @@ class SdlRenderer : public Renderer {
   };
 
   void Submit(bool opaque, size_t vertexCount, std::span<const uint32_t> indices);
-  void DrawMeshGeometry(const SpriteMeshCache::Mesh& mesh, Vector2 centre, Vector2 size, float rotation, Color tint);
+  void DrawMeshGeometry(const SpriteMeshCache::Mesh& mesh, Vector2 centre, Vector2 size, float rotation,
+                        Color tint);
   SDL_Texture* TextureFor(const std::shared_ptr<const PixelImage>& image);
   void DrawPixelSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation, Color tint);
   void DrawPiece(std::string_view text, float fontSize, bool bold, Color color, Vector2 lineBottomLeft,

@@ -28,7 +28,8 @@ const SdlTextCache::Entry* SdlTextCache::Get(std::string_view text, int pixelSiz
     if (!font) return nullptr;
     entry.rendered = true;
     scratch_.assign(text);
-    if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255})) {
+    if (SDL_Surface* surface =
+            TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255})) {
       entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
       entry.width = surface->w;
       entry.height = surface->h;
@@ -66,7 +67,8 @@ void SdlTextCache::EndFrame() {
   ++frame_;
   if (entries_.size() < kSoftLimit && frame_ % 60 != 0) return;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (frame_ - it->second.lastUsed > kKeepFrames || (entries_.size() > kSoftLimit && it->second.lastUsed < frame_ - 1)) {
+    if (frame_ - it->second.lastUsed > kKeepFrames ||
+        (entries_.size() > kSoftLimit && it->second.lastUsed < frame_ - 1)) {
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);
       it = entries_.erase(it);
     } else {

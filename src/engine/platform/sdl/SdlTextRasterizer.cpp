@@ -16,7 +16,8 @@ bool SdlTextRasterizer::Render(std::string_view text, int pixelSize, bool bold, 
   if (argb && SDL_LockSurface(argb) == 0) {
     out.Resize(argb->w, argb->h);
     for (int y = 0; y < argb->h; ++y) {
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+      const auto* row =
+          reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
       uint32_t* to = out.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(argb->w);
       for (int x = 0; x < argb->w; ++x) {
         const uint32_t a = row[x] >> 24;  // white glyphs: the coverage is all there is

@@ -7,6 +7,7 @@
 
 // localStorage throws when it is switched off (SecurityError) and when it is full
 // (QuotaExceededError); every call catches.
+// clang-format off
 EM_JS(int, wl_storage_available, (), {
   try {
     const s = window.localStorage;
@@ -18,9 +19,11 @@ EM_JS(int, wl_storage_available, (), {
     return 0;
   }
 });
+// clang-format on
 
 // -1: cannot read; 0: absent; 1: the text's length is written to *length and the bytes to a
 // buffer the caller frees (*bytes).
+// clang-format off
 EM_JS(int, wl_storage_get, (const char* key, uint8_t** bytes, int* length), {
   let text;
   try {
@@ -36,8 +39,10 @@ EM_JS(int, wl_storage_get, (const char* key, uint8_t** bytes, int* length), {
   HEAP32[length >> 2] = n;
   return 1;
 });
+// clang-format on
 
 // 1: the item exists; 0: absent or unreadable.
+// clang-format off
 EM_JS(int, wl_storage_has, (const char* key), {
   try {
     return window.localStorage.getItem(UTF8ToString(key)) !== null ? 1 : 0;
@@ -45,8 +50,10 @@ EM_JS(int, wl_storage_has, (const char* key), {
     return 0;
   }
 });
+// clang-format on
 
 // 0: stored; 1: over quota; 2: storage unavailable.
+// clang-format off
 EM_JS(int, wl_storage_set, (const char* key, const uint8_t* bytes, int length), {
   let text = "";
   const chunk = 8192;
@@ -60,9 +67,11 @@ EM_JS(int, wl_storage_set, (const char* key, const uint8_t* bytes, int length), 
     return full ? 1 : 2;
   }
 });
+// clang-format on
 
 // The names of the items that start with the prefix, each followed by a line feed, in a
 // buffer the caller frees; null when storage cannot be read.
+// clang-format off
 EM_JS(char*, wl_storage_keys, (const char* prefix), {
   let text = "";
   try {
@@ -80,7 +89,9 @@ EM_JS(char*, wl_storage_keys, (const char* prefix), {
   stringToUTF8(text, out, size);
   return out;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(int, wl_storage_remove, (const char* key), {
   try {
     window.localStorage.removeItem(UTF8ToString(key));
@@ -89,6 +100,7 @@ EM_JS(int, wl_storage_remove, (const char* key), {
     return 0;
   }
 });
+// clang-format on
 
 bool LocalStorageFileOps::Available() { return wl_storage_available() != 0; }
 
@@ -132,8 +144,8 @@ bool LocalStorageFileOps::Close(Handle handle) {
 }
 
 bool LocalStorageFileOps::Store(const std::string& path, const std::string& text) {
-  const int result =
-      wl_storage_set(path.c_str(), reinterpret_cast<const uint8_t*>(text.data()), static_cast<int>(text.size()));
+  const int result = wl_storage_set(path.c_str(), reinterpret_cast<const uint8_t*>(text.data()),
+                                    static_cast<int>(text.size()));
   if (result == 0) return true;
   if (onWriteFailure_) onWriteFailure_(result == 1 ? Failure::OverQuota : Failure::Unavailable);
   return Failed(result == 1 ? ENOSPC : EACCES);

@@ -10,6 +10,7 @@ WebAudioOutput* gOutput = nullptr;
 
 // The context is made inside the first gesture's handler, as browsers require; a node of
 // 2048 frames (about 43 ms at 48 kHz) pulls from the mixer.
+// clang-format off
 EM_JS(int, wl_audio_open, (), {
   const Context = window.AudioContext || window.webkitAudioContext;
   if (!Context) return 0;
@@ -46,7 +47,9 @@ EM_JS(int, wl_audio_open, (), {
   for (const type of ["pointerdown", "touchend", "keydown"]) window.addEventListener(type, start, true);
   return 1;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_audio_close, (), {
   if (Module.wlAudioStart) {
     for (const type of ["pointerdown", "touchend", "keydown"])
@@ -61,7 +64,9 @@ EM_JS(void, wl_audio_close, (), {
   audio.context.close();
   Module._free(audio.buffer);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_audio_suspend, (int suspended), {
   const audio = Module.wlAudio;
   if (!audio) return;
@@ -71,6 +76,7 @@ EM_JS(void, wl_audio_suspend, (int suspended), {
     audio.context.resume();
   }
 });
+// clang-format on
 
 extern "C" EMSCRIPTEN_KEEPALIVE void wl_web_audio_fill(float* buffer, int frames, int sampleRate) {
   if (gOutput) {

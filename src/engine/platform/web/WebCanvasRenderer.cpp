@@ -11,11 +11,14 @@
 
 // The drawing calls. `Module.wlCanvas` is the page's canvas; its 2D context is made once.
 // Colours arrive as 0xAABBGGRR and become CSS colours through a small cache.
+// clang-format off
 EM_JS(int, wl_canvas_open, (), {
   Module.wlCtx = Module.wlCanvas.getContext("2d", {alpha : false});
   return Module.wlCtx ? 1 : 0;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_canvas_begin, (int width, int height, uint32_t clear), {
   const canvas = Module.wlCanvas;
   if (!Module.wlColors) {
@@ -40,9 +43,11 @@ EM_JS(void, wl_canvas_begin, (int width, int height, uint32_t clear), {
   ctx.fillStyle = Module.wlCss(clear);
   ctx.fillRect(0, 0, width, height);
 });
+// clang-format on
 
 // One path per run of triangles of the same colour (the first corner's), every triangle
 // wound the same way so that overlapping shapes of one colour never cancel each other out.
+// clang-format off
 EM_JS(void, wl_canvas_triangles, (const float* positions, const uint32_t* colors, const uint32_t* indices, int count), {
   const ctx = Module.wlCtx;
   const p = HEAPF32.subarray(positions >> 2);
@@ -73,7 +78,9 @@ EM_JS(void, wl_canvas_triangles, (const float* positions, const uint32_t* colors
   }
   if (open) ctx.fill();
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_canvas_text, (const char* text, int length, const char* font, float x, float baseline, float rotation,
                              int centred, uint32_t color), {
   const ctx = Module.wlCtx;
@@ -92,7 +99,9 @@ EM_JS(void, wl_canvas_text, (const char* text, int length, const char* font, flo
     ctx.fillText(s, x, baseline);
   }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_canvas_clip, (float x, float y, float w, float h), {
   const ctx = Module.wlCtx;
   ctx.save();
@@ -100,10 +109,14 @@ EM_JS(void, wl_canvas_clip, (float x, float y, float w, float h), {
   ctx.rect(x, y, w, h);
   ctx.clip();
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_canvas_unclip, (), { Module.wlCtx.restore(); });
+// clang-format on
 
 // A pixel image becomes a canvas of its own once, drawn scaled and turned from then on.
+// clang-format off
 EM_JS(void, wl_canvas_image_add, (int id, const uint8_t* rgba, int width, int height), {
   const image = document.createElement("canvas");
   image.width = width;
@@ -112,9 +125,13 @@ EM_JS(void, wl_canvas_image_add, (int id, const uint8_t* rgba, int width, int he
   image.getContext("2d").putImageData(data, 0, 0);
   Module.wlImages.set(id, image);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_canvas_image_drop, (int id), { Module.wlImages.delete(id); });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_canvas_image_draw, (int id, float x, float y, float w, float h, float rotation, float alpha), {
   const image = Module.wlImages.get(id);
   if (!image) return;
@@ -127,11 +144,11 @@ EM_JS(void, wl_canvas_image_draw, (int id, float x, float y, float w, float h, f
   ctx.drawImage(image, -Math.abs(w) / 2, -Math.abs(h) / 2, Math.abs(w), Math.abs(h));
   ctx.restore();
 });
+// clang-format on
 
 namespace {
 
 constexpr int64_t kKeepFrames = 600;
-
 
 }  // namespace
 
@@ -144,8 +161,8 @@ WebCanvasRenderer::~WebCanvasRenderer() {
   for (const auto& [image, entry] : pixelImages_) wl_canvas_image_drop(entry.id);
 }
 
-void WebCanvasRenderer::BeginFrame(int width, int height, float /*pixelScale: the canvas is in pixels already*/,
-                                   Color clear) {
+void WebCanvasRenderer::BeginFrame(int width, int height,
+                                   float /*pixelScale: the canvas is in pixels already*/, Color clear) {
   height_ = height;
   clipDepth_ = 0;
   wl_canvas_begin(width, height, PackRgba(clear.WithAlpha(1)));
@@ -169,7 +186,8 @@ void WebCanvasRenderer::Fill(std::span<const Vertex2D> vertices, std::span<const
     indices_.insert(indices_.end(), {a, b, c});
   }
   if (!indices_.empty())
-    wl_canvas_triangles(positions_.data(), colors_.data(), indices_.data(), static_cast<int>(indices_.size()));
+    wl_canvas_triangles(positions_.data(), colors_.data(), indices_.data(),
+                        static_cast<int>(indices_.size()));
 }
 
 void WebCanvasRenderer::DrawTriangles(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices) {
@@ -188,7 +206,8 @@ int WebCanvasRenderer::PixelImageId(const Sprite& sprite) {
   if (it == pixelImages_.end()) {
     const size_t needed = static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 4;
     if (image->rgba.size() < needed) {
-      Log::Warning("WebCanvasRenderer: a sprite's pixel image holds fewer bytes than its size needs; it is not drawn");
+      Log::Warning(
+          "WebCanvasRenderer: a sprite's pixel image holds fewer bytes than its size needs; it is not drawn");
       return 0;
     }
     PixelEntry entry{sprite.pixels, nextImageId_++, frame_};
@@ -199,7 +218,8 @@ int WebCanvasRenderer::PixelImageId(const Sprite& sprite) {
   return it->second.id;
 }
 
-void WebCanvasRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation, Color tint) {
+void WebCanvasRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation,
+                                   Color tint) {
   if (tint.a <= 0) return;
   if (sprite.pixels && sprite.pixels->width > 0 && sprite.pixels->height > 0) {
     // Pixel images are drawn with their own colours: only the tint's alpha applies.
@@ -213,11 +233,11 @@ void WebCanvasRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2
     DrawLabel(label.text, label.fontSize, label.bold, label.color, label.centre, label.rotation);
 }
 
-void WebCanvasRenderer::DrawLabel(std::string_view text, float fontSize, bool bold, Color color, Vector2 centre,
-                                  float rotation) {
+void WebCanvasRenderer::DrawLabel(std::string_view text, float fontSize, bool bold, Color color,
+                                  Vector2 centre, float rotation) {
   if (color.a <= 0 || text.empty()) return;
-  wl_canvas_text(text.data(), static_cast<int>(text.size()), fonts_.Font(fontSize, bold).c_str(), centre.x, FlipY(centre.y), rotation, 1,
-                 PackRgba(color));
+  wl_canvas_text(text.data(), static_cast<int>(text.size()), fonts_.Font(fontSize, bold).c_str(), centre.x,
+                 FlipY(centre.y), rotation, 1, PackRgba(color));
 }
 
 void WebCanvasRenderer::DrawText(std::span<const TextRun> runs, const TextStyle& style) {
@@ -229,8 +249,9 @@ void WebCanvasRenderer::DrawText(std::span<const TextRun> runs, const TextStyle&
     const WebFonts::Metrics m = fonts_.LineMetrics(style.fontSize, piece.bold);
     // Glyphs sit in the middle of their line box (which lineSpacing may have stretched).
     const float top = piece.position.y + (lineHeight + m.height()) * 0.5f;
-    wl_canvas_text(piece.text.data(), static_cast<int>(piece.text.size()), fonts_.Font(style.fontSize, piece.bold).c_str(),
-                   piece.position.x, FlipY(top) + m.ascent, 0, 0, PackRgba(piece.color));
+    wl_canvas_text(piece.text.data(), static_cast<int>(piece.text.size()),
+                   fonts_.Font(style.fontSize, piece.bold).c_str(), piece.position.x, FlipY(top) + m.ascent,
+                   0, 0, PackRgba(piece.color));
   }
 }
 

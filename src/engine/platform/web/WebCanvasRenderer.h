@@ -45,15 +45,16 @@ class WebCanvasRenderer : public Renderer {
   };
 
   void Fill(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices);
-  void DrawLabel(std::string_view text, float fontSize, bool bold, Color color, Vector2 centre, float rotation);
+  void DrawLabel(std::string_view text, float fontSize, bool bold, Color color, Vector2 centre,
+                 float rotation);
   int PixelImageId(const Sprite& sprite);
   float FlipY(float y) const { return static_cast<float>(height_) - y; }
 
   WebFonts& fonts_;
   SpriteTessellator tessellator_;
   TextLayout layout_;
-  std::vector<float> positions_;   // x, y per vertex, canvas pixels
-  std::vector<uint32_t> colors_;   // 0xAABBGGRR per vertex
+  std::vector<float> positions_;  // x, y per vertex, canvas pixels
+  std::vector<uint32_t> colors_;  // 0xAABBGGRR per vertex
   std::vector<uint32_t> indices_;
   std::unordered_map<const PixelImage*, PixelEntry> pixelImages_;
   int nextImageId_ = 1;

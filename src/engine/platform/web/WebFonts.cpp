@@ -9,6 +9,7 @@
 
 // Width, then ascent and descent of the font (the same for every text of a font), measured
 // on a canvas of its own.
+// clang-format off
 EM_JS(void, wl_fonts_measure, (const char* text, int length, const char* font, float* out), {
   if (!Module.wlMeasure) Module.wlMeasure = document.createElement("canvas").getContext("2d");
   const ctx = Module.wlMeasure;
@@ -19,6 +20,7 @@ EM_JS(void, wl_fonts_measure, (const char* text, int length, const char* font, f
   HEAPF32[(out >> 2) + 1] = m.fontBoundingBoxAscent !== undefined ? m.fontBoundingBoxAscent : 0.93 * size;
   HEAPF32[(out >> 2) + 2] = m.fontBoundingBoxDescent !== undefined ? m.fontBoundingBoxDescent : 0.24 * size;
 });
+// clang-format on
 
 namespace {
 constexpr size_t kMaxMeasures = 8192;
@@ -35,7 +37,8 @@ const std::string& WebFonts::Font(float fontSize, bool bold) {
   if (it == fonts_.end()) {
     char size[32];
     std::snprintf(size, sizeof size, "%gpx ", static_cast<double>(std::abs(key)) / 4);
-    it = fonts_.emplace(key, std::string(bold ? "bold " : "") + size + "\"" + family_ + "\", sans-serif").first;
+    it = fonts_.emplace(key, std::string(bold ? "bold " : "") + size + "\"" + family_ + "\", sans-serif")
+             .first;
   }
   return it->second;
 }

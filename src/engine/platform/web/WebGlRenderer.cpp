@@ -12,6 +12,7 @@
 // The context, one program (vertex colour times texture, premultiplied on the way out), one
 // vertex and one index buffer; texture 0 is a white texel for plain colour. Textures live in
 // Module.wlTextures by number.
+// clang-format off
 EM_JS(int, wl_gl_open, (), {
   const canvas = Module.wlCanvas;
   const options = {alpha : false, antialias : true, depth : false, stencil : false, premultipliedAlpha : true};
@@ -85,7 +86,9 @@ EM_JS(int, wl_gl_open, (), {
   Module.wlGl = s;
   return 1;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_gl_begin, (int width, int height, float r, float g, float b), {
   const s = Module.wlGl, gl = s.gl, canvas = Module.wlCanvas;
   if (canvas.width != width) canvas.width = width;
@@ -96,7 +99,9 @@ EM_JS(void, wl_gl_begin, (int width, int height, float r, float g, float b), {
   gl.clearColor(r, g, b, 1);
   gl.clear(gl.COLOR_BUFFER_BIT);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_gl_draw, (const void* vertices, int vertexBytes, const uint32_t* indices, int count, int texture), {
   const s = Module.wlGl, gl = s.gl;
   if (s.bound !== texture) {
@@ -107,7 +112,9 @@ EM_JS(void, wl_gl_draw, (const void* vertices, int vertexBytes, const uint32_t* 
   gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, HEAPU32.subarray(indices >> 2, (indices >> 2) + count), gl.STREAM_DRAW);
   gl.drawElements(gl.TRIANGLES, count, gl.UNSIGNED_INT, 0);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_gl_scissor, (int enabled, int x, int y, int w, int h), {
   const gl = Module.wlGl.gl;
   if (enabled) {
@@ -117,13 +124,17 @@ EM_JS(void, wl_gl_scissor, (int enabled, int x, int y, int w, int h), {
     gl.disable(gl.SCISSOR_TEST);
   }
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_gl_texture_set, (int id, int width, int height, const uint8_t* pixels), {
   Module.wlGl.upload(id, width, height, HEAPU8.subarray(pixels, pixels + width * height * 4));
 });
+// clang-format on
 
 // A text drawn white on the text canvas, `pad` pixels around it, baseline at pad + ascent;
 // then made texture `id`.
+// clang-format off
 EM_JS(void, wl_gl_text, (int id, const char* text, int length, const char* font, int width, int height, int pad,
                          float ascent), {
   const ctx = Module.wlGl.text;
@@ -139,8 +150,9 @@ EM_JS(void, wl_gl_text, (int id, const char* text, int length, const char* font,
   ctx.fillText(UTF8ToString(text, length), pad, pad + ascent);
   Module.wlGl.upload(id, width, height, null);
 });
+// clang-format on
 
-
+// clang-format off
 EM_JS(void, wl_gl_texture_drop, (int id), {
   const s = Module.wlGl;
   const texture = s.textures.get(id);
@@ -149,6 +161,7 @@ EM_JS(void, wl_gl_texture_drop, (int id), {
   s.textures.delete(id);
   if (s.bound === id) s.bound = -1;
 });
+// clang-format on
 
 namespace {
 
@@ -156,7 +169,6 @@ constexpr int64_t kKeepFrames = 600;
 constexpr size_t kMaxTexts = 2048;
 constexpr int kTextPad = 2;
 constexpr float kDegToRad = 3.14159265f / 180;
-
 
 int gNextTexture = 1;
 
@@ -208,7 +220,8 @@ void WebGlRenderer::Append(std::span<const Vertex2D> vertices, std::span<const u
   if (clippedOut_ || vertices.empty() || indices.empty()) return;
   Use(0);
   const uint32_t base = static_cast<uint32_t>(vertices_.size());
-  for (const Vertex2D& v : vertices) vertices_.push_back({v.position.x, v.position.y, PackRgba(v.color), 0, 0});
+  for (const Vertex2D& v : vertices)
+    vertices_.push_back({v.position.x, v.position.y, PackRgba(v.color), 0, 0});
   const uint32_t count = static_cast<uint32_t>(vertices.size());
   for (size_t t = 0; t + 2 < indices.size(); t += 3) {
     // A corner past the vertices would draw from another shape's; drop that triangle.
@@ -242,7 +255,8 @@ const WebGlRenderer::Texture* WebGlRenderer::ImageTexture(const Sprite& sprite) 
   if (it == images_.end()) {
     const size_t needed = static_cast<size_t>(image->width) * static_cast<size_t>(image->height) * 4;
     if (image->rgba.size() < needed) {
-      Log::Warning("WebGlRenderer: a sprite's pixel image holds fewer bytes than its size needs; it is not drawn");
+      Log::Warning(
+          "WebGlRenderer: a sprite's pixel image holds fewer bytes than its size needs; it is not drawn");
       return nullptr;
     }
     PixelTexture entry;
@@ -256,7 +270,8 @@ const WebGlRenderer::Texture* WebGlRenderer::ImageTexture(const Sprite& sprite) 
   return &it->second.texture;
 }
 
-void WebGlRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation, Color tint) {
+void WebGlRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation,
+                               Color tint) {
   if (clippedOut_ || tint.a <= 0) return;
   if (sprite.pixels && sprite.pixels->width > 0 && sprite.pixels->height > 0) {
     const Texture* texture = ImageTexture(sprite);
@@ -292,8 +307,8 @@ const WebGlRenderer::Texture* WebGlRenderer::TextTexture(std::string_view text, 
     texture.ascent = m.ascent;
     if (texture.width > 8192 || texture.height > 8192) return nullptr;
     Flush();  // the upload binds the new texture
-    wl_gl_text(texture.id, text.data(), static_cast<int>(text.size()), font.c_str(), texture.width, texture.height,
-               kTextPad, m.ascent);
+    wl_gl_text(texture.id, text.data(), static_cast<int>(text.size()), font.c_str(), texture.width,
+               texture.height, kTextPad, m.ascent);
     it = texts_.emplace(textKey_, texture).first;
   }
   it->second.lastUsed = frame_;

@@ -66,7 +66,8 @@ class WebGlRenderer : public Renderer {
   void Flush();
   const Texture* TextTexture(std::string_view text, float fontSize, bool bold);
   const Texture* ImageTexture(const Sprite& sprite);
-  void DrawLabel(std::string_view text, float fontSize, bool bold, Color color, Vector2 centre, float rotation);
+  void DrawLabel(std::string_view text, float fontSize, bool bold, Color color, Vector2 centre,
+                 float rotation);
   void ApplyClip();
   void Evict();
 

@@ -15,11 +15,20 @@ bool KeyOf(const char* name, Key& key) {
     Key key;
   };
   static constexpr Entry kKeys[] = {
-      {"Escape", Key::Escape},     {"Enter", Key::Enter},   {"Backspace", Key::Backspace},
-      {"Delete", Key::Delete},     {"Tab", Key::Tab},       {" ", Key::Space},
-      {"ArrowLeft", Key::Left},    {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},
-      {"ArrowDown", Key::Down},    {"Home", Key::Home},     {"End", Key::End},
-      {"GoBack", Key::Escape},     {"BrowserBack", Key::Escape},
+      {"Escape", Key::Escape},
+      {"Enter", Key::Enter},
+      {"Backspace", Key::Backspace},
+      {"Delete", Key::Delete},
+      {"Tab", Key::Tab},
+      {" ", Key::Space},
+      {"ArrowLeft", Key::Left},
+      {"ArrowRight", Key::Right},
+      {"ArrowUp", Key::Up},
+      {"ArrowDown", Key::Down},
+      {"Home", Key::Home},
+      {"End", Key::End},
+      {"GoBack", Key::Escape},
+      {"BrowserBack", Key::Escape},
   };
   for (const Entry& e : kKeys) {
     if (std::strcmp(name, e.name) == 0) {
@@ -41,10 +50,14 @@ bool IsCharacter(const char* key) {
 
 int MouseButton(unsigned short button) {
   switch (button) {
-    case 0: return 0;  // left
-    case 1: return 2;  // middle
-    case 2: return 1;  // right
-    default: return -1;
+    case 0:
+      return 0;  // left
+    case 1:
+      return 2;  // middle
+    case 2:
+      return 1;  // right
+    default:
+      return -1;
   }
 }
 
@@ -57,7 +70,8 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
     case EMSCRIPTEN_EVENT_MOUSEUP:
       out.button = MouseButton(e->button);
       if (out.button < 0) return EM_FALSE;
-      out.type = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? PlatformEvent::Type::MouseDown : PlatformEvent::Type::MouseUp;
+      out.type =
+          type == EMSCRIPTEN_EVENT_MOUSEDOWN ? PlatformEvent::Type::MouseDown : PlatformEvent::Type::MouseUp;
       break;
     case EMSCRIPTEN_EVENT_MOUSEMOVE: {
       out.type = PlatformEvent::Type::MouseMove;
@@ -65,7 +79,8 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
       out.delta = input.ToPixels(e->movementX, e->movementY) - origin;
       break;
     }
-    default: return EM_FALSE;
+    default:
+      return EM_FALSE;
   }
   input.Push(std::move(out));
   return EM_TRUE;
@@ -75,7 +90,8 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
   auto& input = *static_cast<WebInput*>(self);
   PlatformEvent::Type kind = PlatformEvent::Type::FingerMove;
   if (type == EMSCRIPTEN_EVENT_TOUCHSTART) kind = PlatformEvent::Type::FingerDown;
-  if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL) kind = PlatformEvent::Type::FingerUp;
+  if (type == EMSCRIPTEN_EVENT_TOUCHEND || type == EMSCRIPTEN_EVENT_TOUCHCANCEL)
+    kind = PlatformEvent::Type::FingerUp;
   for (int i = 0; i < e->numTouches; ++i) {
     const EmscriptenTouchPoint& t = e->touches[i];
     if (!t.isChanged) continue;
@@ -129,6 +145,7 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
 
 // The back gesture (and the browser's back button) goes back inside the game: the page keeps
 // one history entry of its own in front, put back every time it is used.
+// clang-format off
 EM_JS(void, wl_input_watch_back, (), {
   if (Module.wlBackWatched) return;
   Module.wlBackWatched = true;
@@ -139,6 +156,7 @@ EM_JS(void, wl_input_watch_back, (), {
     Module._wl_web_back();
   });
 });
+// clang-format on
 
 }  // namespace
 
@@ -185,7 +203,8 @@ WebInput::~WebInput() {
 
 Vector2 WebInput::ToPixels(double cssX, double cssY) const {
   const float scale = screen_.pixelScale > 0 ? screen_.pixelScale : 1;
-  return {static_cast<float>(cssX) * scale, static_cast<float>(screen_.height) - static_cast<float>(cssY) * scale};
+  return {static_cast<float>(cssX) * scale,
+          static_cast<float>(screen_.height) - static_cast<float>(cssY) * scale};
 }
 
 void WebInput::Push(PlatformEvent event) {

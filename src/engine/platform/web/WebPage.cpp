@@ -6,6 +6,7 @@
 #include <set>
 
 // The value as UTF-8 that the caller frees, or null.
+// clang-format off
 EM_JS(char*, wl_page_query, (const char* name), {
   const value = new URLSearchParams(location.search).get(UTF8ToString(name));
   if (value === null) return 0;
@@ -14,9 +15,11 @@ EM_JS(char*, wl_page_query, (const char* name), {
   stringToUTF8(value, out, size);
   return out;
 });
+// clang-format on
 
 // The page's early fetches land in Module.wlFiles (Uint8Array by address); a file still on its
 // way is asked for again, synchronously (the service worker or the HTTP cache answers).
+// clang-format off
 EM_JS(uint8_t*, wl_page_file, (const char* address, int* length), {
   const name = UTF8ToString(address);
   let bytes = Module.wlFiles && Module.wlFiles[name];
@@ -40,7 +43,9 @@ EM_JS(uint8_t*, wl_page_file, (const char* address, int* length), {
   HEAP32[length >> 2] = bytes.length;
   return out;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_page_notice, (const char* text), {
   let box = document.getElementById("wl-notice");
   if (!box) {
@@ -53,17 +58,23 @@ EM_JS(void, wl_page_notice, (const char* text), {
   box.textContent = UTF8ToString(text);
   box.hidden = false;
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_page_first_frame, (), {
   if (document.body.dataset.firstFrame) return;
   performance.mark("wl-first-frame");
   document.body.dataset.firstFrame = String(performance.now());
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_page_state, (const char* name, const char* value), {
   document.body.dataset[UTF8ToString(name)] = UTF8ToString(value);
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_page_leave, (const char* text), {
   Module.wlLeaving = true;
   const line = UTF8ToString(text);
@@ -79,6 +90,7 @@ EM_JS(void, wl_page_leave, (const char* text), {
     box.textContent = line;
   }, 300);
 });
+// clang-format on
 
 namespace WebPage {
 
@@ -107,7 +119,9 @@ void ShowNotice(const std::string& text) {
 
 void MarkFirstFrame() { wl_page_first_frame(); }
 
-void SetState(const std::string& name, const std::string& value) { wl_page_state(name.c_str(), value.c_str()); }
+void SetState(const std::string& name, const std::string& value) {
+  wl_page_state(name.c_str(), value.c_str());
+}
 
 void Leave(const std::string& restartText) { wl_page_leave(restartText.c_str()); }
 

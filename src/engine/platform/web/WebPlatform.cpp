@@ -29,6 +29,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* e, void* self) 
 }  // namespace
 
 // The canvas element for the drawing calls; its CSS box and the device pixel ratio.
+// clang-format off
 EM_JS(void, wl_platform_bind, (const char* selector), {
   Module.wlCanvas = document.querySelector(UTF8ToString(selector));
   // Leaving the page (reload, closing the tab, going elsewhere) is the end of the run.
@@ -43,7 +44,9 @@ EM_JS(void, wl_platform_bind, (const char* selector), {
   };
   watch();
 });
+// clang-format on
 
+// clang-format off
 EM_JS(void, wl_platform_measure, (double* out), {
   const canvas = Module.wlCanvas;
   const box = canvas.getBoundingClientRect();
@@ -51,6 +54,7 @@ EM_JS(void, wl_platform_measure, (double* out), {
   HEAPF64[(out >> 3) + 1] = box.height;
   HEAPF64[(out >> 3) + 2] = window.devicePixelRatio || 1;
 });
+// clang-format on
 
 extern "C" {
 EMSCRIPTEN_KEEPALIVE void wl_web_page_left() {
@@ -87,7 +91,8 @@ WebPlatform::WebPlatform(const Options& options)
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
   emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
   EmscriptenVisibilityChangeEvent visibility{};
-  if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS) hidden_ = visibility.hidden != 0;
+  if (emscripten_get_visibility_status(&visibility) == EMSCRIPTEN_RESULT_SUCCESS)
+    hidden_ = visibility.hidden != 0;
   FitCanvas();
   input_.SetSurface(screen_);
 }

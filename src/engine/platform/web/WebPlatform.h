@@ -16,7 +16,7 @@
 class WebPlatform : public Platform {
  public:
   struct Options {
-    std::string canvas = "#canvas";    // CSS selector
+    std::string canvas = "#canvas";      // CSS selector
     std::string fontFamily = "WL Sans";  // loaded by the page before the game starts
   };
 

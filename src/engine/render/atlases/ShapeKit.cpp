@@ -13,7 +13,9 @@ SpriteShape Shape(SpriteShape::Kind kind, Color color) {
 }
 }  // namespace
 
-SpriteShape Disc(Vector2 centre, float diameter, Color color) { return Ellipse(centre, {diameter, diameter}, color); }
+SpriteShape Disc(Vector2 centre, float diameter, Color color) {
+  return Ellipse(centre, {diameter, diameter}, color);
+}
 
 SpriteShape Ellipse(Vector2 centre, Vector2 size, Color color) {
   SpriteShape s = Shape(SpriteShape::Kind::Ellipse, color);
@@ -90,11 +92,13 @@ std::vector<Vector2> StarPoints(Vector2 centre, float outerRadius, float innerRa
   return out;
 }
 
-std::vector<Vector2> ArcPoints(Vector2 centre, float radius, float fromDegrees, float toDegrees, int segments) {
+std::vector<Vector2> ArcPoints(Vector2 centre, float radius, float fromDegrees, float toDegrees,
+                               int segments) {
   std::vector<Vector2> out;
   for (int i = 0; i <= segments; ++i) {
-    const float a = (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(segments)) *
-                    kDegToRad;
+    const float a =
+        (fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(i) / static_cast<float>(segments)) *
+        kDegToRad;
     out.push_back({centre.x + radius * std::cos(a), centre.y + radius * std::sin(a)});
   }
   return out;
@@ -109,8 +113,8 @@ std::vector<Vector2> WavePoints(float x0, float x1, float y, float amplitude, fl
   return out;
 }
 
-Sprite MakeSprite(std::string name, Vector2 size, float pixelsPerUnit, std::initializer_list<SpriteShape> shapes,
-                  Vector2 pivot) {
+Sprite MakeSprite(std::string name, Vector2 size, float pixelsPerUnit,
+                  std::initializer_list<SpriteShape> shapes, Vector2 pivot) {
   Sprite s;
   s.name = std::move(name);
   s.size = size;

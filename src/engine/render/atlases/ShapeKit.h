@@ -24,11 +24,12 @@ SpriteShape Label(std::string text, Vector2 centre, float fontSize, Color color,
 // A star with `points` tips, the first pointing up.
 std::vector<Vector2> StarPoints(Vector2 centre, float outerRadius, float innerRadius, int points = 5);
 // An arc from `fromDegrees` to `toDegrees` (counter-clockwise, 0 = right).
-std::vector<Vector2> ArcPoints(Vector2 centre, float radius, float fromDegrees, float toDegrees, int segments);
+std::vector<Vector2> ArcPoints(Vector2 centre, float radius, float fromDegrees, float toDegrees,
+                               int segments);
 // A sine wave from x0 to x1 around height y.
 std::vector<Vector2> WavePoints(float x0, float x1, float y, float amplitude, float periods, int segments);
 
-Sprite MakeSprite(std::string name, Vector2 size, float pixelsPerUnit, std::initializer_list<SpriteShape> shapes,
-                  Vector2 pivot = {0.5f, 0.5f});
+Sprite MakeSprite(std::string name, Vector2 size, float pixelsPerUnit,
+                  std::initializer_list<SpriteShape> shapes, Vector2 pivot = {0.5f, 0.5f});
 
 }  // namespace ShapeKit

@@ -36,11 +36,11 @@ Sprite Marker() {
 }
 
 Sprite Wave() {
-  Sprite s = MakeSprite("wave", {96, 96}, 32,
-                        {Disc({0, 0}, 92, kInk), Disc({0, 0}, 84, kSky),
-                         Line(WavePoints(-30, 30, 18, 6, 1.5f, 24), 7, kBlue),
-                         Line(WavePoints(-34, 34, 0, 6, 1.5f, 24), 7, kBlue),
-                         Line(WavePoints(-30, 30, -18, 6, 1.5f, 24), 7, kBlue)});
+  Sprite s = MakeSprite(
+      "wave", {96, 96}, 32,
+      {Disc({0, 0}, 92, kInk), Disc({0, 0}, 84, kSky), Line(WavePoints(-30, 30, 18, 6, 1.5f, 24), 7, kBlue),
+       Line(WavePoints(-34, 34, 0, 6, 1.5f, 24), 7, kBlue),
+       Line(WavePoints(-30, 30, -18, 6, 1.5f, 24), 7, kBlue)});
   return s;
 }
 
@@ -53,7 +53,8 @@ Sprite Regio() {
     const float half = std::sqrt(r * r - offset * offset) - 3;
     const float k = 0.70710678f;
     const Vector2 mid{offset * k, -offset * k};
-    s.shapes.push_back(Line({{mid.x - half * k, mid.y - half * k}, {mid.x + half * k, mid.y + half * k}}, 4, kPurple));
+    s.shapes.push_back(
+        Line({{mid.x - half * k, mid.y - half * k}, {mid.x + half * k, mid.y + half * k}}, 4, kPurple));
   }
   s.shapes.push_back(Ring({0, 0}, 92, 8, kPurple));
   return s;

@@ -33,43 +33,47 @@ Sprite StarFilled() {
 }
 
 Sprite StarEmpty() {
-  return MakeSprite("star_empty", {128, 128}, 32,
-                    {Poly(StarPoints({0, -4}, 58, 25), kGreyFill), PolyOutline(StarPoints({0, -4}, 56, 24), 8, kGreyEdge)});
+  return MakeSprite(
+      "star_empty", {128, 128}, 32,
+      {Poly(StarPoints({0, -4}, 58, 25), kGreyFill), PolyOutline(StarPoints({0, -4}, 56, 24), 8, kGreyEdge)});
 }
 
 Sprite ParticleStar() {
-  return MakeSprite("particle_star", {32, 32}, 32, {Poly(StarPoints({0, -1}, 16, 7), Color::FromRgb(0xFFE97A))});
+  return MakeSprite("particle_star", {32, 32}, 32,
+                    {Poly(StarPoints({0, -1}, 16, 7), Color::FromRgb(0xFFE97A))});
 }
 
 Sprite Lock() {
   return MakeSprite("lock", {96, 128}, 32,
-                    {Line(ArcPoints({0, 16}, 26, 0, 180, 16), 12, kSteel), Line({{26, 16}, {26, 0}}, 12, kSteel),
-                     Line({{-26, 16}, {-26, 0}}, 12, kSteel), Box({0, -28}, {88, 68}, 12, kInk),
-                     Box({0, -28}, {78, 58}, 9, kOrange), Disc({0, -22}, 18, kInk),
-                     Poly({{-5, -24}, {5, -24}, {7, -46}, {-7, -46}}, kInk)});
+                    {Line(ArcPoints({0, 16}, 26, 0, 180, 16), 12, kSteel),
+                     Line({{26, 16}, {26, 0}}, 12, kSteel), Line({{-26, 16}, {-26, 0}}, 12, kSteel),
+                     Box({0, -28}, {88, 68}, 12, kInk), Box({0, -28}, {78, 58}, 9, kOrange),
+                     Disc({0, -22}, 18, kInk), Poly({{-5, -24}, {5, -24}, {7, -46}, {-7, -46}}, kInk)});
 }
 
 Sprite SelectionRing() {
   // Behind the place being edited: a broad white ring between two dark edges, seen on land
   // and on water alike.
-  return MakeSprite("selection_ring", {128, 128}, 32,
-                    {Ring({0, 0}, 124, 8, kInk), Ring({0, 0}, 110, 16, Color::white()), Ring({0, 0}, 92, 6, kInk)});
+  return MakeSprite(
+      "selection_ring", {128, 128}, 32,
+      {Ring({0, 0}, 124, 8, kInk), Ring({0, 0}, 110, 16, Color::white()), Ring({0, 0}, 92, 6, kInk)});
 }
 
 Sprite LockOpen() {
   // The shackle swung up and open on the right: edit mode's padlock when it lets go.
-  return MakeSprite("lock_open", {96, 128}, 32,
-                    {Line(ArcPoints({0, 30}, 26, 0, 180, 16), 12, kSteel), Line({{-26, 30}, {-26, 0}}, 12, kSteel),
-                     Box({0, -28}, {88, 68}, 12, kInk), Box({0, -28}, {78, 58}, 9, kOrange), Disc({0, -22}, 18, kInk),
-                     Poly({{-5, -24}, {5, -24}, {7, -46}, {-7, -46}}, kInk)});
+  return MakeSprite(
+      "lock_open", {96, 128}, 32,
+      {Line(ArcPoints({0, 30}, 26, 0, 180, 16), 12, kSteel), Line({{-26, 30}, {-26, 0}}, 12, kSteel),
+       Box({0, -28}, {88, 68}, 12, kInk), Box({0, -28}, {78, 58}, 9, kOrange), Disc({0, -22}, 18, kInk),
+       Poly({{-5, -24}, {5, -24}, {7, -46}, {-7, -46}}, kInk)});
 }
 
 // Seen from above, nose up: a round cabin with its cockpit glass and a tail boom with its
 // small rotor. The main rotor is a picture of its own, so that it can turn over the cabin.
 std::vector<SpriteShape> HelicopterBodyShapes() {
-  return {Box({0, -46}, {14, 70}, 7, kInk), Box({0, -46}, {8, 64}, 4, kVermillion),
+  return {Box({0, -46}, {14, 70}, 7, kInk),      Box({0, -46}, {8, 64}, 4, kVermillion),
           Box({0, -78}, {40, 10}, 5, kInk),  // tail rotor
-          Ellipse({0, 12}, {70, 100}, kInk), Ellipse({0, 12}, {60, 90}, kVermillion),
+          Ellipse({0, 12}, {70, 100}, kInk),     Ellipse({0, 12}, {60, 90}, kVermillion),
           Ellipse({0, 36}, {42, 34}, kBlueLight)};  // cockpit glass at the nose
 }
 
@@ -110,33 +114,38 @@ Sprite Badge(int number) {
 
 Sprite IconPoint() {
   // A target: point at the place.
-  return MakeSprite("icon_point", {96, 96}, 32,
-                    {Ring({0, 0}, 80, 10, kInk), Ring({0, 0}, 40, 8, kVermillion), Disc({0, 0}, 14, kVermillion),
-                     Line({{0, 46}, {0, 26}}, 8, kInk), Line({{0, -46}, {0, -26}}, 8, kInk),
-                     Line({{46, 0}, {26, 0}}, 8, kInk), Line({{-46, 0}, {-26, 0}}, 8, kInk)});
+  return MakeSprite(
+      "icon_point", {96, 96}, 32,
+      {Ring({0, 0}, 80, 10, kInk), Ring({0, 0}, 40, 8, kVermillion), Disc({0, 0}, 14, kVermillion),
+       Line({{0, 46}, {0, 26}}, 8, kInk), Line({{0, -46}, {0, -26}}, 8, kInk),
+       Line({{46, 0}, {26, 0}}, 8, kInk), Line({{-46, 0}, {-26, 0}}, 8, kInk)});
 }
 
 Sprite IconChoice() {
   // Four answer buttons, one of them ticked.
-  return MakeSprite("icon_choice", {96, 96}, 32,
-                    {Box({6, 33}, {72, 16}, 6, kInk), Box({6, 11}, {72, 16}, 6, kGreen), Box({6, -11}, {72, 16}, 6, kInk),
-                     Box({6, -33}, {72, 16}, 6, kInk), Line({{-44, 12}, {-38, 4}, {-28, 20}}, 6, kGreen)});
+  return MakeSprite(
+      "icon_choice", {96, 96}, 32,
+      {Box({6, 33}, {72, 16}, 6, kInk), Box({6, 11}, {72, 16}, 6, kGreen), Box({6, -11}, {72, 16}, 6, kInk),
+       Box({6, -33}, {72, 16}, 6, kInk), Line({{-44, 12}, {-38, 4}, {-28, 20}}, 6, kGreen)});
 }
 
 Sprite IconFly() {
-  return MakeSprite("icon_fly", {96, 96}, 32,
-                    {Box({0, -24}, {10, 40}, 5, kInk), Box({0, -42}, {26, 7}, 3, kInk), Ellipse({0, 8}, {44, 60}, kInk),
-                     Ellipse({0, 8}, {36, 52}, kVermillion), Ellipse({0, 22}, {24, 18}, kBlueLight),
-                     TurnedBox({0, 6}, {92, 9}, 25, kInk), TurnedBox({0, 6}, {92, 9}, 115, kInk)});
+  return MakeSprite(
+      "icon_fly", {96, 96}, 32,
+      {Box({0, -24}, {10, 40}, 5, kInk), Box({0, -42}, {26, 7}, 3, kInk), Ellipse({0, 8}, {44, 60}, kInk),
+       Ellipse({0, 8}, {36, 52}, kVermillion), Ellipse({0, 22}, {24, 18}, kBlueLight),
+       TurnedBox({0, 6}, {92, 9}, 25, kInk), TurnedBox({0, 6}, {92, 9}, 115, kInk)});
 }
 
 Sprite IconType() {
   // A keyboard.
-  Sprite s = MakeSprite("icon_type", {96, 96}, 32, {Box({0, 0}, {90, 60}, 10, kInk), Box({0, 0}, {80, 50}, 7, kSteel)});
+  Sprite s = MakeSprite("icon_type", {96, 96}, 32,
+                        {Box({0, 0}, {90, 60}, 10, kInk), Box({0, 0}, {80, 50}, 7, kSteel)});
   for (int row = 0; row < 2; ++row) {
     for (int col = 0; col < 5; ++col) {
-      s.shapes.push_back(Box({-28.0f + 14.0f * static_cast<float>(col), 12.0f - 13.0f * static_cast<float>(row)}, {10, 9}, 2,
-                             Color::white()));
+      s.shapes.push_back(
+          Box({-28.0f + 14.0f * static_cast<float>(col), 12.0f - 13.0f * static_cast<float>(row)}, {10, 9}, 2,
+              Color::white()));
     }
   }
   s.shapes.push_back(Box({0, -16}, {50, 9}, 2, Color::white()));  // space bar
@@ -151,8 +160,8 @@ Sprite Sliced(Sprite sprite) {
 }
 
 Sprite Panel(const char* name, Color fill, Color edge) {
-  return Sliced(
-      MakeSprite(name, {256, 256}, 32, {Box({0, 0}, {256, 256}, 36, edge), Box({0, 0}, {244, 244}, 30, fill)}));
+  return Sliced(MakeSprite(name, {256, 256}, 32,
+                           {Box({0, 0}, {256, 256}, 36, edge), Box({0, 0}, {244, 244}, 30, fill)}));
 }
 
 Sprite Button(const char* name, Color fill, Color edge, Color shine) {
@@ -174,20 +183,23 @@ Sprite Switch(bool on) {
 
 Sprite LineBackground(int index) {
   const Color fill = index == 0 ? Color::FromRgb(0xFFFFFF, 0.85f) : Color::FromRgb(0xE8F1F8, 0.85f);
-  return Sliced(MakeSprite("line_bg_" + std::to_string(index), {512, 64}, 32, {Box({0, 0}, {512, 60}, 10, fill)}));
+  return Sliced(
+      MakeSprite("line_bg_" + std::to_string(index), {512, 64}, 32, {Box({0, 0}, {512, 60}, 10, fill)}));
 }
 
 Sprite Windmill() {
   // A polder mill on the horizon: a tapering tower, a cap and four sails turned off the axes.
   const Color body = Color::FromRgb(0x3B3B3B), sail = Color::FromRgb(0xF2F2F2, 0.92f);
   const Vector2 hub{0, 40};
-  Sprite s = MakeSprite("deco_windmill", {240, 280}, 32,
-                        {Poly({{-36, -140}, {36, -140}, {18, 36}, {-18, 36}}, body), Ellipse(hub, {46, 32}, body),
-                         Box({0, -122}, {24, 34}, 8, Color::FromRgb(0x6E4B2A))});
+  Sprite s =
+      MakeSprite("deco_windmill", {240, 280}, 32,
+                 {Poly({{-36, -140}, {36, -140}, {18, 36}, {-18, 36}}, body), Ellipse(hub, {46, 32}, body),
+                  Box({0, -122}, {24, 34}, 8, Color::FromRgb(0x6E4B2A))});
   for (float degrees : {30.0f, 120.0f}) s.shapes.push_back(TurnedBox(hub, {220, 8}, degrees, body));
   for (float degrees : {30.0f, 120.0f, 210.0f, 300.0f}) {
     const float rad = degrees * 3.14159265f / 180;
-    s.shapes.push_back(TurnedBox({hub.x + std::cos(rad) * 62, hub.y + std::sin(rad) * 62}, {96, 26}, degrees, sail));
+    s.shapes.push_back(
+        TurnedBox({hub.x + std::cos(rad) * 62, hub.y + std::sin(rad) * 62}, {96, 26}, degrees, sail));
   }
   s.shapes.push_back(Disc(hub, 14, kInk));
   return s;
@@ -230,7 +242,8 @@ std::unique_ptr<SpriteAtlas> BuildUiAtlas() {
   atlas->Add(Button("button_accent", kOrange, Color::FromRgb(0x9A6A00), Color::FromRgb(0xFFFFFF, 0.22f)));
   // Answer buttons after the answer: the right one, the wrong one chosen.
   atlas->Add(Button("button_right", kGreen, Color::FromRgb(0x006B4E), Color::FromRgb(0xFFFFFF, 0.2f)));
-  atlas->Add(Button("button_wrong", Color::FromRgb(0xCC3311), Color::FromRgb(0x7A1E0A), Color::FromRgb(0xFFFFFF, 0.2f)));
+  atlas->Add(Button("button_wrong", Color::FromRgb(0xCC3311), Color::FromRgb(0x7A1E0A),
+                    Color::FromRgb(0xFFFFFF, 0.2f)));
   atlas->Add(Switch(true));
   atlas->Add(Switch(false));
   atlas->Add(LineBackground(0));

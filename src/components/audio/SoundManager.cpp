@@ -1,0 +1,81 @@
+#include "components/audio/SoundManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Random.h"
+#include "engine/prefs/FilePrefs.h"
+
+namespace {
+// Per process, like the sources' mixer; the engine check keeps a manager of an earlier
+// engine (an earlier run or test) from counting.
+Ref<SoundManager>& Registered() {
+  static Ref<SoundManager> registered;
+  return registered;
+}
+}  // namespace
+
+SoundManager* SoundManager::instance(const Engine& engine) {
+  SoundManager* manager = Registered().get();
+  return manager && &manager->engine() == &engine ? manager : nullptr;
+}
+
+void SoundManager::Awake() {
+  SoundManager* live = instance(engine());
+  if (live && live != this) {
+    scene().Destroy(gameObject());
+    return;
+  }
+  Registered() = ref<SoundManager>();
+  engine().sceneManager().DontDestroyOnLoad(gameObject());
+}
+
+void SoundManager::OnEnable() {
+  if (gameObject().destroyPending()) return;
+  FilePrefs& prefs = FilePrefs::Instance();
+  musicIsOn = prefs.GetBool("MusicOn", false);
+  sfxIsOn = prefs.GetBool("SfxOn", true);
+  if (musicSource) {
+    if (musicIsOn) {
+      musicSource->Play();
+    } else {
+      musicSource->Pause();
+    }
+  }
+  if (!sfxIsOn && efxSource && efxSource->isPlaying()) efxSource->Stop();
+}
+
+void SoundManager::MusicSetActive(bool value) {
+  musicIsOn = value;
+  if (!musicSource) return;
+  if (value) {
+    if (musicWasPaused) {
+      musicSource->UnPause();
+    } else {
+      musicSource->Play();
+      musicWasPaused = true;
+    }
+  } else if (musicSource->isPlaying()) {
+    musicSource->Pause();
+    musicWasPaused = true;
+  }
+}
+
+void SoundManager::SfxSetActive(bool value) {
+  sfxIsOn = value;
+  if (!value && efxSource) efxSource->Stop();
+}
+
+void SoundManager::PlaySingle(std::shared_ptr<const AudioClip> clip) {
+  if (!efxSource) return;
+  efxSource->SetClip(std::move(clip));
+  if (sfxIsOn) efxSource->Play();
+}
+
+void SoundManager::RandomizeSfx(const std::vector<std::shared_ptr<const AudioClip>>& clips) {
+  if (!sfxIsOn || !efxSource || clips.empty()) return;
+  const int index = Random::Range(0, static_cast<int>(clips.size()));
+  const float pitch = Random::Range(lowPitchRange, highPitchRange);
+  efxSource->SetPitch(pitch);
+  efxSource->SetClip(clips[static_cast<size_t>(index)]);
+  efxSource->Play();
+}

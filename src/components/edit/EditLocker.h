@@ -1,0 +1,35 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "components/map/EditHooks.h"
+#include "engine/core/Color.h"
+
+class EditManager;
+struct Sprite;
+namespace UI {
+class Image;
+}
+
+// The padlock of edit mode: closed, the built-in places cannot be dragged. The first tap
+// only says so; the third opens it, and every tap after that turns it.
+class EditLocker : public EditLockerBase {
+ public:
+  int tappCount = 0;
+  std::string InfoText = "Om de vaste plaatsen en water etc. moet het slotje op groen.";
+  std::array<Color, 2> LockCollors{Color::red(), Color::green()};  // locked, unlocked
+  EditManager* editManager = nullptr;
+  UI::Image* LockIcon = nullptr;
+  // Pictures of the closed and the open lock, so the state shows by shape as well.
+  const Sprite* LockedSprite = nullptr;
+  const Sprite* UnlockedSprite = nullptr;
+
+  void OnLockButtonTapped();
+
+ protected:
+  // First frame: the icon shows the state.
+  void Start() override;
+
+ private:
+  void ShowState();
+};

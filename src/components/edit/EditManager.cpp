@@ -1,0 +1,464 @@
+#include "components/edit/EditManager.h"
+
+#include "components/edit/UIEditButton.h"
+#include "components/map/CameraHandler.h"
+#include "components/map/MapControl.h"
+#include "components/map/MarkerControl.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EnumText.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Text.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/prefs/FilePrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "rules/edit/CustomQuestionList.h"
+#include "rules/edit/EditSteps.h"
+#include "rules/edit/JsonFile.h"
+#include "rules/edit/MarkerMark.h"
+#include "rules/level/LevelDef.h"
+#include "rules/quiz/QuestionPhrase.h"
+#include "rules/quiz/Questionnaire.h"
+
+namespace {
+constexpr float kCameraMoveSeconds = 2;
+constexpr size_t kShortestName = 2;
+
+void SetInteractable(UI::Button* button, bool value) {
+  if (button) button->interactable = value;
+}
+}  // namespace
+
+float EditManager::Now() const { return time().time; }
+
+std::string EditManager::QuestionsFile() const {
+  return mLevelDef ? Questionnaire::GetQuestionsFileName(mLevelDef->mQuestionCode) : std::string();
+}
+
+bool EditManager::MenuShown() const { return !UIEditMenu || UIEditMenu->activeInHierarchy(); }
+
+void EditManager::Start() {
+  ShowInput(false);
+  if (TouchReceiver2d) TouchReceiver2d->SetActive(false);
+  SetButtons(false, "");
+  ShowDeleteButton(false);
+}
+
+void EditManager::Update() {
+  if (ClearInstructionsTextAtTimeMark > 0 && Now() > ClearInstructionsTextAtTimeMark) {
+    if (instructions) instructions->text.clear();
+    ClearInstructionsTextAtTimeMark = 0;
+    isShowingExampleText = false;
+  }
+  // Frames on demand: the frame that passes the mark.
+  if (ClearInstructionsTextAtTimeMark > 0) engine().RequestFrameIn(ClearInstructionsTextAtTimeMark - Now());
+}
+
+void EditManager::LateUpdate() {
+  if (!selectionRing) return;
+  const MarkerControl* marker = markerSelected.get();
+  const GameObject* picture = marker ? marker->marker.get() : nullptr;
+  const auto* area = picture ? picture->GetComponent<Collider2D>() : nullptr;
+  const bool show = area && marker->gameObject().activeInHierarchy() && MenuShown();
+  if (selectionRing->activeSelf() != show) selectionRing->SetActive(show);
+  if (!show) return;
+  const Shape2D shape = area->worldShape();
+  selectionRing->transform().setPosition({shape.center.x, shape.center.y, shape.z});
+  // The ring picture is 4 units across: about twice the marker's touch area, clear of it.
+  const float scale = shape.radius * 4.4f / 4.0f;
+  selectionRing->transform().localScale = {scale, scale, 1};
+}
+
+void EditManager::OnDestroy() {
+  if (mLevelDef && !FilePrefs::Instance().Flush())
+    Log::Error("EditManager: the places edited could not be written; they are kept until the program ends.");
+}
+
+void EditManager::SetInstructionText(const std::string& text, float delay) {
+  if (instructions) instructions->text = text;
+  isShowingExampleText = false;  // whatever was on the line is gone
+  ClearInstructionsTextAtTimeMark = delay > 0 ? Now() + delay : 0;
+}
+
+void EditManager::Init(LevelDef& levelDef, Questionnaire* questionnaire, Transform* parentMarkerHolder,
+                       MapControl* mapControl) {
+  mLevelDef = &levelDef;
+  mQuestionnaire = questionnaire;
+  mParentMarkerHolder = parentMarkerHolder;
+  mLevelMapControl = mapControl;
+  if (UIEditMenu) UIEditMenu->SetActive(true);
+  SetInstructionText("Edit mode", 10);
+  JsonFile::BackupJSON(QuestionsFile());
+}
+
+void EditManager::SetButtons(bool enabled, const std::string& label) {
+  if (selectedButton) selectedButton->SetLabel(enabled ? label : std::string());
+  SetInteractable(posButton, enabled);
+  SetInteractable(sizeButton, enabled);
+  SetInteractable(sizeDownButton, enabled);
+  SetInteractable(typeButton, enabled);
+  SetInteractable(delButton, false);
+}
+
+void EditManager::ShowDeleteButton(bool value) {
+  SetInteractable(delButton, value);
+  isWaitingForDeletionsOfSelectedMarker = false;
+}
+
+void EditManager::ShowInput(bool show) {
+  if (!inputField) return;
+  inputField->gameObject().SetActive(show);
+  // Typing goes straight into the field, on a phone with its keyboard up.
+  if (show) inputField->ActivateInputField();
+}
+
+QuestionPtr EditManager::FindQuestionOf(const MarkerControl& marker) const {
+  if (!mQuestionnaire) return nullptr;
+  if (marker.mapName == MapName::CUSTOM)
+    return mQuestionnaire->FindQuestionByMarkerNameInAllQuestions(marker.gameObject().name);
+  return mQuestionnaire->FindQuestionByMarkerNameInAllQuestions(ToString(marker.mapName));
+}
+
+QuestionMark EditManager::GetQuestionMarkFromSelectedMarker() const {
+  QuestionMark mark;
+  const MarkerControl* marker = markerSelected.get();
+  if (!marker) return mark;
+  const QuestionPtr question = FindQuestionOf(*marker);
+  if (question) {
+    mark.name = question->mQuestion;
+  } else if (selectedQuestionMark) {
+    mark.name = selectedQuestionMark->name;
+  } else {
+    // No question and no name given: the place is called as its marker is.
+    mark.name = Questionnaire::FirstLetterToUpper(marker->gameObject().name);
+  }
+  mark.marker = Text::ToLower(ToString(marker->mapName));
+  mark.pos = marker->transform().position();
+  mark.level = question ? question->difficulty : 1;
+  mark.type = marker->type;
+  mark.size = marker->size;
+  return mark;
+}
+
+void EditManager::SetFirstSelectedMarker(MarkerControl& marker) {
+  SetInstructionText("", 0);
+  markerSelected = marker.ref<MarkerControl>();
+  isReplacingMarker = false;
+  SaveQuestionMarkSelected = GetQuestionMarkFromSelectedMarker();
+  SetButtons(true, SaveQuestionMarkSelected->name);
+  if (marker.mapName == MapName::CUSTOM) ShowDeleteButton(true);
+}
+
+void EditManager::OnMarkerSelected(MarkerControl& marker) {
+  // Taps of a try-out or under the question selection are not edits.
+  if (!MenuShown()) return;
+  if (markerSelected.Is(&marker)) return;
+  SaveAndReleaseOther(&marker);
+  OnCancelInput();
+  markerSelectedCancel();
+  SetFirstSelectedMarker(marker);
+  marker.SetStrong(marker.type == MarkerType::REGION || marker.type == MarkerType::WATER ? 2 : 1);
+  marker.DoHighLight(0);
+}
+
+void EditManager::SaveAndReleaseOther(const MarkerControl* keep) {
+  MarkerControl* previous = markerSelected.get();
+  if (!previous || previous == keep) return;
+  SaveMarkerSelected();
+  markerSelectedCancel();
+}
+
+void EditManager::SaveMarkerSelected() {
+  MarkerControl* marker = markerSelected.get();
+  if (!marker) return;
+  SetFirstSelectedMarker(*marker);
+  CustomQuestionList::Save(QuestionsFile(), *SaveQuestionMarkSelected);
+  if (mQuestionnaire) mQuestionnaire->ReloadQuestions();
+  ShowBadge(*marker);
+}
+
+bool EditManager::HasUnsavedSelection() const {
+  if (!markerSelected) return false;
+  if (!SaveQuestionMarkSelected ||
+      !SaveQuestionMarkSelected->IsSame(markerSelected->mapName, markerSelected->gameObject().name))
+    return true;
+  const QuestionMark now = GetQuestionMarkFromSelectedMarker();
+  return now.pos != SaveQuestionMarkSelected->pos || now.size != SaveQuestionMarkSelected->size ||
+         now.type != SaveQuestionMarkSelected->type;
+}
+
+void EditManager::markerSelectedCancel() {
+  MarkerControl* marker = markerSelected.get();
+  if (!marker) return;
+  marker->CancelAnimation();
+  if (!SaveQuestionMarkSelected) {
+    marker->gameObject().SetActive(false);  // a new place never saved
+  } else if (SaveQuestionMarkSelected->IsSame(marker->mapName, marker->gameObject().name)) {
+    marker->transform().setPosition(SaveQuestionMarkSelected->pos);
+    marker->size = SaveQuestionMarkSelected->size;
+    marker->SetIconByQuestionType(SaveQuestionMarkSelected->type);
+  }
+  marker->EnterStateNegativeOrPositive(false, 2);
+  markerSelected = {};
+  SetButtons(false, "");
+  ShowDeleteButton(false);
+}
+
+void EditManager::OnCancelInput() {
+  if (TouchReceiver2d) TouchReceiver2d->SetActive(false);
+  if (inputField && inputField->gameObject().activeSelf()) {
+    ShowInput(false);
+    isChangingPlaceName = false;
+    return;
+  }
+  MarkerControl* marker = markerSelected.get();
+  if (!marker) return;
+  if (isWaitingForDeletionsOfSelectedMarker) {
+    isWaitingForDeletionsOfSelectedMarker = false;
+    SetInstructionText("niet verwijderd", 5);
+    marker->CancelAnimation();
+    return;
+  }
+  SetInstructionText("geannuleerd", 2);
+  markerSelectedCancel();
+}
+
+void EditManager::ShowQuestionPhrase(const QuestionPtr& question, const char* without) {
+  if (question) {
+    const std::string phrase =
+        Text::Format(QuestionPhrase::getWherePhraseByType(question->mPhraseType), question->mQuestion);
+    SetInstructionText("\"" + phrase + "\"", 5);
+  } else {
+    SetInstructionText(without, 5);
+  }
+  isShowingExampleText = true;
+}
+
+void EditManager::ShowSelectedMarkerQuestion() {
+  MarkerControl* marker = markerSelected.get();
+  if (!marker) {
+    ShowInputField();
+    return;
+  }
+  marker->DoHighLight(0);
+  const QuestionPtr question = FindQuestionOf(*marker);
+  if (isShowingExampleText && marker->mapName == MapName::CUSTOM && question) {
+    SetInstructionText("Plaatsnaam wijzigen?", 5);
+    isChangingPlaceName = true;
+    if (inputField) inputField->SetTextWithoutNotify(question->mQuestion);
+    ShowInput(true);
+    return;
+  }
+  ShowQuestionPhrase(question, "Plaats onbekend.");
+}
+
+void EditManager::ShowInputField() {
+  SetInstructionText("Zoek een plaats of maak een nieuwe.", 0);
+  if (inputField && inputField->gameObject().activeSelf()) {
+    OnEnterInput();
+    return;
+  }
+  if (selectedButton) selectedButton->SetLabel("");
+  isChangingPlaceName = false;
+  if (inputField) inputField->SetTextWithoutNotify("");
+  ShowInput(true);
+}
+
+void EditManager::OnEnterInput() {
+  if (inputField && inputField->gameObject().activeSelf()) {
+    const std::string typed = inputField->text();
+    ShowInput(false);
+    if (Text::CharacterCount(typed) < kShortestName) {
+      SetInstructionText("te weinig letters.", 3);
+      ShowInput(true);
+      return;
+    }
+    if (isChangingPlaceName && markerSelected) {
+      RenamePlace(typed);
+    } else if (MarkerControl* found = FindMarkerByName(typed)) {
+      SelectFound(*found, typed);
+    } else {
+      CreatePlace(typed);
+    }
+    return;
+  }
+  MarkerControl* marker = markerSelected.get();
+  if (!marker) return;
+  if (isWaitingForDeletionsOfSelectedMarker) {
+    isWaitingForDeletionsOfSelectedMarker = false;
+    DeleteSelectedMarker();
+    return;
+  }
+  SaveMarkerSelected();
+  ShowQuestionPhrase(FindQuestionOf(*marker), "..");
+  marker->EnterStateNegativeOrPositive(true, 1);
+  markerSelected = {};
+  SetButtons(false, "");
+  ShowDeleteButton(false);
+}
+
+void EditManager::RenamePlace(const std::string& name) {
+  MarkerControl& marker = *markerSelected;
+  selectedQuestionMark = GetQuestionMarkFromSelectedMarker();
+  const std::string before = selectedQuestionMark->name;
+  marker.gameObject().name = name;
+  CustomQuestionList::Rename(QuestionsFile(), before, name);
+  selectedQuestionMark->name = name;
+  // The snapshot keeps what cancel goes back to, under the place's new name.
+  if (SaveQuestionMarkSelected && SaveQuestionMarkSelected->IsSameName(before))
+    SaveQuestionMarkSelected->name = name;
+  if (mQuestionnaire) mQuestionnaire->ReloadQuestions();
+  SetButtons(true, name);
+  ShowDeleteButton(marker.mapName == MapName::CUSTOM);
+  isChangingPlaceName = false;
+  SetInstructionText("Aangepast naar: " + name, 5);
+}
+
+MarkerControl* EditManager::FindMarkerByName(const std::string& name) const {
+  if (!mParentMarkerHolder) return nullptr;
+  for (Transform* child : mParentMarkerHolder->children()) {
+    GameObject& object = child->gameObject();
+    if (object.tag != "Marker" || object.destroyPending()) continue;
+    auto* marker = object.GetComponent<MarkerControl>();
+    if (marker && Text::EqualsIgnoreCase(object.name, name)) return marker;
+  }
+  return nullptr;
+}
+
+void EditManager::SelectFound(MarkerControl& marker, const std::string& typed) {
+  // As when it is tapped: what was selected before is saved first, and cancel undoes what
+  // is changed from now on (or since it was selected, when it already was).
+  const bool already = markerSelected.Is(&marker);
+  SaveAndReleaseOther(&marker);
+  selectedQuestionMark.reset();
+  marker.gameObject().SetActive(true);
+  marker.inplay = true;
+  if (!FindQuestionOf(marker))
+    selectedQuestionMark = QuestionMark(Questionnaire::FirstLetterToUpper(typed), marker.mapName);
+  if (!already) SetFirstSelectedMarker(marker);
+  ShowBadge(marker);
+  marker.DoHighLight(0);
+  MoveCameraTo(marker);
+  SetButtons(true, marker.gameObject().name);
+  if (marker.mapName == MapName::CUSTOM) ShowDeleteButton(true);
+  SetInstructionText("gevonden", 5);
+}
+
+void EditManager::CreatePlace(const std::string& typed) {
+  SaveAndReleaseOther(nullptr);
+  MapName mapName = MapName::UNDEFINED;
+  if (!TryParseEnum(typed, mapName)) mapName = MapName::UNDEFINED;
+  selectedQuestionMark = QuestionMark(typed, mapName);
+  SetButtons(true, typed);
+  if (!templateMarker || !mParentMarkerHolder) {
+    Log::Error("EditManager: no marker template or marker holder; the new place " + typed +
+               " cannot be made.");
+    return;
+  }
+  GameObject& object = Instantiate(templateMarker, scene(), mParentMarkerHolder);
+  object.name = selectedQuestionMark->name;
+  if (mLevelMapControl) object.transform().setPosition(mLevelMapControl->GetMapFocusPosition());
+  auto* marker = object.GetComponent<MarkerControl>();
+  if (!marker) {
+    Log::Error("EditManager: the marker template has no MarkerControl; the new place " + typed +
+               " cannot be made.");
+    scene().Destroy(object);
+    return;
+  }
+  marker->mapName = mapName == MapName::UNDEFINED ? MapName::CUSTOM : mapName;
+  marker->InitForEdit(*this);
+  object.SetActive(true);
+  marker->SetInplay(true);
+  marker->CustomizedMarker = true;
+  markerSelected = marker->ref<MarkerControl>();
+  MoveCameraTo(*marker);
+  marker->SetStrong(1);
+  SaveQuestionMarkSelected.reset();
+  SetInstructionText("nieuwe plaats. tik x om te annuleren.", 5);
+}
+
+void EditManager::MoveCameraTo(const MarkerControl& marker) const {
+  Camera* camera = Camera::main(engine());
+  CameraHandler* handler = camera ? camera->GetComponent<CameraHandler>() : nullptr;
+  if (handler) handler->MoveCameraTo(marker.transform().position(), kCameraMoveSeconds);
+}
+
+void EditManager::ShowBadge(MarkerControl& marker) const {
+  if (const QuestionPtr question = FindQuestionOf(marker)) marker.ShowDifficultyNumber(question->difficulty);
+}
+
+void EditManager::ChangePosRequest() {
+  MarkerControl* marker = markerSelected.get();
+  if (!marker) return;
+  isReplacingMarker = true;
+  if (TouchReceiver2d) TouchReceiver2d->SetActive(true);
+  marker->DoHighLight(0);
+  SetInstructionText("wijs de nieuwe positie aan.", 5);
+}
+
+void EditManager::OnBaseMapClicked(float x, float y, float /*z*/) {
+  MarkerControl* marker = markerSelected.get();
+  if (!gameObject().activeInHierarchy() || !isReplacingMarker || !marker) return;
+  marker->transform().setPosition({x, y, marker->transform().position().z});
+  marker->inplay = true;
+  ChangePosDone(true);
+}
+
+void EditManager::ChangePosDone(bool success) {
+  if (TouchReceiver2d) TouchReceiver2d->SetActive(false);
+  if (!isReplacingMarker) return;
+  isReplacingMarker = false;
+  if (MarkerControl* marker = markerSelected.get()) marker->DoHighLight(0);
+  SetInstructionText(success ? "Nieuwe plaats. Ok?" : "geannuleerd", 0);
+}
+
+void EditManager::ChangeSizeRequest(bool up, bool loop) {
+  MarkerControl* marker = markerSelected.get();
+  if (!marker) return;
+  marker->SetMarkerSize(EditSteps::NextSize(marker->GetSize(), up, loop));
+  SetInstructionText(Text::Format("aangepast naar {0}.", ToString(marker->GetSize())), 5);
+}
+
+void EditManager::ChangeTypeRequest(bool /*up*/) {
+  MarkerControl* marker = markerSelected.get();
+  if (!marker) return;
+  const MarkerType type = EditSteps::NextType(marker->type);
+  SetInstructionText(Text::Format("aangepast naar {0}.", MarkerMark::GetTypeString(type)), 5);
+  marker->SetIconByQuestionType(type);
+}
+
+void EditManager::RequestMarkerDelete() {
+  MarkerControl* marker = markerSelected.get();
+  if (!marker) {
+    SetInteractable(delButton, false);
+    return;
+  }
+  SetInstructionText(Text::Format("{0} verwijderen?", Text::ToUpper(marker->gameObject().name)), 5);
+  isWaitingForDeletionsOfSelectedMarker = true;
+  marker->DoHighLight(0);
+}
+
+void EditManager::DeleteSelectedMarker() {
+  MarkerControl* marker = markerSelected.get();
+  if (!marker) return;
+  const std::string name =
+      SaveQuestionMarkSelected ? SaveQuestionMarkSelected->name : marker->gameObject().name;
+  const std::string shown = Text::ToUpper(marker->gameObject().name);
+  const bool removed = CustomQuestionList::Remove(QuestionsFile(), name);
+  // The questionnaire follows too, so that a try-out never asks for a place that is gone.
+  if (mQuestionnaire) mQuestionnaire->ReloadQuestions();
+  SetInstructionText(Text::Format(removed ? "{0} verwijderd!" : "Kan {0} niet helemaal weghalen!", shown), 5);
+  scene().Destroy(marker->gameObject());
+  markerSelectedCancel();
+}
+
+void EditManager::OnEditManagerEnded() {
+  if (markerSelected) SaveMarkerSelected();
+}
+
+bool EditManager::IsEditsChanged() const { return JsonFile::IsRestoreAChangeJSON(QuestionsFile()); }
+
+void EditManager::RestoreEdits() { JsonFile::RestoreJSON(QuestionsFile()); }

@@ -1,0 +1,114 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "components/map/EditHooks.h"
+#include "engine/core/Prefab.h"
+#include "rules/edit/QuestionMark.h"
+#include "rules/quiz/Question.h"
+
+class LevelDef;
+class MapControl;
+class MarkerControl;
+class Questionnaire;
+class UIEditButton;
+namespace UI {
+class Button;
+class InputField;
+class Text;
+}  // namespace UI
+
+// Edit mode's controller: the player selects a place by tapping it, searches one by name or
+// makes a new one, renames a custom place, moves a place by pointing at the map or dragging
+// it, steps its size and type, deletes a custom place. Every confirmed change is written to
+// the level questionnaire's custom question document, backed up when edit mode starts; all
+// feedback goes to one instruction line.
+class EditManager : public EditManagerBase {
+ public:
+  GameObject* UIEditMenu = nullptr;
+  UIEditButton* selectedButton = nullptr;
+  UI::Button* sizeButton = nullptr;      // one step bigger
+  UI::Button* sizeDownButton = nullptr;  // one step smaller
+  UI::Button* typeButton = nullptr;
+  UI::Button* posButton = nullptr;
+  UI::Button* delButton = nullptr;
+  GameObject* vButton = nullptr;
+  GameObject* xButton = nullptr;
+  UI::Button* searchButton = nullptr;
+  UI::Text* instructions = nullptr;
+  UI::InputField* inputField = nullptr;
+  GameObject* TouchReceiver2d = nullptr;  // map-wide tap surface, up while a position is awaited
+  GameObject* selectionRing = nullptr;    // around the selected marker, shown while there is one
+  Prefab templateMarker;
+  LevelDef* mLevelDef = nullptr;
+  Questionnaire* mQuestionnaire = nullptr;
+  Ref<MarkerControl> markerSelected;
+  std::optional<QuestionMark> selectedQuestionMark;  // name source of a marker without question
+  Transform* mParentMarkerHolder = nullptr;
+  MapControl* mLevelMapControl = nullptr;
+  bool isReplacingMarker = false;
+  std::optional<QuestionMark> SaveQuestionMarkSelected;  // the selection as last taken or saved
+  bool isWaitingForDeletionsOfSelectedMarker = false;
+  float ClearInstructionsTextAtTimeMark = 0;  // game time; 0 = the line stays
+  bool isShowingExampleText = false;
+  bool isChangingPlaceName = false;
+
+  void Init(LevelDef& levelDef, Questionnaire* questionnaire, Transform* parentMarkerHolder,
+            MapControl* mapControl) override;
+  void OnMarkerSelected(MarkerControl& marker) override;
+  void OnBaseMapClicked(float x, float y, float z);
+  void ShowSelectedMarkerQuestion();
+  void ShowInputField();
+  void OnEnterInput();
+  void OnCancelInput();
+  void ChangePosRequest();
+  void ChangePosDone(bool success);
+  void ChangeSizeRequestLooped(bool up) { ChangeSizeRequest(up, true); }
+  void ChangeSizeRequestUpDown(bool up) { ChangeSizeRequest(up, false); }
+  void ChangeSizeRequest(bool up, bool loop);
+  void ChangeTypeRequest(bool up);
+  void RequestMarkerDelete();
+  // Saves a selected marker.
+  void OnEditManagerEnded();
+  // A selected marker that differs from what was last saved of it, or a new one never saved.
+  bool HasUnsavedSelection() const;
+  bool IsEditsChanged() const;
+  void RestoreEdits();
+  // delay > 0: the line is emptied that many seconds later; otherwise it stays until replaced.
+  void SetInstructionText(const std::string& text, float delay);
+  LevelDef* GetLevelDef() const { return mLevelDef; }
+
+  // The document the edits go to: the custom questions of the level's questionnaire.
+  std::string QuestionsFile() const;
+
+ protected:
+  // First frame: input and tap surface hidden, no buttons.
+  void Start() override;
+  // Every frame: a timed instruction line runs out.
+  void Update() override;
+  // After every frame's work: the ring follows the selected marker.
+  void LateUpdate() override;
+  // Leaving edit mode by any way: what was saved reaches the store's file.
+  void OnDestroy() override;
+
+ private:
+  QuestionPtr FindQuestionOf(const MarkerControl& marker) const;
+  QuestionMark GetQuestionMarkFromSelectedMarker() const;
+  void SetFirstSelectedMarker(MarkerControl& marker);
+  void SaveMarkerSelected();
+  void markerSelectedCancel();
+  void SaveAndReleaseOther(const MarkerControl* keep);
+  void SetButtons(bool enabled, const std::string& label);
+  void ShowDeleteButton(bool value);
+  void ShowInput(bool show);
+  void ShowQuestionPhrase(const QuestionPtr& question, const char* without);
+  void RenamePlace(const std::string& name);
+  void SelectFound(MarkerControl& marker, const std::string& typed);
+  void CreatePlace(const std::string& typed);
+  void DeleteSelectedMarker();
+  void MoveCameraTo(const MarkerControl& marker) const;
+  void ShowBadge(MarkerControl& marker) const;
+  MarkerControl* FindMarkerByName(const std::string& name) const;
+  bool MenuShown() const;
+  float Now() const;
+};

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "components/map/EditHooks.h"
+
+class EditManager;
+class MenuFunctions;
+class QuestionManager;
+class UISelectMenu;
+namespace UI {
+class Text;
+}
+
+// The header of the edit screen: the level's name and the ways between the edit menu, the
+// question selection, a try-out of the level and the exit (which asks whether to keep the
+// edits when anything was saved).
+class UIHeaderEdit : public EditHeaderBase {
+ public:
+  UI::Text* LevelName = nullptr;
+  UISelectMenu* SelectMenu = nullptr;
+  GameObject* EditMenu = nullptr;
+  GameObject* ExitDialogue = nullptr;
+  GameObject* AtPlayUI = nullptr;
+  QuestionManager* questionManager = nullptr;
+  EditManager* editManager = nullptr;
+  MenuFunctions* menuFunctions = nullptr;
+
+  void SetLevelName(const std::string& name) override;
+  void ShowEditMenu();
+  void OpenSelectMenu();
+  void TryOut();
+  void StartStopTryOut(bool value);
+  void OnExitRequest();
+  // The exit dialog's answers: leave keeping the edits, or with the backup put back.
+  void LeaveKeepingEdits();
+  void LeaveDiscardingEdits();
+  void CloseExitDialogue();
+
+ protected:
+  // First frame: the exit dialog is hidden.
+  void Start() override;
+};

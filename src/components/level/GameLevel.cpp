@@ -1,0 +1,400 @@
+#include "components/level/GameLevel.h"
+
+#include <algorithm>
+
+#include "components/audio/SfxPlay.h"
+#include "components/level/HighscoreManager.h"
+#include "components/level/UIFinished.h"
+#include "components/level/UIHeader.h"
+#include "components/level/UIHighscores.h"
+#include "components/loading/SceneLoaderAsync.h"
+#include "components/map/EditHooks.h"
+#include "components/map/MapControl.h"
+#include "components/map/MarkerControl.h"
+#include "components/map/MarkerHolder.h"
+#include "components/quiz/QuestionManager.h"
+#include "components/quiz/UIMainAndSub.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/Color.h"
+#include "engine/core/EnumText.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Text.h"
+#include "engine/prefs/FilePrefs.h"
+#include "engine/ui/Text.h"
+#include "rules/edit/JsonFile.h"
+#include "rules/edit/MarkerMark.h"
+#include "rules/level/CountedText.h"
+#include "rules/level/Levels.h"
+#include "rules/quiz/Questionnaire.h"
+
+void GameLevel::Start() {
+  mLevelDef = LevelToPlay();
+  if (!mLevelDef) {
+    Log::Error("GameLevel: the level table has no level 1 of world 3; nothing to play.");
+    return;
+  }
+  mLevelDef->SyncFromPrefs();
+  // Every opening of the scene is a new play: the fly score counts this play alone.
+  mLevelDef->StartPlay();
+  mIsEditMode = SceneLoaderAsync::GetParam("editmode") == "y";
+  InitTexts();
+  LoadLevel(*mLevelDef);
+
+  if (!mIsEditMode && uiStartPlay && editManager) editManager->gameObject().SetActive(false);
+  SetActive(uiAtPlay, false);
+  SetActive(uiMultipleChoiceHolder, false);
+  SetActive(uiPaused, false);
+  SetActive(uiFinished, false);
+  SetActive(uiHighscores, false);
+  Invoke(&GameLevel::delayedEnableAdvertising, 1.5f);
+}
+
+LevelDef* GameLevel::LevelToPlay() {
+  LevelDef* level = GetLevelWorldFromParams();
+  return level ? level : Levels::GetLevelDef(1, 3);
+}
+
+LevelDef* GameLevel::GetLevelWorldFromParams() {
+  const std::vector<std::string> parts = Text::Split(SceneLoaderAsync::GetParam("level"), ',');
+  if (parts.size() < 2) return nullptr;
+  int32_t world = 0, level = 0;
+  // A parameter that is no pair of numbers names no level, like a missing one.
+  if (!Text::TryParseInt(parts[0], world) || !Text::TryParseInt(parts[1], level)) return nullptr;
+  return Levels::GetLevelDef(level, world);
+}
+
+void GameLevel::InitTexts() {
+  const WorldDef* world = Levels::GetWorldDef(mLevelDef->WorldIndex);
+  if (!world) return;
+  if (uiHeaderPlay) uiHeaderPlay->SetLevelName(world->mWorldName);
+  if (uiHeaderEdit) uiHeaderEdit->SetLevelName(world->mWorldName);
+}
+
+void GameLevel::CollectActive(Transform& root, std::vector<Transform*>& out) {
+  if (!root.gameObject().activeInHierarchy()) return;
+  out.push_back(&root);
+  for (Transform* child : root.children()) CollectActive(*child, out);
+}
+
+void GameLevel::LoadLevel(LevelDef& pLevelDef) {
+  const WorldDef* world = Levels::GetWorldDef(pLevelDef.WorldIndex);
+  if (!world) {
+    Log::Error(Text::Format("GameLevel: level {0} names world {1}, which the table lacks.", pLevelDef.Hash(),
+                            pLevelDef.WorldIndex));
+    return;
+  }
+  const std::string mapName = Text::ToLower(ToString(world->mMap));
+
+  Transform* mapTransform = nullptr;
+  if (maps) {
+    std::vector<Transform*> candidates;
+    CollectActive(maps->transform(), candidates);
+    for (Transform* t : candidates) {
+      if (t->gameObject().tag == "Map" && Text::ToLower(t->gameObject().name) == mapName) mapTransform = t;
+    }
+  }
+  if (mapTransform) {
+    this_level_mapControl = mapTransform->gameObject().GetComponent<MapControl>();
+    if (!this_level_mapControl) {
+      Log::Error("GameLevel: map object " + mapTransform->gameObject().name +
+                 " has no MapControl; give it one. The level is not loaded.");
+      return;
+    }
+    this_level_mapControl->SetAtPlay(true);
+    if (IsFlyLevel()) {
+      this_level_mapControl->MoveCameraToAndFly();
+      TimeToPlay = pLevelDef.mExpectedTimeToComplete;
+    } else {
+      this_level_mapControl->MoveCameraToAndWait();
+    }
+    SetActive(UIPanAltrnative, false);
+  }
+
+  getAllMarkersForThisLevel(ToString(world->mMap));
+  if (!this_level_markerHolder) {
+    Log::Error("GameLevel: no marker holder named " + Text::ReplaceAll(mapName, "_map", "_markers") +
+               " for map " + mapName + "; the scene needs one per map.");
+    return;
+  }
+
+  std::vector<Transform*> inMap;
+  CollectActive(*this_level_markerHolder, inMap);
+  std::vector<Transform*> merged = MergeExtraMarkers(pLevelDef, inMap, this_level_markerHolder);
+  merged = MergeExtraMarkersFromQuestions(pLevelDef, merged, this_level_markerHolder);
+
+  std::vector<MarkerControl*> markers;
+  for (Transform* t : merged) {
+    GameObject& object = t->gameObject();
+    if (object.tag != "Marker") continue;
+    MarkerControl* marker = object.GetComponent<MarkerControl>();
+    if (!marker) continue;
+    markers.push_back(marker);
+    object.SetActive(false);
+    if (mIsEditMode && editManager) marker->InitForEdit(*editManager);
+  }
+
+  if (!questionManager) return;
+  const int32_t questions = questionManager->Init(pLevelDef, markers, mIsEditMode);
+
+  if (uiHeaderPlay) uiHeaderPlay->gameObject().SetActive(!mIsEditMode);
+  if (uiHeaderEdit) uiHeaderEdit->gameObject().SetActive(mIsEditMode);
+  if (!mIsEditMode) {
+    PrepareForStartAndWelcome(questions);
+  } else if (editManager) {
+    editManager->gameObject().SetActive(true);
+    editManager->Init(pLevelDef, questionManager->GetQuestionnaire(), this_level_markerHolder,
+                      this_level_mapControl);
+    questionManager->setEnabled(false);
+    if (uiHeaderEdit) uiHeaderEdit->levelDef = &pLevelDef;
+  }
+}
+
+void GameLevel::getAllMarkersForThisLevel(const std::string& worldName) {
+  const std::string holderName = Text::ReplaceAll(Text::ToLower(worldName), "_map", "_markers");
+  this_level_markerHolder = nullptr;
+  for (GameObject* holder : markersHolders) {
+    if (!holder) continue;
+    if (holder->name == holderName) {
+      this_level_markerHolder = &holder->transform();
+    } else {
+      holder->SetActive(false);
+    }
+  }
+  if (!this_level_markerHolder) return;
+  if (auto* markers = this_level_markerHolder->gameObject().GetComponent<MarkerHolder>())
+    markers->MakeMarkers();
+  this_level_markerHolder->gameObject().SetActive(true);
+}
+
+Transform* GameLevel::FindMarkerByNameInList(const std::string& name, const std::vector<Transform*>& list) {
+  for (Transform* t : list) {
+    if (t && Text::EqualsIgnoreCase(t->gameObject().name, name)) return t;
+  }
+  return nullptr;
+}
+
+namespace {
+// A fresh marker from the template, named after its place; the name is its identity.
+GameObject* NewMarker(const Prefab& markerTemplate, Scene& scene, Transform* parent,
+                      const std::string& name) {
+  if (!markerTemplate) {
+    Log::Error("GameLevel: no marker template; the custom marker " + name + " is left out.");
+    return nullptr;
+  }
+  GameObject& object = Instantiate(markerTemplate, scene, parent);
+  object.name = name;
+  // The copy woke up under the template's name; give it the identity its new name says.
+  if (auto* control = object.GetComponent<MarkerControl>(); control && control->mapName == MapName::UNDEFINED)
+    control->TrySetMapName(name, MapName::UNDEFINED);
+  return &object;
+}
+}  // namespace
+
+std::vector<Transform*> GameLevel::MergeExtraMarkers(const LevelDef& levelDef,
+                                                     const std::vector<Transform*>& markersInMap,
+                                                     Transform* parent) {
+  std::vector<Transform*> list = markersInMap;
+  const std::vector<MarkerMark> records =
+      JsonFile::ReadJSONMarkersList(Questionnaire::GetMarkersFileName(levelDef.mQuestionCode));
+  for (const MarkerMark& record : records) {
+    if (Transform* found = FindMarkerByNameInList(record.name, list)) {
+      found->setPosition(record.pos);
+      const Vector3 scale = MarkerMark::GetMarkerScaleBySizeAndType(record.size, record.type);
+      // A zero scale means the marker keeps the scale it was made with.
+      if (scale.magnitude() > 0) found->localScale = scale;
+      // The marker applies its own size again when it starts: let that be the record's.
+      if (auto* marker = found->gameObject().GetComponent<MarkerControl>()) marker->size = record.size;
+      continue;
+    }
+    GameObject* object = NewMarker(markerTemplate, scene(), parent, record.name);
+    if (!object) continue;
+    object->transform().setPosition(record.pos);
+    object->SetActive(true);
+    list.push_back(&object->transform());
+  }
+  return list;
+}
+
+std::vector<Transform*> GameLevel::MergeExtraMarkersFromQuestions(const LevelDef& levelDef,
+                                                                  const std::vector<Transform*>& markersInMap,
+                                                                  Transform* parent) {
+  std::vector<Transform*> list = markersInMap;
+  const std::vector<QuestionMark> records =
+      JsonFile::ReadJSONQuestionsList(Questionnaire::GetQuestionsFileName(levelDef.mQuestionCode));
+  for (const QuestionMark& record : records) {
+    Transform* target = FindMarkerByNameInList(record.marker, list);
+    if (!target) {
+      const std::string name = record.marker == "custom" ? Text::ToLower(record.name) : record.marker;
+      GameObject* object = NewMarker(markerTemplate, scene(), parent, name);
+      if (!object) continue;
+      target = &object->transform();
+      list.push_back(target);
+    }
+    if (auto* marker = target->gameObject().GetComponent<MarkerControl>()) {
+      marker->SetIconByQuestionType(record.type, record.size);
+      marker->TrySetMapName(record.marker, MapName::UNDEFINED);
+      marker->CustomizedMarker = true;
+    }
+    target->setPosition(record.pos);
+    target->gameObject().SetActive(true);
+  }
+  return list;
+}
+
+std::string GameLevel::WelcomeText(const std::string& welcome, int32_t questionsCount) {
+  return CountedText::Format(questionsCount, "{0}! Sta je klaar om er 1 te oefenen?!",
+                             "{0}! Sta je klaar om er {1} te oefenen?!", welcome, questionsCount);
+}
+
+void GameLevel::PrepareForStartAndWelcome(int32_t questionsCount) {
+  if (questionsCount <= 0) {
+    SetActive(uiStartPlay, false);
+    SetActive(uiOepsNoQuestions, true);
+    return;
+  }
+  const std::string welcome = questionManager ? questionManager->GetLevelWelcomeMessage() : std::string();
+  if (!uiStartPlay) return;
+  if (auto* panel = uiStartPlay->GetComponent<UIMainAndSub>())
+    panel->SetSubText(WelcomeText(welcome, questionsCount), Color::white());
+  if (uiStartPlayHint && mLevelDef) uiStartPlayHint->text = LevelTypeHint(mLevelDef->mQuestionType);
+  uiStartPlay->SetActive(true);
+}
+
+std::string GameLevel::LevelTypeHint(QuestionType type) {
+  switch (type) {
+    case QuestionType::AANWIJZEN:
+      return "Tik op de kaart aan waar het ligt.";
+    case QuestionType::MEERKEUZE:
+      return "Kies de naam van de plek die op de kaart oplicht.";
+    case QuestionType::VLIEGEN:
+      return "Stuur de helikopter met je vinger naar de plaatsen voordat de tijd op is.";
+    case QuestionType::TYPEN:
+      return "Typ de naam van de plek die op de kaart oplicht.";
+  }
+  return "";
+}
+
+void GameLevel::OnStarted() {
+  if (!gameObject().activeInHierarchy()) return;
+  SetActive(uiAtPlay, true);
+  if (mLevelDef && mLevelDef->mQuestionType == QuestionType::AANWIJZEN)
+    SetActive(UIPanAltrnative, this_level_mapControl && this_level_mapControl->EnabldedAlternativePan);
+}
+
+void GameLevel::OnQuestion(MarkerControl* /*marker*/, bool /*flyto*/) {}
+
+void GameLevel::OnAnswered(MarkerControl* marker, bool correct) {
+  addPointsToScore(marker, correct);
+  if (auto* sfx = GetComponent<SfxPlay>()) sfx->PlaySfxPosOrNeg(correct);
+}
+
+float GameLevel::FlyTimeStep(float timeToPlay) {
+  if (timeToPlay < 30) return 5.5f;
+  if (timeToPlay < 50) return 3.5f;
+  if (timeToPlay < 70) return 2.5f;
+  return 1.5f;
+}
+
+void GameLevel::addPointsToScore(MarkerControl* /*marker*/, bool /*points*/) {
+  if (IsFlyLevel()) {
+    // Every place reached buys time, less the more there is.
+    TimeToPlay += FlyTimeStep(TimeToPlay);
+    if (uiHeaderPlay && questionManager)
+      uiHeaderPlay->UpdateScore(questionManager->GetScoreFlyingFeedback("{0}"));
+    return;
+  }
+  if (uiHeaderPlay && questionManager)
+    uiHeaderPlay->UpdateScore(questionManager->GetScoreFeedback("{0}/{1}"));
+}
+
+void GameLevel::OnTimerUpdate(float time) {
+  if (!IsFlyLevel() || !uiHeaderPlay) return;
+  const float remaining = TimeToPlay - time;
+  if (remaining > 0) {
+    uiHeaderPlay->UpdateTimer(static_cast<float>(Text::RoundHalfEven(remaining)));
+  } else if (questionManager) {
+    questionManager->NoFlyTimeLeft();
+  }
+}
+
+void GameLevel::OnPaused() {
+  if (!questionManager || !questionManager->IsPlaying()) return;
+  questionManager->GamePause();
+  SetActive(uiPaused, true);
+}
+
+void GameLevel::OnContinue() {
+  if (questionManager) questionManager->GameContinue();
+  SetActive(uiPaused, false);
+}
+
+void GameLevel::OnFinished() {
+  if (!mLevelDef) return;
+  LevelDef& level = *mLevelDef;
+  const int32_t stars = level._starsEarned();
+  level.StarsEarnedHighest = std::max(level.StarsEarnedHighest, stars);
+  if (IsFlyLevel()) {
+    level.LevelHighScore = std::max(level.LevelHighScore, level.LevelScore);
+    if (highscoreManager) {
+      highscoreManager->AddOrUpdateHighscore(level.WorldIndex, level.mQuestionCode, level.LevelHighScore);
+      // Into the store now, not only when the scene ends: see the flush below.
+      highscoreManager->SyncToPrefs();
+    }
+  } else {
+    level.SetProgressStats(level.AddAndUpdateProgressStats(level.GetProgressStat()));
+  }
+  if (stars > 0 && questionManager) questionManager->sfxShootingStars(stars);
+  level.SyncToPrefs();
+  // A finished play must survive the program being killed before the menu is reached.
+  if (!FilePrefs::Instance().Flush())
+    Log::Error("GameLevel: the stars and scores of this play could not be written.");
+
+  SetActive(uiAtPlay, false);
+  if (uiFinished) {
+    if (auto* finished = uiFinished->GetComponent<UIFinished>()) finished->SetGameLev(&level);
+    uiFinished->SetActive(true);
+    Tweens::MoveFrom(*uiFinished,
+                     {{"y", 1000.f}, {"easeType", std::string("easeOutElastic")}, {"time", 0.7}});
+  }
+  SetActive(UIPanAltrnative, false);
+  if (auto* sfx = GetComponent<SfxPlay>()) sfx->PlaySfxWin();
+}
+
+void GameLevel::PlayNextLevel() {
+  if (!mLevelDef) return;
+  SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine());
+  if (!loader) return;
+  if (const LevelDef* next = Levels::GetNextLevelOfThisWorld(mLevelDef)) {
+    loader->LoadGameByWorldLevel(next->WorldIndex, next->LevelIndex, false);
+  } else {
+    loader->ReturnToMainAndLevel(mLevelDef->WorldIndex);
+  }
+}
+
+void GameLevel::PlayAgain() {
+  if (!mLevelDef) return;
+  if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
+    loader->LoadGameByWorldLevel(mLevelDef->WorldIndex, mLevelDef->LevelIndex, false);
+}
+
+void GameLevel::ShowHighScores() {
+  if (uiHighscores) {
+    if (auto* list = uiHighscores->GetComponent<UIHighscores>()) list->Init(mLevelDef);
+    uiHighscores->SetActive(true);
+  }
+  SetActive(uiFinished, false);
+}
+
+void GameLevel::ShowFinishedAgain() {
+  SetActive(uiHighscores, false);
+  SetActive(uiFinished, true);
+}
+
+void GameLevel::delayedEnableAdvertising() { SetActive(Advertising, true); }
+
+bool GameLevel::IsFlyLevel() const { return mLevelDef && mLevelDef->mQuestionType == QuestionType::VLIEGEN; }
+
+void GameLevel::SetActive(GameObject* object, bool value) {
+  if (object) object->SetActive(value);
+}

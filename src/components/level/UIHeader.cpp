@@ -1,0 +1,27 @@
+#include "components/level/UIHeader.h"
+
+#include "components/level/UITimer.h"
+#include "engine/ui/Text.h"
+
+void UIHeader::Start() {
+  _wasMusic = !music;
+  _wasSfx = !sfx;
+  if (LevelScore) LevelScore->text.clear();
+  if (TimeFrame) TimeFrame->gameObject().SetActive(false);
+}
+
+void UIHeader::SetLevelName(const std::string& name) {
+  if (LevelName) LevelName->text = name;
+}
+
+void UIHeader::UpdateScore(const std::string& scoreText) {
+  if (!LevelScore) return;
+  LevelScore->text = scoreText;
+  if (TimeFrame) TimeFrame->gameObject().SetActive(false);
+}
+
+void UIHeader::UpdateTimer(float time) {
+  if (!LevelScore || !TimeFrame) return;
+  TimeFrame->UpdateTime(time);
+  TimeFrame->gameObject().SetActive(true);
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+#include "engine/ui/LinePool.h"
+#include "rules/quiz/Question.h"
+
+class HighscoreManager;
+class LevelDef;
+class Questionnaire;
+class RectTransform;
+class UIScoreLine;
+namespace UI {
+class Text;
+}
+
+// The score list: up to 50 lines of either the local fly highscores or the progress
+// records of a level. Line objects are pooled: made on demand, hidden when the list is
+// refilled and reused in pool order.
+class UIHighscores : public Component {
+ public:
+  static constexpr int32_t kMaxLines = 50;
+  static constexpr float kLineHeight = 32;
+
+  Prefab LineTemplate;              // carries a UIScoreLine and a layout rectangle
+  GameObject* FirstLine = nullptr;  // where the first line goes; hidden once filled
+  UI::Text* header = nullptr;
+  GameObject* NoScoreText = nullptr;
+  GameObject* BackIcon = nullptr;
+  RectTransform* contentHolder = nullptr;
+  Questionnaire* mQuestionnaire = nullptr;  // not used
+  std::vector<QuestionPtr> mQuestions;      // not used
+  UI::LinePool mPoolLineObjects;            // every line object made so far, reused
+  std::vector<UIScoreLine*> ScoreLines;
+  HighscoreManager* highscoreManager = nullptr;
+
+  // Progress for a point-at or multiple-choice level; the fly highscores otherwise.
+  void Init(LevelDef* levelDef);
+  void ShowHighscoresFlying();
+  void ShowProgress(LevelDef& levelDef);
+  void preparePoolObjects();
+  // A hidden pooled line, or a new one, placed at the first line's position.
+  GameObject* PoolTemplateLine();
+
+ private:
+  // Lines for `count` records; `fill` fills line i.
+  template <typename Fill>
+  void FillLines(int32_t count, Fill fill);
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include "components/map/MarkerEvent.h"
+#include "engine/core/Component.h"
+#include "engine/input/PointerEvents.h"
+
+// The map background: a click becomes its world position (edit mode moves the selected
+// marker there).
+class BaseMapButton : public Component, public IPointerClickHandler {
+ public:
+  ClickedAtEvent ButtonClicked;
+
+  void OnPointerClick(PointerEventData& e) override {
+    ButtonClicked.Invoke(e.worldPosition.x, e.worldPosition.y, e.worldPosition.z);
+  }
+};

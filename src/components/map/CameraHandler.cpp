@@ -1,0 +1,218 @@
+#include "components/map/CameraHandler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/anim/TweenSystem.h"
+#include "engine/core/Engine.h"
+#include "engine/input/GestureDetector.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics3D.h"
+#include "engine/render/Camera.h"
+
+void CameraHandler::Awake() {
+  if (!cam) {
+    if (auto* own = GetComponent<Camera>()) cam = own->ref<Camera>();
+  }
+  Subscribe();
+}
+
+void CameraHandler::Start() { Subscribe(); }
+
+void CameraHandler::Subscribe() {
+  if (subscribed_) return;
+  auto* detector = GetComponent<GestureDetector>();
+  if (!detector) return;
+  subscribed_ = true;
+  Ref<CameraHandler> self = ref<CameraHandler>();
+  detector->onTap.AddListener([self](Vector2 p) {
+    if (CameraHandler* h = self.get()) h->OnTap(p);
+  });
+  detector->onSwipe.AddListener([self](Vector2 d) {
+    if (CameraHandler* h = self.get()) h->OnSwipe(d);
+  });
+  detector->onPinch.AddListener([self](float oldDistance, float newDistance) {
+    if (CameraHandler* h = self.get()) h->OnPinch(oldDistance, newDistance);
+  });
+  detector->onSwipeEnd.AddListener([self](Vector2 velocity) {
+    if (CameraHandler* h = self.get()) h->OnFling(velocity);
+  });
+}
+
+void CameraHandler::Update() {
+  Glide();
+  if (followMode) {
+    if (GameObject* target = followTarget.get()) {
+      const Vector2 to = target->transform().position().xy();
+      camOnCanvasPos += (to - camOnCanvasPos) * std::clamp(2 * time().deltaTime, 0.0f, 1.0f);
+    }
+  }
+  camOnCanvasPos = ClampToCanvas(camOnCanvasPos);
+
+  Camera* c = cam.get();
+  if (!c) return;
+  Transform& camTransform = c->transform();
+  const Vector3 camPosition = camTransform.position();
+  const float distance = std::fabs(camPosition.z);
+  const float aspect = c->aspect();
+
+  zoom = std::clamp(zoom, ZoomBounds[0], ZoomBounds[1]);
+  float h = canvasHeight / zoom;
+  if (aspect > 1) h /= aspect;
+  c->fieldOfView = 2 * std::atan(h * 0.5f / distance) * 57.29578f;
+
+  camTransform.setPosition({camOnCanvasPos.x, camOnCanvasPos.y, camPosition.z});
+  // Frames on demand: while the camera moves (following, easing, pinched) the next frame
+  // is needed; tweens and input ask for theirs themselves.
+  const Vector3 placed{camOnCanvasPos.x, camOnCanvasPos.y, c->fieldOfView};
+  if ((placed - lastPlaced_).magnitude() > 1e-4f) engine().RequestFrame();
+  lastPlaced_ = placed;
+
+  frustumHeight = 2 * distance * std::tan(c->fieldOfView * 0.5f * 0.017453292f);
+  frustumWidth = frustumHeight * aspect;
+}
+
+namespace {
+float ClampAxis(float v, float halfView, float halfCanvas) {
+  if (v + halfView > halfCanvas) return halfCanvas - halfView;
+  if (v - halfView < -halfCanvas) return halfView - halfCanvas;
+  return v;
+}
+}  // namespace
+
+Vector2 CameraHandler::ClampToCanvas(Vector2 point) const {
+  return {ClampAxis(point.x, frustumWidth / 2, canvasWidth / 2),
+          ClampAxis(point.y, frustumHeight / 2, canvasHeight / 2)};
+}
+
+void CameraHandler::MoveCameraTo(Vector3 target, float duration) {
+  const Vector2 to = target.xy();
+  StopGlide();
+  if (TweenSystem* tweens = TweenSystem::Of(engine())) {
+    // Value tweens run side by side: a move left running would take the camera back to its
+    // own end once this one is done.
+    tweens->Stop(moveTween_);
+    moveTo_ = to;
+    moveTween_ = tweens->ValueTo(gameObject(), {{"from", camOnCanvasPos},
+                                                {"to", to},
+                                                {"time", duration},
+                                                {"type", std::string("rect")},
+                                                {"onupdatetarget", TweenObject(gameObject())},
+                                                {"onupdate", std::string("tweenOnUpdateMove")},
+                                                {"easetype", EaseType::easeInOutSine}});
+  }
+  if (GameObject* follow = followTarget.get()) follow->transform().setPosition({to.x, to.y, 0});
+}
+
+void CameraHandler::ZoomCameraTo(float toZoom, float duration) {
+  if (TweenSystem* tweens = TweenSystem::Of(engine())) {
+    tweens->Stop(zoomTween_);
+    zoomTo_ = toZoom;
+    zoomTween_ = tweens->ValueTo(gameObject(), {{"from", zoom},
+                                                {"to", toZoom},
+                                                {"time", duration},
+                                                {"type", std::string("rect")},
+                                                {"onupdatetarget", TweenObject(gameObject())},
+                                                {"onupdate", std::string("tweenOnUpdateZoom")},
+                                                {"easetype", EaseType::easeOutSine}});
+  }
+}
+
+bool CameraHandler::OnMessage(std::string_view name, const TweenValue& value) {
+  if (name == "tweenOnUpdateMove") {
+    tweenOnUpdateMove(value.asVector2());
+    return true;
+  }
+  if (name == "tweenOnUpdateZoom") {
+    tweenOnUpdateZoom(value.asFloat());
+    return true;
+  }
+  return false;
+}
+
+void CameraHandler::SetPanRelative(float rX, float rY) {
+  camOnCanvasPos =
+      ClampToCanvas({rX * (canvasWidth - frustumWidth) / 2, rY * (canvasHeight - frustumHeight) / 2});
+}
+
+void CameraHandler::ZoomCamera(float offset, float speed) {
+  if (std::fabs(offset) < EPSILON) return;
+  zoom += offset * speed;
+}
+
+Vector3 CameraHandler::getWorldPoint(Vector2 screenPoint) const {
+  const Camera* main = Camera::main(engine());
+  const Physics3D* physics = engine().GetSystem<Physics3D>();
+  if (!main || !physics) return {};
+  RaycastHit hit;
+  if (!physics->Raycast(main->ScreenPointToRay(screenPoint), hit)) return {};
+  return hit.point;
+}
+
+void CameraHandler::OnTap(Vector2 screen) {
+  auto* detector = GetComponent<GestureDetector>();
+  Camera* c = detector ? detector->camera() : nullptr;
+  Vector3 world;
+  if (c) c->ScreenPointToPlane(screen, world);
+}
+
+void CameraHandler::PendingMove(Vector2& aim, float& zoomTo) const {
+  const TweenSystem* tweens = engine().GetSystem<TweenSystem>();
+  if (!tweens) return;
+  if (tweens->IsRunning(moveTween_)) aim = moveTo_;
+  if (tweens->IsRunning(zoomTween_)) zoomTo = zoomTo_;
+}
+
+bool CameraHandler::IsMoving() const {
+  const TweenSystem* tweens = engine().GetSystem<TweenSystem>();
+  const bool tweening = tweens && (tweens->IsRunning(moveTween_) || tweens->IsRunning(zoomTween_));
+  return tweening || fling_.x != 0 || fling_.y != 0;
+}
+
+void CameraHandler::OnSwipe(Vector2 delta) {
+  swipePanned_ = !followMode && !panHeld_;
+  if (!swipePanned_) return;
+  StopGlide();
+  // The finger takes the camera over from an eased move.
+  if (TweenSystem* tweens = engine().GetSystem<TweenSystem>()) tweens->Stop(moveTween_);
+  camOnCanvasPos = ClampToCanvas(camOnCanvasPos - delta / zoom * panSensitivity);
+}
+
+void CameraHandler::OnPinch(float oldDistance, float newDistance) {
+  StopGlide();
+  if (std::fabs(newDistance - oldDistance) >= EPSILON) {
+    if (TweenSystem* tweens = engine().GetSystem<TweenSystem>()) tweens->Stop(zoomTween_);
+  }
+  ZoomCamera(newDistance - oldDistance, zoomSensitiviy);
+}
+
+void CameraHandler::OnFling(Vector2 velocity) {
+  // Only a swipe that panned the map glides on (not one that dragged a marker).
+  if (followMode || panHeld_ || !swipePanned_ || velocity.magnitude() < flingMinSpeed) return;
+  fling_ = velocity;
+  flingTime_ = 0;
+}
+
+// The glide of a fling: the swipe's pan, slowing down exponentially, with a hard stop.
+void CameraHandler::Glide() {
+  if (fling_.x == 0 && fling_.y == 0) return;
+  const float dt = time().deltaTime;
+  flingTime_ += dt;
+  bool caught = false;
+  if (const Input* input = engine().GetSystem<Input>()) {
+    for (const Touch& t : input->touches())
+      caught = caught || (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled);
+  }
+  // A finger on the screen catches the map; the helicopter's camera does not glide.
+  if (followMode || flingTime_ >= flingSeconds || caught || zoom <= 0) {
+    StopGlide();
+    return;
+  }
+  camOnCanvasPos = ClampToCanvas(camOnCanvasPos - fling_ * dt / zoom * panSensitivity);
+  fling_ = fling_ * std::exp(-dt / flingSlowdown);
+  if (fling_.magnitude() < flingMinSpeed) {
+    StopGlide();
+  } else {
+    engine().RequestFrame();  // frames on demand: still gliding
+  }
+}

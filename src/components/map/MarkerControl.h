@@ -1,0 +1,84 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/SignalChain.h"
+#include "engine/core/Vector.h"
+#include "rules/vocabulary/MapName.h"
+#include "rules/vocabulary/Vocabulary.h"
+
+class Animator;
+class EditManagerBase;
+class MarkerBadgeBase;
+class MarkerButton;
+class SpriteAtlas;
+class SpriteRenderer;
+
+// One place on a map that the player can point at. The object's name is the place's name;
+// its child "marker" carries the sprite, the collider and the touch parts.
+class MarkerControl : public Component {
+ public:
+  MapName mapName = MapName::UNDEFINED;
+  bool inplay = false;
+  bool _inplay_was = false;
+  Ref<GameObject> marker;
+  Ref<MarkerBadgeBase> markernumber;
+  MarkerSize size = MarkerSize::M;
+  MarkerType type = MarkerType::PLACE;
+  bool CustomizedMarker = false;
+  Ref<MarkerButton> button;
+  Ref<SpriteRenderer> icon;
+  Ref<Animator> _MarkerAnimator;
+  std::string DisabledAnimationParameterName = "Disabled";
+  std::string IdleAnimationParameterName = "Idle";
+  std::string PressedAnimationParameterName = "Pressed";
+  std::string HighlightAnimationParameterName = "Highlight";
+  std::string PositiveStateAnimationParameterName = "Positive";
+  std::string NegativeStateAnimationParameterName = "Negative";
+  std::string CanceledAnimationParameterName = "Canceled";
+  std::string StrongAnimationParameterName = "Strong";
+  std::string Strong2AnimationParameterName = "Strong2";
+  SignalChain chainQuestions;  // invalid without a "GameLevel" object
+  Ref<EditManagerBase> editManager;
+  const SpriteAtlas* iconAtlas = nullptr;
+  float CancelAnimationtAtTimeMark = 0;  // game time; 0 = nothing pending
+
+  void SetInplay(bool value);
+  void ButtonEnable(bool value);
+  void ShowDifficultyNumber(int value);
+  // The text names the identity, ignoring case; UNDEFINED when it names none. `map` is unused.
+  void TrySetMapName(std::string_view nameValue, MapName map);
+  void InitForEdit(EditManagerBase& manager);
+  void SetIconByQuestionType(MarkerType markerType);
+  void SetIconByQuestionType(MarkerType markerType, MarkerSize markerSize);
+  void SetMarkerSize(MarkerSize markerSize);
+  MarkerSize GetSize() const { return size; }
+  void SetStrong(int kind);
+  // d < 0 cancels; d == 0 highlights until cancelled; d > 0 for d seconds.
+  void DoHighLight(float duration);
+  virtual void EnterStateNegativeOrPositive(bool positive, float duration);
+  void CancelAnimation();
+  void EnableCollider(bool value);
+  void OnMarkerTouched();
+  void OnMarkerExit();
+  void OnMarkerClicked();
+  // Half the collider's bounds; zero without one.
+  Vector2 GetWorldSize() const;
+
+  // The object's name and kind, for log lines: "dokkum (MarkerControl)".
+  std::string ToString() const;
+
+ protected:
+  // Creation: the object name decides the identity, then atlas, animator and chain.
+  void Awake() override;
+  // Each enable: the difficulty badge is hidden.
+  void OnEnable() override;
+  // First frame: takes the child's button and sprite, then icon or size.
+  void Start() override;
+  // Every frame: a direct write of inplay takes effect; a timed look ends.
+  void Update() override;
+
+ private:
+  Animator* animator() const;
+  void SetTimedEnd(float duration);
+};

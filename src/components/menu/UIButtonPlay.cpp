@@ -1,0 +1,107 @@
+#include "components/menu/UIButtonPlay.h"
+
+#include "components/audio/SoundManager.h"
+#include "components/loading/SceneLoaderAsync.h"
+#include "components/menu/UIIconType.h"
+#include "engine/anim/Ease.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "rules/level/CountedText.h"
+#include "rules/level/LastLevelPlayed.h"
+#include "rules/level/LevelDef.h"
+#include "rules/level/WorldStars.h"
+
+void UIButtonPlay::Start() {
+  if (LockedNotification) LockedNotification->SetActive(false);
+}
+
+int32_t UIButtonPlay::StarCollected(int32_t worldNum) { return WorldStars::StarCollected(worldNum); }
+
+int32_t UIButtonPlay::StarsNeededToUnlock(int32_t worldNum) {
+  return WorldStars::StarsNeededToUnlock(worldNum);
+}
+
+void UIButtonPlay::InitByLevelDef(const LevelDef& levelDef) {
+  LevelHash = levelDef.Hash();
+  if (label) label->text = levelDef.mLabel;
+  SetStars(levelDef.StarsEarnedHighest);
+  IsLocked = WorldStars::IsLocked(levelDef);
+  if (Lock) Lock->SetActive(IsLocked);
+  if (auto* picture = GetComponent<UI::Image>()) picture->color = IsLocked ? lockedTint : Color::white();
+  if (IsLocked && LockedNotification) {
+    if (auto* text = LockedNotification->GetComponentInChildren<UI::Text>(true))
+      text->text = CountedText::LockedNotification(StarsNeededToUnlock(levelDef.WorldIndex));
+  }
+  if (!IsLocked) UnShowLockedNotification();
+  if (Icon) {
+    if (auto* icon = Icon->GetComponent<UIIconType>()) icon->SetIcon(levelDef.mQuestionType);
+  }
+}
+
+void UIButtonPlay::SetStars(int32_t amount) {
+  if (stars.size() < 3) return;
+  stars[0]->SetActive(amount > 0);
+  stars[1]->SetActive(amount > 1);
+  stars[2]->SetActive(amount == 3);
+}
+
+void UIButtonPlay::PlayLevel() {
+  if (IsLocked) {
+    ShowLockedNotification();
+    return;
+  }
+  SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine());
+  // A second tap while the first one's load is under way changes nothing.
+  if (LevelHash.empty() || (loader && loader->IsLoadingInOrder())) return;
+  LastLevelPlayed::Store(LevelHash);
+  PlaySfx();
+  if (loader) loader->LoadGameByWorldLevelHash(LevelHash);
+}
+
+void UIButtonPlay::PlaySfx() {
+  if (SoundManager* sound = SoundManager::instance(engine())) sound->PlaySingle(sfx);
+}
+
+void UIButtonPlay::ShowLockedNotification() {
+  if (!LockedNotification || LockedNotification->activeSelf()) return;
+  LockedNotification->SetActive(true);
+  Tweens::MoveFrom(*LockedNotification,
+                   {{"y", transform().position().y}, {"easeType", "easeOutElastic"}, {"time", 0.7}});
+  CancelInvoke();
+  Invoke(&UIButtonPlay::UnShowLockedNotification, kNotificationSeconds);
+}
+
+void UIButtonPlay::UnShowLockedNotification() {
+  if (LockedNotification) LockedNotification->SetActive(false);
+}
+
+void UIButtonPlay::DoTweenButtonlMoveFromDelta(float deltaY, float duration, float delay, float targetY) {
+  RectTransform* rect = gameObject().rectTransform();
+  if (!rect) return;
+  // A rebuild while the buttons still fall: the old fall must not pull against the new one.
+  Tweens::Stop(gameObject());
+  const float y0 = rect->anchoredPosition.y;
+  Tweens::ValueTo(gameObject(), {{"from", y0 + deltaY},
+                                 {"to", targetY},
+                                 {"time", duration},
+                                 {"type", "rect"},
+                                 {"delay", delay},
+                                 {"onupdatetarget", gameObject()},
+                                 {"onupdate", std::string(kMoveCallback)},
+                                 {"easetype", EaseType::easeOutBounce}});
+  TweenOnUpdateCallBackRectTransformY(deltaY + targetY);
+}
+
+void UIButtonPlay::TweenOnUpdateCallBackRectTransformY(float newValue) {
+  if (RectTransform* rect = gameObject().rectTransform()) rect->anchoredPosition.y = newValue;
+  gameObject().SetActive(true);
+}
+
+bool UIButtonPlay::OnMessage(std::string_view name, const TweenValue& value) {
+  if (name != kMoveCallback) return false;
+  TweenOnUpdateCallBackRectTransformY(value.asFloat());
+  return true;
+}

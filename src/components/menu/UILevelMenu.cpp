@@ -1,0 +1,129 @@
+#include "components/menu/UILevelMenu.h"
+
+#include "components/loading/SceneLoaderAsync.h"
+#include "components/menu/UIButtonPlay.h"
+#include "components/menu/UIMainMenu.h"
+#include "engine/anim/Ease.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Text.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "rules/level/Levels.h"
+#include "rules/level/WorldDef.h"
+#include "rules/level/WorldStars.h"
+
+float UILevelMenu::ButtonHeight(int32_t levels, int32_t d) {
+  const float base = levels < 6 ? -550.0f : -620.0f;
+  return base + 70.0f * static_cast<float>(d);
+}
+
+std::string UILevelMenu::HeaderSpriteName(const std::string& worldName) {
+  std::string key;
+  for (char c : worldName) {
+    if (c != '-') key += c;
+  }
+  return "worldname_" + Text::ToLower(key);
+}
+
+void UILevelMenu::OnEnable() { HideButtons(); }
+
+void UILevelMenu::OnDisable() {
+  HideButtons();
+  ready = true;
+}
+
+void UILevelMenu::HideButtons() {
+  for (UIButtonPlay* button : PlayButtons) {
+    if (button) button->gameObject().SetActive(false);
+  }
+}
+
+void UILevelMenu::SetWorld(int32_t _world) {
+  World = Levels::GetWorldDef(_world);
+  if (World) World->SyncFromPrefsLevelsOfThisWorld();
+  ready = false;
+}
+
+void UILevelMenu::SetWorldAgain() {
+  if (World) SetWorld(World->WorldIndex());
+}
+
+void UILevelMenu::LateUpdate() {
+  if (!World || ready) return;
+  SetLevelButtons();
+  const bool hasEdit = World->WorldIndex() != 1;
+  if (EditButton) EditButton->gameObject().SetActive(hasEdit);
+  // World 1 has no level to choose questions for (its representative level 3 does not exist).
+  if (QuestionsButton)
+    QuestionsButton->SetActive(Levels::GetLevelDef(EditLevelOf(World->WorldIndex()), World->WorldIndex()));
+  ready = true;
+}
+
+void UILevelMenu::SetLevelButtons() {
+  if (!World) return;
+  if (WorldHeader && atlas) {
+    if (const Sprite* picture = atlas->GetSprite(HeaderSpriteName(World->GetWorldName())))
+      WorldHeader->sprite = picture;
+  }
+  DoTweenHeaderLabelMoveFromDelta(100, 1.5f);
+  const std::vector<LevelDef*> levels = Levels::GetLevelsOfWorld(World->WorldIndex());
+  const auto n = static_cast<int32_t>(levels.size());
+  if (StarsText) {
+    StarsText->text =
+        Text::Format("{0} van {1} sterren", WorldStars::StarCollected(World->WorldIndex()), 3 * n);
+  }
+  for (int32_t d = 0; d < n && d < static_cast<int32_t>(PlayButtons.size()); ++d) {
+    UIButtonPlay* button = PlayButtons[static_cast<size_t>(d)];
+    if (!button) continue;
+    button->InitByLevelDef(*levels[static_cast<size_t>(n - 1 - d)]);
+    button->gameObject().SetActive(true);
+    button->DoTweenButtonlMoveFromDelta(800, 1.5f, 0.2f * static_cast<float>(d), ButtonHeight(n, d));
+  }
+}
+
+void UILevelMenu::DoTweenHeaderLabelMoveFromDelta(float deltaY, float duration) {
+  if (!WorldHeader) return;
+  RectTransform* rect = WorldHeader->gameObject().rectTransform();
+  if (!rect) return;
+  // The place the scene gave it: a rebuild during the bounce starts from there, not mid-air.
+  if (!headerRestY_) headerRestY_ = rect->anchoredPosition.y;
+  const float y0 = *headerRestY_;
+  Tweens::Stop(gameObject());
+  Tweens::ValueTo(gameObject(), {{"from", y0 + deltaY},
+                                 {"to", y0},
+                                 {"time", duration},
+                                 {"type", "rect"},
+                                 {"onupdatetarget", gameObject()},
+                                 {"onupdate", std::string(kHeaderCallback)},
+                                 {"easetype", EaseType::easeOutElastic}});
+}
+
+void UILevelMenu::TweenOnUpdateCallBackRectTransformY(float newValue) {
+  if (!WorldHeader) return;
+  if (RectTransform* rect = WorldHeader->gameObject().rectTransform()) rect->anchoredPosition.y = newValue;
+}
+
+bool UILevelMenu::OnMessage(std::string_view name, const TweenValue& value) {
+  if (name != kHeaderCallback) return false;
+  TweenOnUpdateCallBackRectTransformY(value.asFloat());
+  return true;
+}
+
+void UILevelMenu::ShowQuestionSelect() {
+  if (uiMainMenu && World) uiMainMenu->ShowSelect(World->WorldIndex());
+}
+
+void UILevelMenu::OnEditButton() { GoEditLevelMap(); }
+
+void UILevelMenu::GoEditLevelMap() {
+  if (World) Edit(EditLevelOf(World->WorldIndex()), World->WorldIndex());
+}
+
+void UILevelMenu::Edit(int32_t level, int32_t world) {
+  if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
+    loader->LoadGameByWorldLevel(world, level, true);
+}

@@ -1,0 +1,28 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "rules/quiz/Question.h"
+
+class UIOnOff;
+struct Sprite;
+namespace UI {
+class Text;
+}
+
+// One line of the question selection: the question's text and two switches, one for the
+// world's levels one and two, one for three and four.
+class UILine : public Component {
+ public:
+  UI::Text* Label = nullptr;
+  std::array<UIOnOff*, 2> Checkbox{};
+  std::vector<const Sprite*> backgrounds;  // alternate lines
+
+  void Init(int32_t num, const Question& question);
+  // The switches show the question's difficulty.
+  void UpdateFromQuestion(const Question& question);
+  // The question takes what the switches show (marked as the player's choice when it changed).
+  void UpdateToQuestion(Question& question) const;
+};

@@ -1,0 +1,40 @@
+#include "components/menu/uiOptions.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/EnginePrefs.h"
+#include "engine/prefs/FilePrefs.h"
+#include "rules/quiz/QuestionSelection.h"
+
+namespace {
+void SetActive(GameObject* object, bool value) {
+  if (object) object->SetActive(value);
+}
+}  // namespace
+
+void uiOptions::OnEnable() {
+  SetActive(Surelayer, false);
+  SetActive(ResetDoneNotice, false);
+}
+
+void uiOptions::OnResetRequest() {
+  SetActive(ResetDoneNotice, false);
+  SetActive(Surelayer, true);
+}
+
+void uiOptions::OnResetCancel() { SetActive(Surelayer, false); }
+
+bool uiOptions::IsAsking() const { return Surelayer && Surelayer->activeSelf(); }
+
+void uiOptions::DoReset() {
+  Log::Info("oke, resetting player data.");
+  FilePrefs& prefs = FilePrefs::Instance();
+  prefs.DeleteAll();
+  prefs.Flush();
+  EnginePrefs::Instance().Save();
+  // The shared questions keep the choices read from the store; without their keys they
+  // would still be asked as chosen until the next start.
+  QuestionSelection::RestoreCataloguePresets();
+  SetActive(Surelayer, false);
+  SetActive(ResetDoneNotice, true);
+}

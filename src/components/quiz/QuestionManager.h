@@ -1,0 +1,105 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/SignalChain.h"
+#include "rules/quiz/Question.h"
+#include "rules/quiz/Questionnaire.h"
+#include "rules/vocabulary/Vocabulary.h"
+
+class LevelDef;
+class MarkerControl;
+class PlaceSpotlight;
+class SfxController;
+class UIMainAndSub;
+class UIMultipleChoice;
+
+// Runs the quiz of one level play: deals the level's questions one by one, asks them, takes
+// the answers (touched or flown-over markers, answer buttons), judges them with feedback in
+// text, on the marker and with star bursts, and registers the result at the end. Markers
+// reach it through the signal chain rooted at "GameLevel"; the level play controller hears
+// it through the five events.
+class QuestionManager : public Component, public ISignalListener {
+ public:
+  UIMainAndSub* uiQuestions = nullptr;          // main line: the question; sub line: feedback
+  UIMultipleChoice* uiChoiceButtons = nullptr;  // the answer panel of multiple-choice levels
+  GameObject* playerHeli = nullptr;             // active only in fly levels
+  LevelDef* mLevelDef = nullptr;
+  std::vector<Ref<MarkerControl>> MapMarkers;
+  SfxController* SfxFeedback = nullptr;
+  // Optional: names places on the map while feedback teaches (the wrong place touched, the
+  // right place after the third wrong answer, brought into view).
+  PlaceSpotlight* uiSpotlight = nullptr;
+  Event<> QuestioningStarted;
+  Event<float> QuestioningTimerUpdate;
+  Event<MarkerControl*, bool> questionToAnswer;
+  Event<MarkerControl*, bool> QuestionAnswered;
+  Event<> QuestionsFinished;
+  // A pause begins or ends (the helicopter's flight stops and goes on with it).
+  Event<> QuestioningPaused;
+  Event<> QuestioningContinued;
+  float FeedbackDuraton = 2;  // time base of all feedback, seconds
+  QuestionStatus mStatus = QuestionStatus::NONE;
+  std::unique_ptr<Questionnaire> mQuestionnaire;
+  float mAnswerTimer = 0;      // time on the current question up to _lastTimestamp
+  float mTotalAnswerTime = 0;  // time of the questions settled in this play
+  float _lastTimestamp = 0;    // game time at which the running stretch began
+  QuestionStatus _state_before_pause = QuestionStatus::NONE;
+  int32_t mCountFalses = 0;
+  Ref<MarkerControl> mCurrentAnswer;
+  std::vector<Ref<MarkerControl>> mActiveTouchedAnswers;  // given to the current question
+
+  // Prepares the play; returns how many questions the level can ask.
+  int32_t Init(LevelDef& pLevelDef, const std::vector<MarkerControl*>& mapMarkers, bool editMode);
+  void GameStart();
+  // Edit mode's try-out: starts only a quiz that waits for its first touch.
+  void GameTryOut();
+  void GamePause();
+  void GameContinue();
+  bool IsPlaying() const;
+  void NoFlyTimeLeft();
+  void Listen(const SignalMessage& message) override;
+  void ReceiveMultipleChoiceAnswer(MarkerControl& marker);
+  Questionnaire* GetQuestionnaire() const { return mQuestionnaire.get(); }
+  std::string GetLevelWelcomeMessage() const;
+  static int32_t CountActiveQuestions(const std::vector<QuestionPtr>& questions, const LevelDef& levelDef);
+  // "{0}": right answers so far; "{1}": questions in the pass.
+  std::string GetScoreFeedback(const std::string& format) const;
+  std::string GetScoreFlyingFeedback(const std::string& format) const;
+  // The closing show: 2, 4 or 7 bursts at every question's place for 1, 2 or 3 stars.
+  void sfxShootingStars(int32_t stars);
+  void clearAnswers();
+  // The delayed next-question step.
+  void NextQuestionAfterDelay();
+  // Answer time of this play so far: the settled questions and the running one (paused
+  // time left out).
+  float GetAnswerTimeSoFar() const;
+  // A play's time as it is registered and shown: whole seconds, halves to the even one.
+  static float WholeSeconds(float seconds);
+
+ protected:
+  // Every frame while enabled: the work of the current state.
+  void Update() override;
+
+ private:
+  int32_t FilterActiveQuestions(bool editMode);
+  void doNextQuestion();
+  void askQuestion();
+  std::vector<QuestionPtr> MultipleChoiceAnswers() const;
+  void processAnswer(MarkerControl& m);
+  void goodFeedback(MarkerControl& m);
+  void wrongFeedback(MarkerControl& m);
+  std::string getAnsweredAsString(const MarkerControl& m) const;
+  // The first question of the questionnaire that the marker answers, or null.
+  const Question* QuestionOf(const MarkerControl& m) const;
+  void showRightAnswer();
+  void doFinish();
+  QuestionType LevelType() const;
+  bool IsFly() const { return LevelType() == QuestionType::VLIEGEN; }
+  MarkerControl* CurrentQuestionMarker() const;
+  float Now() const;
+};

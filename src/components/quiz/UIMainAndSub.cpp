@@ -1,0 +1,69 @@
+#include "components/quiz/UIMainAndSub.h"
+
+#include "components/map/FadeAlpha.h"
+#include "engine/ui/Text.h"
+
+namespace {
+FadeAlpha* FadeOf(UI::Text* text) { return text ? text->GetComponent<FadeAlpha>() : nullptr; }
+}  // namespace
+
+void UIMainAndSub::Start() {
+  MainFade();
+  SubFade();
+}
+
+// The quiz may use the panel before the panel's first frame.
+FadeAlpha* UIMainAndSub::MainFade() {
+  if (!mainTextFade) mainTextFade = FadeOf(mainText);
+  return mainTextFade;
+}
+
+FadeAlpha* UIMainAndSub::SubFade() {
+  if (!subTextFade) subTextFade = FadeOf(subText);
+  return subTextFade;
+}
+
+void UIMainAndSub::ClearTexts() {
+  if (mainText) mainText->text.clear();
+  if (subText) subText->text.clear();
+}
+
+void UIMainAndSub::SetMainText(const std::string& text) {
+  if (!mainText) return;
+  mainText->text = text;
+  // A finished fade-out leaves the line at alpha 0: a title set afterwards would be unseen.
+  const FadeAlpha* fade = MainFade();
+  if (!fade || !fade->InFade) mainText->color.a = 1;
+}
+
+void UIMainAndSub::SetMainText(const char* text) {
+  if (text) SetMainText(std::string(text));
+}
+
+void UIMainAndSub::SetMainTextFadeIn(const std::string& text, float time, float delay) {
+  SetMainText(text);
+  if (FadeAlpha* fade = MainFade()) {
+    if (mainText) mainText->color.a = 0;
+    fade->StartFadeIn(time, delay);
+  }
+}
+
+void UIMainAndSub::MainTextFadeOut(float time, float delay) {
+  if (FadeAlpha* fade = MainFade()) fade->StartFadeOut(time, delay);
+}
+
+void UIMainAndSub::SetSubText(const std::string& text, Color color) {
+  if (!subText) return;
+  subText->text = text;
+  subText->color = color;
+  ++subTextSets_;
+}
+
+void UIMainAndSub::SetSubText(const char* text, Color color) {
+  if (text) SetSubText(std::string(text), color);
+}
+
+void UIMainAndSub::SetSubTextAndFadeOut(const std::string& text, Color color, float time, float delay) {
+  SetSubText(text, color);
+  if (FadeAlpha* fade = SubFade()) fade->StartFadeOut(time, delay);
+}

@@ -1,0 +1,176 @@
+#include "components/quiz/UIMultipleChoice.h"
+
+#include <cmath>
+
+#include "components/map/CameraHandler.h"
+#include "components/map/MarkerControl.h"
+#include "components/quiz/QuestionManager.h"
+#include "engine/anim/Tweens.h"
+#include "engine/core/Engine.h"
+#include "engine/core/EnumText.h"
+#include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Text.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+constexpr float kSlideSeconds = 1.5f;
+constexpr float kCameraSeconds = 1.0f;
+constexpr float kCameraShift = 25.0f;
+constexpr float kShowCorrectSeconds = 2.5f;
+}  // namespace
+
+MarkerControl* UIMultipleChoice::ButtonMarker(const UI::Text* text) {
+  if (!text) return nullptr;
+  const Transform* button = text->transform().parent();
+  return button ? button->gameObject().GetComponent<MarkerControl>() : nullptr;
+}
+
+namespace {
+UI::Image* ButtonImage(const UI::Text* text) {
+  const Transform* button = text ? text->transform().parent() : nullptr;
+  return button ? button->gameObject().GetComponent<UI::Image>() : nullptr;
+}
+}  // namespace
+
+void UIMultipleChoice::SetButtonSprite(const UI::Text* text, const Sprite* sprite) {
+  if (UI::Image* image = ButtonImage(text); image && sprite) image->sprite = sprite;
+}
+
+void UIMultipleChoice::RestoreButtonSprites() {
+  if (ownSprites_.empty()) {
+    for (const UI::Text* text : ChoiceAnswers) {
+      const UI::Image* image = ButtonImage(text);
+      ownSprites_.push_back(image ? image->sprite : nullptr);
+    }
+  }
+  for (size_t i = 0; i < ChoiceAnswers.size() && i < ownSprites_.size(); ++i)
+    SetButtonSprite(ChoiceAnswers[i], ownSprites_[i]);
+}
+
+void UIMultipleChoice::MarkAnswer(const MarkerControl& chosen, bool right) {
+  for (const UI::Text* text : ChoiceAnswers) {
+    if (ButtonMarker(text) == &chosen) SetButtonSprite(text, right ? rightSprite : wrongSprite);
+  }
+}
+
+void UIMultipleChoice::SetAnswers(const std::vector<QuestionPtr>& answers, const Question& question) {
+  Log::Info(Text::Format("answers {0},  buttons: {1}", answers.size(), ChoiceAnswers.size()));
+  RestoreButtonSprites();
+  for (size_t i = 0; i < ChoiceAnswers.size(); ++i) {
+    UI::Text* text = ChoiceAnswers[i];
+    if (!text) continue;
+    Transform* buttonTransform = text->transform().parent();
+    GameObject& button = buttonTransform ? buttonTransform->gameObject() : text->gameObject();
+    if (i >= answers.size() || !answers[i]) {
+      button.SetActive(false);
+      continue;
+    }
+    const Question& a = *answers[i];
+    text->text = a.mQuestion;
+    // The asked place may lack a marker of its own; its answer then stands for it.
+    const MarkerControl* place = a.marker.get();
+    const MapName mapName = place ? place->mapName : a.mMapAnswer;
+    button.name = ToString(mapName);
+    if (mapName == MapName::CUSTOM) button.name = place ? place->gameObject().name : a.mQuestion;
+    if (MarkerControl* marker = button.GetComponent<MarkerControl>()) {
+      marker->mapName = mapName;
+      marker->inplay = true;
+    }
+    button.SetActive(true);
+  }
+
+  RectTransform* rect = gameObject().rectTransform();
+  if (!rect) return;
+  const float x = rect->anchoredPosition.x;
+  float y = VerticalLowPosition;
+  if (y < 0) {
+    InitVerticalOffsets();
+    y = VerticalLowPosition;
+  }
+  if (!question.AllignmentMultipleChoiceAtLow) y += VerticalOffsetReAllignment;
+  doHorizontalTweenHeaderAllButtons(question.AllignmentMultipleChoiceAtLeft ? -std::fabs(x) : std::fabs(x),
+                                    kSlideSeconds);
+  doVerticalTweenHeaderAllButtons(y, kSlideSeconds);
+  AimCamera(question);
+}
+
+void UIMultipleChoice::AimCamera(const Question& question) const {
+  const MarkerControl* place = question.marker.get();
+  if (!place) return;
+  CameraHandler* handler = nullptr;
+  if (Camera* camera = Camera::main(engine())) handler = camera->GetComponent<CameraHandler>();
+  if (!handler) handler = engine().FindObjectOfType<CameraHandler>();
+  if (!handler) return;
+  Vector3 aim = place->transform().position();
+  aim.y += question.AllignmentMultipleChoiceAtLow ? -kCameraShift : kCameraShift;
+  handler->MoveCameraTo(aim, kCameraSeconds);
+}
+
+void UIMultipleChoice::InitVerticalOffsets() {
+  const Transform* parent = transform().parent();
+  const RectTransform* parentRect = parent ? parent->gameObject().rectTransform() : nullptr;
+  if (!parentRect) return;
+  VerticalOffsetReAllignment = parentRect->rect().height - 240;
+  if (const RectTransform* rect = gameObject().rectTransform())
+    VerticalLowPosition = rect->anchoredPosition.y;
+}
+
+void UIMultipleChoice::EnterAnswer(MarkerControl* answer) {
+  if (questionManager && answer) questionManager->ReceiveMultipleChoiceAnswer(*answer);
+}
+
+void UIMultipleChoice::ShowCorrect(MapName correct) {
+  for (const UI::Text* text : ChoiceAnswers) {
+    MarkerControl* marker = ButtonMarker(text);
+    if (!marker || marker->mapName != correct) continue;
+    marker->DoHighLight(kShowCorrectSeconds);
+    SetButtonSprite(text, rightSprite);
+  }
+}
+
+void UIMultipleChoice::doHorizontalTweenHeaderAllButtons(float toPosX, float duration) {
+  const RectTransform* rect = gameObject().rectTransform();
+  if (!rect) return;
+  Tweens::ValueTo(gameObject(), {{"from", rect->anchoredPosition.x},
+                                 {"to", toPosX},
+                                 {"time", duration},
+                                 {"type", std::string("rect")},
+                                 {"onupdatetarget", gameObject()},
+                                 {"onupdate", std::string("tweenOnUpdateCallBackRectTransformX")},
+                                 {"easetype", EaseType::easeOutElastic}});
+}
+
+void UIMultipleChoice::doVerticalTweenHeaderAllButtons(float toPosY, float duration) {
+  const RectTransform* rect = gameObject().rectTransform();
+  if (!rect) return;
+  Tweens::ValueTo(gameObject(), {{"from", rect->anchoredPosition.y},
+                                 {"to", toPosY},
+                                 {"time", duration},
+                                 {"type", std::string("rect")},
+                                 {"onupdatetarget", gameObject()},
+                                 {"onupdate", std::string("tweenOnUpdateCallBackRectTransformY")},
+                                 {"easetype", EaseType::easeOutElastic}});
+}
+
+void UIMultipleChoice::tweenOnUpdateCallBackRectTransformX(float newValue) {
+  if (RectTransform* rect = gameObject().rectTransform()) rect->anchoredPosition.x = newValue;
+}
+
+void UIMultipleChoice::tweenOnUpdateCallBackRectTransformY(float newValue) {
+  if (RectTransform* rect = gameObject().rectTransform()) rect->anchoredPosition.y = newValue;
+}
+
+bool UIMultipleChoice::OnMessage(std::string_view name, const TweenValue& value) {
+  if (name == "tweenOnUpdateCallBackRectTransformX") {
+    tweenOnUpdateCallBackRectTransformX(value.asFloat());
+    return true;
+  }
+  if (name == "tweenOnUpdateCallBackRectTransformY") {
+    tweenOnUpdateCallBackRectTransformY(value.asFloat());
+    return true;
+  }
+  return false;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/anim/TweenValue.h"
+#include "engine/core/Component.h"
+#include "rules/quiz/Question.h"
+#include "rules/vocabulary/MapName.h"
+
+class MarkerControl;
+class QuestionManager;
+struct Sprite;
+namespace UI {
+class Text;
+}
+
+// The answer panel of multiple-choice levels: fills the answer buttons for the question
+// asked, slides to the side of the screen away from the asked place and aims the camera so
+// that the place stays in view.
+class UIMultipleChoice : public Component, public IMessageReceiver {
+ public:
+  // One text per answer button; each text's parent is the button and carries a MarkerControl.
+  std::vector<UI::Text*> ChoiceAnswers;
+  QuestionManager* questionManager = nullptr;
+  float VerticalOffsetReAllignment = 300;
+  float VerticalLowPosition = -1;  // negative: not measured yet
+  // The pictures of a button once the question is settled (none: the button keeps its own).
+  const Sprite* rightSprite = nullptr;
+  const Sprite* wrongSprite = nullptr;
+
+  // `answers`: the shuffled alternatives, the asked question among them.
+  void SetAnswers(const std::vector<QuestionPtr>& answers, const Question& question);
+  void InitVerticalOffsets();
+  void EnterAnswer(MarkerControl* answer);
+  // Also marks the right button with rightSprite.
+  void ShowCorrect(MapName correct);
+  // The chosen button turns right or wrong; the next SetAnswers gives all their own back.
+  void MarkAnswer(const MarkerControl& chosen, bool right);
+  void doHorizontalTweenHeaderAllButtons(float toPosX, float duration);
+  void doVerticalTweenHeaderAllButtons(float toPosY, float duration);
+  void tweenOnUpdateCallBackRectTransformX(float newValue);
+  void tweenOnUpdateCallBackRectTransformY(float newValue);
+  bool OnMessage(std::string_view name, const TweenValue& value) override;
+
+ private:
+  static MarkerControl* ButtonMarker(const UI::Text* text);
+  void SetButtonSprite(const UI::Text* text, const Sprite* sprite);
+  void RestoreButtonSprites();
+  std::vector<const Sprite*> ownSprites_;  // per button, taken at the first SetAnswers
+  void AimCamera(const Question& question) const;
+};

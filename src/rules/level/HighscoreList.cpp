@@ -1,0 +1,36 @@
+#include "rules/level/HighscoreList.h"
+
+#include "engine/core/EnumText.h"
+#include "engine/core/Log.h"
+#include "engine/prefs/FilePrefs.h"
+#include "rules/edit/JsonHelper.h"
+#include "rules/edit/StoredList.h"
+
+void HighscoreList::SyncFromPrefs() {
+  Highscores.emplace();
+  const std::string text = FilePrefs::Instance().GetString(PrefsKey, "-");
+  if (text.size() > 1) *Highscores = StoredList::Read<HighscoreItem>(PrefsKey, text);
+}
+
+void HighscoreList::SyncToPrefs() const {
+  if (!IsLoaded()) return;
+  const std::string text = JsonHelper::ToJson(*Highscores);
+  Log::Info(text);
+  FilePrefs::Instance().SetString(PrefsKey, text);
+}
+
+std::vector<HighscoreItem> HighscoreList::GetHighscores() const {
+  return IsLoaded() ? *Highscores : std::vector<HighscoreItem>{};
+}
+
+bool HighscoreList::AddOrUpdateHighscore(int32_t world, QuestionName questionnaire, int32_t score) {
+  if (!IsLoaded()) SyncFromPrefs();
+  const std::string name = ToString(questionnaire);
+  for (HighscoreItem& item : *Highscores) {
+    if (item.q != name) continue;
+    if (item.s < score) item.UpdateHighScoreAndData(score);
+    return true;
+  }
+  Highscores->emplace_back(score, world, questionnaire);
+  return false;
+}

@@ -1,0 +1,67 @@
+#include "rules/level/ProgressStatItem.h"
+
+#include <algorithm>
+
+#include "engine/core/DateText.h"
+#include "engine/core/Md5.h"
+#include "engine/core/Text.h"
+
+ProgressStatItem::ProgressStatItem(int32_t _num, int32_t _total, int32_t _answers, int32_t _correct,
+                                   float _time)
+    : n(_num), d(DateText::ToStamp(Clock::Now())), l(_total), a(_answers), c(_correct), t(_time) {
+  s = CalcScore();
+}
+
+int32_t ProgressStatItem::CalcScore() const {
+  // Float arithmetic throughout, as the stored scores were computed; l = 0 makes the pace
+  // infinite (speed factor 0), or NaN with t = 0 (factor 1).
+  const float base = static_cast<float>(std::min(c, 25));
+  const float pace = t / static_cast<float>(l);
+  const float speedFactor = pace > ExpectedTimeToComplete ? ExpectedTimeToComplete / pace : 1.0f;
+  const float accuracyFactor = a > c ? static_cast<float>(c) / static_cast<float>(a) : 1.0f;
+  const float total = speedFactor * base + static_cast<float>(c) + accuracyFactor * base;
+  return static_cast<int32_t>(Text::RoundHalfEven(total));
+}
+
+DateTime ProgressStatItem::GetDate() const {
+  DateTime at;
+  return DateText::TryParseStamp(d, at) ? at : Clock::Now();
+}
+
+std::string ProgressStatItem::GetShortDateToString() const { return DateText::ToShortDutch(GetDate()); }
+
+std::string ProgressStatItem::MD5Hash() const {
+  return Md5Sum(Text::Format("{0};{1};{2};{3}", s, l, c, GetShortDateToString()));
+}
+
+std::string ProgressStatItem::Md5Sum(const std::string& strToEncrypt) { return Md5::HexDigest(strToEncrypt); }
+
+bool ProgressStatItem::IsSame(const ProgressStatItem& item) const { return MD5Hash() == item.MD5Hash(); }
+
+std::string ProgressStatItem::ToString() const {
+  return Text::Format("{0}, scored {1}, with {2} answered, correct:{3}, dated:{4}", n, s, l, c,
+                      GetShortDateToString());
+}
+
+void to_json(JsonHelper::Json& j, const ProgressStatItem& item) {
+  j = JsonHelper::Json::object();
+  j["n"] = item.n;
+  j["d"] = item.d;
+  j["s"] = item.s;
+  j["l"] = item.l;
+  j["a"] = item.a;
+  j["c"] = item.c;
+  j["t"] = item.t;
+  j["m"] = item.m;
+}
+
+void from_json(const JsonHelper::Json& j, ProgressStatItem& item) {
+  JsonHelper::ReadMember(j, "n", item.n);
+  JsonHelper::ReadMember(j, "d", item.d);
+  JsonHelper::ReadMember(j, "s", item.s);
+  JsonHelper::ReadMember(j, "l", item.l);
+  JsonHelper::ReadMember(j, "a", item.a);
+  JsonHelper::ReadMember(j, "c", item.c);
+  JsonHelper::ReadMember(j, "t", item.t);
+  JsonHelper::ReadMember(j, "m", item.m);
+}

@@ -1,0 +1,24 @@
+#include "rules/level/WorldStars.h"
+
+#include <algorithm>
+
+#include "rules/level/LevelDef.h"
+#include "rules/level/Levels.h"
+
+namespace WorldStars {
+
+int32_t StarCollected(int32_t world) {
+  int32_t sum = 0;
+  for (const LevelDef* level : Levels::GetLevelsOfWorld(world)) sum += level->StarsEarnedHighest;
+  return sum;
+}
+
+int32_t StarsNeededToUnlock(int32_t world) {
+  return std::max(0, Levels::getNumLevelsOfWorld(world) - StarCollected(world));
+}
+
+bool IsLocked(const LevelDef& level) {
+  return level.mQuestionType == QuestionType::VLIEGEN && StarsNeededToUnlock(level.WorldIndex) > 0;
+}
+
+}  // namespace WorldStars

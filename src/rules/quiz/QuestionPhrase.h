@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "rules/vocabulary/Vocabulary.h"
+
+// Dutch wording of questions and answers from a place's phrase type. Format texts carry one
+// placeholder "{0}" for the place's name.
+class QuestionPhrase {
+ public:
+  using Type = PhraseType;
+
+  // "Waar is ..." ("Waar zijn ..." for plural waters), for point-at levels.
+  static std::string getWherePhraseByType(Type type);
+  // "Ga naar ...", for fly levels; keeps the question mark of the template.
+  static std::string getFlyToPhraseByType(Type type);
+  // preText and the type's template; "..{0}?" alone for a value outside the enumeration.
+  static std::string getPhraseByType(std::string_view preText, Type type);
+  // How an answer names the place ("het {0}"); "..?" for `_` and unknown values.
+  static std::string getAnswerByType(Type type);
+  // The fixed multiple-choice question ("Welke plaats is dit?").
+  static std::string getWhichPhraseByType(Type type);
+  // Same family of places, so that multiple-choice alternatives look alike.
+  static bool isAlike(Type type, Type other);
+};

@@ -1,0 +1,28 @@
+#include "rules/quiz/QuestionSelection.h"
+
+#include "rules/quiz/QuestionCatalogue.h"
+
+namespace QuestionSelection {
+
+bool SwitchOn(int32_t difficulty, int switchIndex) { return (difficulty & (1 << switchIndex)) != 0; }
+
+int32_t FromSwitches(int32_t difficulty, bool levelsOneTwo, bool levelsThreeFour) {
+  const int32_t shown = (levelsOneTwo ? 1 : 0) + (levelsThreeFour ? 2 : 0);
+  if (shown == (difficulty & 0xF)) return difficulty;
+  return shown + kChosenByPlayer;
+}
+
+int32_t WithoutBits(int32_t difficulty, int32_t action) {
+  int32_t v = difficulty & 0xFF & ~action;
+  if (v < kChosenByPlayer && v != difficulty) v += kChosenByPlayer;
+  return v;
+}
+
+void RestoreCataloguePresets() {
+  for (int t = 0; t < QuestionCatalogue::kTableCount; ++t) {
+    for (const QuestionPtr& q : QuestionCatalogue::Get(static_cast<QuestionCatalogue::Table>(t)))
+      q->PresetDifficulty();
+  }
+}
+
+}  // namespace QuestionSelection

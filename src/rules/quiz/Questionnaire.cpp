@@ -1,0 +1,380 @@
+#include "rules/quiz/Questionnaire.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/EnumText.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/prefs/FilePrefs.h"
+#include "rules/edit/JsonFile.h"
+#include "rules/edit/QuestionMark.h"
+#include "rules/level/LevelDef.h"
+#include "rules/quiz/QuestionCatalogue.h"
+#include "rules/quiz/QuestionPhrase.h"
+#include "rules/quiz/Shuffle.h"
+
+namespace {
+using Table = QuestionCatalogue::Table;
+
+Table TableOf(QuestionName name) {
+  switch (name) {
+    case QuestionName::WAAR_PROVINCIES:
+      return Table::WaarProvincies;
+    case QuestionName::WAAR_HOOFDSTAD_PROVINCIE:
+      return Table::WaarHoofdstadProvincie;
+    case QuestionName::WAAR_FRIESLAND:
+      return Table::WaarFrieslandSteden;
+    case QuestionName::WAAR_GRONINGEN:
+      return Table::WaarGroningenSteden;
+    case QuestionName::WAAR_DRENTHE:
+      return Table::WaarDrentheSteden;
+    case QuestionName::WAAR_OVERIJSSEL:
+      return Table::WaarOverijsselPlaatsen;
+    case QuestionName::WAAR_FLEVOLAND:
+      return Table::WaarFlevolandPlaatsen;
+    case QuestionName::WAAR_UTRECHT:
+      return Table::WaarUtrechtPlaatsen;
+    case QuestionName::WAAR_UTRECHT_L2:
+      return Table::WaarProvincies;  // no table of its own
+    case QuestionName::WAAR_GELDERLAND:
+      return Table::WaarGelderlandPlaatsen;
+    case QuestionName::WAAR_NOORDHOLLAND:
+      return Table::WaarNoordHollandPlaatsen;
+    case QuestionName::WAAR_ZEELAND:
+      return Table::WaarZeelandPlaatsen;
+    case QuestionName::WAAR_LIMBURG:
+      return Table::WaarLimburgPlaatsen;
+    case QuestionName::WAAR_NOORDBRABANT:
+      return Table::WaarNoordBrabantPlaatsen;
+    case QuestionName::WAAR_ZUIDHOLLAND:
+      return Table::WaarZuidHollandlandPlaatsen;
+    case QuestionName::WAAR_WATEREN_NEDERLAND:
+      return Table::WaarWaterenNederland;
+    case QuestionName::WAAR_GROTESTEDEN_NEDERLAND:
+      return Table::WaarGroteStedenNederland;
+  }
+  return Table::WaarProvincies;
+}
+
+// The select list's text order, close to a culture's word sort: case is only a tie-breaker,
+// and apostrophes and hyphens weigh nothing at first ("'s-Hertogenbosch" sorts among the S).
+std::string PrimaryKey(std::string_view text) {
+  std::string key;
+  key.reserve(text.size());
+  for (const char c : text) {
+    if (c != '\'' && c != '-') key += c;
+  }
+  return Text::ToLower(key);
+}
+
+int32_t Size(const std::vector<int32_t>& v) { return static_cast<int32_t>(v.size()); }
+}  // namespace
+
+Questionnaire::Questionnaire(const LevelDef& mLevelDef) : Questionnaire(mLevelDef.mQuestionCode) {}
+
+Questionnaire::Questionnaire(QuestionName questionName) : mQuestionName(questionName) { ReloadQuestions(); }
+
+void Questionnaire::Init(QuestionName questionName) {
+  mQuestionName = questionName;
+  ReloadQuestions();
+}
+
+void Questionnaire::ReloadQuestions() {
+  const auto& table = getQuestionList(mQuestionName);
+  for (size_t i = 0; i < table.size(); ++i) table[i]->Id = static_cast<int32_t>(i + 1);
+
+  mQuestions = Merge(table, JsonFile::ReadJSONQuestionsList(GetQuestionsFileName(mQuestionName)));
+
+  FilePrefs& prefs = FilePrefs::Instance();
+  for (const auto& q : mQuestions) {
+    const std::string key = PrefsKey(*q);
+    if (!prefs.HasKey(key)) continue;
+    const int32_t stored = prefs.GetInt(key, -1);
+    if (stored >= 0) q->difficulty = stored;
+  }
+}
+
+const std::vector<QuestionPtr>& Questionnaire::getQuestionList(QuestionName questionName) {
+  return QuestionCatalogue::Get(TableOf(questionName));
+}
+
+std::vector<QuestionPtr> Questionnaire::Merge(const std::vector<QuestionPtr>& questions,
+                                              const std::vector<QuestionMark>& records) {
+  std::vector<QuestionPtr> merged = questions;
+  std::unordered_set<std::string> names;
+  for (const auto& q : merged) names.insert(Text::ToLower(q->mQuestion));
+  for (const QuestionMark& record : records) {
+    if (!names.insert(Text::ToLower(record.name)).second) continue;
+    merged.push_back(std::make_shared<Question>(record));
+  }
+  return merged;
+}
+
+bool Questionnaire::nextRandomQuestion(int32_t at_difficulty) {
+  // Positions that a reload has left pointing past the list are passed over.
+  const auto takeFromPass = [this]() -> bool {
+    while (index >= 0 && index < Size(mSequence)) {
+      const int32_t position = mSequence[index++];
+      if (position >= 0 && position < static_cast<int32_t>(mQuestions.size())) {
+        mCurrentQuestion = mQuestions[position];
+        return true;
+      }
+    }
+    return false;
+  };
+  if (!(mCurrentQuestion && takeFromPass())) {
+    BuildPass(at_difficulty);
+    if (!takeFromPass()) return false;
+  }
+  return !mCurrentQuestion->isAnswered;
+}
+
+void Questionnaire::BuildPass(int32_t at_difficulty) {
+  std::vector<int32_t> all;
+  std::vector<int32_t> enabled;
+  for (size_t i = 0; i < mQuestions.size(); ++i) {
+    all.push_back(static_cast<int32_t>(i));
+    if (mQuestions[i]->IsEnabled(at_difficulty)) enabled.push_back(static_cast<int32_t>(i));
+  }
+  mSequence = enabled.empty() ? std::move(all) : std::move(enabled);
+  Shuffle::IntegerList(mSequence);
+  index = 0;
+  ++rounded;
+}
+
+std::string Questionnaire::getQuestion(QuestionType questionTypeKind) const {
+  if (!mCurrentQuestion) return "";
+  const Question& q = *mCurrentQuestion;
+  switch (questionTypeKind) {
+    case QuestionType::AANWIJZEN:
+      return Text::Format(QuestionPhrase::getWherePhraseByType(q.mPhraseType), q.mQuestion);
+    case QuestionType::MEERKEUZE:
+    case QuestionType::TYPEN:
+      return QuestionPhrase::getWhichPhraseByType(q.mPhraseType);
+    case QuestionType::VLIEGEN:
+      return Text::Format(QuestionPhrase::getFlyToPhraseByType(q.mPhraseType), q.mQuestion);
+  }
+  return "..?";
+}
+
+MapName Questionnaire::getQuestionMapPlace() const {
+  return mCurrentQuestion ? mCurrentQuestion->mMapAnswer : MapName::UNDEFINED;
+}
+
+bool Questionnaire::CheckAnswer(MapName markerMapName, std::string_view markerObjectName) {
+  if (markerMapName == MapName::CUSTOM) return checkAnswerByName(markerObjectName);
+  return checkAnswerByMap(markerMapName);
+}
+
+bool Questionnaire::checkAnswerByMap(MapName mapName) {
+  return mCurrentQuestion && mCurrentQuestion->checkAnswer(mapName);
+}
+
+bool Questionnaire::checkAnswerByName(std::string_view name) {
+  return mCurrentQuestion && mCurrentQuestion->checkAnswer(name);
+}
+
+void Questionnaire::registerAnswerTime(float timeAnswered) {
+  if (mCurrentQuestion) mCurrentQuestion->timedAnswer = timeAnswered;
+}
+
+std::vector<QuestionPtr> Questionnaire::getOtherQuestions(int32_t minimum) const {
+  std::vector<QuestionPtr> alike;
+  if (!mCurrentQuestion) return alike;
+  std::vector<QuestionPtr> rest;
+  for (const auto& q : mQuestions) {
+    if (q == mCurrentQuestion) continue;
+    (QuestionPhrase::isAlike(q->mPhraseType, mCurrentQuestion->mPhraseType) ? alike : rest).push_back(q);
+  }
+  Shuffle::ArrayList(rest);
+  for (size_t next = 0; static_cast<int64_t>(alike.size()) < minimum && next < rest.size(); ++next) {
+    alike.push_back(rest[next]);
+  }
+  return alike;
+}
+
+std::vector<QuestionPtr> Questionnaire::getOtherAnswers(int32_t amount) const {
+  std::vector<QuestionPtr> answers;
+  if (!mCurrentQuestion) return answers;
+  std::vector<QuestionPtr> pool = getOtherQuestions(amount - 1);
+  Shuffle::ArrayList(pool);
+  answers.push_back(mCurrentQuestion);
+  for (size_t i = 0; static_cast<int64_t>(i) < static_cast<int64_t>(amount) - 1 && i < pool.size(); ++i) {
+    answers.push_back(pool[i]);
+  }
+  Shuffle::ArrayList(answers);
+  return answers;
+}
+
+void Questionnaire::clearQuestionAsAnswered() {
+  // Answer times go too: shared questions would otherwise bring times of an earlier play.
+  for (const auto& q : mQuestions) {
+    q->clear();
+    q->timedAnswer = 0.0f;
+  }
+}
+
+int32_t Questionnaire::getCorrect() const {
+  int32_t sum = 0;
+  for (const auto& q : mQuestions) sum += q->cntCorrect;
+  return sum;
+}
+
+int32_t Questionnaire::getFaults() const {
+  int32_t sum = 0;
+  for (const auto& q : mQuestions) sum += q->cntFault;
+  return sum;
+}
+
+int32_t Questionnaire::getAttempts() const {
+  int32_t sum = 0;
+  for (const auto& q : mQuestions) sum += q->cntAnswered;
+  return sum;
+}
+
+std::vector<QuestionPtr> Questionnaire::getMistakes() const {
+  std::vector<QuestionPtr> mistakes;
+  for (const int32_t position : mSequence) {
+    if (position < 0 || position >= static_cast<int32_t>(mQuestions.size())) continue;
+    const QuestionPtr& q = mQuestions[static_cast<size_t>(position)];
+    if (q->cntFault > 0 && std::find(mistakes.begin(), mistakes.end(), q) == mistakes.end())
+      mistakes.push_back(q);
+  }
+  std::stable_sort(mistakes.begin(), mistakes.end(), [](const QuestionPtr& a, const QuestionPtr& b) {
+    if ((a->cntCorrect == 0) != (b->cntCorrect == 0)) return a->cntCorrect == 0;
+    return a->cntFault > b->cntFault;
+  });
+  return mistakes;
+}
+
+float Questionnaire::getTotalAnswerTime() const {
+  float sum = 0.0f;
+  for (const int32_t position : mSequence) {
+    if (position >= 0 && position < static_cast<int32_t>(mQuestions.size()))
+      sum += mQuestions[position]->timedAnswer;
+  }
+  return sum;
+}
+
+bool Questionnaire::isQuestionEnabled(MapName name, int32_t at_difficulty) const {
+  const QuestionPtr q = FindQuestionByMapNameInAllQuestionsOBS(name);
+  return q && q->IsEnabled(at_difficulty);
+}
+
+QuestionPtr Questionnaire::FindQuestionByMapNameInAllQuestionsOBS(MapName mapName) const {
+  for (const auto& q : mQuestions) {
+    if (q->mMapAnswer == mapName) return q;
+  }
+  return nullptr;
+}
+
+QuestionPtr Questionnaire::FindQuestionByMarkerNameInAllQuestions(std::string_view name) const {
+  for (const auto& q : mQuestions) {
+    const bool match =
+        q->mMapAnswer == MapName::CUSTOM ? Text::EqualsIgnoreCase(q->mQuestion, name) : q->SameMapName(name);
+    if (match) return q;
+  }
+  return nullptr;
+}
+
+void Questionnaire::SortQuestions(int32_t sort) {
+  std::vector<QuestionPtr> sorted = mQuestions;
+  if (sort != 0) {
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const QuestionPtr& a, const QuestionPtr& b) { return a->Id < b->Id; });
+  } else {
+    struct Keyed {
+      std::string primary;
+      std::string lower;
+      QuestionPtr q;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(sorted.size());
+    for (auto& q : sorted)
+      keyed.push_back({PrimaryKey(q->mQuestion), Text::ToLower(q->mQuestion), std::move(q)});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+      if (a.primary != b.primary) return a.primary < b.primary;
+      if (a.lower != b.lower) return a.lower < b.lower;
+      return a.q->mQuestion < b.q->mQuestion;
+    });
+    for (size_t i = 0; i < keyed.size(); ++i) sorted[i] = std::move(keyed[i].q);
+  }
+  mQuestions = std::move(sorted);
+}
+
+void Questionnaire::SyncQuestionsToPrefs(const std::vector<QuestionPtr>& questions) const {
+  FilePrefs& prefs = FilePrefs::Instance();
+  for (const auto& q : questions) {
+    if (q->difficulty < 16) continue;
+    const std::string key = PrefsKey(*q);
+    prefs.SetInt(key, q->difficulty);
+    Log::Info(Text::Format("Stored in prefs: {0} value: {1}", key, q->difficulty));
+  }
+  prefs.Flush();
+}
+
+void Questionnaire::ClearQuestionsPrefs(const std::vector<QuestionPtr>& questions) const {
+  FilePrefs& prefs = FilePrefs::Instance();
+  for (const auto& q : questions) {
+    prefs.DeleteKey(PrefsKey(*q));
+    q->difficulty = q->presetdiff;
+  }
+}
+
+std::string Questionnaire::PrefsKey(const Question& question) const {
+  return ToString(mQuestionName) + "-" + question.mQuestion;
+}
+
+std::string Questionnaire::getQuestionTitle(QuestionName questionName) {
+  switch (questionName) {
+    case QuestionName::WAAR_PROVINCIES:
+      return "Provincies van Nederland";
+    case QuestionName::WAAR_HOOFDSTAD_PROVINCIE:
+      return "Provinciehoofdsteden";
+    case QuestionName::WAAR_FRIESLAND:
+      return "Plaatsen in Friesland";
+    case QuestionName::WAAR_GRONINGEN:
+      return "Plaatsen in Groningen";
+    case QuestionName::WAAR_DRENTHE:
+      return "Plaatsen in Drenthe";
+    case QuestionName::WAAR_OVERIJSSEL:
+      return "Plaatsen in Overijssel";
+    case QuestionName::WAAR_FLEVOLAND:
+      return "Plaatsen in Flevoland";
+    case QuestionName::WAAR_UTRECHT:
+      return "Plaatsen in Utrecht";
+    case QuestionName::WAAR_UTRECHT_L2:
+      return "Plaatsen in Utrecht (2)";
+    case QuestionName::WAAR_GELDERLAND:
+      return "Plaatsen in Gelderland";
+    case QuestionName::WAAR_NOORDHOLLAND:
+      return "Plaatsen in Noord-Holland";
+    case QuestionName::WAAR_ZEELAND:
+      return "Plaatsen in Zeeland";
+    case QuestionName::WAAR_LIMBURG:
+      return "Plaatsen in Limburg";
+    case QuestionName::WAAR_NOORDBRABANT:
+      return "Plaatsen in Noord-Brabant";
+    case QuestionName::WAAR_ZUIDHOLLAND:
+      return "Plaatsen in Zuid-Holland";
+    case QuestionName::WAAR_WATEREN_NEDERLAND:
+      return "Water in Nederland";
+    case QuestionName::WAAR_GROTESTEDEN_NEDERLAND:
+      return "Grote plaatsen Nederland";
+  }
+  return "Nederland";
+}
+
+std::string Questionnaire::GetQuestionsFileName(QuestionName questionName) {
+  return Text::ToLower(Text::ReplaceAll(ToString(questionName), "WAAR_", "")) + "-questions";
+}
+
+std::string Questionnaire::GetMarkersFileName(QuestionName questionName) {
+  return Text::ToLower(Text::ReplaceAll(ToString(questionName), "WAAR_", "")) + "-markers";
+}
+
+std::string Questionnaire::FirstLetterToUpper(std::string_view text) {
+  if (text.size() < 2) return Text::ToUpper(text);
+  return Text::ToUpper(text.substr(0, 1)) + std::string(text.substr(1));
+}

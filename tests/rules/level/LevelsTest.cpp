@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/prefs/FilePrefs.h"
+#include "rules/level/Levels.h"
+#include "support/TempDataFolder.h"
+
+namespace {
+
+TEST(Levels, TextsKeepTheirExactSpelling) {
+  EXPECT_EQ(Levels::LIMBURG_TEXT, "Limburg");
+  EXPECT_EQ(Levels::TIJDZZZ, "tijd:   Zzzzz");
+  EXPECT_EQ(Levels::GEENVRAGEN, Levels::UITSTEKEND);
+  EXPECT_EQ(Levels::GOEDGEDAAN, "GOED GEDAAN!");
+  EXPECT_EQ(Levels::ALLSBEANTWOORD, "ALLES BEANTWOORD");
+  EXPECT_EQ(Levels::XGOEDINYPOGINGEN, "{0} goed in {1} pogingen");
+}
+
+TEST(Levels, WorldTableHasSixteenWorldsInOrder) {
+  struct Row {
+    int32_t index;
+    std::string_view name;
+    MapName map;
+    int32_t lines;
+    int32_t levels;
+  };
+  const Row rows[] = {
+      {1, "Nederland", MapName::PROVINCIES_MAP, 0, 2},
+      {2, "Nederland", MapName::NEDERLAND_MAP, 0, 5},
+      {3, "Friesland", MapName::FRIESLAND_MAP, 0, 5},
+      {4, "Groningen", MapName::GRONINGEN_MAP, 0, 5},
+      {5, "Drenthe", MapName::DRENTHE_MAP, 0, 5},
+      {6, "Overijssel", MapName::OVERIJSSEL_MAP, 0, 5},
+      {7, "Flevoland", MapName::FLEVOLAND_MAP, 0, 5},
+      {8, "Utrecht", MapName::UTRECHT_MAP, 0, 5},
+      {9, "Gelderland", MapName::GELDERLAND_MAP, 0, 5},
+      {10, "Noord-Holland", MapName::NOORDHOLLAND_MAP, 0, 5},
+      {11, "Zuid-Holland", MapName::ZUIDHOLLAND_MAP, 0, 5},
+      {12, "Zeeland", MapName::ZEELAND_MAP, 0, 5},
+      {13, "Noord-Brabant", MapName::NOORDBRABANT_MAP, 0, 5},
+      {14, "Limburg", MapName::LIMBURG_MAP, 0, 5},
+      {15, "Water", MapName::WATEREN_MAP, 0, 5},
+      {90, "...", MapName::NEDERLAND_MAP, 4, 0},
+  };
+  const auto& worlds = Levels::AvailableWorlds();
+  ASSERT_EQ(worlds.size(), std::size(rows));
+  for (size_t i = 0; i < worlds.size(); ++i) {
+    SCOPED_TRACE("position " + std::to_string(i));
+    EXPECT_EQ(worlds[i].WorldIndex(), rows[i].index);
+    EXPECT_EQ(worlds[i].GetWorldName(), rows[i].name);
+    EXPECT_EQ(worlds[i].mMap, rows[i].map);
+    EXPECT_EQ(worlds[i].mLinesPerAlineaOld, rows[i].lines);
+    EXPECT_EQ(Levels::getNumLevelsOfWorld(rows[i].index), rows[i].levels);
+  }
+  EXPECT_EQ(Levels::AvailableLevels().size(), 72u);
+  EXPECT_EQ(Levels::getNumWorlds(), 15) << "the highest world of a level, not the number of worlds";
+}
+
+// Worlds 3-15 follow one pattern; worlds 1 and 2 and a few labels are the exceptions.
+TEST(Levels, LevelTableFollowsItsPattern) {
+  const QuestionName provinces[] = {
+      QuestionName::WAAR_FRIESLAND,        QuestionName::WAAR_GRONINGEN,    QuestionName::WAAR_DRENTHE,
+      QuestionName::WAAR_OVERIJSSEL,       QuestionName::WAAR_FLEVOLAND,    QuestionName::WAAR_UTRECHT,
+      QuestionName::WAAR_GELDERLAND,       QuestionName::WAAR_NOORDHOLLAND, QuestionName::WAAR_ZUIDHOLLAND,
+      QuestionName::WAAR_ZEELAND,          QuestionName::WAAR_NOORDBRABANT, QuestionName::WAAR_LIMBURG,
+      QuestionName::WAAR_WATEREN_NEDERLAND};
+  const QuestionType types[] = {QuestionType::AANWIJZEN, QuestionType::MEERKEUZE, QuestionType::AANWIJZEN,
+                                QuestionType::MEERKEUZE, QuestionType::VLIEGEN};
+  const int32_t difficulties[] = {1, 1, 2, 2, 3};
+  const auto& levels = Levels::AvailableLevels();
+
+  auto expectLevel = [](const LevelDef& l, int32_t world, int32_t level, std::string_view label,
+                        int32_t difficulty, QuestionName questionnaire, QuestionType type, float seconds) {
+    SCOPED_TRACE("level " + l.Hash());
+    EXPECT_EQ(l.WorldIndex, world);
+    EXPECT_EQ(l.LevelIndex, level);
+    EXPECT_EQ(l.mLabel, label);
+    EXPECT_EQ(l.LevelDifficulty, difficulty);
+    EXPECT_EQ(l.mQuestionCode, questionnaire);
+    EXPECT_EQ(l.mQuestionType, type);
+    EXPECT_EQ(l.mExpectedTimeToComplete, seconds);
+    EXPECT_EQ(l.LevelScore + l.LevelHighScore + l.StarsEarnedHighest + l.mQuestionThisLevel +
+                  l.mAnswersCorrect + l.mAnswersGiven,
+              0);
+    EXPECT_EQ(l.mAnswerTimed, 0.0f);
+  };
+
+  expectLevel(levels[0], 1, 1, "provincies", 1, QuestionName::WAAR_PROVINCIES, QuestionType::AANWIJZEN, 2);
+  expectLevel(levels[1], 1, 2, "provincies", 1, QuestionName::WAAR_PROVINCIES, QuestionType::MEERKEUZE, 2);
+  const std::string_view world2Labels[] = {"Grote steden", "Grote steden", "Grote steden II",
+                                           "Grote steden II", "rondvlucht"};
+  for (int i = 0; i < 5; ++i) {
+    expectLevel(levels[2 + i], 2, i + 1, world2Labels[i], difficulties[i],
+                QuestionName::WAAR_HOOFDSTAD_PROVINCIE, types[i], i == 4 ? 15.0f : 3.0f);
+  }
+  for (int w = 0; w < 13; ++w) {
+    const int32_t world = w + 3;
+    for (int i = 0; i < 5; ++i) {
+      std::string_view label = i < 2 ? "plaatsen" : i < 4 ? "plaatsen II" : "rondvlucht";
+      if (world == 15 && i < 4) label = "Water";
+      if (world == 3 && i == 4) label = "rondvlucht II";
+      expectLevel(levels[7 + 5 * w + i], world, i + 1, label, difficulties[i], provinces[w], types[i],
+                  i == 4 ? 11.0f : 3.0f);
+    }
+  }
+}
+
+TEST(Levels, LookupsAndTheirEdges) {
+  LevelDef* friesland = Levels::GetLevelDef(1, 3);
+  ASSERT_NE(friesland, nullptr);
+  EXPECT_EQ(friesland, &Levels::AvailableLevels()[7]);
+  EXPECT_EQ(friesland->mQuestionType, QuestionType::AANWIJZEN);
+  EXPECT_EQ(Levels::GetLevelDef(1, 3), friesland) << "one shared object per level";
+  EXPECT_EQ(Levels::GetLevelDef(3, 1), nullptr) << "level first, world second";
+  EXPECT_EQ(Levels::GetLevelDef(0, 0), nullptr);
+  EXPECT_EQ(Levels::GetLevelDef(1, 90), nullptr);
+
+  EXPECT_EQ(Levels::GetNextLevelOfThisWorld(Levels::GetLevelDef(2, 1)), nullptr);
+  EXPECT_EQ(Levels::GetNextLevelOfThisWorld(Levels::GetLevelDef(4, 2)), Levels::GetLevelDef(5, 2));
+  EXPECT_EQ(Levels::GetNextLevelOfThisWorld(Levels::GetLevelDef(1, 3)), Levels::GetLevelDef(2, 3));
+  for (int32_t world = 2; world <= 15; ++world) {
+    EXPECT_EQ(Levels::GetNextLevelOfThisWorld(Levels::GetLevelDef(5, world)), nullptr) << "world " << world;
+  }
+  EXPECT_EQ(Levels::GetNextLevelOfThisWorld(nullptr), nullptr);
+
+  EXPECT_TRUE(Levels::GetLevelsOfWorld(90).empty());
+  EXPECT_TRUE(Levels::GetLevelsOfWorld(0).empty());
+  EXPECT_EQ(Levels::getNumLevelsOfWorld(0), 0);
+  const auto world3 = Levels::GetLevelsOfWorld(3);
+  ASSERT_EQ(world3.size(), 5u);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(world3[i], &Levels::AvailableLevels()[7 + i]);
+
+  const WorldDef* etc = Levels::GetWorldDef(90);
+  ASSERT_NE(etc, nullptr);
+  EXPECT_EQ(etc->GetWorldName(), "...");
+  EXPECT_EQ(etc->mMap, MapName::NEDERLAND_MAP);
+  EXPECT_EQ(Levels::GetWorldDef(16), nullptr);
+  EXPECT_EQ(Levels::GetWorldDef(1)->GetWorldName(), Levels::GetWorldDef(2)->GetWorldName());
+
+  EXPECT_EQ(Levels::GetWorldDef(1)->HighestLevelOfThisWorld(), 2);
+  EXPECT_EQ(Levels::GetWorldDef(3)->HighestLevelOfThisWorld(), 5);
+  EXPECT_EQ(etc->HighestLevelOfThisWorld(), 1) << "no levels reads as 1";
+}
+
+TEST(Levels, FreshTableIsEqualToTheSharedOneButSeparate) {
+  Levels::Table table = Levels::BuildTable();
+  ASSERT_EQ(table.levels.size(), 72u);
+  ASSERT_EQ(table.worlds.size(), 16u);
+  for (size_t i = 0; i < table.levels.size(); ++i) {
+    EXPECT_EQ(table.levels[i].Hash(), Levels::AvailableLevels()[i].Hash());
+    EXPECT_NE(&table.levels[i], &Levels::AvailableLevels()[i]);
+  }
+}
+
+TEST(Levels, WorldSyncLoadsStoredBestsOfItsLevelsOnly) {
+  TempDataFolder folder;
+  auto& prefs = FilePrefs::Instance();
+  prefs.SetInt("4,1StarsEarnedHighest", 3);
+  prefs.SetInt("4,5LevelHighScore", 27);
+  prefs.SetInt("5,1StarsEarnedHighest", 2);
+  Levels::GetWorldDef(4)->SyncFromPrefsLevelsOfThisWorld();
+  EXPECT_EQ(Levels::GetLevelDef(1, 4)->StarsEarnedHighest, 3);
+  EXPECT_EQ(Levels::GetLevelDef(5, 4)->LevelHighScore, 27);
+  EXPECT_EQ(Levels::GetLevelDef(2, 4)->StarsEarnedHighest, 0);
+  EXPECT_EQ(Levels::GetLevelDef(1, 5)->StarsEarnedHighest, 0) << "another world is not loaded";
+  for (LevelDef* level : Levels::GetLevelsOfWorld(4)) level->reset();
+}
+
+}  // namespace

@@ -1,0 +1,272 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/prefs/FilePrefs.h"
+#include "rules/edit/JsonHelper.h"
+#include "rules/level/GeneralHelper.h"
+#include "rules/level/HighscoreList.h"
+#include "rules/level/ProgressStatItem.h"
+#include "support/LogCapture.h"
+#include "support/TempDataFolder.h"
+
+namespace {
+
+struct FixedDay : ::testing::Test {
+  void SetUp() override { Clock::SetFixedNow({2025, 12, 23, 10, 0, 0}); }
+  void TearDown() override { Clock::ClearFixedNow(); }
+};
+
+struct ScoreCase {
+  int32_t questions, attempts, correct;
+  float seconds;
+  int32_t score;
+};
+
+TEST(ProgressStatItem, ScoreFormula) {
+  const ScoreCase cases[] = {
+      {10, 10, 10, 25.0f, 30},                       // 10 + 10 + 10
+      {10, 10, 10, 60.0f, 25},                       // pace 6: 5 + 10 + 10
+      {10, 12, 10, 25.0f, 28},                       // 10 + 10 + 8.33
+      {30, 30, 30, 60.0f, 80},                       // 25 + 30 + 25: correct answers beyond 25 add 1 each
+      {10, 10, 10, 30.0f, 30},                       // pace exactly 3 is full speed
+      {0, 5, 5, 10.0f, 10},                          // no questions: infinite pace, speed factor 0
+      {0, 0, 0, 0.0f, 0},      {4, 1, 1, 24.0f, 2},  // pace 6: 0.5 + 1 + 1 = 2.5, half to even
+      {2, 3, 3, 12.0f, 8},                           // pace 6: 1.5 + 3 + 3 = 7.5, half to even
+      {4, 2, 1, 4.0f, 2},                            // 1 + 1 + 0.5 = 2.5
+      {4, 4, 1, 4.0f, 2},                            // 1 + 1 + 0.25
+      {4, 12, 3, 36.0f, 5},                          // pace 9: 1 + 3 + 0.25 x 3 = 4.75
+      {1, 4, 1, 9.0f, 2},                            // 1/3 + 1 + 1/4 = 1.58
+  };
+  for (const auto& c : cases) {
+    const ProgressStatItem item(0, c.questions, c.attempts, c.correct, c.seconds);
+    EXPECT_EQ(item.s, c.score) << c.questions << " questions, " << c.attempts << " attempts, " << c.correct
+                               << " correct, " << c.seconds << " s";
+    EXPECT_EQ(item.CalcScore(), c.score);
+  }
+}
+
+TEST_F(FixedDay, ProgressRecordTextsAndDuplicateTest) {
+  const ProgressStatItem item(4, 10, 10, 10, 25.0f);
+  EXPECT_EQ(item.d, "20251223T10:00:00Z");
+  EXPECT_FALSE(item.m);
+  EXPECT_EQ(item.GetShortDateToString(), "di 23 dec");
+  EXPECT_EQ(item.ToString(), "4, scored 30, with 10 answered, correct:10, dated:di 23 dec");
+  EXPECT_EQ(item.MD5Hash(), "f676f635e3524e96fc4198015842e0ce");  // of "30;10;10;di 23 dec"
+  EXPECT_EQ(ProgressStatItem::Md5Sum("abc"), "900150983cd24fb0d6963f7d28e17f72");
+
+  ProgressStatItem later(9, 10, 10, 10, 28.0f);  // other number and time, same score
+  later.a = 14;
+  later.d = "20251223T23:59:59Z";
+  EXPECT_TRUE(item.IsSame(later)) << "same score, questions, correct and day";
+  later.d = "20251224T00:00:00Z";
+  EXPECT_FALSE(item.IsSame(later));
+  later.d = item.d;
+  later.c = 9;
+  EXPECT_FALSE(item.IsSame(later));
+}
+
+TEST_F(FixedDay, UnreadableDateReadsAsNow) {
+  ProgressStatItem item(1, 10, 10, 10, 25.0f);
+  for (const char* bad : {"", "gisteren", "20251301T10:00:00Z", "2025-12-01"}) {
+    item.d = bad;
+    EXPECT_EQ(item.GetDate(), Clock::Now()) << bad;
+    EXPECT_EQ(item.GetShortDateToString(), "di 23 dec") << bad;
+  }
+  item.d = "20240303T08:00:00Z";
+  EXPECT_EQ(item.GetShortDateToString(), "zo 3 mrt");
+}
+
+TEST(ProgressStatItem, JsonKeepsMemberNamesAndOrder) {
+  ProgressStatItem item;
+  item.n = 2;
+  item.d = "20251223T10:00:00Z";
+  item.s = 28;
+  item.l = 10;
+  item.a = 12;
+  item.c = 10;
+  item.t = 25.5f;
+  item.m = true;
+  const std::string text = JsonHelper::ToJson(std::vector<ProgressStatItem>{item});
+  EXPECT_EQ(text,
+            R"({"Items":[{"n":2,"d":"20251223T10:00:00Z","s":28,"l":10,"a":12,"c":10,"t":25.5,"m":true}]})");
+  const auto back = JsonHelper::FromJson<ProgressStatItem>(text);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0].n, 2);
+  EXPECT_EQ(back[0].t, 25.5f);
+  EXPECT_TRUE(back[0].m);
+  EXPECT_EQ(back[0].d, item.d);
+
+  const auto partial = JsonHelper::FromJson<ProgressStatItem>(R"({"Items":[{"s":"thirty","c":4}]})");
+  ASSERT_EQ(partial.size(), 1u);
+  EXPECT_EQ(partial[0].s, 0) << "a wrongly typed member keeps its default";
+  EXPECT_EQ(partial[0].c, 4);
+}
+
+ProgressStatItem Record(int32_t n, int32_t s, float t) {
+  ProgressStatItem item;
+  item.n = n;
+  item.s = s;
+  item.t = t;
+  return item;
+}
+
+TEST(GeneralHelper, ProgressOrderIsScoreThenTime) {
+  std::vector<ProgressStatItem> list{Record(1, 30, 40.0f), Record(2, 25, 20.0f), Record(3, 30, 35.0f)};
+  auto& sorted = GeneralHelper::SortProgressStatItemList(list);
+  EXPECT_EQ(&sorted, &list);
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].n, 3);  // 30 / 35
+  EXPECT_EQ(list[1].n, 1);  // 30 / 40
+  EXPECT_EQ(list[2].n, 2);  // 25 / 20
+
+  // Equal in both: neither comes first, and the sort keeps their order.
+  const ProgressStatItem a = Record(1, 30, 20.0f), b = Record(2, 30, 20.0f);
+  EXPECT_FALSE(GeneralHelper::ProgressOrder(a, b));
+  EXPECT_FALSE(GeneralHelper::ProgressOrder(b, a));
+  EXPECT_FALSE(GeneralHelper::ProgressOrder(a, a));
+  std::vector<ProgressStatItem> ties;
+  for (int i = 0; i < 40; ++i) ties.push_back(Record(i, i % 3 == 0 ? 10 : 20, 5.0f));
+  GeneralHelper::SortProgressStatItemList(ties);
+  for (size_t i = 1; i < ties.size(); ++i) {
+    EXPECT_FALSE(GeneralHelper::ProgressOrder(ties[i], ties[i - 1]));
+    if (ties[i].s == ties[i - 1].s) {
+      EXPECT_LT(ties[i - 1].n, ties[i].n);
+    }
+  }
+}
+
+struct HighscoreFixture : FixedDay {
+  TempDataFolder folder;
+  FilePrefs& prefs = FilePrefs::Instance();
+};
+
+TEST_F(HighscoreFixture, ReportsCreateRaiseAndKeepRecords) {
+  HighscoreList list;
+  EXPECT_FALSE(list.IsLoaded());
+  EXPECT_FALSE(list.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 12)) << "a new record";
+  EXPECT_TRUE(list.IsLoaded()) << "the first report loads the list";
+  auto scores = list.GetHighscores();
+  ASSERT_EQ(scores.size(), 1u);
+  EXPECT_EQ(scores[0].s, 12);
+  EXPECT_EQ(scores[0].p, "player");
+  EXPECT_EQ(scores[0].w, 3);
+  EXPECT_EQ(scores[0].q, "WAAR_FRIESLAND");
+  EXPECT_EQ(scores[0].d, "20251223T10:00:00Z");
+
+  Clock::SetFixedNow({2025, 12, 24, 9, 30, 0});
+  EXPECT_TRUE(list.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 9)) << "known, not improved";
+  EXPECT_EQ(list.GetHighscores()[0].s, 12);
+  EXPECT_EQ(list.GetHighscores()[0].d, "20251223T10:00:00Z");
+  EXPECT_TRUE(list.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 12)) << "equal is no improvement";
+  EXPECT_EQ(list.GetHighscores()[0].d, "20251223T10:00:00Z");
+  EXPECT_TRUE(list.AddOrUpdateHighscore(7, QuestionName::WAAR_FRIESLAND, 20));
+  EXPECT_EQ(list.GetHighscores()[0].s, 20);
+  EXPECT_EQ(list.GetHighscores()[0].w, 3) << "the world of the first report stays";
+  EXPECT_EQ(list.GetHighscores()[0].d, "20251224T09:30:00Z");
+
+  EXPECT_FALSE(list.AddOrUpdateHighscore(2, QuestionName::WAAR_HOOFDSTAD_PROVINCIE, 30));
+  EXPECT_FALSE(list.AddOrUpdateHighscore(4, QuestionName::WAAR_GRONINGEN, 5));
+  scores = list.GetHighscores();
+  ASSERT_EQ(scores.size(), 3u);
+  EXPECT_EQ(scores[1].q, "WAAR_HOOFDSTAD_PROVINCIE") << "never sorted: order of first report";
+  EXPECT_EQ(scores[2].q, "WAAR_GRONINGEN");
+}
+
+TEST_F(HighscoreFixture, ListRoundTripsThroughTheStoreAndLogsItsText) {
+  HighscoreList list;
+  list.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 12);
+  LogCapture log;
+  list.SyncToPrefs();
+  const std::string expected =
+      R"({"Items":[{"s":12,"p":"player","w":3,"q":"WAAR_FRIESLAND","d":"20251223T10:00:00Z"}]})";
+  EXPECT_EQ(prefs.GetString("highscoreslocal"), expected);
+  EXPECT_TRUE(log.Contains(expected));
+
+  HighscoreList other;
+  other.SyncFromPrefs();
+  ASSERT_EQ(other.GetHighscores().size(), 1u);
+  EXPECT_EQ(other.GetHighscores()[0].q, "WAAR_FRIESLAND");
+  EXPECT_TRUE(other.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 13));
+}
+
+TEST_F(HighscoreFixture, MissingShortOrBrokenTextReadsAsEmptyAndIsNotOverwrittenUnloaded) {
+  for (const char* text : {"-", "x", "{", "not json", R"({"Items":null})"}) {
+    prefs.SetString("highscoreslocal", text);
+    HighscoreList list;
+    list.SyncFromPrefs();
+    EXPECT_TRUE(list.IsLoaded());
+    EXPECT_TRUE(list.GetHighscores().empty()) << text;
+  }
+  prefs.SetString("highscoreslocal", "{\"Items\":[]}");
+  HighscoreList unloaded;
+  EXPECT_TRUE(unloaded.GetHighscores().empty());
+  prefs.SetString("highscoreslocal", R"({"Items":[{"s":4,"p":"player","w":3,"q":"WAAR_FRIESLAND","d":""}]})");
+  unloaded.SyncToPrefs();
+  EXPECT_NE(prefs.GetString("highscoreslocal"), "{\"Items\":[]}") << "an unloaded list stores nothing";
+}
+
+TEST_F(HighscoreFixture, AListThatDoesNotReadWholeIsKeptBeforeItIsStoredBack) {
+  struct Case {
+    const char* text;
+    size_t read;
+  } cases[] = {
+      {R"({"Items":[{"s":14,"p":"player","w":3,"q":"WAAR_FRIESLAND","d":"2025)", 0},
+      {"not json", 0},
+      {R"({"Items":[{"s":"veertien","q":"WAAR_FRIESLAND"},{"s":5,"q":"WAAR_GRONINGEN"}]})", 2},
+      {R"({"Items":[7,{"s":5,"q":"WAAR_GRONINGEN"}]})", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    TempDataFolder fresh;
+    prefs.SetString("highscoreslocal", c.text);
+    LogCapture log;
+    HighscoreList list;
+    list.SyncFromPrefs();
+    EXPECT_EQ(list.GetHighscores().size(), c.read);
+    list.SyncToPrefs();
+    EXPECT_EQ(prefs.GetString("highscoreslocal.unreadable"), c.text);
+    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
+                            [](const LogCapture::Line& l) {
+                              return l.text.find("does not read whole") != std::string::npos;
+                            }),
+              1);
+    // Read again (the next scene), the same text makes no second copy.
+    prefs.SetString("highscoreslocal", c.text);
+    HighscoreList again;
+    again.SyncFromPrefs();
+    EXPECT_FALSE(prefs.HasKey("highscoreslocal.unreadable.1"));
+  }
+  // A good list makes no copy.
+  TempDataFolder fresh;
+  prefs.SetString("highscoreslocal", R"({"Items":[{"s":4,"p":"player","w":3,"q":"WAAR_FRIESLAND","d":""}]})");
+  HighscoreList list;
+  list.SyncFromPrefs();
+  EXPECT_FALSE(prefs.HasKey("highscoreslocal.unreadable"));
+}
+
+TEST_F(HighscoreFixture, RecordHelpers) {
+  HighscoreItem item(12, 3, QuestionName::WAAR_FRIESLAND);
+  EXPECT_EQ(item.ScoreToString(), "12");
+  EXPECT_TRUE(item.Equals(QuestionName::WAAR_FRIESLAND));
+  EXPECT_FALSE(item.Equals(QuestionName::WAAR_GRONINGEN));
+  EXPECT_EQ(item.GetQuestionName(), QuestionName::WAAR_FRIESLAND);
+  EXPECT_EQ(item.GetShortDateToString(), "di 23 dec");
+  item.q = "waar_friesland";
+  EXPECT_EQ(item.GetQuestionName(), QuestionName::WAAR_FRIESLAND) << "compared upper-cased";
+  EXPECT_FALSE(item.Equals(QuestionName::WAAR_FRIESLAND)) << "Equals is exact";
+  item.q = "WAAR_ATLANTIS";
+  EXPECT_FALSE(item.GetQuestionName().has_value());
+  item.d = "kapot";
+  EXPECT_EQ(item.GetDate(), Clock::Now());
+  Clock::SetFixedNow({2026, 1, 2, 3, 4, 5});
+  item.UpdateHighScoreAndData(40);
+  EXPECT_EQ(item.s, 40);
+  EXPECT_EQ(item.d, "20260102T03:04:05Z");
+  EXPECT_EQ(item.GetShortDateToString(), "vr 2 jan");
+}
+
+}  // namespace

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Text.h"
+#include "rules/quiz/QuestionPhrase.h"
+
+namespace {
+using T = PhraseType;
+T Code(int value) { return static_cast<T>(value); }
+}  // namespace
+
+TEST(QuestionPhrase, WhereAndFlySentences) {
+  struct Case {
+    T type;
+    const char* name;
+    const char* where;
+    const char* fly;
+  } cases[] = {
+      {T::PROVINCIE, "Groningen", "Waar is de provincie Groningen?", "Ga naar de provincie Groningen?"},
+      {T::HOOFDSTAD, "Assen", "Waar is de hoofdstad Assen?", "Ga naar de hoofdstad Assen?"},
+      {T::STAD, "Rotterdam", "Waar is de stad Rotterdam?", "Ga naar de stad Rotterdam?"},
+      {T::PLAATS, "Drachten", "Waar is de plaats Drachten?", "Ga naar de plaats Drachten?"},
+      {T::MEER_HET, "IJsselmeer", "Waar is het IJsselmeer?", "Ga naar het IJsselmeer?"},
+      {T::EILAND, "Texel", "Waar is Texel?", "Ga naar Texel?"},
+      {T::WATERS_DE, "Loosdrechtse Plassen", "Waar zijn de Loosdrechtse Plassen?",
+       "Ga naar de Loosdrechtse Plassen?"},
+      {T::RIVIER, "Lek", "Waar is Lek?", "Ga naar Lek?"},
+      {T::REGIO_HET, "Gaasterland", "Waar is het Gaasterland?", "Ga naar het Gaasterland?"},
+      {T::_, "Mijn plek", "Waar is de Mijn plek?", "Ga naar de Mijn plek?"},
+      {Code(23), "X", "..X?", "..X?"},
+      {Code(-1), "X", "..X?", "..X?"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Text::Format(QuestionPhrase::getWherePhraseByType(c.type), c.name), c.where);
+    EXPECT_EQ(Text::Format(QuestionPhrase::getFlyToPhraseByType(c.type), c.name), c.fly);
+  }
+  EXPECT_EQ(QuestionPhrase::getPhraseByType("Waar is ", Code(23)), "..{0}?");
+  EXPECT_EQ(QuestionPhrase::getPhraseByType("Ga naar ", T::_), "Ga naar de {0}?");
+}
+
+TEST(QuestionPhrase, AnswerFormsAndWhichQuestions) {
+  struct Case {
+    T type;
+    const char* answer;
+    const char* which;
+  } cases[] = {
+      {T::PROVINCIE, "{0}", "Welke provincie is dit?"},
+      {T::HOOFDSTAD, "{0}", "Welke hoofdstad is dit?"},
+      {T::STAD, "{0}", "Welke stad is dit?"},
+      {T::PLAATS, "{0}", "Welke plaats is dit?"},
+      {T::WATER, "{0}", "Welk water is dit?"},
+      {T::WATER_DE, "de {0}", "Welk water is dit?"},
+      {T::WATER_HET, "het {0}", "Welk water is dit?"},
+      {T::KANAAL_HET, "het {0}", "Welk kanaal is dit?"},
+      {T::KANAAL_DE, "de {0}", "Welk kanaal is dit?"},
+      {T::ZEE, "de {0}", "Welke zee is dit?"},
+      {T::MEER, "de {0}", "Welk meer is dit?"},
+      {T::EILAND, "{0}", "Hoe heet dit eiland?"},
+      {T::MEER_HET, "het {0}", "Welk meer is dit?"},
+      {T::RIVIER_DE, "de {0}", "Welke rivier is dit?"},
+      {T::REGIO, "{0}", "Welke regio is dit?"},
+      {T::RIVIER_HET, "het {0}", "Welke rivier is dit?"},
+      {T::RIVIER, "{0}", "Welke rivier is dit?"},
+      {T::WATERS_DE, "de {0}", "Welk water is dit?"},
+      {T::REGIO_DE, "de {0}", "Welke regio is dit?"},
+      {T::REGIO_HET, "het {0}", "Welke regio is dit?"},
+      {T::DE, "de {0}", "Wat is dit?"},
+      {T::HET, "het {0}", "Wat is dit?"},
+      {T::_, "..?", "Wat is dit?"},
+      {Code(-3), "..?", "Wat is dit?"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(QuestionPhrase::getAnswerByType(c.type), c.answer) << static_cast<int>(c.type);
+    EXPECT_EQ(QuestionPhrase::getWhichPhraseByType(c.type), c.which) << static_cast<int>(c.type);
+  }
+}
+
+TEST(QuestionPhrase, AlikeWithinFamiliesOnly) {
+  struct Case {
+    T a, b;
+    bool alike;
+  } cases[] = {{T::ZEE, T::MEER_HET, true},
+               {T::ZEE, T::EILAND, false},
+               {T::DE, T::RIVIER, true},
+               {T::DE, T::ZEE, false},
+               {T::PROVINCIE, T::HOOFDSTAD, false},
+               {T::PROVINCIE, T::PROVINCIE, true},
+               {T::HOOFDSTAD, T::PLAATS, true},
+               {T::REGIO_HET, T::REGIO, true},
+               {T::REGIO, T::RIVIER, false},
+               {T::WATERS_DE, T::KANAAL_HET, true},
+               {T::EILAND, T::EILAND, true},
+               {T::_, T::DE, false},
+               {T::_, T::_, true},
+               {Code(40), Code(40), true},
+               {Code(40), T::PLAATS, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(QuestionPhrase::isAlike(c.a, c.b), c.alike)
+        << static_cast<int>(c.a) << "," << static_cast<int>(c.b);
+    EXPECT_EQ(QuestionPhrase::isAlike(c.b, c.a), c.alike) << "symmetric";
+  }
+}
