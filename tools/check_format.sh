@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 list() { find src tests bench tools -name node_modules -prune -o \( -name '*.cpp' -o -name '*.h' \) -type f -print0; }
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${WL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 if [[ "${1:-}" == "--fix" ]]; then
   list | xargs -0 -P "$jobs" -n 16 clang-format -i
   exit 0

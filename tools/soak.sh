@@ -11,7 +11,7 @@ kills=${1:-150}
 frames=${2:-100000}
 seed=${3:-1}
 build=build-asan
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${WL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 [[ $jobs -gt 6 ]] && jobs=6
 cmake -S . -B "$build" -G Ninja -DWL_SANITIZE=ON -DWL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug -DWL_WERROR=ON >/dev/null
 cmake --build "$build" -j "$jobs" --target crash_test monkey_soak

@@ -25,7 +25,7 @@ configure=(-DWL_DESKTOP=OFF -DWL_BUILD_TESTS=OFF -DWL_BUILD_BENCH=OFF -DCMAKE_BU
 [[ -n $werror ]] && configure+=(-DWL_WERROR=ON)
 # (emcmake names the command it runs on stderr: kept out of the way.)
 emcmake cmake -S . -B "$build_dir" -G Ninja "${configure[@]}" >/dev/null 2> >(grep -v "^configure: " >&2)
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${WL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake --build "$build_dir" -j "$jobs"
 
 # The page: its own files, the game, the map, the font subset to the game's characters and

@@ -12,7 +12,7 @@ build_dir=build-web
 tools/web/build.sh --werror
 source tools/web/common.sh
 shim="$PWD/$build_dir/nlohmann"
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${WL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 # Headers that no source includes are compiled nowhere else: each gets a syntax check of
 # its own, with the libraries' flags.
