@@ -58,9 +58,5 @@ for size in 192 512; do
     python3 tools/web/make_icon.py "$size" "$site/icon-$size.png"
 done
 
-files=(./ index.html boot.js waarligt.js waarligt.wasm map/nederland.json fonts/wl-sans.woff2
-  fonts/wl-sans-bold.woff2 manifest.webmanifest icon-192.png icon-512.png)
-version=$(cd "$site" && cat "${files[@]:1}" | sha256sum | cut -c1-16)
-list=$(printf '"%s",' "${files[@]}")
-sed -e "s|@VERSION@|$version|" -e "s|@FILES@|[${list%,}]|" "$page/sw.js" >"$site/sw.js"
+version=$(node tools/web/stamp_worker.mjs "$page/sw.js" "$site")
 echo "web build: $site (version $version)"

@@ -14,8 +14,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/web/LocalStorageFileOps.h"
+#include "engine/platform/web/TabStorageGuard.h"
 #include "engine/platform/web/WebPage.h"
 #include "engine/platform/web/WebPlatform.h"
+#include "engine/prefs/DataFolder.h"
 #include "engine/prefs/FileOps.h"
 #include "rules/map/MapAsset.h"
 
@@ -131,6 +133,9 @@ int main() {
   // The stores live in the page's storage, not in files; set before any store is used.
   static LocalStorageFileOps storage(&StorageFailed);
   FileOps::UseForDataFolder(&storage);
+  // One tab of the site writes them; the others hand it their changes.
+  static TabStorageGuard guard;
+  DataFolder::UseGuard(&guard);
   const AppOptions options = OptionsFromAddress();
 
   // Alive for the page's whole life: main returns, the frames go on.

@@ -10,7 +10,8 @@
 #include "engine/platform/web/WebInput.h"
 
 // The browser backend: the page's canvas (its backing store the canvas's CSS size times the
-// device pixel ratio, followed through resizes, rotations and zoom) drawn through WebGL, or
+// device pixel ratio, at most maxPixelRatio, followed through resizes, rotations and zoom)
+// drawn through WebGL, or
 // its 2D context where the browser has no WebGL; input, WebAudio, and the page's life:
 // hidden, shown and left.
 class WebPlatform : public Platform {
@@ -18,6 +19,7 @@ class WebPlatform : public Platform {
   struct Options {
     std::string canvas = "#canvas";      // CSS selector
     std::string fontFamily = "WL Sans";  // loaded by the page before the game starts
+    float maxPixelRatio = 2;             // denser screens get this many pixels a point, scaled
   };
 
   explicit WebPlatform(const Options& options);
