@@ -39,7 +39,13 @@ void GameLevel::Start() {
   mLevelDef->StartPlay();
   mIsEditMode = SceneLoaderAsync::GetParam("editmode") == "y";
   InitTexts();
-  LoadLevel(*mLevelDef);
+  if (mapMissing) {
+    if (editManager) editManager->gameObject().SetActive(false);
+    SetActive(uiStartPlay, false);
+    SetActive(uiOepsNoQuestions, true);
+  } else {
+    LoadLevel(*mLevelDef);
+  }
 
   if (!mIsEditMode && uiStartPlay && editManager) editManager->gameObject().SetActive(false);
   SetActive(uiAtPlay, false);
