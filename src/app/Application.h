@@ -83,6 +83,8 @@ class Application {
   bool onDemand() const { return onDemand_; }
   // The last turn found nothing to do: the loop may sleep SecondsToWake before the next.
   bool asleep() const { return slept_; }
+  // Input waits for the next frame (the end of a tap shorter than a frame).
+  bool inputHeldBack() const;
   int framesStepped() const { return frames_; }
   int framesDrawn() const { return framesDrawn_; }
   // Real seconds the loop may sleep from `now` before it must step again: 0 when a frame is

@@ -42,7 +42,7 @@ async function offline(page) {
   await page.evaluate(() => navigator.serviceWorker.ready);
   await page.waitForFunction(async () => {
     const keys = (await caches.keys()).filter((k) => k.startsWith('waarligt-'));
-    return keys.length === 1 && (await (await caches.open(keys[0])).keys()).length >= 8 &&
+    return keys.length === 1 && (await (await caches.open(keys[0])).keys()).length >= 10 &&
       navigator.serviceWorker.controller !== null;
   }, null, { timeout: 30000, polling: 200 });
 }

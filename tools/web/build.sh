@@ -32,7 +32,11 @@ cmake --build "$build_dir" -j "$jobs"
 # the icons; then the service worker with the list of them and a version of their contents.
 page=src/app/web/page
 mkdir -p "$site/fonts" "$site/map"
-cp "$page/index.html" "$page/boot.js" "$page/manifest.webmanifest" "$site/"
+cp "$page/boot.js" "$page/manifest.webmanifest" "$site/"
+# The tab's icon inside the page: a file the browser fetched for the tab would be fetched again
+# by the service worker (the browser keeps it apart), and missing offline.
+python3 tools/web/make_icon.py 32 "$build_dir/tab-icon.png"
+sed "s|@TAB_ICON@|data:image/png;base64,$(base64 -w0 "$build_dir/tab-icon.png")|" "$page/index.html" >"$site/index.html"
 cp "$build_dir/web/waarligt.js" "$site/"
 # One more size pass over the linked game: the link's own pass runs before it drops the unused
 # exports, so a second one still finds about 3 KB (gzipped) to take out.

@@ -6,11 +6,9 @@ import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 
-// The files the page needs offline; './' is the page (index.html) at the site's own address.
-// Not the icons: the browser fetches them itself (the tab's icon, an installed app's) and
-// keeps them where a worker's fetch does not find them, so they would come twice.
+// The page's files; './' is the page (index.html) at the site's own address.
 export const FILES = ['./', 'boot.js', 'waarligt.js', 'waarligt.wasm', 'map/nederland.json', 'fonts/wl-sans.woff2',
-  'fonts/wl-sans-bold.woff2', 'manifest.webmanifest'];
+  'fonts/wl-sans-bold.woff2', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 const digest = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex').slice(0, 16);
 

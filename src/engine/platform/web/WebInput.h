@@ -26,6 +26,13 @@ class WebInput {
   void Push(PlatformEvent event);
   // Called after every queued event: the frame loop may be asleep.
   std::function<void()> onInput;
+  // Called in the handler of a released touch or mouse button, once its events are queued.
+  std::function<void()> onRelease;
+
+  // While the page's text input (WebTextInput) has the focus, the keys that edit text are its
+  // own: they reach the game as the input's edits, not as keys.
+  void SetTyping(bool typing) { typing_ = typing; }
+  bool typing() const { return typing_; }
 
   // The engine's pixels of a point in CSS pixels from the canvas's top left.
   Vector2 ToPixels(double cssX, double cssY) const;
@@ -34,4 +41,5 @@ class WebInput {
   std::string canvas_;
   Screen screen_;
   std::vector<PlatformEvent> queue_;
+  bool typing_ = false;
 };

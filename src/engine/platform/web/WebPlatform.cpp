@@ -67,7 +67,7 @@ EMSCRIPTEN_KEEPALIVE void wl_web_wake() {
 }
 
 WebPlatform::WebPlatform(const Options& options)
-    : options_(options), fonts_(options.fontFamily), input_(options.canvas) {
+    : options_(options), fonts_(options.fontFamily), input_(options.canvas), text_(input_) {
   gPlatform = this;
   wl_platform_bind(options_.canvas.c_str());
   // ?renderer=canvas asks for the fallback (tests, comparisons).
@@ -88,6 +88,9 @@ WebPlatform::WebPlatform(const Options& options)
   }
   input_.onInput = [this] {
     if (onWake) onWake();
+  };
+  input_.onRelease = [this] {
+    if (onRelease) onRelease();
   };
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
   emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);

@@ -8,6 +8,7 @@
 #include "engine/platform/web/WebAudioOutput.h"
 #include "engine/platform/web/WebFonts.h"
 #include "engine/platform/web/WebInput.h"
+#include "engine/platform/web/WebTextInput.h"
 
 // The browser backend: the page's canvas (its backing store the canvas's CSS size times the
 // device pixel ratio, at most maxPixelRatio, followed through resizes, rotations and zoom)
@@ -37,6 +38,9 @@ class WebPlatform : public Platform {
   double Seconds() const override;
   bool StartAudio(AudioMixer mixer) override;
   void StopAudio() override { audio_.Close(); }
+  // A phone's keyboard: the page's hidden input has the focus meanwhile (WebTextInput).
+  void SetTextInput(bool active) override { text_.SetActive(active); }
+  void ShowTypedText(std::string_view text) override { text_.Show(text); }
 
   bool hidden() const { return hidden_; }
   // "webgl" or "canvas".
@@ -46,6 +50,10 @@ class WebPlatform : public Platform {
   std::function<void()> onWake;
   // Called when the tab is hidden or the page is left: the last sure moment to save.
   std::function<void()> onHide;
+  // Called inside the page's handler of a released touch or mouse button, after its event is
+  // queued: a frame run there counts as the player's gesture (a phone shows its keyboard only
+  // for an input focused in one).
+  std::function<void()> onRelease;
 
   // From the page's lifecycle callbacks.
   void VisibilityChanged(bool hidden);
@@ -60,6 +68,7 @@ class WebPlatform : public Platform {
   std::unique_ptr<Renderer> renderer_;
   const char* rendererName_ = "";
   WebInput input_;
+  WebTextInput text_;
   WebAudioOutput audio_;
   Screen screen_;
   bool hidden_ = false;
