@@ -13,8 +13,8 @@ namespace {
 
 // The committed asset: WL_TEST_ASSETS when set, else the repository's assets/ next to bench/.
 std::string AssetPath() {
-  if (const char* root = std::getenv("WL_TEST_ASSETS")) return std::string(root) + "/map/nederland.json";
-  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets/map/nederland.json").string();
+  if (const char* root = std::getenv("WL_TEST_ASSETS")) return std::string(root) + "/map/nederland.map";
+  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets/map/nederland.map").string();
 }
 
 // Reading and decoding the whole asset, as the game does once at start (goal: under 20 ms).

@@ -33,7 +33,7 @@ class Application {
   // The longest sleep between two looks at the clock, whatever is scheduled.
   static constexpr double kMaxSleepSeconds = 1.0;
 
-  // The file of an asset (a path below the assets folder, "map/nederland.json"), or empty.
+  // The file of an asset (a path below the assets folder, "map/nederland.map"), or empty.
   using AssetLocator = std::function<std::string(const std::string& relativePath)>;
 
   // Points the stores at --data-dir and seeds the random source before anything reads them.

@@ -12,7 +12,7 @@ void RegisterAll(SceneManager& scenes, const std::function<std::string(const std
   if (map) {
     GameScenes::RegisterAll(scenes, std::move(map));
   } else {
-    GameScenes::RegisterAll(scenes, locateAsset("map/nederland.json"));
+    GameScenes::RegisterAll(scenes, locateAsset("map/nederland.map"));
   }
 }
 

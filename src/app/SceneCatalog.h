@@ -10,7 +10,7 @@ class SceneManager;
 // until then the render test scene is the start.
 namespace SceneCatalog {
 
-// `locateAsset` gives the file of an asset path such as "map/nederland.json" (empty: none);
+// `locateAsset` gives the file of an asset path such as "map/nederland.map" (empty: none);
 // `map`, when given, supplies the map instead of its file.
 void RegisterAll(SceneManager& scenes, const std::function<std::string(const std::string&)>& locateAsset,
                  GameScenes::MapSource map = nullptr);

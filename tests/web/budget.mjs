@@ -9,7 +9,7 @@ import zlib from 'node:zlib';
 const BUDGET = 300 * 1024;
 const FIRST_FRAME = ['index.html', 'boot.js', 'waarligt.js', 'waarligt.wasm', 'fonts/wl-sans.woff2',
   'fonts/wl-sans-bold.woff2'];
-const LATER = ['map/nederland.json'];
+const LATER = ['map/nederland.map'];
 
 const [site] = process.argv.slice(2);
 if (!site) {

@@ -91,7 +91,7 @@ async function failedGame() {
 async function missingMap() {
   const context = await browser.newContext(phone);
   let refuse = true;
-  await context.route('**/map/nederland.json', (route) => (refuse ? route.fulfill({ status: 404, body: 'not found' }) : route.continue()));
+  await context.route('**/map/nederland.map', (route) => (refuse ? route.fulfill({ status: 404, body: 'not found' }) : route.continue()));
   const page = await context.newPage();
   const probe = new Probe(page);
   await page.goto(`${url}?level=2,1&seed=7&probe=1`);

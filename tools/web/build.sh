@@ -43,9 +43,9 @@ cp "$build_dir/web/waarligt.js" "$site/"
 if [[ ! -f $site/waarligt.wasm || $build_dir/web/waarligt.wasm -nt $site/waarligt.wasm ]]; then
   wasm-opt -Oz "$build_dir/web/waarligt.wasm" -o "$site/waarligt.wasm"
 fi
-cp assets/map/nederland.json "$site/map/"
+cp assets/map/nederland.map "$site/map/"
 chars="$build_dir/font-chars.txt"
-python3 tools/web/font_chars.py src assets/map/nederland.json >"$chars.new"
+python3 tools/web/font_chars.py src >"$chars.new"
 if ! cmp -s "$chars.new" "$chars" || [[ ! -f $site/fonts/wl-sans.woff2 || ! -f $site/fonts/wl-sans-bold.woff2 ]]; then
   mv "$chars.new" "$chars"
   for face in "DejaVuSans wl-sans" "DejaVuSans-Bold wl-sans-bold"; do

@@ -7,7 +7,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 // The page's files; './' is the page (index.html) at the site's own address.
-export const FILES = ['./', 'boot.js', 'waarligt.js', 'waarligt.wasm', 'map/nederland.json', 'fonts/wl-sans.woff2',
+export const FILES = ['./', 'boot.js', 'waarligt.js', 'waarligt.wasm', 'map/nederland.map', 'fonts/wl-sans.woff2',
   'fonts/wl-sans-bold.woff2', 'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
 
 const digest = (bytes) => crypto.createHash('sha256').update(bytes).digest('hex').slice(0, 16);

@@ -25,7 +25,7 @@ namespace {
 
 // The map lies beside the page; the page fetches it while the menus start.
 MapAsset LoadMap() {
-  constexpr const char* kMap = "map/nederland.json";
+  constexpr const char* kMap = "map/nederland.map";
   const std::string text = WebPage::PageFile(kMap);
   if (text.empty()) {
     Log::Error(std::string("Game scene: the map ") + kMap + " could not be loaded from the page's folder");

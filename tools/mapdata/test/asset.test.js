@@ -3,6 +3,7 @@ import assert from 'node:assert/strict';
 import fs from 'fs';
 import { build, serialize, ASSET } from '../build.js';
 import { readCatalogue } from '../lib/catalogue.js';
+import { encodeAsset, decodeAsset } from '../lib/binary.js';
 
 test('the catalogue transcription holds the 552 questions in 16 tables', () => {
   const tables = readCatalogue();
@@ -24,7 +25,45 @@ test("the transcription spells every question as the game's own catalogue does",
 });
 
 test('the committed asset is what the tool builds from the committed data, and small', () => {
-  const text = serialize(build({ log: () => {} }).asset);
-  assert.ok(text === fs.readFileSync(ASSET, 'utf8'), 'assets/map/nederland.json is stale: run node build.js');
-  assert.ok(text.length < 400 * 1024, `${(text.length / 1024).toFixed(0)} KB`);
+  const bytes = serialize(build({ log: () => {} }).asset);
+  assert.ok(bytes.equals(fs.readFileSync(ASSET)), 'assets/map/nederland.map is stale: run node build.js');
+  assert.ok(bytes.length < 200 * 1024, `${(bytes.length / 1024).toFixed(0)} KB`);
+});
+
+test('the file form gives back every field; triangles keep their winding, corners are stored once', () => {
+  const asset = {
+    unitsPerKm: 100, origin: { rdX: 146000000, rdY: 463000000 }, attribution: '© test', canvas: { width: 700, height: 710 },
+    zoomBounds: [1.026, 59.167],
+    meshes: [
+      { kind: 'land', name: 'NEDERLAND', vertices: [0, 0, 1000, 0, 1000, 1000, 0, 1000], triangles: [2, 3, 0, 0, 1, 2], rings: [0] },
+      { kind: 'province', name: 'UTRECHT', vertices: [0, 0, 1000, 0, 1000, 1000, 0, 1000, 200, 200, 200, 400, 400, 400],
+        triangles: [1, 2, 0, 6, 4, 5], rings: [0, 4] },
+    ],
+    lines: [{ name: 'KROMMERIJN', kind: 'canal', width: 0.03, points: [0, 0, -300, 100, 500, -50] }],
+    points: [{ name: 'ZEIST', x: 250, y: -50, type: 'PLACE', size: 'L', province: 'UTRECHT', area: false, source: 'G' },
+      { name: 'NEDERLAND', x: -7, y: 0, type: 'REGION', size: 'XL', province: '', area: true, source: 'H' }],
+    views: [{ map: 'UTRECHT_MAP', targetOffset: [5.5, -5], targetZoom: 6.5, places: ['ZEIST'], overrides: { ZEIST: [100, -200] } }],
+  };
+  const bytes = encodeAsset(asset);
+  const back = decodeAsset(bytes);
+  const f32 = (v) => Math.fround(v);
+  assert.deepEqual(back.zoomBounds, asset.zoomBounds.map(f32));
+  assert.deepEqual(back.points, asset.points);
+  assert.deepEqual(back.views, asset.views);
+  assert.deepEqual(back.lines, [{ ...asset.lines[0], width: f32(0.03) }]);
+  // A triangle is the same three corners in the same turning order, wherever it starts.
+  const turns = (v, t) => t.reduce((out, _, i) => (i % 3 ? out : [...out,
+    Math.sign((v[2 * t[i + 1]] - v[2 * t[i]]) * (v[2 * t[i + 2] + 1] - v[2 * t[i] + 1]) -
+      (v[2 * t[i + 1] + 1] - v[2 * t[i] + 1]) * (v[2 * t[i + 2]] - v[2 * t[i]]))]), []);
+  const sets = (t) => t.reduce((out, _, i) => (i % 3 ? out : [...out, [t[i], t[i + 1], t[i + 2]].sort().join()]), []).sort();
+  back.meshes.forEach((m, k) => {
+    const original = asset.meshes[k];
+    assert.deepEqual([m.kind, m.name, m.vertices, m.rings], [original.kind, original.name, original.vertices, original.rings]);
+    assert.deepEqual(sets(m.triangles), sets(original.triangles));
+    assert.deepEqual(turns(m.vertices, m.triangles).sort(), turns(original.vertices, original.triangles).sort());
+  });
+  // The province's square repeats the land's corners: only its hole's are new.
+  const twice = encodeAsset({ ...asset, meshes: [asset.meshes[0]] });
+  assert.ok(bytes.length - twice.length < 40, `${bytes.length - twice.length} bytes for the second mesh`);
+  assert.throws(() => decodeAsset(bytes.subarray(0, bytes.length - 1)), /ends early/);
 });

@@ -76,11 +76,11 @@
     throw error;
   });
 
-  const map = fetch('map/nederland.json').then(function (response) {
+  const map = fetch('map/nederland.map').then(function (response) {
     if (!response.ok) throw new Error(String(response.status));
     return response.arrayBuffer();
   }).then(function (buffer) {
-    files['map/nederland.json'] = new Uint8Array(buffer);
+    files['map/nederland.map'] = new Uint8Array(buffer);
   }).catch(function () {
     // Asked for again when a level starts; the level says so when it cannot be had.
   });
