@@ -1,12 +1,14 @@
 // The page's downloads: a first visit transfers each file once (the service worker's cache is
-// filled from the browser's); a failed download of the game says which file in Dutch and its
+// filled from the browser's), compressed at build time; a failed download of the game says which file in Dutch and its
 // button then starts the game; a map that cannot be had makes the level say so, and its retry
 // plays once the map is there; a new build shows the update notice, whose tap reloads into it.
 //   node tests/web/download.mjs SITE_FOLDER
 import fs from 'node:fs';
+import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import { execFileSync } from 'node:child_process';
+import zlib from 'node:zlib';
 import { fileURLToPath } from 'node:url';
 import { open, Probe, check, run } from './browser.mjs';
 import { serve } from '../../tools/web/serve.mjs';
@@ -32,7 +34,10 @@ function countRequests(httpServer) {
         return send(chunk, ...rest);
       };
     }
-    response.on('finish', () => served.push({ path: new URL(request.url, 'http://x').pathname, status: response.statusCode, bytes }));
+    response.on('finish', () => served.push({
+      path: new URL(request.url, 'http://x').pathname, status: response.statusCode, bytes,
+      encoding: response.getHeader('Content-Encoding') || '',
+    }));
   });
   return served;
 }
@@ -60,12 +65,16 @@ async function firstVisit() {
   for (const s of served) byPath.set(s.path, [...(byPath.get(s.path) || []), s]);
   const twice = [...byPath].filter(([, list]) => list.length > 1).map(([p, list]) => `${p} x${list.length}`);
   check(twice.length === 0, `files transferred more than once: ${twice.join(', ')}`);
+  // Each response is the whole file, in the form the server chose (brotli for this browser).
+  const suffix = { br: '.br', gzip: '.gz', '': '' };
+  const size = (s) => fs.statSync(path.join(site, (s.path === '/' ? 'index.html' : s.path) + suffix[s.encoding])).size;
   const bytes = served.reduce((sum, s) => sum + s.bytes, 0);
-  const files = [...byPath.keys()].filter((p) => p !== '/sw.js');
-  const sizes = files.reduce((sum, p) => sum + fs.statSync(path.join(site, p === '/' ? 'index.html' : p)).size, 0);
-  check(bytes === sizes + fs.statSync(path.join(site, 'sw.js')).size, `${bytes} bytes served for files of ${sizes}`);
+  const sizes = served.reduce((sum, s) => sum + size(s), 0);
+  check(bytes === sizes, `${bytes} bytes served for files of ${sizes}`);
   check(served.every((s) => s.status === 200), 'a request failed: ' + JSON.stringify(served.filter((s) => s.status !== 200)));
-  console.log(`first visit: ${served.length} requests, ${bytes} bytes, each file once`);
+  const wasm = served.find((s) => s.path === '/waarligt.wasm');
+  check(wasm && wasm.encoding === 'br', `the game's code sent as '${wasm && wasm.encoding}', not brotli`);
+  console.log(`first visit: ${served.length} requests, ${bytes} bytes (brotli where it pays), each file once`);
   check(probe.errors.length === 0, 'errors on the page:\n  ' + probe.errors.join('\n  '));
   await context.close();
 }
@@ -142,7 +151,33 @@ async function newVersion() {
   }
 }
 
+// The server's choice of form by what the browser accepts (a form older than its file is never
+// sent: the new build below depends on it).
+async function forms() {
+  const get = (file, accepts) => new Promise((resolve, reject) => {
+    http.get(`${url}${file}`, { headers: accepts === null ? {} : { 'Accept-Encoding': accepts } }, (response) => {
+      const chunks = [];
+      response.on('data', (c) => chunks.push(c));
+      response.on('end', () => resolve({ encoding: response.headers['content-encoding'] || '', vary: response.headers.vary,
+        body: Buffer.concat(chunks) }));
+    }).on('error', reject);
+  });
+  const original = fs.readFileSync(path.join(site, 'boot.js'));
+  const decode = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, '': (b) => b };
+  for (const [accepts, want] of [['gzip, deflate, br', 'br'], ['gzip', 'gzip'], ['br;q=0, gzip;q=0.5', 'gzip'],
+    ['identity', ''], [null, '']]) {
+    const got = await get('boot.js', accepts);
+    check(got.encoding === want, `Accept-Encoding '${accepts}': sent '${got.encoding}', want '${want}'`);
+    check(got.vary === 'Accept-Encoding', 'no Vary: Accept-Encoding');
+    check(decode[want](got.body).equals(original), `Accept-Encoding '${accepts}': the body is not the file`);
+  }
+  const icon = await get('icon-192.png', 'gzip, br');
+  check(icon.encoding === '' && icon.vary === undefined, 'a picture sent compressed again');
+  console.log('the server sends the brotli or gzip form the browser takes, else the file');
+}
+
 await run(browser, server, async () => {
+  await forms();
   await firstVisit();
   await failedGame();
   await missingMap();

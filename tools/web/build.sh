@@ -44,6 +44,7 @@ if [[ ! -f $site/waarligt.wasm || $build_dir/web/waarligt.wasm -nt $site/waarlig
   wasm-opt -Oz "$build_dir/web/waarligt.wasm" -o "$site/waarligt.wasm"
 fi
 cp assets/map/nederland.map "$site/map/"
+find "$site/map" -type f ! -name 'nederland.map*' -delete  # an older build's forms of the map
 chars="$build_dir/font-chars.txt"
 python3 tools/web/font_chars.py src >"$chars.new"
 if ! cmp -s "$chars.new" "$chars" || [[ ! -f $site/fonts/wl-sans.woff2 || ! -f $site/fonts/wl-sans-bold.woff2 ]]; then
@@ -63,4 +64,6 @@ for size in 192 512; do
 done
 
 version=$(node tools/web/stamp_worker.mjs "$page/sw.js" "$site")
+# Brotli and gzip forms beside the files, for a server that sends them as they are.
+node tools/web/compress.mjs "$site"
 echo "web build: $site (version $version)"
