@@ -32,7 +32,7 @@ const boot = fs.readFileSync(path.join(site, 'boot.js'), 'utf8');
 const named = [
   ...[...html.matchAll(/<(?:script|link)[^>]*(?:src|href)="([^"]+)"[^>]*>/g)]
     .filter((m) => /<script|rel="preload"/.test(m[0])).map((m) => m[1]),
-  ...[...boot.matchAll(/(?:fetch\(|url\()'?([\w./-]+\.\w+)/g)].map((m) => m[1]),
+  ...[...boot.matchAll(/(?:fetch\(|url\()["']?([\w./-]+\.\w+)/g)].map((m) => m[1]),
 ];
 const unlisted = [...new Set(named.filter((f) => !PLAYABLE.includes(f)))];
 

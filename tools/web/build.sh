@@ -63,7 +63,11 @@ for size in 192 512; do
     python3 tools/web/make_icon.py "$size" "$site/icon-$size.png"
 done
 
+# The scripts minified (terser, tools/web/package.json) before the worker takes their digests.
+[[ -d tools/web/node_modules ]] || (cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
+node tools/web/minify.mjs "$site" waarligt.js boot.js
 version=$(node tools/web/stamp_worker.mjs "$page/sw.js" "$site")
+node tools/web/minify.mjs "$site" sw.js
 # Brotli and gzip forms beside the files, for a server that sends them as they are.
 node tools/web/compress.mjs "$site"
 echo "web build: $site (version $version)"
