@@ -89,7 +89,7 @@ export function build({ log = console.log } = {}) {
     const mesh = triangulate(q);
     counts.vertices += mesh.vertices.length / 2;
     counts.triangles += mesh.triangles.length / 3;
-    meshes.push({ kind, name, vertices: mesh.vertices, triangles: mesh.triangles, rings: mesh.rings });
+    meshes.push({ kind, name, vertices: mesh.vertices, triangles: mesh.triangles, rings: mesh.rings, polygons: mesh.polygons });
   };
   addMesh('water', 'WATEREN', waters);
   for (const [name, polys] of Object.entries(neighbours)) addMesh('neighbour', name, polys);

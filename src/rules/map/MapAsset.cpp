@@ -10,6 +10,7 @@
 #include "engine/core/EnumText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "rules/map/PolygonTriangles.h"
 
 namespace {
 
@@ -198,47 +199,50 @@ MapMesh ReadMesh(Reader& in, Names& names, const std::vector<Corner>& corners, f
   mesh.name = std::string(names.Text(in));
   const std::string what = "mesh " + Shown(mesh.name);
 
-  std::vector<size_t> rings(in.Count(1, "rings"));
+  // Polygons, each of an outline and its holes.
+  std::vector<size_t> polygons(in.Count(1, "polygons"));
+  std::vector<size_t> rings;
   uint64_t total = 0;
-  for (size_t& length : rings) {
-    length = in.Count(1, "ring corners");
-    if (!in.Check(length >= 3, [&] { return what + " has a ring of fewer than three corners"; })) return mesh;
-    total += length;
+  for (size_t& count : polygons) {
+    count = in.Count(1, "rings");
+    if (!in.Check(count >= 1, [&] { return what + " has a polygon without an outline"; })) return mesh;
+    for (size_t r = 0; r < count; ++r) {
+      const size_t length = in.Count(1, "ring corners");
+      if (!in.Check(length >= 3, [&] { return what + " has a ring of fewer than three corners"; }))
+        return mesh;
+      rings.push_back(length);
+      total += length;
+    }
   }
   // One byte at least for each of them.
   if (!in.Check(total <= in.Remaining(), [&] { return what + " has more corners than the asset holds"; }))
     return mesh;
-  mesh.vertices.reserve(static_cast<size_t>(total));
+  std::vector<PolygonTriangles::Point> points;
+  points.reserve(static_cast<size_t>(total));
   int64_t corner = 0;
-  for (uint64_t i = 0; i < total && in.Ok(); ++i) {
+  for (uint64_t i = 0; i < total; ++i) {
     if (!Add(in, corner, in.S()) || !in.Check(corner >= 0 && static_cast<uint64_t>(corner) < corners.size(),
                                               [&] { return what + " names a corner out of range"; }))
       return mesh;
     const Corner& c = corners[static_cast<size_t>(corner)];
-    mesh.vertices.push_back({static_cast<float>(c.x) * unit, static_cast<float>(c.y) * unit});
+    points.push_back({static_cast<double>(c.x), static_cast<double>(c.y)});
   }
+  mesh.vertices.reserve(points.size());
+  for (const PolygonTriangles::Point& p : points)
+    mesh.vertices.push_back({static_cast<float>(p.x) * unit, static_cast<float>(p.y) * unit});
   size_t begin = 0;
-  for (const size_t length : rings) {
-    if (!in.Ok()) return mesh;
-    mesh.outlines.emplace_back(mesh.vertices.begin() + begin, mesh.vertices.begin() + begin + length);
-    begin += length;
-  }
-
-  const size_t triangles = in.Count(3, "triangles");
-  mesh.triangles.reserve(triangles * 3);
-  const uint64_t count = mesh.vertices.size();
-  uint64_t a = 0;
-  for (size_t t = 0; t < triangles && in.Ok(); ++t) {
-    const uint64_t da = in.U();
-    const uint64_t db = in.U();
-    const uint64_t dc = in.U();
-    if (!in.Check(da < count && a + da < count && db < count - (a + da) && dc < count - (a + da),
-                  [&] { return what + " has a triangle index out of range"; }))
-      return mesh;
-    a += da;
-    mesh.triangles.push_back(static_cast<uint32_t>(a));
-    mesh.triangles.push_back(static_cast<uint32_t>(a + db));
-    mesh.triangles.push_back(static_cast<uint32_t>(a + dc));
+  size_t ring = 0;
+  for (const size_t count : polygons) {
+    const size_t first = begin;
+    for (size_t r = ring; r < ring + count; ++r) {
+      mesh.outlines.emplace_back(mesh.vertices.begin() + begin, mesh.vertices.begin() + begin + rings[r]);
+      begin += rings[r];
+    }
+    // Cut on the grid's whole numbers, where every test of the cutting is exact.
+    PolygonTriangles::Cut(std::span(points).subspan(first, begin - first),
+                          std::span(rings).subspan(ring, count), static_cast<uint32_t>(first),
+                          mesh.triangles);
+    ring += count;
   }
   return mesh;
 }

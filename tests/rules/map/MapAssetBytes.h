@@ -6,7 +6,7 @@
 #include <vector>
 
 // A small map asset in the file's binary layout (tools/mapdata/lib/binary.js), its fields
-// plain so that a test can spoil any one: one square of two triangles in Utrecht, a river,
+// plain so that a test can spoil any one: a square with a triangular hole in Utrecht, a river,
 // two points and a view.
 struct SmallMapAsset {
   std::string magic{"WLMAP\0", 6};
@@ -17,12 +17,12 @@ struct SmallMapAsset {
   float zoom[2] = {1.1f, 50};
   std::vector<std::string> names{"UTRECHT",   "KROMMERIJN", "ZEIST", "PLACE",      "L",
                                  "NEDERLAND", "REGION",     "XL",    "UTRECHT_MAP"};
-  std::vector<std::pair<int64_t, int64_t>> corners{{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}};
-  uint64_t meshKind = 3;  // province
-  std::vector<uint64_t> rings{4};
-  std::vector<int64_t> cornerSteps{0, 1, 1, 1};       // corner numbers as differences
-  std::vector<uint64_t> triangles{0, 1, 2, 0, 2, 3};  // a (a difference), b - a, c - a
-  uint64_t lineKind = 0;                              // river
+  std::vector<std::pair<int64_t, int64_t>> corners{{0, 0},     {1000, 0},  {1000, 1000}, {0, 1000},
+                                                   {200, 200}, {200, 400}, {400, 400}};
+  uint64_t meshKind = 3;                                  // province
+  std::vector<std::vector<uint64_t>> polygons{{4, 3}};    // corners of each ring, the outline first
+  std::vector<int64_t> cornerSteps{0, 1, 1, 1, 1, 1, 1};  // corner numbers as differences
+  uint64_t lineKind = 0;                                  // river
   float lineWidth = 0.03f;
   std::vector<std::pair<int64_t, int64_t>> linePoints{{0, 0}, {300, 100}, {200, -50}};
   uint64_t zeistName = 2;
@@ -59,11 +59,12 @@ struct SmallMapAsset {
     U(out, 1);  // one mesh
     U(out, meshKind);
     U(out, 0);
-    U(out, rings.size());
-    for (uint64_t r : rings) U(out, r);
+    U(out, polygons.size());
+    for (const auto& rings : polygons) {
+      U(out, rings.size());
+      for (uint64_t r : rings) U(out, r);
+    }
     for (int64_t step : cornerSteps) S(out, step);
-    U(out, triangles.size() / 3);
-    for (uint64_t t : triangles) U(out, t);
     U(out, 1);  // one line
     U(out, lineKind);
     U(out, 1);

@@ -23,14 +23,18 @@ TEST(MapAssetLoad, DecodesMeshesPointsAndViews) {
 
   const MapMesh* mesh = asset.FindMesh(MapLayer::Province, "UTRECHT");
   ASSERT_NE(mesh, nullptr);
-  ASSERT_EQ(mesh->vertices.size(), 4u);
+  ASSERT_EQ(mesh->vertices.size(), 7u);
   EXPECT_FLOAT_EQ(mesh->vertices[2].x, 10);  // 1000 units of 10 m
   EXPECT_FLOAT_EQ(mesh->vertices[2].y, 10);
   EXPECT_FLOAT_EQ(mesh->vertices[3].x, 0);
-  EXPECT_EQ(mesh->triangles, (std::vector<uint32_t>{0, 1, 2, 0, 2, 3}));
-  ASSERT_EQ(mesh->outlines.size(), 1u);
+  ASSERT_EQ(mesh->outlines.size(), 2u);
   EXPECT_EQ(mesh->outlines[0].size(), 4u);
+  EXPECT_EQ(mesh->outlines[1].size(), 3u);
+  // Cut into triangles that cover the square but its hole.
+  EXPECT_EQ(mesh->triangles.size() % 3, 0u);
   EXPECT_TRUE(mesh->Contains({5, 5}));
+  EXPECT_TRUE(mesh->Contains({2.5f, 1.5f}));
+  EXPECT_FALSE(mesh->Contains({2.5f, 3.5f})) << "in the hole";
   EXPECT_FALSE(mesh->Contains({11, 5}));
 
   const MapPoint* zeist = asset.FindPoint(MapName::ZEIST);
@@ -93,21 +97,23 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"the text form of old", [](SmallMapAsset& a) { a.magic = R"({"format")"; }},
         BrokenCase{"a newer version", [](SmallMapAsset& a) { a.version = 3; }},
         BrokenCase{"no units", [](SmallMapAsset& a) { a.unitsPerKm = 0; }},
-        BrokenCase{"a triangle index past the vertices", [](SmallMapAsset& a) { a.triangles[5] = 4; }},
-        BrokenCase{"a triangle start past the vertices", [](SmallMapAsset& a) { a.triangles[3] = 4; }},
-        BrokenCase{"a triangle index past 64 bits", [](SmallMapAsset& a) { a.triangles[4] = ~uint64_t{0}; }},
-        BrokenCase{"a corner out of range", [](SmallMapAsset& a) { a.cornerSteps[3] = 2; }},
+        BrokenCase{"a polygon without an outline",
+                   [](SmallMapAsset& a) {
+                     a.polygons = {{}, {4, 3}};
+                   }},
+        BrokenCase{"a corner out of range", [](SmallMapAsset& a) { a.cornerSteps[6] = 2; }},
         BrokenCase{"a corner before the first", [](SmallMapAsset& a) { a.cornerSteps[1] = -1; }},
         BrokenCase{"coordinates summing past 64 bits",
                    [](SmallMapAsset& a) {
-                     a.corners = {{0, 0}, {INT64_MAX, 0}, {-2, 0}, {0, 1000}};
+                     a.corners[1] = {INT64_MAX, 0};
+                     a.corners[2] = {-2, 0};
                    }},
         BrokenCase{"a ring of two corners",
                    [](SmallMapAsset& a) {
-                     a.rings = {2, 2};
+                     a.polygons = {{4, 2, 1}};
                    }},
         BrokenCase{"a ring with more corners than the asset",
-                   [](SmallMapAsset& a) { a.rings = {uint64_t{1} << 40}; }},
+                   [](SmallMapAsset& a) { a.polygons = {{uint64_t{1} << 40}}; }},
         BrokenCase{"an unknown place", [](SmallMapAsset& a) { a.names[2] = "ATLANTIS"; }},
         BrokenCase{"an unknown marker size", [](SmallMapAsset& a) { a.names[4] = "XXL"; }},
         BrokenCase{"a name out of range", [](SmallMapAsset& a) { a.zeistSize = 99; }},

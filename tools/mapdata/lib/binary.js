@@ -13,11 +13,10 @@
 //     waters and provinces share their coasts and borders), each as the difference to the
 //     corner before it
 //   u mesh count, per mesh: u kind (0 water, 1 neighbour, 2 land, 3 province), u name,
-//     u ring count, u corners of each ring; per corner of the rings s the difference of its
-//     corner number to the one before it (the mesh's vertices are the rings' corners in this
-//     order); u triangle count, per triangle u a, u b - a, u c - a with a its smallest vertex
-//     index as the difference to the triangle before it (triangles sorted by a, b; a, b, c in
-//     their winding)
+//     u polygon count, per polygon u ring count (its outline, then its holes) and u corners of
+//     each ring; per corner of the rings s the difference of its corner number to the one
+//     before it (the mesh's vertices are the rings' corners in this order). No triangles: the
+//     reader cuts each polygon into triangles itself (they would be a third of the file).
 //   u line count, per line: u kind (0 river, 1 canal, 2 dam), u name, f width (km),
 //     u point count, per point s dx, s dy
 //   u point count, per point: u name, s x, s y, u type, u size, u province + 1 (0: none),
@@ -26,6 +25,8 @@
 //     the places, u override count, per override u place, s x, s y
 //
 // Coordinates are in 1 / unitsPerKm km of the national grid around the origin.
+import earcut from 'earcut';
+
 export const MAGIC = 'WLMAP\0';
 export const VERSION = 2;
 const MESH_KINDS = ['water', 'neighbour', 'land', 'province'];
@@ -99,8 +100,8 @@ class Reader {
 }
 
 // `asset`: { unitsPerKm, origin: { rdX, rdY }, attribution, canvas: { width, height },
-// zoomBounds, meshes: [{ kind, name, vertices (flat x, y), triangles, rings (first vertex of
-// each) }], lines: [{ name, kind, width, points (flat x, y) }], points: [{ name, x, y, type,
+// zoomBounds, meshes: [{ kind, name, vertices (flat x, y), rings (first vertex of each),
+// polygons (rings of each) }], lines: [{ name, kind, width, points (flat x, y) }], points: [{ name, x, y, type,
 // size, province, area, source }], views: [{ map, targetOffset, targetZoom, places,
 // overrides: { name: [x, y] } }] }, integer coordinates.
 export function encodeAsset(asset) {
@@ -157,27 +158,18 @@ export function encodeAsset(asset) {
     w.u(MESH_KINDS.indexOf(m.kind));
     w.u(name(m.name));
     const count = m.vertices.length / 2;
-    w.u(m.rings.length);
-    m.rings.forEach((start, r) => w.u((m.rings[r + 1] ?? count) - start));
+    w.u(m.polygons.length);
+    let ring = 0;
+    for (const rings of m.polygons) {
+      w.u(rings);
+      for (let r = ring; r < ring + rings; r++) w.u((m.rings[r + 1] ?? count) - m.rings[r]);
+      ring += rings;
+    }
+    if (ring !== m.rings.length) throw new Error(`mesh ${m.name}: its polygons do not hold its rings`);
     let previous = 0;
     for (const corner of meshCorners[k]) {
       w.s(corner - previous);
       previous = corner;
-    }
-    const triangles = [];
-    for (let i = 0; i < m.triangles.length; i += 3) {
-      let t = m.triangles.slice(i, i + 3);
-      while (t[0] > t[1] || t[0] > t[2]) t = [t[1], t[2], t[0]];  // the same winding
-      triangles.push(t);
-    }
-    triangles.sort((p, q) => p[0] - q[0] || p[1] - q[1]);
-    w.u(triangles.length);
-    let a = 0;
-    for (const t of triangles) {
-      w.u(t[0] - a);
-      w.u(t[1] - t[0]);
-      w.u(t[2] - t[0]);
-      a = t[0];
     }
   });
 
@@ -225,8 +217,8 @@ export function encodeAsset(asset) {
   return Buffer.from(w.bytes);
 }
 
-// The file's bytes back as the asset above, triangles as stored (each mesh's vertices are its
-// rings' corners in order).
+// The file's bytes back as the asset above (each mesh's vertices are its rings' corners in
+// order), each polygon cut into triangles as the game cuts it.
 export function decodeAsset(bytes) {
   const r = new Reader(bytes);
   if (bytes.toString('binary', 0, MAGIC.length) !== MAGIC) throw new Error('not a map asset');
@@ -253,8 +245,13 @@ export function decodeAsset(bytes) {
   for (let n = r.u(); n > 0; n--) {
     const kind = MESH_KINDS[r.u()];
     const meshName = name();
+    const polygons = [];
     const lengths = [];
-    for (let k = r.u(); k > 0; k--) lengths.push(r.u());
+    for (let k = r.u(); k > 0; k--) {
+      const rings = r.u();
+      polygons.push(rings);
+      for (let q = 0; q < rings; q++) lengths.push(r.u());
+    }
     const vertices = [];
     const rings = [];
     let corner = 0;
@@ -262,16 +259,20 @@ export function decodeAsset(bytes) {
       rings.push(vertices.length / 2);
       for (let i = 0; i < length; i++) {
         corner += r.s();
+        if (!corners[corner]) throw new Error('a corner out of range');
         vertices.push(...corners[corner]);
       }
     }
     const triangles = [];
-    let a = 0;
-    for (let t = r.u(); t > 0; t--) {
-      a += r.u();
-      triangles.push(a, a + r.u(), a + r.u());
+    let ring = 0;
+    for (const count of polygons) {
+      const base = rings[ring];
+      const end = ring + count < rings.length ? rings[ring + count] : vertices.length / 2;
+      const holes = rings.slice(ring + 1, ring + count).map((start) => start - base);
+      for (const i of earcut(vertices.slice(base * 2, end * 2), holes, 2)) triangles.push(base + i);
+      ring += count;
     }
-    asset.meshes.push({ kind, name: meshName, vertices, triangles, rings });
+    asset.meshes.push({ kind, name: meshName, vertices, triangles, rings, polygons });
   }
   asset.lines = [];
   for (let n = r.u(); n > 0; n--) {

@@ -30,14 +30,15 @@ test('the committed asset is what the tool builds from the committed data, and s
   assert.ok(bytes.length < 200 * 1024, `${(bytes.length / 1024).toFixed(0)} KB`);
 });
 
-test('the file form gives back every field; triangles keep their winding, corners are stored once', () => {
+test('the file form gives back every field, corners stored once; the reader cuts the polygons', () => {
   const asset = {
     unitsPerKm: 100, origin: { rdX: 146000000, rdY: 463000000 }, attribution: '© test', canvas: { width: 700, height: 710 },
     zoomBounds: [1.026, 59.167],
     meshes: [
-      { kind: 'land', name: 'NEDERLAND', vertices: [0, 0, 1000, 0, 1000, 1000, 0, 1000], triangles: [2, 3, 0, 0, 1, 2], rings: [0] },
-      { kind: 'province', name: 'UTRECHT', vertices: [0, 0, 1000, 0, 1000, 1000, 0, 1000, 200, 200, 200, 400, 400, 400],
-        triangles: [1, 2, 0, 6, 4, 5], rings: [0, 4] },
+      { kind: 'land', name: 'NEDERLAND', vertices: [0, 0, 1000, 0, 1000, 1000, 0, 1000], rings: [0], polygons: [1] },
+      // A square with a hole, and a second polygon.
+      { kind: 'province', name: 'UTRECHT', vertices: [0, 0, 1000, 0, 1000, 1000, 0, 1000, 200, 200, 200, 400, 400, 400,
+        2000, 0, 3000, 0, 3000, 1000], rings: [0, 4, 7], polygons: [2, 1] },
     ],
     lines: [{ name: 'KROMMERIJN', kind: 'canal', width: 0.03, points: [0, 0, -300, 100, 500, -50] }],
     points: [{ name: 'ZEIST', x: 250, y: -50, type: 'PLACE', size: 'L', province: 'UTRECHT', area: false, source: 'G' },
@@ -51,19 +52,17 @@ test('the file form gives back every field; triangles keep their winding, corner
   assert.deepEqual(back.points, asset.points);
   assert.deepEqual(back.views, asset.views);
   assert.deepEqual(back.lines, [{ ...asset.lines[0], width: f32(0.03) }]);
-  // A triangle is the same three corners in the same turning order, wherever it starts.
-  const turns = (v, t) => t.reduce((out, _, i) => (i % 3 ? out : [...out,
-    Math.sign((v[2 * t[i + 1]] - v[2 * t[i]]) * (v[2 * t[i + 2] + 1] - v[2 * t[i] + 1]) -
-      (v[2 * t[i + 1] + 1] - v[2 * t[i] + 1]) * (v[2 * t[i + 2]] - v[2 * t[i]]))]), []);
-  const sets = (t) => t.reduce((out, _, i) => (i % 3 ? out : [...out, [t[i], t[i + 1], t[i + 2]].sort().join()]), []).sort();
+  const area = (v, t) => t.reduce((sum, _, i) => (i % 3 ? sum : sum + Math.abs(
+    (v[2 * t[i + 1]] - v[2 * t[i]]) * (v[2 * t[i + 2] + 1] - v[2 * t[i] + 1]) -
+    (v[2 * t[i + 1] + 1] - v[2 * t[i] + 1]) * (v[2 * t[i + 2]] - v[2 * t[i]])) / 2), 0);
   back.meshes.forEach((m, k) => {
     const original = asset.meshes[k];
-    assert.deepEqual([m.kind, m.name, m.vertices, m.rings], [original.kind, original.name, original.vertices, original.rings]);
-    assert.deepEqual(sets(m.triangles), sets(original.triangles));
-    assert.deepEqual(turns(m.vertices, m.triangles).sort(), turns(original.vertices, original.triangles).sort());
+    assert.deepEqual([m.kind, m.name, m.vertices, m.rings, m.polygons],
+      [original.kind, original.name, original.vertices, original.rings, original.polygons]);
   });
-  // The province's square repeats the land's corners: only its hole's are new.
-  const twice = encodeAsset({ ...asset, meshes: [asset.meshes[0]] });
-  assert.ok(bytes.length - twice.length < 40, `${bytes.length - twice.length} bytes for the second mesh`);
+  assert.equal(area(back.meshes[1].vertices, back.meshes[1].triangles), 1000 * 1000 - 200 * 200 / 2 + 1000 * 1000 / 2);
+  // The province's square repeats the land's corners: only its hole's and its triangle's are new.
+  const once = encodeAsset({ ...asset, meshes: [asset.meshes[0]] });
+  assert.ok(bytes.length - once.length < 40, `${bytes.length - once.length} bytes for the second mesh`);
   assert.throws(() => decodeAsset(bytes.subarray(0, bytes.length - 1)), /ends early/);
 });
