@@ -1,6 +1,8 @@
 // The download budget of the browser build: everything a level needs before it can be played
-// (the page, its script, the game's code, the fonts and the map), gzipped, at most 300 KB. The
-// brotli size (what the build's own server sends a browser that takes it) is reported beside.
+// (the page, its script, the game's code, the fonts and the map), as the build's own server
+// sends it to a browser (the brotli forms made at build time, which every current browser
+// takes), at most 300 KB. The gzip forms (a browser or server without brotli) are reported
+// beside.
 //   node tests/web/budget.mjs SITE_FOLDER
 import fs from 'node:fs';
 import path from 'node:path';
@@ -21,7 +23,7 @@ if (!fs.existsSync(path.join(site, 'index.html'))) {
 }
 
 const kb = (n) => (n / 1024).toFixed(1) + ' KB';
-const compressed = (bytes, ext) => (['.woff2', '.png'].includes(ext) ? bytes.length : zlib.gzipSync(bytes, { level: 9 }).length);
+const gzip = (bytes, ext) => (['.woff2', '.png'].includes(ext) ? bytes.length : zlib.gzipSync(bytes, { level: 9 }).length);
 const brotli = (bytes, ext) => (['.woff2', '.png'].includes(ext) ? bytes.length
   : zlib.brotliCompressSync(bytes, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } }).length);
 
@@ -42,18 +44,18 @@ console.log(`  ${'file'.padEnd(26)} ${'gzip'.padStart(9)} ${'brotli'.padStart(9)
 for (const file of PLAYABLE) {
   const bytes = fs.readFileSync(path.join(site, file));
   const ext = path.extname(file);
-  const [g, b] = [compressed(bytes, ext), brotli(bytes, ext)];
+  const [g, b] = [gzip(bytes, ext), brotli(bytes, ext)];
   total += g;
   totalBrotli += b;
   console.log(`  ${file.padEnd(26)} ${kb(g).padStart(9)} ${kb(b).padStart(9)} ${kb(bytes.length).padStart(9)}`);
 }
-console.log(`to a playable level:         ${kb(total).padStart(9)} ${kb(totalBrotli).padStart(9)}   (budget ${kb(BUDGET)} gzipped)`);
+console.log(`to a playable level:         ${kb(total).padStart(9)} ${kb(totalBrotli).padStart(9)}   (budget ${kb(BUDGET)} as sent)`);
 if (unlisted.length) {
   console.log(`FAIL: the page loads ${unlisted.join(', ')}, which the budget does not count`);
   process.exit(1);
 }
-if (total > BUDGET) {
-  console.log(`FAIL: a playable level needs ${kb(total)} gzipped, over the budget of ${kb(BUDGET)}`);
+if (totalBrotli > BUDGET) {
+  console.log(`FAIL: a playable level needs ${kb(totalBrotli)} as sent, over the budget of ${kb(BUDGET)}`);
   process.exit(1);
 }
 console.log('PASS');
