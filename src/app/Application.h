@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Color.h"
 #include "engine/platform/PlatformEvent.h"
 #include "scenes/GameScenes.h"
@@ -34,7 +34,7 @@ class Application {
   static constexpr double kMaxSleepSeconds = 1.0;
 
   // The file of an asset (a path below the assets folder, "map/nederland.map"), or empty.
-  using AssetLocator = std::function<std::string(const std::string& relativePath)>;
+  using AssetLocator = Callback<std::string(const std::string& relativePath)>;
 
   // Points the stores at --data-dir and seeds the random source before anything reads them.
   // The map comes from `map` when given (the browser hands it over), else from its file.

@@ -6,7 +6,7 @@
 
 namespace SceneCatalog {
 
-void RegisterAll(SceneManager& scenes, const std::function<std::string(const std::string&)>& locateAsset,
+void RegisterAll(SceneManager& scenes, const Callback<std::string(const std::string&)>& locateAsset,
                  GameScenes::MapSource map) {
   scenes.Register(RenderTestScene::kName, &RenderTestScene::Build);
   if (map) {

@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "components/map/FlyOverMarkers.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 #include "engine/physics/Collider2D.h"
@@ -37,7 +37,7 @@ class HeliControl : public Component, public ITriggerHandler2D {
   Vector2 borderCentre;  // the middle of the border: the map's own, where it has one
   // Whether the quiz takes an answer now; a marker reached meanwhile (during the feedback on
   // the place before) answers as soon as it does. Unset: always.
-  std::function<bool()> answerAwaited;
+  Callback<bool()> answerAwaited;
 
   // Each only when the helicopter is active in the hierarchy.
   void OnStarted();

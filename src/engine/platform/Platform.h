@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/PlatformEvent.h"
 
@@ -13,7 +13,7 @@ class Renderer;
 // Free of any backend header so that every backend implements the same calls.
 class Platform {
  public:
-  using AudioMixer = std::function<void(float* interleavedStereo, int frames, int sampleRate)>;
+  using AudioMixer = Callback<void(float* interleavedStereo, int frames, int sampleRate)>;
 
   virtual ~Platform() = default;
 

@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/PlatformEvent.h"
 
@@ -25,9 +25,9 @@ class WebInput {
   // Queues an event (also for the page's own sources: back gesture, resize).
   void Push(PlatformEvent event);
   // Called after every queued event: the frame loop may be asleep.
-  std::function<void()> onInput;
+  Callback<void()> onInput;
   // Called in the handler of a released touch or mouse button, once its events are queued.
-  std::function<void()> onRelease;
+  Callback<void()> onRelease;
 
   // While the page's text input (WebTextInput) has the focus, the keys that edit text are its
   // own: they reach the game as the input's edits, not as keys.

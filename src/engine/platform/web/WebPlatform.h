@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/web/WebAudioOutput.h"
 #include "engine/platform/web/WebFonts.h"
@@ -47,13 +47,13 @@ class WebPlatform : public Platform {
   const char* rendererName() const { return rendererName_; }
   // Called when input arrives, the canvas changes size or the tab is shown again: the frame
   // loop may be asleep and must run.
-  std::function<void()> onWake;
+  Callback<void()> onWake;
   // Called when the tab is hidden or the page is left: the last sure moment to save.
-  std::function<void()> onHide;
+  Callback<void()> onHide;
   // Called inside the page's handler of a released touch or mouse button, after its event is
   // queued: a frame run there counts as the player's gesture (a phone shows its keyboard only
   // for an input focused in one).
-  std::function<void()> onRelease;
+  Callback<void()> onRelease;
 
   // From the page's lifecycle callbacks.
   void VisibilityChanged(bool hidden);
