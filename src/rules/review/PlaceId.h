@@ -1,5 +1,4 @@
 #pragma once
-#include <compare>
 #include <string>
 #include <string_view>
 
@@ -35,7 +34,10 @@ class PlaceId {
   bool Empty() const { return mText.empty(); }
   bool IsCustom() const { return mText.find('/') != std::string::npos; }
 
-  auto operator<=>(const PlaceId&) const = default;
+  bool operator==(const PlaceId&) const = default;
+  // By text (the browser's standard library has no three-way comparison of strings).
+  bool operator<(const PlaceId& other) const { return mText < other.mText; }
+  bool operator>(const PlaceId& other) const { return other < *this; }
 
  private:
   explicit PlaceId(std::string text) : mText(std::move(text)) {}

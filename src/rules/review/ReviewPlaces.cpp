@@ -23,7 +23,7 @@ ReviewPlaces ReviewPlaces::OfGame() {
     for (const QuestionPtr& question : questionnaire.getAllQuestions()) {
       if ((question->difficulty & asks.mask) == 0) continue;
       places.Add({PlaceId::OfQuestion(*question, asks.questionnaire), world, asks.questionnaire,
-                  question->mPhraseType, question->mQuestion});
+                  question->mPhraseType, question->mQuestion, question->mMapAnswer});
     }
   }
   return places;

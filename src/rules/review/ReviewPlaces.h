@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "rules/review/PlaceId.h"
+#include "rules/vocabulary/MapName.h"
 #include "rules/vocabulary/Vocabulary.h"
 
 class Question;
@@ -16,6 +17,8 @@ struct ReviewPlace {
   QuestionName questionnaire = QuestionName::WAAR_PROVINCIES;
   PhraseType kind = PhraseType::_;
   std::string name;  // as the player reads it
+  MapName mapAnswer =
+      MapName::UNDEFINED;  // the question's answer: a marker's map name, CUSTOM for the player's own
 };
 
 // Every place the worlds ask today: their catalogue questions and the player's own places,

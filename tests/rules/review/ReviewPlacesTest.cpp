@@ -29,6 +29,7 @@ TEST_F(ReviewPlacesTest, APlaceIsOneInEveryWorldThatAsksIt) {
   EXPECT_EQ(places.Find(leeuwarden, 2)->world, 2);
   EXPECT_EQ(places.Find(leeuwarden, 3)->world, 3);
   EXPECT_EQ(places.Find(leeuwarden, 3)->questionnaire, QuestionName::WAAR_FRIESLAND);
+  EXPECT_EQ(places.Find(leeuwarden, 3)->mapAnswer, MapName::LEEUWARDEN);
   EXPECT_EQ(places.Find(leeuwarden, 9)->world, 2);  // not asked there: the first world that does
   EXPECT_EQ(leeuwarden.Text(), "leeuwarden");
   // The province and the city of one name are two places.
@@ -61,6 +62,7 @@ TEST_F(ReviewPlacesTest, ThePlayersOwnPlacesAndChoicesCount) {
   ASSERT_NE(places.Find(own, 3), nullptr);
   EXPECT_EQ(places.Find(own, 3)->name, "Mijn School");
   EXPECT_EQ(places.Find(own, 3)->kind, PhraseType::PLAATS);
+  EXPECT_EQ(places.Find(own, 3)->mapAnswer, MapName::CUSTOM);
   EXPECT_EQ(own, PlaceId::OfMarker(MapName::CUSTOM, "mijn school", QuestionName::WAAR_FRIESLAND));
   EXPECT_NE(own, PlaceId::OfCustom(QuestionName::WAAR_GRONINGEN, "Mijn School"));  // another world's
   EXPECT_EQ(places.Find(PlaceId::OfCustom(QuestionName::WAAR_FRIESLAND, "Nergens"), 3), nullptr);
