@@ -79,7 +79,7 @@ const PlaceRecord* PlaceMemory::Find(const PlaceId& place) const {
 void PlaceMemory::Answer(const PlaceId& place, int32_t world, bool rightFirstTime, CalendarDay today) {
   if (place.Empty()) return;
   if (const auto it = mRecords.find(place); it != mRecords.end()) {
-    it->second.Answer(rightFirstTime, today, world);
+    it->second.Answer(world, rightFirstTime, today);
   } else {
     mRecords.emplace(place, PlaceRecord::FirstAsked(place, world, rightFirstTime, today));
   }

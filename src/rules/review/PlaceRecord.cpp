@@ -25,11 +25,11 @@ PlaceRecord PlaceRecord::FirstAsked(const PlaceId& place, int32_t world, bool ri
   record.place = place;
   // Due today: the first answer always counts on the schedule (a right one into box 1).
   record.due = today;
-  record.Answer(rightFirstTime, today, world);
+  record.Answer(world, rightFirstTime, today);
   return record;
 }
 
-void PlaceRecord::Answer(bool rightFirstTime, CalendarDay today, int32_t inWorld) {
+void PlaceRecord::Answer(int32_t inWorld, bool rightFirstTime, CalendarDay today) {
   world = inWorld;
   if (rightFirstTime) {
     CountOne(right);

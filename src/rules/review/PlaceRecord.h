@@ -9,8 +9,8 @@
 // wrong, due again the next day. A right answer on or after the due day moves a place one box
 // up (box 6 stays); a right answer before it counts but moves nothing, so playing a level
 // three times in one afternoon does not make a place known; a wrong answer, due or not, puts
-// it back in box 0. Answered right on the days it is due, a place missed once is due again
-// 1, 2, 4, 8, 16 days on: the days 1, 2, 4, 8, 16 after the miss.
+// it back in box 0. A place missed on day 0 and then answered right on each day it is due
+// is due on days 1, 2, 4, 8, 16 and 32.
 namespace LeitnerSchedule {
 constexpr int32_t kTopBox = 6;
 // Known: right on due days often enough to have waited four days (and the last answer right).
@@ -33,8 +33,8 @@ struct PlaceRecord {
 
   // The record of a place asked for the first time.
   static PlaceRecord FirstAsked(const PlaceId& place, int32_t world, bool rightFirstTime, CalendarDay today);
-  // One more asking of the place on `today`, in `world`.
-  void Answer(bool rightFirstTime, CalendarDay today, int32_t inWorld);
+  // One more asking of the place on `today`, in `inWorld`.
+  void Answer(int32_t inWorld, bool rightFirstTime, CalendarDay today);
 
   bool IsDue(CalendarDay today) const { return due <= today; }
   // Days past its due day (0 on the day, negative before it).
