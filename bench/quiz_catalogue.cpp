@@ -43,11 +43,10 @@ void BM_QuestionnaireLoadWith200Custom(benchmark::State& state) {
     records.push_back(record);
     FilePrefs::Instance().SetInt("WAAR_ZUIDHOLLAND-" + record.name, 17);
   }
-  JsonFile::WriteJSONQuestionsList(records,
-                                   Questionnaire::GetQuestionsFileName(QuestionName::WAAR_ZUIDHOLLAND));
+  JsonFile::WriteQuestionsList(records, Questionnaire::GetQuestionsFileName(QuestionName::WAAR_ZUIDHOLLAND));
   for (auto _ : state) {
     Questionnaire questionnaire(QuestionName::WAAR_ZUIDHOLLAND);
-    benchmark::DoNotOptimize(questionnaire.mQuestions.data());
+    benchmark::DoNotOptimize(questionnaire.questions.data());
   }
   FilePrefs::Instance().DeleteAll();
   DataFolder::Use("");

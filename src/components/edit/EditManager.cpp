@@ -35,26 +35,26 @@ void SetInteractable(UI::Button* button, bool value) {
 float EditManager::Now() const { return time().time; }
 
 std::string EditManager::QuestionsFile() const {
-  return mLevelDef ? Questionnaire::GetQuestionsFileName(mLevelDef->mQuestionCode) : std::string();
+  return levelDef ? Questionnaire::GetQuestionsFileName(levelDef->questionCode) : std::string();
 }
 
-bool EditManager::MenuShown() const { return !UIEditMenu || UIEditMenu->activeInHierarchy(); }
+bool EditManager::MenuShown() const { return !uiEditMenu || uiEditMenu->activeInHierarchy(); }
 
 void EditManager::Start() {
   ShowInput(false);
-  if (TouchReceiver2d) TouchReceiver2d->SetActive(false);
+  if (touchReceiver2d) touchReceiver2d->SetActive(false);
   SetButtons(false, "");
   ShowDeleteButton(false);
 }
 
 void EditManager::Update() {
-  if (ClearInstructionsTextAtTimeMark > 0 && Now() > ClearInstructionsTextAtTimeMark) {
+  if (clearInstructionsTextAtTimeMark > 0 && Now() > clearInstructionsTextAtTimeMark) {
     if (instructions) instructions->text.clear();
-    ClearInstructionsTextAtTimeMark = 0;
+    clearInstructionsTextAtTimeMark = 0;
     isShowingExampleText = false;
   }
   // Frames on demand: the frame that passes the mark.
-  if (ClearInstructionsTextAtTimeMark > 0) engine().RequestFrameIn(ClearInstructionsTextAtTimeMark - Now());
+  if (clearInstructionsTextAtTimeMark > 0) engine().RequestFrameIn(clearInstructionsTextAtTimeMark - Now());
 }
 
 void EditManager::LateUpdate() {
@@ -73,25 +73,25 @@ void EditManager::LateUpdate() {
 }
 
 void EditManager::OnDestroy() {
-  if (mLevelDef && !FilePrefs::Instance().Flush())
+  if (levelDef && !FilePrefs::Instance().Flush())
     Log::Error("EditManager: the places edited could not be written; they are kept until the program ends.");
 }
 
 void EditManager::SetInstructionText(const std::string& text, float delay) {
   if (instructions) instructions->text = text;
   isShowingExampleText = false;  // whatever was on the line is gone
-  ClearInstructionsTextAtTimeMark = delay > 0 ? Now() + delay : 0;
+  clearInstructionsTextAtTimeMark = delay > 0 ? Now() + delay : 0;
 }
 
-void EditManager::Init(LevelDef& levelDef, Questionnaire* questionnaire, Transform* parentMarkerHolder,
+void EditManager::Init(LevelDef& level, Questionnaire* quiz, Transform* markerHolder,
                        MapControl* mapControl) {
-  mLevelDef = &levelDef;
-  mQuestionnaire = questionnaire;
-  mParentMarkerHolder = parentMarkerHolder;
-  mLevelMapControl = mapControl;
-  if (UIEditMenu) UIEditMenu->SetActive(true);
+  levelDef = &level;
+  questionnaire = quiz;
+  parentMarkerHolder = markerHolder;
+  levelMapControl = mapControl;
+  if (uiEditMenu) uiEditMenu->SetActive(true);
   SetInstructionText("Edit mode", 10);
-  JsonFile::BackupJSON(QuestionsFile());
+  JsonFile::Backup(QuestionsFile());
 }
 
 void EditManager::SetButtons(bool enabled, const std::string& label) {
@@ -116,10 +116,10 @@ void EditManager::ShowInput(bool show) {
 }
 
 QuestionPtr EditManager::FindQuestionOf(const MarkerControl& marker) const {
-  if (!mQuestionnaire) return nullptr;
+  if (!questionnaire) return nullptr;
   if (marker.mapName == MapName::CUSTOM)
-    return mQuestionnaire->FindQuestionByMarkerNameInAllQuestions(marker.gameObject().name);
-  return mQuestionnaire->FindQuestionByMarkerNameInAllQuestions(ToString(marker.mapName));
+    return questionnaire->FindQuestionByMarkerNameInAllQuestions(marker.gameObject().name);
+  return questionnaire->FindQuestionByMarkerNameInAllQuestions(ToString(marker.mapName));
 }
 
 QuestionMark EditManager::GetQuestionMarkFromSelectedMarker() const {
@@ -128,7 +128,7 @@ QuestionMark EditManager::GetQuestionMarkFromSelectedMarker() const {
   if (!marker) return mark;
   const QuestionPtr question = FindQuestionOf(*marker);
   if (question) {
-    mark.name = question->mQuestion;
+    mark.name = question->name;
   } else if (selectedQuestionMark) {
     mark.name = selectedQuestionMark->name;
   } else {
@@ -147,8 +147,8 @@ void EditManager::SetFirstSelectedMarker(MarkerControl& marker) {
   SetInstructionText("", 0);
   markerSelected = marker.ref<MarkerControl>();
   isReplacingMarker = false;
-  SaveQuestionMarkSelected = GetQuestionMarkFromSelectedMarker();
-  SetButtons(true, SaveQuestionMarkSelected->name);
+  saveQuestionMarkSelected = GetQuestionMarkFromSelectedMarker();
+  SetButtons(true, saveQuestionMarkSelected->name);
   if (marker.mapName == MapName::CUSTOM) ShowDeleteButton(true);
 }
 
@@ -158,7 +158,7 @@ void EditManager::OnMarkerSelected(MarkerControl& marker) {
   if (markerSelected.Is(&marker)) return;
   SaveAndReleaseOther(&marker);
   OnCancelInput();
-  markerSelectedCancel();
+  MarkerSelectedCancel();
   SetFirstSelectedMarker(marker);
   marker.SetStrong(marker.type == MarkerType::REGION || marker.type == MarkerType::WATER ? 2 : 1);
   marker.DoHighLight(0);
@@ -168,38 +168,38 @@ void EditManager::SaveAndReleaseOther(const MarkerControl* keep) {
   MarkerControl* previous = markerSelected.get();
   if (!previous || previous == keep) return;
   SaveMarkerSelected();
-  markerSelectedCancel();
+  MarkerSelectedCancel();
 }
 
 void EditManager::SaveMarkerSelected() {
   MarkerControl* marker = markerSelected.get();
   if (!marker) return;
   SetFirstSelectedMarker(*marker);
-  CustomQuestionList::Save(QuestionsFile(), *SaveQuestionMarkSelected);
-  if (mQuestionnaire) mQuestionnaire->ReloadQuestions();
+  CustomQuestionList::Save(QuestionsFile(), *saveQuestionMarkSelected);
+  if (questionnaire) questionnaire->ReloadQuestions();
   ShowBadge(*marker);
 }
 
 bool EditManager::HasUnsavedSelection() const {
   if (!markerSelected) return false;
-  if (!SaveQuestionMarkSelected ||
-      !SaveQuestionMarkSelected->IsSame(markerSelected->mapName, markerSelected->gameObject().name))
+  if (!saveQuestionMarkSelected ||
+      !saveQuestionMarkSelected->IsSame(markerSelected->mapName, markerSelected->gameObject().name))
     return true;
   const QuestionMark now = GetQuestionMarkFromSelectedMarker();
-  return now.pos != SaveQuestionMarkSelected->pos || now.size != SaveQuestionMarkSelected->size ||
-         now.type != SaveQuestionMarkSelected->type;
+  return now.pos != saveQuestionMarkSelected->pos || now.size != saveQuestionMarkSelected->size ||
+         now.type != saveQuestionMarkSelected->type;
 }
 
-void EditManager::markerSelectedCancel() {
+void EditManager::MarkerSelectedCancel() {
   MarkerControl* marker = markerSelected.get();
   if (!marker) return;
   marker->CancelAnimation();
-  if (!SaveQuestionMarkSelected) {
+  if (!saveQuestionMarkSelected) {
     marker->gameObject().SetActive(false);  // a new place never saved
-  } else if (SaveQuestionMarkSelected->IsSame(marker->mapName, marker->gameObject().name)) {
-    marker->transform().setPosition(SaveQuestionMarkSelected->pos);
-    marker->size = SaveQuestionMarkSelected->size;
-    marker->SetIconByQuestionType(SaveQuestionMarkSelected->type);
+  } else if (saveQuestionMarkSelected->IsSame(marker->mapName, marker->gameObject().name)) {
+    marker->transform().setPosition(saveQuestionMarkSelected->pos);
+    marker->size = saveQuestionMarkSelected->size;
+    marker->SetIconByQuestionType(saveQuestionMarkSelected->type);
   }
   marker->EnterStateNegativeOrPositive(false, 2);
   markerSelected = {};
@@ -208,7 +208,7 @@ void EditManager::markerSelectedCancel() {
 }
 
 void EditManager::OnCancelInput() {
-  if (TouchReceiver2d) TouchReceiver2d->SetActive(false);
+  if (touchReceiver2d) touchReceiver2d->SetActive(false);
   if (inputField && inputField->gameObject().activeSelf()) {
     ShowInput(false);
     isChangingPlaceName = false;
@@ -223,13 +223,13 @@ void EditManager::OnCancelInput() {
     return;
   }
   SetInstructionText("geannuleerd", 2);
-  markerSelectedCancel();
+  MarkerSelectedCancel();
 }
 
 void EditManager::ShowQuestionPhrase(const QuestionPtr& question, const char* without) {
   if (question) {
     const std::string phrase =
-        Text::Format(QuestionPhrase::getWherePhraseByType(question->mPhraseType), question->mQuestion);
+        Text::Format(QuestionPhrase::GetWherePhraseByType(question->phraseType), question->name);
     SetInstructionText("\"" + phrase + "\"", 5);
   } else {
     SetInstructionText(without, 5);
@@ -248,7 +248,7 @@ void EditManager::ShowSelectedMarkerQuestion() {
   if (isShowingExampleText && marker->mapName == MapName::CUSTOM && question) {
     SetInstructionText("Plaatsnaam wijzigen?", 5);
     isChangingPlaceName = true;
-    if (inputField) inputField->SetTextWithoutNotify(question->mQuestion);
+    if (inputField) inputField->SetTextWithoutNotify(question->name);
     ShowInput(true);
     return;
   }
@@ -308,9 +308,9 @@ void EditManager::RenamePlace(const std::string& name) {
   CustomQuestionList::Rename(QuestionsFile(), before, name);
   selectedQuestionMark->name = name;
   // The snapshot keeps what cancel goes back to, under the place's new name.
-  if (SaveQuestionMarkSelected && SaveQuestionMarkSelected->IsSameName(before))
-    SaveQuestionMarkSelected->name = name;
-  if (mQuestionnaire) mQuestionnaire->ReloadQuestions();
+  if (saveQuestionMarkSelected && saveQuestionMarkSelected->IsSameName(before))
+    saveQuestionMarkSelected->name = name;
+  if (questionnaire) questionnaire->ReloadQuestions();
   SetButtons(true, name);
   ShowDeleteButton(marker.mapName == MapName::CUSTOM);
   isChangingPlaceName = false;
@@ -318,8 +318,8 @@ void EditManager::RenamePlace(const std::string& name) {
 }
 
 MarkerControl* EditManager::FindMarkerByName(const std::string& name) const {
-  if (!mParentMarkerHolder) return nullptr;
-  for (Transform* child : mParentMarkerHolder->children()) {
+  if (!parentMarkerHolder) return nullptr;
+  for (Transform* child : parentMarkerHolder->children()) {
     GameObject& object = child->gameObject();
     if (object.tag != "Marker" || object.destroyPending()) continue;
     auto* marker = object.GetComponent<MarkerControl>();
@@ -353,14 +353,14 @@ void EditManager::CreatePlace(const std::string& typed) {
   if (!TryParseEnum(typed, mapName)) mapName = MapName::UNDEFINED;
   selectedQuestionMark = QuestionMark(typed, mapName);
   SetButtons(true, typed);
-  if (!templateMarker || !mParentMarkerHolder) {
+  if (!templateMarker || !parentMarkerHolder) {
     Log::Error("EditManager: no marker template or marker holder; the new place " + typed +
                " cannot be made.");
     return;
   }
-  GameObject& object = Instantiate(templateMarker, scene(), mParentMarkerHolder);
+  GameObject& object = Instantiate(templateMarker, scene(), parentMarkerHolder);
   object.name = selectedQuestionMark->name;
-  if (mLevelMapControl) object.transform().setPosition(mLevelMapControl->GetMapFocusPosition());
+  if (levelMapControl) object.transform().setPosition(levelMapControl->GetMapFocusPosition());
   auto* marker = object.GetComponent<MarkerControl>();
   if (!marker) {
     Log::Error("EditManager: the marker template has no MarkerControl; the new place " + typed +
@@ -372,11 +372,11 @@ void EditManager::CreatePlace(const std::string& typed) {
   marker->InitForEdit(*this);
   object.SetActive(true);
   marker->SetInplay(true);
-  marker->CustomizedMarker = true;
+  marker->customizedMarker = true;
   markerSelected = marker->ref<MarkerControl>();
   MoveCameraTo(*marker);
   marker->SetStrong(1);
-  SaveQuestionMarkSelected.reset();
+  saveQuestionMarkSelected.reset();
   SetInstructionText("nieuwe plaats. tik x om te annuleren.", 5);
 }
 
@@ -394,7 +394,7 @@ void EditManager::ChangePosRequest() {
   MarkerControl* marker = markerSelected.get();
   if (!marker) return;
   isReplacingMarker = true;
-  if (TouchReceiver2d) TouchReceiver2d->SetActive(true);
+  if (touchReceiver2d) touchReceiver2d->SetActive(true);
   marker->DoHighLight(0);
   SetInstructionText("wijs de nieuwe positie aan.", 5);
 }
@@ -408,7 +408,7 @@ void EditManager::OnBaseMapClicked(float x, float y, float /*z*/) {
 }
 
 void EditManager::ChangePosDone(bool success) {
-  if (TouchReceiver2d) TouchReceiver2d->SetActive(false);
+  if (touchReceiver2d) touchReceiver2d->SetActive(false);
   if (!isReplacingMarker) return;
   isReplacingMarker = false;
   if (MarkerControl* marker = markerSelected.get()) marker->DoHighLight(0);
@@ -445,20 +445,20 @@ void EditManager::DeleteSelectedMarker() {
   MarkerControl* marker = markerSelected.get();
   if (!marker) return;
   const std::string name =
-      SaveQuestionMarkSelected ? SaveQuestionMarkSelected->name : marker->gameObject().name;
+      saveQuestionMarkSelected ? saveQuestionMarkSelected->name : marker->gameObject().name;
   const std::string shown = Text::ToUpper(marker->gameObject().name);
   const bool removed = CustomQuestionList::Remove(QuestionsFile(), name);
   // The questionnaire follows too, so that a try-out never asks for a place that is gone.
-  if (mQuestionnaire) mQuestionnaire->ReloadQuestions();
+  if (questionnaire) questionnaire->ReloadQuestions();
   SetInstructionText(Text::Format(removed ? "{0} verwijderd!" : "Kan {0} niet helemaal weghalen!", shown), 5);
   scene().Destroy(marker->gameObject());
-  markerSelectedCancel();
+  MarkerSelectedCancel();
 }
 
 void EditManager::OnEditManagerEnded() {
   if (markerSelected) SaveMarkerSelected();
 }
 
-bool EditManager::IsEditsChanged() const { return JsonFile::IsRestoreAChangeJSON(QuestionsFile()); }
+bool EditManager::IsEditsChanged() const { return JsonFile::IsRestoreAChange(QuestionsFile()); }
 
-void EditManager::RestoreEdits() { JsonFile::RestoreJSON(QuestionsFile()); }
+void EditManager::RestoreEdits() { JsonFile::Restore(QuestionsFile()); }

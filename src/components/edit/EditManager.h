@@ -25,7 +25,7 @@ class Text;
 // feedback goes to one instruction line.
 class EditManager : public EditManagerBase {
  public:
-  GameObject* UIEditMenu = nullptr;
+  GameObject* uiEditMenu = nullptr;
   UIEditButton* selectedButton = nullptr;
   UI::Button* sizeButton = nullptr;      // one step bigger
   UI::Button* sizeDownButton = nullptr;  // one step smaller
@@ -37,24 +37,23 @@ class EditManager : public EditManagerBase {
   UI::Button* searchButton = nullptr;
   UI::Text* instructions = nullptr;
   UI::InputField* inputField = nullptr;
-  GameObject* TouchReceiver2d = nullptr;  // map-wide tap surface, up while a position is awaited
+  GameObject* touchReceiver2d = nullptr;  // map-wide tap surface, up while a position is awaited
   GameObject* selectionRing = nullptr;    // around the selected marker, shown while there is one
   Prefab templateMarker;
-  LevelDef* mLevelDef = nullptr;
-  Questionnaire* mQuestionnaire = nullptr;
+  LevelDef* levelDef = nullptr;
+  Questionnaire* questionnaire = nullptr;
   Ref<MarkerControl> markerSelected;
   std::optional<QuestionMark> selectedQuestionMark;  // name source of a marker without question
-  Transform* mParentMarkerHolder = nullptr;
-  MapControl* mLevelMapControl = nullptr;
+  Transform* parentMarkerHolder = nullptr;
+  MapControl* levelMapControl = nullptr;
   bool isReplacingMarker = false;
-  std::optional<QuestionMark> SaveQuestionMarkSelected;  // the selection as last taken or saved
+  std::optional<QuestionMark> saveQuestionMarkSelected;  // the selection as last taken or saved
   bool isWaitingForDeletionsOfSelectedMarker = false;
-  float ClearInstructionsTextAtTimeMark = 0;  // game time; 0 = the line stays
+  float clearInstructionsTextAtTimeMark = 0;  // game time; 0 = the line stays
   bool isShowingExampleText = false;
   bool isChangingPlaceName = false;
 
-  void Init(LevelDef& levelDef, Questionnaire* questionnaire, Transform* parentMarkerHolder,
-            MapControl* mapControl) override;
+  void Init(LevelDef& level, Questionnaire* quiz, Transform* markerHolder, MapControl* mapControl) override;
   void OnMarkerSelected(MarkerControl& marker) override;
   void OnBaseMapClicked(float x, float y, float z);
   void ShowSelectedMarkerQuestion();
@@ -76,7 +75,7 @@ class EditManager : public EditManagerBase {
   void RestoreEdits();
   // delay > 0: the line is emptied that many seconds later; otherwise it stays until replaced.
   void SetInstructionText(const std::string& text, float delay);
-  LevelDef* GetLevelDef() const { return mLevelDef; }
+  LevelDef* GetLevelDef() const { return levelDef; }
 
   // The document the edits go to: the custom questions of the level's questionnaire.
   std::string QuestionsFile() const;
@@ -96,7 +95,7 @@ class EditManager : public EditManagerBase {
   QuestionMark GetQuestionMarkFromSelectedMarker() const;
   void SetFirstSelectedMarker(MarkerControl& marker);
   void SaveMarkerSelected();
-  void markerSelectedCancel();
+  void MarkerSelectedCancel();
   void SaveAndReleaseOther(const MarkerControl* keep);
   void SetButtons(bool enabled, const std::string& label);
   void ShowDeleteButton(bool value);

@@ -14,10 +14,10 @@ void FadeAlpha::StartFadeIn(float time, float delay) { Begin(true, time, delay);
 void FadeAlpha::StartFadeOut(float time, float delay) { Begin(false, time, delay); }
 
 void FadeAlpha::Begin(bool fadeIn, float duration, float delay) {
-  InFade = true;
-  FadeInOrOut = fadeIn;
-  _start_fade_time = time().time + delay;
-  _duration_of_fade = duration;
+  inFade = true;
+  fadeInOrOut = fadeIn;
+  startFadeTime = time().time + delay;
+  durationOfFade = duration;
 }
 
 void FadeAlpha::SetAlpha(float alpha) {
@@ -26,20 +26,20 @@ void FadeAlpha::SetAlpha(float alpha) {
 
 void FadeAlpha::Update() {
   const float now = time().time;
-  if (InFade) {
+  if (inFade) {
     // Frames on demand: every frame of the fade, the first one when the delay is over.
-    if (now <= _start_fade_time) {
-      engine().RequestFrameIn(_start_fade_time - now);
+    if (now <= startFadeTime) {
+      engine().RequestFrameIn(startFadeTime - now);
     } else {
       engine().RequestFrame();
     }
   }
-  if (!InFade || now <= _start_fade_time) return;
-  if (now > _start_fade_time + _duration_of_fade) {
-    InFade = false;
-    SetAlpha(FadeInOrOut ? 1.0f : 0.0f);
+  if (!inFade || now <= startFadeTime) return;
+  if (now > startFadeTime + durationOfFade) {
+    inFade = false;
+    SetAlpha(fadeInOrOut ? 1.0f : 0.0f);
     return;
   }
-  const float t = (now - _start_fade_time) / _duration_of_fade;
-  SetAlpha(FadeInOrOut ? t : 1 - t);
+  const float t = (now - startFadeTime) / durationOfFade;
+  SetAlpha(fadeInOrOut ? t : 1 - t);
 }

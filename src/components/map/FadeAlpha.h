@@ -8,10 +8,10 @@ class Text;
 // Fades the UI text of its object in or out over game time.
 class FadeAlpha : public Component {
  public:
-  bool InFade = false;
-  bool FadeInOrOut = false;  // true fades in
-  float _start_fade_time = 0;
-  float _duration_of_fade = 0;
+  bool inFade = false;
+  bool fadeInOrOut = false;  // true fades in
+  float startFadeTime = 0;
+  float durationOfFade = 0;
   Ref<UI::Text> text;
 
   // A fade of `time` seconds that begins `delay` seconds from now; replaces one in progress.

@@ -11,7 +11,7 @@ class MarkerControl;
 class MarkerEvent : public SignalMessage {
  public:
   MarkerEvent() = default;
-  MarkerEvent(Ref<MarkerControl> _marker, bool _isTouch) : marker(std::move(_marker)), isTouch(_isTouch) {}
+  MarkerEvent(Ref<MarkerControl> marker, bool isTouch) : marker(std::move(marker)), isTouch(isTouch) {}
 
   Ref<MarkerControl> marker;
   bool isTouch = false;

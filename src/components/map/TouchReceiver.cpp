@@ -2,8 +2,8 @@
 
 #include <string>
 
+#include "components/map/AnimatedTouchButton.h"
 #include "components/map/CameraHandler.h"
-#include "components/map/ZoTouchButton.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -29,7 +29,7 @@ void TouchReceiver::Update() {
       hit2d = true;
       GameObject* object = hit.gameObject();
       if (object->name == "marker") {
-        if (auto* button = object->GetComponent<ZoTouchButton>()) button->OnTouchDetected(touch);
+        if (auto* button = object->GetComponent<AnimatedTouchButton>()) button->OnTouchDetected(touch);
       }
       panFingerId = -1;
     }

@@ -9,23 +9,23 @@
 // storage with the store's next flush.
 class JsonFile {
  public:
-  static void WriteJSON(const std::string& jsonData, const std::string& file);
+  static void Write(const std::string& jsonData, const std::string& file);
   // The stored text, or the empty string.
-  static std::string ReadJSON(const std::string& file);
+  static std::string Read(const std::string& file);
   // Empty when missing, empty or unreadable; a broken text is kept aside first (StoredList).
-  static std::vector<QuestionMark> ReadJSONQuestionsList(const std::string& file);
-  static std::vector<MarkerMark> ReadJSONMarkersList(const std::string& file);
-  static void WriteJSONQuestionsList(const std::vector<QuestionMark>& questionMarks, const std::string& file);
+  static std::vector<QuestionMark> ReadQuestionsList(const std::string& file);
+  static std::vector<MarkerMark> ReadMarkersList(const std::string& file);
+  static void WriteQuestionsList(const std::vector<QuestionMark>& questionMarks, const std::string& file);
   // Not called by the game.
-  static void WriteJSONMarkersListOBS(const std::vector<MarkerMark>& markers, const std::string& file);
+  static void WriteMarkersList(const std::vector<MarkerMark>& markers, const std::string& file);
 
   // Copies the current text (empty when absent) over the backup.
-  static void BackupJSON(const std::string& file);
+  static void Backup(const std::string& file);
   // Puts the backup back and removes it; an empty backup (taken when there was no
   // document) removes the document. Without a backup nothing changes.
-  static void RestoreJSON(const std::string& file);
+  static void Restore(const std::string& file);
   // Whether the current text differs from the backup, formatting included.
-  static bool IsRestoreAChangeJSON(const std::string& file);
+  static bool IsRestoreAChange(const std::string& file);
 
  private:
   static std::string Key(const std::string& file) { return file + ".json"; }

@@ -13,7 +13,7 @@ struct MarkerMark {
   MarkerType type = MarkerType::PLACE;
 
   MarkerMark() = default;
-  MarkerMark(std::string _name, Vector3 _pos) : name(std::move(_name)), pos(_pos) {}
+  MarkerMark(std::string name, Vector3 pos) : name(std::move(name)), pos(pos) {}
 
   Vector3 GetMarkerScale() const { return GetMarkerScaleBySizeAndType(size, type); }
   // Uniform scale of a marker; the zero vector for sprites, icons and unknown codes, which

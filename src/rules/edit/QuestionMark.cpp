@@ -4,10 +4,10 @@
 #include "engine/core/Text.h"
 #include "rules/edit/MarkerMark.h"
 
-QuestionMark::QuestionMark(std::string _name, MapName mapName)
-    : name(std::move(_name)), marker(Text::ToLower(::ToString(mapName))) {}
+QuestionMark::QuestionMark(std::string name, MapName mapName)
+    : name(std::move(name)), marker(Text::ToLower(::ToString(mapName))) {}
 
-bool QuestionMark::IsSameName(std::string_view _name) const { return Text::EqualsIgnoreCase(name, _name); }
+bool QuestionMark::IsSameName(std::string_view other) const { return Text::EqualsIgnoreCase(name, other); }
 
 bool QuestionMark::UpdateValuesIfSameName(const QuestionMark& q) {
   if (!IsSameName(q.name)) return false;

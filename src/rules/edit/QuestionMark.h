@@ -17,9 +17,9 @@ struct QuestionMark {
   MarkerType type = MarkerType::PLACE;
 
   QuestionMark() = default;
-  QuestionMark(std::string _name, MapName mapName);
+  QuestionMark(std::string name, MapName mapName);
 
-  bool IsSameName(std::string_view _name) const;
+  bool IsSameName(std::string_view other) const;
   // Takes pos, type, size and level of q when the names match ignoring case.
   bool UpdateValuesIfSameName(const QuestionMark& q);
   // Whether this record belongs to the marker with this identity and object name: UNDEFINED

@@ -175,10 +175,10 @@ TEST_F(CameraScene, TweenedMoveReachesTheTargetAndPlacesTheFollowTargetAtOnce) {
 TEST_F(CameraScene, WorldPointFromThePlaneBehindTheMarkers) {
   Step();
   const Vector2 centre{540, 960};
-  EXPECT_EQ(handler->getWorldPoint(centre), Vector3());
+  EXPECT_EQ(handler->GetWorldPoint(centre), Vector3());
   auto& plane = scene->CreateGameObject("plane").AddComponent<PlaneCollider3D>();
   plane.size = {400, 400};
-  const Vector3 hit = handler->getWorldPoint(centre);
+  const Vector3 hit = handler->GetWorldPoint(centre);
   EXPECT_NEAR(hit.x, 0, 1e-3);
   EXPECT_NEAR(hit.y, 0, 1e-3);
 }
@@ -218,7 +218,7 @@ TEST_F(CameraScene, MapFocusIsItsPositionPlusTheOffset) {
 TEST_F(CameraScene, WaitingMoveZoomsAndSwitchesGesturesAsTheMapSays) {
   GameObject& map = Map("utrecht_map", 30, {5, -7});
   auto* control = map.GetComponent<MapControl>();
-  control->EnabldedPanAndZoom = false;
+  control->panAndZoomEnabled = false;
   control->MoveCameraToAndWait();
   EXPECT_FALSE(gestures->enabled());
   Wait(2.1f);
@@ -226,7 +226,7 @@ TEST_F(CameraScene, WaitingMoveZoomsAndSwitchesGesturesAsTheMapSays) {
   EXPECT_NEAR(handler->camOnCanvasPos.x, 5, 1e-4);
   EXPECT_NEAR(handler->camOnCanvasPos.y, -7, 1e-4);
   EXPECT_FALSE(handler->followMode);
-  control->EnabldedPanAndZoom = true;
+  control->panAndZoomEnabled = true;
   control->MoveCameraToAndWait();
   EXPECT_TRUE(gestures->enabled());
 }
@@ -247,7 +247,7 @@ TEST_F(CameraScene, MapLooksThroughItsAnimator) {
   o.SetActive(false);
   auto& animator = o.AddComponent<Animator>(AnimatorGraphs::Map());
   auto& control = o.AddComponent<MapControl>();
-  control._MarkerAnimator = animator.ref<Animator>();
+  control.markerAnimator = animator.ref<Animator>();
   o.SetActive(true);
   auto state = [&] { return std::string(animator.GetCurrentStateName(0)); };
   control.DoHighLight(false);  // out of play: greyed

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "MapSceneFixture.h"
+#include "components/map/AnimatedTouchButton.h"
 #include "components/map/BaseMapButton.h"
 #include "components/map/CameraHandler.h"
 #include "components/map/CanvasBlock.h"
@@ -16,7 +17,6 @@
 #include "components/map/SpriteDetector.h"
 #include "components/map/SwipeManager.h"
 #include "components/map/TouchReceiver.h"
-#include "components/map/ZoTouchButton.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PlaneCollider3D.h"
@@ -82,24 +82,24 @@ TEST_F(InputScene, AHeldFingerShowsThePressedLookUntilItSlidesOff) {
   MarkerControl& dokkum = Marker("dokkum", {5, 10, 0});
   dokkum.SetInplay(true);
   Step(2);
-  auto* touch = dokkum.marker->GetComponent<ZoTouchButton>();
+  auto* touch = dokkum.marker->GetComponent<AnimatedTouchButton>();
   auto* button = dokkum.marker->GetComponent<MarkerButton>();
   const Vector2 head = inject->WorldToScreen(HeadOf(dokkum));
   inject->Press(head);
   inject->Step(2);
-  EXPECT_EQ(touch->CurrentState(), ZoTouchButton::ButtonStates::ButtonPressed);
-  EXPECT_TRUE(button->IsTouched);
+  EXPECT_EQ(touch->CurrentState(), AnimatedTouchButton::ButtonStates::ButtonPressed);
+  EXPECT_TRUE(button->isTouched);
   inject->MoveTo(head + Vector2{600, 0});
   inject->Step();
-  EXPECT_EQ(touch->CurrentState(), ZoTouchButton::ButtonStates::Off);
-  EXPECT_FALSE(button->IsTouched);
+  EXPECT_EQ(touch->CurrentState(), AnimatedTouchButton::ButtonStates::Off);
+  EXPECT_FALSE(button->isTouched);
   inject->Release();
   inject->Step();
 }
 
 TEST_F(InputScene, AnEditDragMovesAMarkerWithTheFinger) {
   MarkerControl& dokkum = Marker("dokkum", {5, 10, 0});
-  dokkum.CustomizedMarker = true;
+  dokkum.customizedMarker = true;
   auto& editor = scene->CreateGameObject("editor").AddComponent<FakeEditManager>();
   dokkum.InitForEdit(editor);
   dokkum.SetInplay(true);
@@ -136,12 +136,12 @@ TEST_F(InputScene, CanvasBlockStopsAMarkerDrag) {
   LogCapture log;
   PointerEventData e;
   e.pointerPress = dokkum.marker.get();
-  button->IsDragging = true;
+  button->isDragging = true;
   block.OnPointerEnter(e);  // not dragging: left alone
-  EXPECT_TRUE(button->IsDragging);
+  EXPECT_TRUE(button->isDragging);
   e.dragging = true;
   block.OnPointerEnter(e);
-  EXPECT_FALSE(button->IsDragging);
+  EXPECT_FALSE(button->isDragging);
   block.OnPointerExit(e);
   EXPECT_TRUE(log.Contains("Mouse Enter CanvasBlock"));
   EXPECT_TRUE(log.Contains("Canvas Block markerButton"));
@@ -263,7 +263,7 @@ TEST_F(InputScene, MapBackgroundClickGivesItsWorldPosition) {
   auto& button = background.AddComponent<BaseMapButton>();
   background.AddComponent<SpriteDetector>();
   std::vector<Vector3> clicks;
-  button.ButtonClicked.AddListener([&](float x, float y, float z) { clicks.push_back({x, y, z}); });
+  button.buttonClicked.AddListener([&](float x, float y, float z) { clicks.push_back({x, y, z}); });
   LogCapture log;
   inject->TapWorld({12, -8, 0});
   ASSERT_EQ(clicks.size(), 1u);

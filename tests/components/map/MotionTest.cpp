@@ -34,10 +34,10 @@ TEST_F(MotionScene, FadeOutWaitsItsDelayThenEndsAtExactlyZero) {
   EXPECT_FLOAT_EQ(text.color.a, 0.7f);
   Wait(0.3f);  // 1.25 s: half way
   EXPECT_NEAR(text.color.a, 0.5f, 0.04f);
-  EXPECT_TRUE(fade.InFade);
+  EXPECT_TRUE(fade.inFade);
   Wait(0.3f);
   EXPECT_EQ(text.color.a, 0);
-  EXPECT_FALSE(fade.InFade);
+  EXPECT_FALSE(fade.inFade);
   EXPECT_EQ(text.color.r, 1);  // only the alpha changes
 }
 

@@ -18,7 +18,7 @@ struct CustomQuestionListTest : ::testing::Test {
     m.level = level;
     return m;
   }
-  std::vector<QuestionMark> List() const { return JsonFile::ReadJSONQuestionsList(file); }
+  std::vector<QuestionMark> List() const { return JsonFile::ReadQuestionsList(file); }
 };
 
 TEST_F(CustomQuestionListTest, SaveUpdatesTheFirstRecordOfTheNameOrAddsOne) {
@@ -39,7 +39,7 @@ TEST_F(CustomQuestionListTest, SaveUpdatesTheFirstRecordOfTheNameOrAddsOne) {
 }
 
 TEST_F(CustomQuestionListTest, ABrokenDocumentIsReplacedByTheSavedRecordAlone) {
-  JsonFile::WriteJSON("{\"Items\": [kapot", file);
+  JsonFile::Write("{\"Items\": [kapot", file);
   CustomQuestionList::Save(file, Mark("Oude Haven", 1));
   ASSERT_EQ(List().size(), 1u);
   EXPECT_EQ(List()[0].name, "Oude Haven");
@@ -51,7 +51,7 @@ TEST_F(CustomQuestionListTest, RenameTakesTheFirstMatchAndRemoveTakesEveryMatch)
   // The second name updated the first record; a document written elsewhere may hold duplicates.
   auto list = List();
   list.push_back(Mark("OUDE haven", 9));
-  JsonFile::WriteJSONQuestionsList(list, file);
+  JsonFile::WriteQuestionsList(list, file);
 
   EXPECT_TRUE(CustomQuestionList::Rename(file, "OUDE HAVEN", "Oude Haven Noord"));
   EXPECT_EQ(List()[0].name, "Oude Haven Noord");
@@ -82,7 +82,7 @@ TEST_F(CustomQuestionListTest, NamesSurviveTheStoreFileExactly) {
                                           "<b>vet</b> {0}"};
   std::vector<QuestionMark> marks;
   for (size_t i = 0; i < names.size(); ++i) marks.push_back(Mark(names[i], static_cast<float>(i)));
-  JsonFile::WriteJSONQuestionsList(marks, file);
+  JsonFile::WriteQuestionsList(marks, file);
   ASSERT_TRUE(FilePrefs::Instance().Flush());
 
   FilePrefs::UseDataFolder(folder.Path());  // a fresh run reads the file again

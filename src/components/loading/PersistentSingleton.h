@@ -6,11 +6,11 @@
 #include "engine/core/Log.h"
 
 // Hands out the one instance of a component type T, made on demand on an object that
-// survives scene loads. T derives from Singleton2<T> and names itself in kTypeName.
+// survives scene loads. T derives from PersistentSingleton<T> and names itself in kTypeName.
 // The state is per type and process-wide; "application" means the engine that made the
 // instance, so a new engine (a new run, a test) starts afresh.
 template <typename T>
-class Singleton2 : public Component {
+class PersistentSingleton : public Component {
  public:
   static T* Instance(Engine& engine) {
     State& s = state();
@@ -19,9 +19,9 @@ class Singleton2 : public Component {
                    "' already destroyed on application quit. Won't create again - returning null.");
       return nullptr;
     }
-    std::lock_guard<std::mutex> guard(s._lock);
+    std::lock_guard<std::mutex> guard(s.lock);
     if (s.applicationIsQuitting && s.quitEngineId != engine.id()) s.applicationIsQuitting = false;
-    T* instance = s._instance.get();
+    T* instance = s.instance.get();
     if (instance && &instance->engine() != &engine) instance = nullptr;
     if (!instance) {
       auto all = engine.FindObjectsOfType<T>();
@@ -42,7 +42,7 @@ class Singleton2 : public Component {
       } else {
         Log::Info("[Singleton] Using instance already created: " + instance->gameObject().name);
       }
-      s._instance = instance ? instance->template ref<T>() : Ref<T>();
+      s.instance = instance ? instance->template ref<T>() : Ref<T>();
     }
     return instance;
   }
@@ -57,8 +57,8 @@ class Singleton2 : public Component {
 
  private:
   struct State {
-    Ref<T> _instance;
-    std::mutex _lock;
+    Ref<T> instance;
+    std::mutex lock;
     bool applicationIsQuitting = false;
     uint64_t quitEngineId = 0;
   };

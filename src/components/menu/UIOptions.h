@@ -2,10 +2,10 @@
 #include "engine/core/Component.h"
 
 // The options view's reset of the player's data, behind a confirmation layer.
-class uiOptions : public Component {
+class UIOptions : public Component {
  public:
-  GameObject* Surelayer = nullptr;
-  GameObject* ResetDoneNotice = nullptr;  // "gewist", shown after a reset until the view is left
+  GameObject* confirmLayer = nullptr;
+  GameObject* resetDoneNotice = nullptr;  // "gewist", shown after a reset until the view is left
 
   // Asks first: shows the confirmation layer.
   void OnResetRequest();

@@ -7,7 +7,7 @@ class SpriteRenderer;
 struct Sprite;
 
 // The difficulty number on a marker in edit mode: which level difficulties ask its place.
-class markerdiffui : public MarkerBadgeBase {
+class MarkerDifficultyBadge : public MarkerBadgeBase {
  public:
   std::vector<const Sprite*> sprites;  // number pictures
   // The marker's picture: the badge keeps to its upper right corner, whichever type it shows.

@@ -1,16 +1,16 @@
-#include "components/edit/markerdiffui.h"
+#include "components/edit/MarkerDifficultyBadge.h"
 
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
-void markerdiffui::SetDifficulty(int value) {
+void MarkerDifficultyBadge::SetDifficulty(int value) {
   auto* renderer = GetComponent<SpriteRenderer>();
   if (!renderer || sprites.empty()) return;
   const int count = static_cast<int>(sprites.size());
   renderer->sprite = sprites[static_cast<size_t>(((value % count) + count) % count)];
 }
 
-void markerdiffui::LateUpdate() {
+void MarkerDifficultyBadge::LateUpdate() {
   const SpriteRenderer* picture = besidePicture.get();
   if (!picture || !picture->sprite || picture->sprite == placedFor_) return;
   const Sprite& sprite = *picture->sprite;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "MapSceneFixture.h"
+#include "components/map/AnimatedTouchButton.h"
 #include "components/map/MarkerTemplate.h"
-#include "components/map/ZoTouchButton.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -12,7 +12,7 @@
 #include "engine/ui/Image.h"
 
 namespace {
-using States = ZoTouchButton::ButtonStates;
+using States = AnimatedTouchButton::ButtonStates;
 
 // The button's parameters with no transition that consumes a trigger.
 std::shared_ptr<const AnimatorController> ProbeGraph() {
@@ -24,7 +24,7 @@ std::shared_ptr<const AnimatorController> ProbeGraph() {
 }
 
 struct TouchButtonScene : MapScene {
-  ZoTouchButton* button = nullptr;
+  AnimatedTouchButton* button = nullptr;
   Animator* animator = nullptr;
   int pressedEvents = 0;
   int releasedEvents = 0;
@@ -32,20 +32,20 @@ struct TouchButtonScene : MapScene {
   // A button with a collider and a probe animator; built inactive so that fields set by
   // `prepare` are seen by its set-up.
   template <typename F>
-  ZoTouchButton& Make(F prepare, Transform* parent = nullptr) {
+  AnimatedTouchButton& Make(F prepare, Transform* parent = nullptr) {
     auto& o = scene->CreateGameObject("button", parent);
     o.SetActive(false);
     o.AddComponent<BoxCollider2D>();
     animator = &o.AddComponent<Animator>(ProbeGraph());
-    button = &o.AddComponent<ZoTouchButton>();
-    button->ButtonPressed.AddListener([this] { ++pressedEvents; });
-    button->ButtonReleased.AddListener([this] { ++releasedEvents; });
+    button = &o.AddComponent<AnimatedTouchButton>();
+    button->buttonPressed.AddListener([this] { ++pressedEvents; });
+    button->buttonReleased.AddListener([this] { ++releasedEvents; });
     prepare(o, *button);
     o.SetActive(true);
     return *button;
   }
-  ZoTouchButton& Make() {
-    return Make([](GameObject&, ZoTouchButton&) {});
+  AnimatedTouchButton& Make() {
+    return Make([](GameObject&, AnimatedTouchButton&) {});
   }
 
   // D down, U up, E enter, X exit, F one frame.
@@ -95,7 +95,7 @@ TEST_F(TouchButtonScene, PressSequences) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     pressedEvents = releasedEvents = 0;
-    Make([&](GameObject&, ZoTouchButton& b) { b.MouseMode = c.mouseMode; });
+    Make([&](GameObject&, AnimatedTouchButton& b) { b.mouseMode = c.mouseMode; });
     Play(c.script);
     EXPECT_EQ(pressedEvents, c.pressed);
     EXPECT_EQ(releasedEvents, c.released);
@@ -106,7 +106,7 @@ TEST_F(TouchButtonScene, PressSequences) {
 
 TEST_F(TouchButtonScene, StatesWithinAPress) {
   Make();
-  button->pointerDown();
+  button->PointerDown();
   EXPECT_EQ(button->CurrentState(), States::ButtonDown);
   Step();
   EXPECT_EQ(button->CurrentState(), States::ButtonPressed);
@@ -114,7 +114,7 @@ TEST_F(TouchButtonScene, StatesWithinAPress) {
   Step();
   EXPECT_TRUE(animator->GetBool("Pressed"));
   EXPECT_FALSE(animator->GetBool("Idle"));
-  button->pointerUp();
+  button->PointerUp();
   EXPECT_EQ(button->CurrentState(), States::ButtonUp);
   Step();
   EXPECT_EQ(button->CurrentState(), States::Off);
@@ -164,7 +164,7 @@ TEST_F(TouchButtonScene, PositiveWithoutDurationNeverCancels) {
 
 TEST_F(TouchButtonScene, AnimatorFieldReplacesTheOwnOne) {
   auto& other = scene->CreateGameObject("look").AddComponent<Animator>(ProbeGraph());
-  Make([&](GameObject&, ZoTouchButton& b) { b.Animator = other.ref<Animator>(); });
+  Make([&](GameObject&, AnimatedTouchButton& b) { b.animator = other.ref<Animator>(); });
   button->EnterStateNegativeOrPositive(false, 0);
   EXPECT_TRUE(other.IsTriggerSet("Negative"));
   EXPECT_FALSE(animator->IsTriggerSet("Negative"));
@@ -172,11 +172,11 @@ TEST_F(TouchButtonScene, AnimatorFieldReplacesTheOwnOne) {
 
 TEST_F(TouchButtonScene, OpacityAndPictureComeBack) {
   const Sprite* initial = nullptr;
-  Make([&](GameObject& o, ZoTouchButton& b) {
+  Make([&](GameObject& o, AnimatedTouchButton& b) {
     o.AddComponent<UI::CanvasGroup>();
     auto& image = o.AddComponent<UI::Image>();
     image.color = Color::blue();
-    b._initialOpacity = 0.8f;
+    b.initialOpacity = 0.8f;
     initial = image.sprite;
   });
   auto* group = button->GetComponent<UI::CanvasGroup>();
@@ -192,7 +192,7 @@ TEST_F(TouchButtonScene, OpacityAndPictureComeBack) {
   Step();
   EXPECT_EQ(image->color, Color::blue());
   EXPECT_EQ(image->sprite, initial);
-  button->pointerDown();
+  button->PointerDown();
   Step();
   image->color = Color::red();
   Step();  // pressed: left alone
@@ -203,7 +203,7 @@ TEST_F(TouchButtonScene, ReleaseReportsTheParentMarkerUnderGameLevel) {
   MarkerEventLog& log = AddGameLevel();
   auto& markerObject = scene->CreateGameObject("dokkum");
   auto& marker = markerObject.AddComponent<MarkerControl>();
-  Make([](GameObject&, ZoTouchButton&) {}, &markerObject.transform());
+  Make([](GameObject&, AnimatedTouchButton&) {}, &markerObject.transform());
   EXPECT_TRUE(button->markerControl.Is(&marker));
   marker.SetInplay(false);  // not looked at
   Play("DFUF");
@@ -218,8 +218,8 @@ TEST_F(TouchButtonScene, ReleaseReportsTheParentMarkerUnderGameLevel) {
 TEST_F(TouchButtonScene, WithoutGameLevelAReleaseOnlyRaisesItsEvent) {
   auto& markerObject = scene->CreateGameObject("dokkum");
   markerObject.AddComponent<MarkerControl>();
-  Make([](GameObject&, ZoTouchButton&) {}, &markerObject.transform());
-  EXPECT_FALSE(button->_chain.valid());
+  Make([](GameObject&, AnimatedTouchButton&) {}, &markerObject.transform());
+  EXPECT_FALSE(button->chain.valid());
   MarkerEventLog& late = AddGameLevel();
   Play("DUF");
   EXPECT_EQ(releasedEvents, 1);

@@ -1,4 +1,4 @@
-#include "components/menu/uiOptions.h"
+#include "components/menu/UIOptions.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,21 +12,21 @@ void SetActive(GameObject* object, bool value) {
 }
 }  // namespace
 
-void uiOptions::OnEnable() {
-  SetActive(Surelayer, false);
-  SetActive(ResetDoneNotice, false);
+void UIOptions::OnEnable() {
+  SetActive(confirmLayer, false);
+  SetActive(resetDoneNotice, false);
 }
 
-void uiOptions::OnResetRequest() {
-  SetActive(ResetDoneNotice, false);
-  SetActive(Surelayer, true);
+void UIOptions::OnResetRequest() {
+  SetActive(resetDoneNotice, false);
+  SetActive(confirmLayer, true);
 }
 
-void uiOptions::OnResetCancel() { SetActive(Surelayer, false); }
+void UIOptions::OnResetCancel() { SetActive(confirmLayer, false); }
 
-bool uiOptions::IsAsking() const { return Surelayer && Surelayer->activeSelf(); }
+bool UIOptions::IsAsking() const { return confirmLayer && confirmLayer->activeSelf(); }
 
-void uiOptions::DoReset() {
+void UIOptions::DoReset() {
   Log::Info("oke, resetting player data.");
   FilePrefs& prefs = FilePrefs::Instance();
   prefs.DeleteAll();
@@ -35,6 +35,6 @@ void uiOptions::DoReset() {
   // The shared questions keep the choices read from the store; without their keys they
   // would still be asked as chosen until the next start.
   QuestionSelection::RestoreCataloguePresets();
-  SetActive(Surelayer, false);
-  SetActive(ResetDoneNotice, true);
+  SetActive(confirmLayer, false);
+  SetActive(resetDoneNotice, true);
 }

@@ -17,33 +17,33 @@ struct Sprite;
 
 // A touch button with pressed, released, cancelled, positive and negative looks through an
 // animator. On a marker's child it also reports the marker to the quiz on release.
-class ZoTouchButton : public Component,
-                      public IPointerDownHandler,
-                      public IPointerUpHandler,
-                      public IPointerEnterHandler,
-                      public IPointerExitHandler {
+class AnimatedTouchButton : public Component,
+                            public IPointerDownHandler,
+                            public IPointerUpHandler,
+                            public IPointerEnterHandler,
+                            public IPointerExitHandler {
  public:
   enum class ButtonStates { Off = 0, ButtonDown = 1, ButtonPressed = 2, ButtonUp = 3, Disabled = 4 };
 
-  Event<> ButtonReleased;
-  Event<> ButtonPressed;  // every frame while pressed
-  Ref<::Animator> Animator;
-  std::string IdleAnimationParameterName = "Idle";
-  std::string DisabledAnimationParameterName = "Disabled";
-  std::string PressedAnimationParameterName = "Pressed";
-  std::string CanceledAnimationParameterName = "Canceled";
-  std::string PositiveStateAnimationParameterName = "Positive";
-  std::string NegativeStateAnimationParameterName = "Negative";
-  bool MouseMode = false;  // false: a pointer entering the button presses it
-  bool _zonePressed = false;
-  Ref<UI::CanvasGroup> _canvasGroup;
-  float _initialOpacity = 1;
-  Ref<::Animator> _animator;
-  Ref<UI::Image> _image;
-  const Sprite* _initialSprite = nullptr;
-  Color _initialColor;
+  Event<> buttonReleased;
+  Event<> buttonPressed;  // every frame while pressed
+  Ref<::Animator> animator;
+  std::string idleAnimationParameterName = "Idle";
+  std::string disabledAnimationParameterName = "Disabled";
+  std::string pressedAnimationParameterName = "Pressed";
+  std::string canceledAnimationParameterName = "Canceled";
+  std::string positiveStateAnimationParameterName = "Positive";
+  std::string negativeStateAnimationParameterName = "Negative";
+  bool mouseMode = false;  // false: a pointer entering the button presses it
+  bool zonePressed = false;
+  Ref<UI::CanvasGroup> canvasGroup;
+  float initialOpacity = 1;
+  Ref<::Animator> ownAnimator;
+  Ref<UI::Image> image;
+  const Sprite* initialSprite = nullptr;
+  Color initialColor;
   Ref<MarkerControl> markerControl;
-  SignalChain _chain;
+  SignalChain chain;
 
   bool ReturnToInitialSpriteAutomatically() const { return returnToInitialSprite_; }
   void SetReturnToInitialSpriteAutomatically(bool value) { returnToInitialSprite_ = value; }
@@ -65,8 +65,8 @@ class ZoTouchButton : public Component,
   virtual void SetOpacity(float newOpacity);
   virtual void UpdateAnimatorStates();
 
-  void pointerDown();
-  void pointerUp();
+  void PointerDown();
+  void PointerUp();
   // Reports the marker with isTouch false.
   void OnSelected();
   void ButtonReleaseBroadcast();

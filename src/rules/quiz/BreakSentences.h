@@ -10,17 +10,17 @@
 
 // The pause panel's break reminders, handed out in a shuffled order that repeats no sentence
 // before all were shown. Order and position live in the file-backed store (not flushed here).
-class TakeFive {
+class BreakSentences {
  public:
-  static constexpr const char* IndexesKey = "TakeFiveIndexes";
-  static constexpr const char* IndexKey = "TakeFiveIndex";
+  static constexpr const char* kIndexesKey = "TakeFiveIndexes";
+  static constexpr const char* kIndexKey = "TakeFiveIndex";
 
-  static const std::array<std::string_view, 59> sentences;
+  static const std::array<std::string_view, 59> kSentences;
 
   // The next sentence; walks the stored order from its end and makes a new one when done.
   static std::string GetRandomSentence();
-  // All positions of `sentences`, shuffled.
-  static std::vector<int32_t> createRandomList();
+  // All positions of `kSentences`, shuffled.
+  static std::vector<int32_t> CreateRandomList();
 
   // Fisher-Yates from the end.
   template <class T>
