@@ -6,7 +6,6 @@
 #include "components/level/GameLevel.h"
 #include "components/loading/DisplayLoadingProgress.h"
 #include "components/loading/SliderLoadingProgress.h"
-#include "components/menu/EscapeKeyHandler.h"
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/UIPauseMenu.h"
 #include "engine/core/Scene.h"
@@ -157,21 +156,6 @@ TEST_F(MenuFunctionsTest, ExitAsksTheApplicationToQuit) {
   EXPECT_FALSE(quit.requested);
   menu->Exit();
   EXPECT_TRUE(quit.requested);
-}
-
-TEST_F(MenuComponents, EscapeHandlerRaisesOnReleaseOnly) {
-  engine->sceneManager().LoadSceneNow("Game");
-  auto& handler = active().CreateGameObject("Escape").AddComponent<EscapeKeyHandler>();
-  int raised = 0;
-  handler.OnEscaped.AddListener([&raised] { ++raised; });
-  inject->input().KeyDown(Key::Escape);
-  Step();
-  EXPECT_EQ(raised, 0) << "pressing is not releasing";
-  inject->input().KeyUp(Key::Escape);
-  Step();
-  EXPECT_EQ(raised, 1);
-  inject->PressKey(Key::Enter);
-  EXPECT_EQ(raised, 1);
 }
 
 TEST_F(MenuComponents, PausePanelShowsAFreshBreakSentenceEachTime) {

@@ -47,7 +47,6 @@ void GameLevel::Start() {
   SetActive(uiPaused, false);
   SetActive(uiFinished, false);
   SetActive(uiHighscores, false);
-  Invoke(&GameLevel::delayedEnableAdvertising, 1.5f);
 }
 
 LevelDef* GameLevel::LevelToPlay() {
@@ -108,7 +107,6 @@ void GameLevel::LoadLevel(LevelDef& level) {
     } else {
       levelMapControl->MoveCameraToAndWait();
     }
-    SetActive(UIPanAltrnative, false);
   }
 
   GetAllMarkersForThisLevel(ToString(world->map));
@@ -276,8 +274,6 @@ std::string GameLevel::LevelTypeHint(QuestionType type) {
 void GameLevel::OnStarted() {
   if (!gameObject().activeInHierarchy()) return;
   SetActive(uiAtPlay, true);
-  if (levelDef && levelDef->questionType == QuestionType::AANWIJZEN)
-    SetActive(UIPanAltrnative, levelMapControl && levelMapControl->EnabldedAlternativePan);
 }
 
 void GameLevel::OnQuestion(MarkerControl* /*marker*/, bool /*flyto*/) {}
@@ -355,7 +351,6 @@ void GameLevel::OnFinished() {
     Tweens::MoveFrom(*uiFinished,
                      {{"y", 1000.f}, {"easeType", std::string("easeOutElastic")}, {"time", 0.7}});
   }
-  SetActive(UIPanAltrnative, false);
   if (auto* sfx = GetComponent<SfxPlay>()) sfx->PlaySfxWin();
 }
 
@@ -388,8 +383,6 @@ void GameLevel::ShowFinishedAgain() {
   SetActive(uiHighscores, false);
   SetActive(uiFinished, true);
 }
-
-void GameLevel::delayedEnableAdvertising() { SetActive(Advertising, true); }
 
 bool GameLevel::IsFlyLevel() const { return levelDef && levelDef->questionType == QuestionType::VLIEGEN; }
 

@@ -42,8 +42,6 @@ class GameLevel : public Component {
   HighscoreManager* highscoreManager = nullptr;
   UIHeader* uiHeaderPlay = nullptr;
   EditHeaderBase* uiHeaderEdit = nullptr;
-  GameObject* UIPanAltrnative = nullptr;
-  GameObject* Advertising = nullptr;
   QuestionManager* questionManager = nullptr;
   EditManagerBase* editManager = nullptr;
   Transform* levelMarkerHolder = nullptr;
@@ -86,7 +84,6 @@ class GameLevel : public Component {
   // The level the scene opens with: the one the parameters name, else level 1 of world 3.
   static LevelDef* LevelToPlay();
   void AddPointsToScore(MarkerControl* marker, bool points);
-  void delayedEnableAdvertising();
 
   // The welcome sentence for the questionnaire's title and the number of questions.
   static std::string WelcomeText(const std::string& welcome, int32_t questionsCount);

@@ -130,11 +130,6 @@ bool CameraHandler::OnMessage(std::string_view name, const TweenValue& value) {
   return false;
 }
 
-void CameraHandler::SetPanRelative(float relativeX, float relativeY) {
-  camOnCanvasPos = ClampToCanvas(
-      {relativeX * (canvasWidth - frustumWidth) / 2, relativeY * (canvasHeight - frustumHeight) / 2});
-}
-
 void CameraHandler::ZoomCamera(float offset, float speed) {
   if (std::fabs(offset) < kEpsilon) return;
   zoom += offset * speed;

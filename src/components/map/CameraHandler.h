@@ -42,8 +42,6 @@ class CameraHandler : public Component, public IMessageReceiver {
   void PendingMove(Vector2& aim, float& zoomTo) const;
   // Whether an eased move, zoom or glide is under way.
   bool IsMoving() const;
-  // -1 and 1 put the view against the canvas edges.
-  void SetPanRelative(float relativeX, float relativeY);
   void ZoomCamera(float offset, float speed);
   // The 3D physics hit under the screen point; zero without one.
   Vector3 GetWorldPoint(Vector2 screenPoint) const;

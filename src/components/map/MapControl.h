@@ -24,7 +24,6 @@ class MapControl : public Component {
   bool inplay = false;
   Ref<GameObject> map;
   bool panAndZoomEnabled = true;
-  bool EnabldedAlternativePan = false;
   // What the world is about on this map (its province or the country and its places). With
   // it, and a CameraFraming beside the camera handler, the camera's move to the map (not
   // the fly move) frames it into the free part of the screen instead of going to the

@@ -2,7 +2,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SignalChain.h"
-#include "engine/input/PointerEvents.h"
 
 class MarkerControl;
 
@@ -14,14 +13,6 @@ class MarkerEvent : public SignalMessage {
   MarkerEvent(Ref<MarkerControl> marker, bool isTouch) : marker(std::move(marker)), isTouch(isTouch) {}
 
   Ref<MarkerControl> marker;
-  bool isTouch = false;
-};
-
-// Part of the vocabulary; nothing sends it yet.
-class MarkerEditEvent : public SignalMessage {
- public:
-  Ref<MarkerControl> marker;
-  Touch touch;
   bool isTouch = false;
 };
 

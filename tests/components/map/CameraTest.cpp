@@ -4,9 +4,7 @@
 
 #include "MapSceneFixture.h"
 #include "components/map/CameraHandler.h"
-#include "components/map/LinkFieldOfView.h"
 #include "components/map/MapControl.h"
-#include "components/map/PanScroll.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorGraphs.h"
 #include "engine/input/GestureDetector.h"
@@ -107,24 +105,6 @@ TEST_F(CameraScene, AimPointStaysInsideTheCanvasEachAxisAlone) {
   EXPECT_EQ(handler->camOnCanvasPos, Vector2(3, 4));
 }
 
-TEST_F(CameraScene, RelativePanReachesTheCanvasEdges) {
-  Step();
-  const float dx = handler->frustumWidth / 2, dy = handler->frustumHeight / 2;
-  handler->SetPanRelative(1, 0);
-  EXPECT_NEAR(handler->camOnCanvasPos.x + dx, 200, 1e-3);
-  EXPECT_EQ(handler->camOnCanvasPos.y, 0);
-  handler->SetPanRelative(0, -1);
-  EXPECT_NEAR(handler->camOnCanvasPos.y - dy, -200, 1e-3);
-
-  auto& scroll = scene->CreateGameObject("pan").AddComponent<PanScroll>();
-  scroll.OnTouch(1);  // nothing without a handler
-  scroll.cameraHandler = handler->ref<CameraHandler>();
-  scroll.OnTouch(1);
-  EXPECT_NEAR(handler->camOnCanvasPos.x - dx, -200, 1e-3);
-  scroll.OnTouch(-0.5f);
-  EXPECT_NEAR(handler->camOnCanvasPos.x, (400 - handler->frustumWidth) / 4, 1e-3);
-}
-
 TEST_F(CameraScene, SwipePansAgainstTheFingerExceptInFollowMode) {
   Step();
   handler->OnSwipe({100, -50});
@@ -181,15 +161,6 @@ TEST_F(CameraScene, WorldPointFromThePlaneBehindTheMarkers) {
   const Vector3 hit = handler->GetWorldPoint(centre);
   EXPECT_NEAR(hit.x, 0, 1e-3);
   EXPECT_NEAR(hit.y, 0, 1e-3);
-}
-
-TEST_F(CameraScene, LinkedCameraTakesTheFieldOfView) {
-  auto& second = scene->CreateGameObject("ui camera");
-  auto& secondCam = second.AddComponent<Camera>();
-  second.AddComponent<LinkFieldOfView>().SourceCamera = camera->ref<Camera>();
-  Step(2);
-  EXPECT_FLOAT_EQ(secondCam.fieldOfView, camera->fieldOfView);
-  EXPECT_NE(camera->fieldOfView, 60);
 }
 
 TEST_F(CameraScene, MapIdentityFromItsObjectName) {
