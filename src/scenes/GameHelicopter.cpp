@@ -2,7 +2,7 @@
 
 #include "components/map/CameraHandler.h"
 #include "components/map/HeliControl.h"
-#include "components/map/RotorSpin.h"
+#include "components/motion/RotorSpin.h"
 #include "components/quiz/QuestionManager.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"

@@ -11,12 +11,13 @@
 #include "components/level/UIPace.h"
 #include "components/level/UIScoreLine.h"
 #include "components/level/UITimer.h"
-#include "components/map/FadeAlpha.h"
 #include "components/map/MarkerControl.h"
 #include "components/map/PlaceSpotlight.h"
 #include "components/menu/DefaultButton.h"
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/UIPauseMenu.h"
+#include "components/motion/FadeAlpha.h"
+#include "components/motion/UIAnimatedGraphic.h"
 #include "components/quiz/QuestionManager.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "components/quiz/UIMultipleChoice.h"
@@ -32,7 +33,6 @@
 #include "scenes/OrientationLayout.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScoreListPanel.h"
-#include "scenes/UIAnimatedGraphic.h"
 
 using namespace SceneKit;
 

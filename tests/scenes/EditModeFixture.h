@@ -10,7 +10,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
+#include "rules/edit/QuestionMark.h"
 #include "rules/quiz/Questionnaire.h"
 #include "scenes/GamePlayFixture.h"
 
@@ -104,7 +105,7 @@ struct EditMode : GamePlay {
     return *m;
   }
 
-  std::vector<QuestionMark> Records() const { return JsonFile::ReadQuestionsList(file); }
+  std::vector<QuestionMark> Records() const { return JsonFile::ReadList<QuestionMark>(file); }
   std::optional<QuestionMark> Record(const std::string& name) const {
     for (const QuestionMark& r : Records())
       if (r.IsSameName(name)) return r;

@@ -21,7 +21,7 @@ namespace {
 using SceneKit::UiSprite;
 
 TEST_F(EditMode, StartsWithTheEditScreenEveryPlaceAndABackup) {
-  JsonFile::WriteQuestionsList({QuestionMark("Mijn plek", MapName::CUSTOM)}, "friesland-questions");
+  JsonFile::WriteList<QuestionMark>({QuestionMark("Mijn plek", MapName::CUSTOM)}, "friesland-questions");
   OpenEdit("3,1");
   EXPECT_TRUE(level->IsEditMode());
   EXPECT_FALSE(quiz->enabled());
@@ -171,7 +171,7 @@ TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
   Search("Derde Haven");
   Tap("ConfirmButton");
   TapPlace(Place("Derde Haven"));
-  JsonFile::WriteQuestionsList({}, file);
+  JsonFile::WriteList<QuestionMark>({}, file);
   Tap("DeleteButton");
   Tap("ConfirmButton");
   ExpectLine("Kan DERDE HAVEN niet helemaal weghalen!", 5);

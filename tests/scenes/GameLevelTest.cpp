@@ -11,7 +11,7 @@
 #include "components/map/MarkerButton.h"
 #include "components/map/MarkerEvent.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/edit/MarkerMark.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/level/Levels.h"
@@ -164,7 +164,8 @@ TEST_F(GameLevelTest, CustomQuestionOnItsOwnPlaceGetsANewMarker) {
   custom.pos = {12, 30, 0};
   custom.size = MarkerSize::L;
   custom.type = MarkerType::WATER;
-  JsonFile::WriteQuestionsList({custom}, Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND));
+  JsonFile::WriteList<QuestionMark>({custom},
+                                    Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND));
   Open("3,1");
   MarkerControl* marker = MarkerIn("friesland_markers", "oude haven");
   ASSERT_NE(marker, nullptr);
@@ -186,7 +187,7 @@ TEST_F(GameLevelTest, CustomMarkerRecordsMoveBuiltInMarkersAndAddNewOnes) {
   moved.type = MarkerType::PLACE;
   MarkerMark added("Nieuwe Plek", {-20, 10, 0});
   const std::string file = Questionnaire::GetMarkersFileName(QuestionName::WAAR_FRIESLAND);
-  JsonFile::WriteMarkersList({moved, added}, file);
+  JsonFile::WriteList<MarkerMark>({moved, added}, file);
   Open("3,1");
   // A place that level 1 asks, so that it keeps its size in play.
   MarkerControl* leeuwarden = MarkerIn("friesland_markers", "leeuwarden");

@@ -40,7 +40,7 @@
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/SaveStatus.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 #include "rules/level/LevelDef.h"
 #include "rules/level/Levels.h"
 #include "rules/level/ProgressStatItem.h"
@@ -196,9 +196,9 @@ std::string CheckStore(const std::string& dataDir, const std::map<std::string, R
     const std::string* text =
         progress == decoded.table.end() ? nullptr : std::get_if<std::string>(&progress->second);
     if (!text) return "the progress of " + hash + " is lost";
-    JsonHelper::Reading reading = JsonHelper::Reading::Unreadable;
-    const auto records = JsonHelper::FromJson<ProgressStatItem>(*text, &reading);
-    if (reading != JsonHelper::Reading::Whole || records.size() < play.records)
+    JsonDocument::Reading reading = JsonDocument::Reading::Unreadable;
+    const auto records = JsonDocument::FromJson<ProgressStatItem>(*text, &reading);
+    if (reading != JsonDocument::Reading::Whole || records.size() < play.records)
       return "the progress records of " + hash + " are lost or torn";
   }
   return {};

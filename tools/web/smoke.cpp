@@ -15,8 +15,8 @@
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/PrefsText.h"
 #include "engine/prefs/SaveStatus.h"
-#include "rules/edit/JsonFile.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/level/LevelDef.h"
 #include "rules/level/Levels.h"
@@ -86,8 +86,8 @@ void QuestionnaireDeal() {
 
   // A custom question in the store joins the catalogue's on loading.
   const QuestionName code = level->questionCode;
-  JsonFile::WriteQuestionsList({QuestionMark("Webdorp", MapName::CUSTOM)},
-                               Questionnaire::GetQuestionsFileName(code));
+  JsonFile::WriteList<QuestionMark>({QuestionMark("Webdorp", MapName::CUSTOM)},
+                                    Questionnaire::GetQuestionsFileName(code));
   Questionnaire loaded(*level);
   ExpectEq(loaded.questions.size(), Questionnaire::GetQuestionList(code).size() + 1,
            "questions with the custom one");
@@ -153,18 +153,18 @@ void JsonDocuments() {
   mark.size = MarkerSize::XS;
   mark.type = MarkerType::WATER;
   const std::vector<QuestionMark> marks{mark, QuestionMark("Webdorp", MapName::CUSTOM)};
-  const std::string json = JsonHelper::ToJson(marks);
-  Expect(JsonHelper::FromJson<QuestionMark>(json) == marks,
+  const std::string json = JsonDocument::ToJson(marks);
+  Expect(JsonDocument::FromJson<QuestionMark>(json) == marks,
          "question records did not survive \"" + json + "\"");
   Expect(json.find("\"y\":-0.1,") != std::string::npos, "floats not in their short form: " + json);
-  JsonFile::WriteQuestionsList(marks, "smoke");
-  Expect(JsonFile::ReadQuestionsList("smoke") == marks, "question records did not survive the store");
-  Expect(JsonHelper::FromJson<QuestionMark>("{\"Items\": [").empty(), "broken JSON read as records");
+  JsonFile::WriteList<QuestionMark>(marks, "smoke");
+  Expect(JsonFile::ReadList<QuestionMark>("smoke") == marks, "question records did not survive the store");
+  Expect(JsonDocument::FromJson<QuestionMark>("{\"Items\": [").empty(), "broken JSON read as records");
 
   ProgressStatItem item(3, 10, 12, 9, 31.25f);
   const std::vector<ProgressStatItem> items{item};
   const std::vector<ProgressStatItem> back =
-      JsonHelper::FromJson<ProgressStatItem>(JsonHelper::ToJson(items));
+      JsonDocument::FromJson<ProgressStatItem>(JsonDocument::ToJson(items));
   Expect(back.size() == 1 && back[0].IsSame(item) && back[0].t == item.t && back[0].d == item.d,
          "progress record did not survive");
   ExpectEq(ProgressStatItem::Md5Sum("abc"), std::string("900150983cd24fb0d6963f7d28e17f72"), "md5");

@@ -22,8 +22,9 @@
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/ui/Text.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/edit/MarkerMark.h"
+#include "rules/edit/QuestionMark.h"
 #include "rules/level/CountedText.h"
 #include "rules/level/Levels.h"
 #include "rules/quiz/Questionnaire.h"
@@ -192,7 +193,7 @@ std::vector<Transform*> GameLevel::MergeExtraMarkers(const LevelDef& levelDef,
                                                      Transform* parent) {
   std::vector<Transform*> list = markersInMap;
   const std::vector<MarkerMark> records =
-      JsonFile::ReadMarkersList(Questionnaire::GetMarkersFileName(levelDef.questionCode));
+      JsonFile::ReadList<MarkerMark>(Questionnaire::GetMarkersFileName(levelDef.questionCode));
   for (const MarkerMark& record : records) {
     if (Transform* found = FindMarkerByNameInList(record.name, list)) {
       found->setPosition(record.pos);
@@ -217,7 +218,7 @@ std::vector<Transform*> GameLevel::MergeExtraMarkersFromQuestions(const LevelDef
                                                                   Transform* parent) {
   std::vector<Transform*> list = markersInMap;
   const std::vector<QuestionMark> records =
-      JsonFile::ReadQuestionsList(Questionnaire::GetQuestionsFileName(levelDef.questionCode));
+      JsonFile::ReadList<QuestionMark>(Questionnaire::GetQuestionsFileName(levelDef.questionCode));
   for (const QuestionMark& record : records) {
     Transform* target = FindMarkerByNameInList(record.marker, list);
     if (!target) {

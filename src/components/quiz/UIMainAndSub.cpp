@@ -1,6 +1,6 @@
 #include "components/quiz/UIMainAndSub.h"
 
-#include "components/map/FadeAlpha.h"
+#include "components/motion/FadeAlpha.h"
 #include "engine/ui/Text.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Vector.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 #include "rules/vocabulary/MapName.h"
 #include "rules/vocabulary/Vocabulary.h"
 
@@ -34,6 +34,6 @@ struct QuestionMark {
   bool operator==(const QuestionMark&) const = default;
 };
 
-void to_json(JsonHelper::Json& j, const QuestionMark& q);
+void to_json(JsonDocument::Json& j, const QuestionMark& q);
 // Missing or wrongly typed members keep their defaults.
-void from_json(const JsonHelper::Json& j, QuestionMark& q);
+void from_json(const JsonDocument::Json& j, QuestionMark& q);

@@ -3,8 +3,8 @@
 #include "engine/core/EnumText.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonHelper.h"
-#include "rules/edit/StoredList.h"
+#include "rules/documents/JsonDocument.h"
+#include "rules/documents/StoredList.h"
 
 void HighscoreList::SyncFromPrefs() {
   highscores.emplace();
@@ -14,7 +14,7 @@ void HighscoreList::SyncFromPrefs() {
 
 void HighscoreList::SyncToPrefs() const {
   if (!IsLoaded()) return;
-  const std::string text = JsonHelper::ToJson(*highscores);
+  const std::string text = JsonDocument::ToJson(*highscores);
   Log::Info(text);
   FilePrefs::Instance().SetString(kPrefsKey, text);
 }

@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonHelper.h"
-#include "rules/edit/StoredList.h"
+#include "rules/documents/JsonDocument.h"
+#include "rules/documents/StoredList.h"
 #include "rules/level/CountedText.h"
 #include "rules/level/Levels.h"
 #include "rules/level/ProgressStatOrder.h"
@@ -189,5 +189,5 @@ std::vector<ProgressStatItem> LevelDef::AddAndUpdateProgressStats(ProgressStatIt
 }
 
 void LevelDef::SetProgressStats(const std::vector<ProgressStatItem>& progressStats) const {
-  FilePrefs::Instance().SetString(ProgressKey(), JsonHelper::ToJson(progressStats));
+  FilePrefs::Instance().SetString(ProgressKey(), JsonDocument::ToJson(progressStats));
 }

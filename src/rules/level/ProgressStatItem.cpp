@@ -43,8 +43,8 @@ std::string ProgressStatItem::ToString() const {
                       GetShortDateToString());
 }
 
-void to_json(JsonHelper::Json& j, const ProgressStatItem& item) {
-  j = JsonHelper::Json::object();
+void to_json(JsonDocument::Json& j, const ProgressStatItem& item) {
+  j = JsonDocument::Json::object();
   j["n"] = item.n;
   j["d"] = item.d;
   j["s"] = item.s;
@@ -55,13 +55,13 @@ void to_json(JsonHelper::Json& j, const ProgressStatItem& item) {
   j["m"] = item.m;
 }
 
-void from_json(const JsonHelper::Json& j, ProgressStatItem& item) {
-  JsonHelper::ReadMember(j, "n", item.n);
-  JsonHelper::ReadMember(j, "d", item.d);
-  JsonHelper::ReadMember(j, "s", item.s);
-  JsonHelper::ReadMember(j, "l", item.l);
-  JsonHelper::ReadMember(j, "a", item.a);
-  JsonHelper::ReadMember(j, "c", item.c);
-  JsonHelper::ReadMember(j, "t", item.t);
-  JsonHelper::ReadMember(j, "m", item.m);
+void from_json(const JsonDocument::Json& j, ProgressStatItem& item) {
+  JsonDocument::ReadMember(j, "n", item.n);
+  JsonDocument::ReadMember(j, "d", item.d);
+  JsonDocument::ReadMember(j, "s", item.s);
+  JsonDocument::ReadMember(j, "l", item.l);
+  JsonDocument::ReadMember(j, "a", item.a);
+  JsonDocument::ReadMember(j, "c", item.c);
+  JsonDocument::ReadMember(j, "t", item.t);
+  JsonDocument::ReadMember(j, "m", item.m);
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 
 // The stored record of one finished point-at or multiple-choice play; members are written
 // in field order under these names.
@@ -36,6 +36,6 @@ struct ProgressStatItem {
   std::string ToString() const;
 };
 
-void to_json(JsonHelper::Json& j, const ProgressStatItem& item);
+void to_json(JsonDocument::Json& j, const ProgressStatItem& item);
 // Missing or wrongly typed members keep their defaults.
-void from_json(const JsonHelper::Json& j, ProgressStatItem& item);
+void from_json(const JsonDocument::Json& j, ProgressStatItem& item);

@@ -3,8 +3,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonHelper.h"
-#include "rules/edit/StoredList.h"
+#include "rules/documents/JsonDocument.h"
+#include "rules/documents/StoredList.h"
 
 // A stored order refers to these positions: keep their count and order. Positions 2 and 58
 // hold the same sentence.
@@ -80,7 +80,7 @@ std::string BreakSentences::GetRandomSentence() {
   }
   if (pointer < 0) {
     order = CreateRandomList();
-    prefs.SetString(kIndexesKey, JsonHelper::ToJson(order));
+    prefs.SetString(kIndexesKey, JsonDocument::ToJson(order));
     pointer = static_cast<int32_t>(order.size()) - 1;
   }
   const int32_t chosen = order[pointer];

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "components/audio/SfxController.h"
-#include "components/map/FadeAlpha.h"
 #include "components/map/MarkerControl.h"
 #include "components/map/MarkerEvent.h"
 #include "components/map/MarkerTemplate.h"
+#include "components/motion/FadeAlpha.h"
 #include "components/quiz/QuestionManager.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "components/quiz/UIMultipleChoice.h"
@@ -21,7 +21,7 @@
 #include "engine/core/Text.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Text.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/level/LevelDef.h"
 #include "rules/quiz/QuizFixture.h"
@@ -211,7 +211,8 @@ TEST_F(QuizScene, TwoCustomQuestionsFindTheMarkersOfTheirOwnNames) {
     r.marker = "custom";
     r.level = 1;
   }
-  JsonFile::WriteQuestionsList(records, Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND));
+  JsonFile::WriteList<QuestionMark>(records,
+                                    Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND));
   MakeMarkers({"nieuwe brug", "oude haven"}, true);
   LogCapture log;
   EXPECT_EQ(Init(QuestionType::AANWIJZEN), 2);

@@ -8,7 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 #include "rules/level/LevelDef.h"
 #include "rules/level/Levels.h"
 #include "support/LogCapture.h"

@@ -6,7 +6,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 #include "rules/level/HighscoreList.h"
 #include "rules/level/ProgressStatItem.h"
 #include "rules/level/ProgressStatOrder.h"
@@ -90,17 +90,17 @@ TEST(ProgressStatItem, JsonKeepsMemberNamesAndOrder) {
   item.c = 10;
   item.t = 25.5f;
   item.m = true;
-  const std::string text = JsonHelper::ToJson(std::vector<ProgressStatItem>{item});
+  const std::string text = JsonDocument::ToJson(std::vector<ProgressStatItem>{item});
   EXPECT_EQ(text,
             R"({"Items":[{"n":2,"d":"20251223T10:00:00Z","s":28,"l":10,"a":12,"c":10,"t":25.5,"m":true}]})");
-  const auto back = JsonHelper::FromJson<ProgressStatItem>(text);
+  const auto back = JsonDocument::FromJson<ProgressStatItem>(text);
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(back[0].n, 2);
   EXPECT_EQ(back[0].t, 25.5f);
   EXPECT_TRUE(back[0].m);
   EXPECT_EQ(back[0].d, item.d);
 
-  const auto partial = JsonHelper::FromJson<ProgressStatItem>(R"({"Items":[{"s":"thirty","c":4}]})");
+  const auto partial = JsonDocument::FromJson<ProgressStatItem>(R"({"Items":[{"s":"thirty","c":4}]})");
   ASSERT_EQ(partial.size(), 1u);
   EXPECT_EQ(partial[0].s, 0) << "a wrongly typed member keeps its default";
   EXPECT_EQ(partial[0].c, 4);

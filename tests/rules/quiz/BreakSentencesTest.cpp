@@ -4,14 +4,14 @@
 
 #include "QuizFixture.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 #include "rules/quiz/BreakSentences.h"
 
 namespace {
 class BreakSentencesTest : public QuizFixture {
  protected:
   static std::vector<int32_t> StoredOrder() {
-    return JsonHelper::FromJson<int32_t>(FilePrefs::Instance().GetString(BreakSentences::kIndexesKey, ""));
+    return JsonDocument::FromJson<int32_t>(FilePrefs::Instance().GetString(BreakSentences::kIndexesKey, ""));
   }
   static int32_t StoredIndex() { return FilePrefs::Instance().GetInt(BreakSentences::kIndexKey, -100); }
 };

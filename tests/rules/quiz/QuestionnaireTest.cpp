@@ -5,7 +5,7 @@
 
 #include "QuizFixture.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/level/LevelDef.h"
 #include "rules/quiz/Questionnaire.h"
@@ -23,7 +23,7 @@ QuestionMark Record(std::string name, std::string marker = "custom", int level =
 }
 
 void StoreRecords(QuestionName name, const std::vector<QuestionMark>& records) {
-  JsonFile::WriteQuestionsList(records, Questionnaire::GetQuestionsFileName(name));
+  JsonFile::WriteList<QuestionMark>(records, Questionnaire::GetQuestionsFileName(name));
 }
 
 QuestionPtr Named(const Questionnaire& questionnaire, std::string_view name) {

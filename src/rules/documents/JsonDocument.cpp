@@ -1,4 +1,4 @@
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 
 #include <cmath>
 #include <cstdio>
@@ -26,7 +26,7 @@ double ShortFloatForm(double value) {
   return std::strtod(buffer, nullptr);
 }
 
-void ShortenFloats(JsonHelper::Json& value) {
+void ShortenFloats(JsonDocument::Json& value) {
   if (value.is_number_float()) {
     value = ShortFloatForm(value.get<double>());
   } else if (value.is_structured()) {
@@ -36,49 +36,49 @@ void ShortenFloats(JsonHelper::Json& value) {
 
 }  // namespace
 
-std::string JsonHelper::Dump(Json& value, bool prettyPrint) {
+std::string JsonDocument::Dump(Json& value, bool prettyPrint) {
   ShortenFloats(value);
   // Broken UTF-8 in a name is written as U+FFFD rather than failing the whole document.
   return value.dump(prettyPrint ? 4 : -1, ' ', false, Json::error_handler_t::replace);
 }
 
-JsonHelper::Json JsonHelper::Parse(const std::string& text) {
+JsonDocument::Json JsonDocument::Parse(const std::string& text) {
   if (text.empty()) return Json(Json::value_t::discarded);
   return Json::parse(text, nullptr, false);
 }
 
-const JsonHelper::Json* JsonHelper::ItemsOf(const Json& document) {
+const JsonDocument::Json* JsonDocument::ItemsOf(const Json& document) {
   if (!document.is_object()) return nullptr;
   const auto it = document.find("Items");
   if (it == document.end() || !it->is_array()) return nullptr;
   return &*it;
 }
 
-JsonHelper::MemberCount*& JsonHelper::Innermost() {
+JsonDocument::MemberCount*& JsonDocument::Innermost() {
   thread_local MemberCount* innermost = nullptr;
   return innermost;
 }
 
-JsonHelper::MemberCount::MemberCount() : outer(Innermost()) { Innermost() = this; }
-JsonHelper::MemberCount::~MemberCount() { Innermost() = outer; }
+JsonDocument::MemberCount::MemberCount() : outer(Innermost()) { Innermost() = this; }
+JsonDocument::MemberCount::~MemberCount() { Innermost() = outer; }
 
-void JsonHelper::NoteMistyped() {
+void JsonDocument::NoteMistyped() {
   if (MemberCount* count = Innermost()) ++count->count;
 }
 
-void JsonHelper::ReportSkipped(size_t count) {
-  Log::Warning(Text::Format("JsonHelper: skipped {0} unreadable list item(s)", count));
+void JsonDocument::ReportSkipped(size_t count) {
+  Log::Warning(Text::Format("JsonDocument: skipped {0} unreadable list item(s)", count));
 }
 
-void to_json(JsonHelper::Json& j, const Vector3& v) {
-  j = JsonHelper::Json::object();
+void to_json(JsonDocument::Json& j, const Vector3& v) {
+  j = JsonDocument::Json::object();
   j["x"] = v.x;
   j["y"] = v.y;
   j["z"] = v.z;
 }
 
-void from_json(const JsonHelper::Json& j, Vector3& v) {
-  JsonHelper::ReadMember(j, "x", v.x);
-  JsonHelper::ReadMember(j, "y", v.y);
-  JsonHelper::ReadMember(j, "z", v.z);
+void from_json(const JsonDocument::Json& j, Vector3& v) {
+  JsonDocument::ReadMember(j, "x", v.x);
+  JsonDocument::ReadMember(j, "y", v.y);
+  JsonDocument::ReadMember(j, "z", v.z);
 }

@@ -1,32 +1,12 @@
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
 
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonHelper.h"
-#include "rules/edit/StoredList.h"
 
 void JsonFile::Write(const std::string& jsonData, const std::string& file) {
   FilePrefs::Instance().SetString(Key(file), jsonData);
 }
 
 std::string JsonFile::Read(const std::string& file) { return FilePrefs::Instance().GetString(Key(file), ""); }
-
-std::vector<QuestionMark> JsonFile::ReadQuestionsList(const std::string& file) {
-  const std::string text = Read(file);
-  return text.empty() ? std::vector<QuestionMark>{} : StoredList::Read<QuestionMark>(Key(file), text);
-}
-
-std::vector<MarkerMark> JsonFile::ReadMarkersList(const std::string& file) {
-  const std::string text = Read(file);
-  return text.empty() ? std::vector<MarkerMark>{} : StoredList::Read<MarkerMark>(Key(file), text);
-}
-
-void JsonFile::WriteQuestionsList(const std::vector<QuestionMark>& questionMarks, const std::string& file) {
-  Write(JsonHelper::ToJson(questionMarks, true), file);
-}
-
-void JsonFile::WriteMarkersList(const std::vector<MarkerMark>& markers, const std::string& file) {
-  Write(JsonHelper::ToJson(markers, true), file);
-}
 
 void JsonFile::Backup(const std::string& file) { Write(Read(file), BackupName(file)); }
 

@@ -1,4 +1,4 @@
-#include "components/map/RotorSpin.h"
+#include "components/motion/RotorSpin.h"
 
 #include <cmath>
 

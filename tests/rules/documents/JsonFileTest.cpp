@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonFile.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
+#include "rules/documents/JsonFile.h"
+#include "rules/edit/MarkerMark.h"
+#include "rules/edit/QuestionMark.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -25,14 +27,14 @@ class JsonFileTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(JsonFileTest, DocumentsLiveInTheStoreUnderTheirJsonKey) {
-  JsonFile::WriteQuestionsList(TwoEntries(), file);
+  JsonFile::WriteList<QuestionMark>(TwoEntries(), file);
   EXPECT_TRUE(prefs.HasKey("friesland-questions.json"));
-  EXPECT_EQ(JsonFile::Read(file), JsonHelper::ToJson(TwoEntries(), true));
-  EXPECT_EQ(JsonFile::ReadQuestionsList(file), TwoEntries());
+  EXPECT_EQ(JsonFile::Read(file), JsonDocument::ToJson(TwoEntries(), true));
+  EXPECT_EQ(JsonFile::ReadList<QuestionMark>(file), TwoEntries());
 
   const std::vector<MarkerMark> markers = {MarkerMark("plek", {1, 2, 0})};
-  JsonFile::WriteMarkersList(markers, "friesland-markers");
-  EXPECT_EQ(JsonFile::ReadMarkersList("friesland-markers"), markers);
+  JsonFile::WriteList<MarkerMark>(markers, "friesland-markers");
+  EXPECT_EQ(JsonFile::ReadList<MarkerMark>("friesland-markers"), markers);
 
   // They reach the file with the store's flush.
   ASSERT_TRUE(prefs.Flush());
@@ -42,11 +44,11 @@ TEST_F(JsonFileTest, DocumentsLiveInTheStoreUnderTheirJsonKey) {
 
 TEST_F(JsonFileTest, MissingEmptyOrBrokenDocumentsReadAsEmptyLists) {
   EXPECT_EQ(JsonFile::Read("never-written"), "");
-  EXPECT_TRUE(JsonFile::ReadQuestionsList("never-written").empty());
+  EXPECT_TRUE(JsonFile::ReadList<QuestionMark>("never-written").empty());
   for (const char* text : {"", "{}", "kapot", "{\"Items\":"}) {
     JsonFile::Write(text, file);
-    EXPECT_TRUE(JsonFile::ReadQuestionsList(file).empty()) << text;
-    EXPECT_TRUE(JsonFile::ReadMarkersList(file).empty()) << text;
+    EXPECT_TRUE(JsonFile::ReadList<QuestionMark>(file).empty()) << text;
+    EXPECT_TRUE(JsonFile::ReadList<MarkerMark>(file).empty()) << text;
   }
   // The broken ones are kept, so that the next save in edit mode overwrites no lost places.
   // ("{}" holds nothing to keep).
@@ -54,7 +56,7 @@ TEST_F(JsonFileTest, MissingEmptyOrBrokenDocumentsReadAsEmptyLists) {
   EXPECT_EQ(prefs.GetString("friesland-questions.json.unreadable.1"), "{\"Items\":");
   for (const char* text : {"[3]", "[4]"}) {
     JsonFile::Write(text, file);
-    JsonFile::ReadQuestionsList(file);
+    JsonFile::ReadList<QuestionMark>(file);
   }
   EXPECT_EQ(prefs.GetString("friesland-questions.json.unreadable"), "{\"Items\":") << "the oldest goes";
   EXPECT_EQ(prefs.GetString("friesland-questions.json.unreadable.1"), "[3]");
@@ -65,31 +67,31 @@ TEST_F(JsonFileTest, BackupOfAMissingDocumentRestoresHavingNone) {
   JsonFile::Backup(file);
   EXPECT_TRUE(prefs.HasKey("friesland-questions.backup.json"));
   EXPECT_FALSE(JsonFile::IsRestoreAChange(file));
-  JsonFile::WriteQuestionsList({TwoEntries()[0]}, file);
+  JsonFile::WriteList<QuestionMark>({TwoEntries()[0]}, file);
   EXPECT_TRUE(JsonFile::IsRestoreAChange(file));
   JsonFile::Restore(file);
   EXPECT_FALSE(prefs.HasKey("friesland-questions.json"));
-  EXPECT_TRUE(JsonFile::ReadQuestionsList(file).empty());
+  EXPECT_TRUE(JsonFile::ReadList<QuestionMark>(file).empty());
   EXPECT_FALSE(prefs.HasKey("friesland-questions.backup.json"));
   EXPECT_FALSE(JsonFile::IsRestoreAChange(file));
 }
 
 TEST_F(JsonFileTest, RestoreWithoutABackupChangesNothing) {
-  JsonFile::WriteQuestionsList(TwoEntries(), file);
+  JsonFile::WriteList<QuestionMark>(TwoEntries(), file);
   const std::string saved = JsonFile::Read(file);
   JsonFile::Restore(file);
   EXPECT_EQ(JsonFile::Read(file), saved);
 }
 
 TEST_F(JsonFileTest, RestorePutsTheBackupBackAndRemovesIt) {
-  JsonFile::WriteQuestionsList(TwoEntries(), file);
+  JsonFile::WriteList<QuestionMark>(TwoEntries(), file);
   const std::string before = JsonFile::Read(file);
   JsonFile::Backup(file);
   EXPECT_FALSE(JsonFile::IsRestoreAChange(file));
 
   auto edited = TwoEntries();
   edited[0].level = 18;
-  JsonFile::WriteQuestionsList(edited, file);
+  JsonFile::WriteList<QuestionMark>(edited, file);
   EXPECT_TRUE(JsonFile::IsRestoreAChange(file));
   JsonFile::Restore(file);
   EXPECT_EQ(JsonFile::Read(file), before);
@@ -98,10 +100,10 @@ TEST_F(JsonFileTest, RestorePutsTheBackupBackAndRemovesIt) {
 }
 
 TEST_F(JsonFileTest, TextsThatDifferOnlyInFormattingCountAsChanged) {
-  JsonFile::WriteQuestionsList(TwoEntries(), file);
+  JsonFile::WriteList<QuestionMark>(TwoEntries(), file);
   JsonFile::Backup(file);
-  JsonFile::Write(JsonHelper::ToJson(TwoEntries(), false), file);
+  JsonFile::Write(JsonDocument::ToJson(TwoEntries(), false), file);
   EXPECT_TRUE(JsonFile::IsRestoreAChange(file));
-  JsonFile::WriteQuestionsList(TwoEntries(), file);
+  JsonFile::WriteList<QuestionMark>(TwoEntries(), file);
   EXPECT_FALSE(JsonFile::IsRestoreAChange(file));
 }

@@ -1,4 +1,4 @@
-#include "rules/edit/StoredList.h"
+#include "rules/documents/StoredList.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"

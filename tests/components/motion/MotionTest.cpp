@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "MapSceneFixture.h"
-#include "components/map/FadeAlpha.h"
+#include "components/map/MapSceneFixture.h"
+#include "components/motion/FadeAlpha.h"
 #include "engine/ui/Text.h"
 
 namespace {

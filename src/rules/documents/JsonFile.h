@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "rules/edit/MarkerMark.h"
-#include "rules/edit/QuestionMark.h"
+#include "rules/documents/JsonDocument.h"
+#include "rules/documents/StoredList.h"
 
 // The custom documents: JSON texts in the file-backed store under file + ".json". They reach
 // storage with the store's next flush.
@@ -12,12 +12,18 @@ class JsonFile {
   static void Write(const std::string& jsonData, const std::string& file);
   // The stored text, or the empty string.
   static std::string Read(const std::string& file);
-  // Empty when missing, empty or unreadable; a broken text is kept aside first (StoredList).
-  static std::vector<QuestionMark> ReadQuestionsList(const std::string& file);
-  static std::vector<MarkerMark> ReadMarkersList(const std::string& file);
-  static void WriteQuestionsList(const std::vector<QuestionMark>& questionMarks, const std::string& file);
-  // Not called by the game.
-  static void WriteMarkersList(const std::vector<MarkerMark>& markers, const std::string& file);
+  // The records of a list document; empty when missing, empty or unreadable; a broken text
+  // is kept aside first (StoredList).
+  template <class T>
+  static std::vector<T> ReadList(const std::string& file) {
+    const std::string text = Read(file);
+    return text.empty() ? std::vector<T>{} : StoredList::Read<T>(Key(file), text);
+  }
+  // Indented by four spaces.
+  template <class T>
+  static void WriteList(const std::vector<T>& items, const std::string& file) {
+    Write(JsonDocument::ToJson(items, true), file);
+  }
 
   // Copies the current text (empty when absent) over the backup.
   static void Backup(const std::string& file);

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 
 // List documents read from the file-backed store so that writing a list back loses nothing:
 // a text that does not read whole is first copied under key + ".unreadable" (then
@@ -20,9 +20,9 @@ std::string CopyKey(const std::string& key, size_t index);
 // The records of `text`, stored under `key`; an absent document is the caller's to tell.
 template <class T>
 std::vector<T> Read(const std::string& key, const std::string& text) {
-  JsonHelper::Reading reading = JsonHelper::Reading::Whole;
-  std::vector<T> items = JsonHelper::FromJson<T>(text, &reading);
-  if (reading != JsonHelper::Reading::Whole) KeepDamaged(key, text);
+  JsonDocument::Reading reading = JsonDocument::Reading::Whole;
+  std::vector<T> items = JsonDocument::FromJson<T>(text, &reading);
+  if (reading != JsonDocument::Reading::Whole) KeepDamaged(key, text);
   return items;
 }
 

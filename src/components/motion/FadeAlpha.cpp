@@ -1,4 +1,4 @@
-#include "components/map/FadeAlpha.h"
+#include "components/motion/FadeAlpha.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameTime.h"

@@ -10,10 +10,10 @@
 #include "engine/core/Vector.h"
 
 // Every stored list is a JSON object whose single member "Items" holds the records in order.
-// Records take part through to_json(JsonHelper::Json&, const T&) and
-// from_json(const JsonHelper::Json&, T&) found next to the record type; ordered members keep
+// Records take part through to_json(JsonDocument::Json&, const T&) and
+// from_json(const JsonDocument::Json&, T&) found next to the record type; ordered members keep
 // the field order of the record in the text.
-class JsonHelper {
+class JsonDocument {
  public:
   using Json = nlohmann::ordered_json;
 
@@ -152,5 +152,5 @@ class JsonHelper {
 };
 
 // Positions are stored as objects with the members "x", "y" and "z".
-void to_json(JsonHelper::Json& j, const Vector3& v);
-void from_json(const JsonHelper::Json& j, Vector3& v);
+void to_json(JsonDocument::Json& j, const Vector3& v);
+void from_json(const JsonDocument::Json& j, Vector3& v);
