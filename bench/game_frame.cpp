@@ -102,7 +102,7 @@ struct GameFrame {
     if (!button) return false;
     button->onClick.Invoke();
     for (int i = 0; i < 10; ++i) Frame();
-    if (quiz->status != QuestionStatus::WAIT_FOR_ANSWER) return false;
+    if (quiz->status() != QuestionStatus::WAIT_FOR_ANSWER) return false;
     for (const Ref<MarkerControl>& m : quiz->mapMarkers) {
       if (m && m->inplay) places.push_back(m->transform().position());
     }
@@ -135,7 +135,7 @@ struct GameFrame {
     if (!quiz || !level || !heli) return false;
     quiz->GameStart();
     for (int i = 0; i < 10; ++i) Frame();
-    if (quiz->status != QuestionStatus::WAIT_FOR_ANSWER || !heli->started) return false;
+    if (quiz->status() != QuestionStatus::WAIT_FOR_ANSWER || !heli->started) return false;
     level->timeToPlay = 1e6f;
     heli->transform().setPosition({-90, 40, 0});
     input = engine.GetSystem<Input>();

@@ -169,7 +169,7 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
   };
   edit.posButton = change("PositionButton", "Verplaats", 0, {24, 408}, [&edit] {
     // A second tap while a new position is awaited ends the wait.
-    if (edit.isReplacingMarker) {
+    if (edit.isReplacingMarker()) {
       edit.ChangePosDone(false);
     } else {
       edit.ChangePosRequest();

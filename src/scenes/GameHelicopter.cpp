@@ -54,6 +54,6 @@ void Wire(HeliControl& heli, QuestionManager& quiz, CameraHandler& camera, GameO
   quiz.questioningPaused.AddListener([&heli] { heli.OnPaused(); });
   quiz.questioningContinued.AddListener([&heli] { heli.OnContinue(); });
   quiz.questionsFinished.AddListener([&heli] { heli.OnFinished(); });
-  heli.answerAwaited = [&quiz] { return quiz.status == QuestionStatus::WAIT_FOR_ANSWER; };
+  heli.answerAwaited = [&quiz] { return quiz.status() == QuestionStatus::WAIT_FOR_ANSWER; };
 }
 }  // namespace GameHelicopter

@@ -53,7 +53,7 @@ void QuestionProbe::LateUpdate() {
       Report("probe start " + Point(ToWindow(graphic->screenBox().centre)), lastStart_);
   }
   if (!quiz) return;
-  if (quiz->status == QuestionStatus::WAIT_FOR_ANSWER && quiz->GetQuestionnaire()) {
+  if (quiz->status() == QuestionStatus::WAIT_FOR_ANSWER && quiz->GetQuestionnaire()) {
     const QuestionPtr& q = quiz->GetQuestionnaire()->GetCurrentQuestion();
     if (q.get() != asked_) asked_ = q.get();
     if (MarkerControl* marker = q ? q->marker.get() : nullptr) {
@@ -84,7 +84,7 @@ void QuestionProbe::LateUpdate() {
   }
   if (header && header->levelScore && !header->levelScore->text.empty())
     Report("probe score " + header->levelScore->text, lastScore_);
-  if (!finished_ && quiz->status == QuestionStatus::FINISHED) {
+  if (!finished_ && quiz->status() == QuestionStatus::FINISHED) {
     finished_ = true;
     Write("probe finished");
   }

@@ -46,8 +46,8 @@ struct EditMode : GamePlay {
   std::string Line() const { return edit->instructions->text; }
   // Seconds until the line clears; 0 when it stays.
   float LineSeconds() const {
-    return edit->clearInstructionsTextAtTimeMark > 0
-               ? edit->clearInstructionsTextAtTimeMark - engine->time().time
+    return edit->clearInstructionsTextAtTimeMark() > 0
+               ? edit->clearInstructionsTextAtTimeMark() - engine->time().time
                : 0;
   }
   void ExpectLine(const std::string& text, float seconds) const {

@@ -61,7 +61,7 @@ TEST_F(EditMode, TappingSelectsAndTappingAnotherSavesTheFirst) {
   OpenEdit("3,1");
   MarkerControl& dokkum = Place("dokkum");
   TapPlace(dokkum);
-  EXPECT_TRUE(edit->markerSelected.Is(&dokkum));
+  EXPECT_EQ(edit->selectedMarker(), &dokkum);
   EXPECT_EQ(SelectedLabel(), "Dokkum");
   EXPECT_EQ(Line(), "");
   for (const char* button : {"PositionButton", "SmallerButton", "BiggerButton", "TypeButton"})
@@ -71,12 +71,12 @@ TEST_F(EditMode, TappingSelectsAndTappingAnotherSavesTheFirst) {
 
   TapPlace(dokkum);  // again: nothing happens
   Step();
-  EXPECT_TRUE(edit->markerSelected.Is(&dokkum));
+  EXPECT_EQ(edit->selectedMarker(), &dokkum);
   EXPECT_TRUE(Records().empty());
 
   MarkerControl& sneek = Place("sneek");
   TapPlace(sneek);
-  EXPECT_TRUE(edit->markerSelected.Is(&sneek));
+  EXPECT_EQ(edit->selectedMarker(), &sneek);
   EXPECT_EQ(SelectedLabel(), "Sneek");
   ASSERT_EQ(Records().size(), 1u) << "the unchanged Dokkum is saved on leaving it";
   EXPECT_EQ(Records()[0].name, "Dokkum");
@@ -87,7 +87,7 @@ TEST_F(EditMode, TappingSelectsAndTappingAnotherSavesTheFirst) {
 
   Tap("CancelButton");
   ExpectLine("geannuleerd", 2);
-  EXPECT_FALSE(edit->markerSelected);
+  EXPECT_EQ(edit->selectedMarker(), nullptr);
   EXPECT_EQ(SelectedLabel(), "");
   EXPECT_TRUE(Object("Hint").activeSelf());
 }
@@ -107,7 +107,7 @@ TEST_F(EditMode, SearchFindsAPlaceInAnyCaseAndAsksForTwoLetters) {
   MarkerControl& harlingen = Place("harlingen");
   EXPECT_FALSE(Object("InputField").activeSelf());
   ExpectLine("gevonden", 5);
-  EXPECT_TRUE(edit->markerSelected.Is(&harlingen));
+  EXPECT_EQ(edit->selectedMarker(), &harlingen);
   EXPECT_EQ(SelectedLabel(), "harlingen");
   Wait(2.2f);  // the camera moves to it
   CameraHandler* camera = Camera::main(*engine)->GetComponent<CameraHandler>();
@@ -117,7 +117,7 @@ TEST_F(EditMode, SearchFindsAPlaceInAnyCaseAndAsksForTwoLetters) {
   Tap("SearchButton");
   Tap("CancelButton");
   EXPECT_FALSE(Object("InputField").activeSelf());
-  EXPECT_TRUE(edit->markerSelected.Is(&harlingen));
+  EXPECT_EQ(edit->selectedMarker(), &harlingen);
 }
 
 TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
@@ -145,8 +145,8 @@ TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
   EXPECT_EQ(Records()[0].marker, "custom");
   EXPECT_EQ(Records()[0].level, 1);
   ExpectLine("\"Waar is de plaats Kleine Haven?\"", 5);
-  EXPECT_FALSE(edit->markerSelected);
-  EXPECT_NE(edit->questionnaire->FindQuestionByMarkerNameInAllQuestions("kleine haven"), nullptr)
+  EXPECT_EQ(edit->selectedMarker(), nullptr);
+  EXPECT_NE(edit->questionnaire()->FindQuestionByMarkerNameInAllQuestions("kleine haven"), nullptr)
       << "the questionnaire knows it at once";
   EXPECT_TRUE(small.markernumber->gameObject().activeSelf());
 
@@ -157,14 +157,14 @@ TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
   ExpectLine("KLEINE HAVEN verwijderen?", 5);
   Tap("CancelButton");
   ExpectLine("niet verwijderd", 5);
-  EXPECT_TRUE(edit->markerSelected.Is(&small));
+  EXPECT_EQ(edit->selectedMarker(), &small);
   Tap("DeleteButton");
   Tap("ConfirmButton");
   ExpectLine("KLEINE HAVEN verwijderd!", 5);
   EXPECT_TRUE(Records().empty());
   EXPECT_EQ(Marker("Kleine Haven"), nullptr);
-  EXPECT_FALSE(edit->markerSelected);
-  EXPECT_EQ(edit->questionnaire->FindQuestionByMarkerNameInAllQuestions("kleine haven"), nullptr)
+  EXPECT_EQ(edit->selectedMarker(), nullptr);
+  EXPECT_EQ(edit->questionnaire()->FindQuestionByMarkerNameInAllQuestions("kleine haven"), nullptr)
       << "a try-out never asks for it";
 
   // A place whose record is gone already still goes from the map, with a word about it.
@@ -270,7 +270,7 @@ TEST_F(EditMode, ThePadlockLetsBuiltInPlacesBeDraggedOnlyWhenOpen) {
   const Vector3 dropped = wolvega.transform().position();
   EXPECT_NE(dropped, before);
   EXPECT_EQ(camera->camOnCanvasPos, view) << "the map stays put under the drag";
-  EXPECT_TRUE(edit->markerSelected.Is(&wolvega)) << "the dragged place is the selection";
+  EXPECT_EQ(edit->selectedMarker(), &wolvega) << "the dragged place is the selection";
   EXPECT_EQ(SelectedLabel(), "Wolvega");
   Tap("CancelButton");
   EXPECT_EQ(wolvega.transform().position(), before) << "cancel puts it back";
@@ -350,7 +350,7 @@ TEST_F(EditMode, TryOutPlaysTheLevelAndTheEditMenuComesBack) {
   ASSERT_NE(asked, nullptr);
   TapPlace(*asked);
   EXPECT_EQ(Panel("UIQuestions").subText->text, "Goed.");
-  EXPECT_FALSE(edit->markerSelected) << "a try-out's taps are no edits";
+  EXPECT_EQ(edit->selectedMarker(), nullptr) << "a try-out's taps are no edits";
 
   Tap("EditMenuButton");
   EXPECT_FALSE(quiz->enabled());

@@ -69,8 +69,8 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   // feedback is over.
   pilot->Circle(2);
   EXPECT_TRUE(Object("TimeFrame").activeInHierarchy());
-  for (int i = 0; i < 40 && quiz->status != QuestionStatus::FINISHED; ++i) pilot->Circle(1);
-  ASSERT_EQ(quiz->status, QuestionStatus::FINISHED);
+  for (int i = 0; i < 40 && quiz->status() != QuestionStatus::FINISHED; ++i) pilot->Circle(1);
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   pilot->Lift();
   EXPECT_FALSE(heli->started);
   EXPECT_FALSE(Object("TouchReceiver2d").activeSelf());
@@ -100,7 +100,7 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   ASSERT_TRUE(WaitForQuestion());
   EXPECT_EQ(level->levelDef->levelScore, 0);
   Wait(16);
-  ASSERT_EQ(quiz->status, QuestionStatus::FINISHED);
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   Step(2);
   EXPECT_EQ(TextOf("ResultTitle").text, "NOG EEN KEER");
   EXPECT_EQ(TextOf("ResultMessage").text, "0 plaatsen bezocht");
@@ -114,7 +114,7 @@ TEST_F(FlyLevel, PauseHoldsTheFlightAndTheClock) {
   pilot->Hold(pilot->HeliOnScreen() + Vector2{0, 200});
   Step(30);
   TapUI(Object("PauseButton"));
-  ASSERT_EQ(quiz->status, QuestionStatus::PAUSED);
+  ASSERT_EQ(quiz->status(), QuestionStatus::PAUSED);
   EXPECT_FALSE(heli->started);
   const Vector3 held = heli->transform().position();
   const std::string clock = TextOf("TimerLabel").text;

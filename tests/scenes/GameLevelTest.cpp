@@ -129,16 +129,16 @@ TEST_F(GameLevelTest, FlyCountdownRoundsHalvesToEvenAndEndsThePlayAtZero) {
     EXPECT_EQ(label.text, c.shown) << c.elapsed;
     EXPECT_TRUE(Object("TimeFrame").activeSelf());
   }
-  EXPECT_NE(quiz->status, QuestionStatus::FINISHED);
+  EXPECT_NE(quiz->status(), QuestionStatus::FINISHED);
   level->OnTimerUpdate(11);
-  EXPECT_EQ(quiz->status, QuestionStatus::FINISHED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::FINISHED);
 }
 
 TEST_F(GameLevelTest, PointAtLevelsIgnoreTheTimer) {
   Open("3,1");
   Start();
   level->OnTimerUpdate(1000);
-  EXPECT_NE(quiz->status, QuestionStatus::FINISHED);
+  EXPECT_NE(quiz->status(), QuestionStatus::FINISHED);
   EXPECT_FALSE(Object("TimeFrame").activeSelf());
 }
 
@@ -265,12 +265,12 @@ TEST_F(GameLevelTest, PauseHoldsThePlayAndContinueResumesIt) {
   ASSERT_TRUE(WaitForQuestion());
   TapUI(Object("PauseButton"));
   Step();
-  EXPECT_EQ(quiz->status, QuestionStatus::PAUSED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::PAUSED);
   EXPECT_TRUE(Object("UIPaused").activeSelf());
   EXPECT_FALSE(TextOf("SubLine").text.empty()) << "a break sentence";
   TapUI(Object("ContinueButton"));
   Step();
-  EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   EXPECT_FALSE(Object("UIPaused").activeSelf());
 }
 
@@ -286,7 +286,7 @@ TEST_F(GameLevelTest, FinishedFlyLevelUpdatesTheHighscoresAndNoProgress) {
   }
   ASSERT_EQ(reached, 3);
   Wait(40);  // 11 s and three extensions
-  ASSERT_EQ(quiz->status, QuestionStatus::FINISHED);
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   Step(2);
   EXPECT_TRUE(Object("UIFinished").activeSelf());
   EXPECT_TRUE(Object("HighscoreButton").activeSelf());

@@ -118,7 +118,7 @@ struct GamePlay : SceneFixture {
   // Steps until the quiz waits for an answer (or `seconds` passed).
   bool WaitForQuestion(float seconds = 6) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      if (quiz->status == QuestionStatus::WAIT_FOR_ANSWER) {
+      if (quiz->status() == QuestionStatus::WAIT_FOR_ANSWER) {
         if (!drawEveryFrame) RenderFrame(*engine, *drawTo, clear);  // the frame it is asked in
         return true;
       }
@@ -128,6 +128,6 @@ struct GamePlay : SceneFixture {
         engine->Step(kFrame);
       }
     }
-    return quiz->status == QuestionStatus::WAIT_FOR_ANSWER;
+    return quiz->status() == QuestionStatus::WAIT_FOR_ANSWER;
   }
 };

@@ -35,7 +35,7 @@ struct MenuNavigation : MenuPlay {
       TapMarker(*marker);
       Step();
     }
-    ASSERT_EQ(quiz->status, QuestionStatus::FINISHED);
+    ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
     Wait(1.6f);
     ASSERT_TRUE(Object("UIFinished").activeSelf());
   }

@@ -66,12 +66,12 @@ TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
           EXPECT_EQ(line.rfind("Nee, dat is ", 0), 0u) << line;
           EXPECT_EQ(line.back(), '.');
           EXPECT_EQ(Panel("UIQuestions").subText->color.WithAlpha(1), Color::red());
-          EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER) << "a wrong place keeps the question";
+          EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER) << "a wrong place keeps the question";
         }
       }
       if (asked == 2) {
         ExpectFeedback("Dit is het goede antwoord.", Color::yellow());
-        EXPECT_EQ(quiz->status, QuestionStatus::IN_FEEDBACK);
+        EXPECT_EQ(quiz->status(), QuestionStatus::IN_FEEDBACK);
         Wait(3.85f);
         EXPECT_EQ(Asked(), q) << "the next question waits 4 s after the third wrong answer";
         Wait(0.3f);
@@ -87,14 +87,14 @@ TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
     EXPECT_EQ(HeaderScore(), Text::Format("{0}/{1}", right, quiz->GetQuestionnaire()->GetQuestionsAmount()));
     if (asked == 1) {
       Wait(1.15f);
-      EXPECT_EQ(quiz->status, QuestionStatus::IN_FEEDBACK) << "the next question waits 1.25 s";
+      EXPECT_EQ(quiz->status(), QuestionStatus::IN_FEEDBACK) << "the next question waits 1.25 s";
       Wait(0.2f);
-      EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER);
+      EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
       EXPECT_NE(Asked(), q);
     }
     ASSERT_LT(asked, 100);
   }
-  ASSERT_EQ(quiz->status, QuestionStatus::FINISHED);
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   const int32_t questions = quiz->GetQuestionnaire()->GetQuestionsAmount();
   EXPECT_EQ(asked, questions);
   EXPECT_EQ(welcome,
@@ -147,7 +147,7 @@ TEST_F(PlayLevel, MultipleChoiceLevelPlayedByTappingAnswerButtons) {
       const std::vector<MarkerControl*> wrong = WrongMarkers(1);
       ASSERT_FALSE(wrong.empty());
       inject->Tap(ScreenOf(*wrong[0]));
-      EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER);
+      EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
     }
     UI::Button* right = nullptr;
     UI::Button* other = nullptr;
@@ -169,7 +169,7 @@ TEST_F(PlayLevel, MultipleChoiceLevelPlayedByTappingAnswerButtons) {
     ExpectFeedback("Goed.", Color::green());
     ASSERT_LT(asked, 100);
   }
-  ASSERT_EQ(quiz->status, QuestionStatus::FINISHED);
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   Wait(1.5f);
   const int32_t questions = quiz->GetQuestionnaire()->GetQuestionsAmount();
   EXPECT_EQ(asked, questions);

@@ -180,8 +180,9 @@ TEST_F(ShownTexts, PanelsOfPlaysAndMenusHaveNoSlips) {
   Keep("fly order");
   SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
   Step();
-  for (int i = 0; i < 30 * 60 && quiz->status != QuestionStatus::FINISHED; ++i) Step();  // the clock runs out
-  ASSERT_EQ(quiz->status, QuestionStatus::FINISHED);
+  for (int i = 0; i < 30 * 60 && quiz->status() != QuestionStatus::FINISHED; ++i)
+    Step();  // the clock runs out
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   Wait(1.6f);  // the end panel moves in
   Keep("fly finished");
   EXPECT_EQ(TextOf("ResultMessage").text, "1 plaats bezocht");

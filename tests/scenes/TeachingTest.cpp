@@ -120,7 +120,7 @@ TEST_F(Teaching, WrongPlacesAndTheRightOneAreNamedOnTheMap) {
     Step();
     ++tapped;
   }
-  ASSERT_EQ(quiz->status, QuestionStatus::IN_FEEDBACK);
+  ASSERT_EQ(quiz->status(), QuestionStatus::IN_FEEDBACK);
   EXPECT_EQ(Sub(), "Dit is het goede antwoord.");
   UI::Text* label = Spotlight().LabelOf(*right);
   ASSERT_NE(label, nullptr) << "the right place is named";
@@ -205,7 +205,7 @@ TEST_F(Teaching, ThePaceClockAndOneTimeForThePlay) {
   Step();
   EXPECT_EQ(pace->barImage->color, pace->outOfTime);
   PlayRightToTheEnd();
-  ASSERT_EQ(quiz->status, QuestionStatus::FINISHED);
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   const float timed = level->levelDef->answerTimed;
   EXPECT_EQ(timed, std::nearbyint(timed)) << "whole seconds";
   Wait(1.5f);

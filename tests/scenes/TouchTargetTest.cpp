@@ -134,7 +134,7 @@ TEST_P(TouchTargets, EveryWorldsPointAtLevelPlaysToItsEndByTappingThePlacesPoint
       ASSERT_EQ(Panel("UIQuestions").subText->text, "Goed.") << marker->gameObject().name;
       ASSERT_LT(++asked, 100);
     }
-    ASSERT_EQ(quiz->status, QuestionStatus::FINISHED);
+    ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
     EXPECT_EQ(quiz->GetQuestionnaire()->GetCorrect(), asked);
     EXPECT_EQ(quiz->GetQuestionnaire()->GetAttempts(), asked);
   }

@@ -89,11 +89,11 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double expecte
   int afterFinishing = -1;  // frames since "finishing", once it was said
   float answeredAt = 0;     // game time of the last answer
   for (int frame = 0; frame < static_cast<int>(600 / game.frameSeconds); ++frame) {
-    if (quiz->status == QuestionStatus::FINISHED) {
+    if (quiz->status() == QuestionStatus::FINISHED) {
       game.Step(2);
       return true;
     }
-    if (quiz->status != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire()) {
+    if (quiz->status() != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire()) {
       const float now = game.engine->time().time;
       if (afterFinishing >= 0) {
         const bool flushes = expectedDelay > 0 && now + 1.5f * game.frameSeconds > answeredAt + expectedDelay;

@@ -175,7 +175,8 @@ class Monkey {
  private:
   MarkerControl* AskedMarker() const {
     QuestionManager* quiz = Quiz();
-    if (!quiz || quiz->status != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire()) return nullptr;
+    if (!quiz || quiz->status() != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire())
+      return nullptr;
     const QuestionPtr& asked = quiz->GetQuestionnaire()->GetCurrentQuestion();
     return asked ? asked->marker.get() : nullptr;
   }
@@ -250,7 +251,7 @@ int main(int argc, char** argv) {
     }
     scenesSeen[scene] += took;
     if (const QuestionManager* quiz = monkey.Quiz();
-        quiz && quiz->status == QuestionStatus::FINISHED && !countedFinish) {
+        quiz && quiz->status() == QuestionStatus::FINISHED && !countedFinish) {
       ++finishedPlays;
       countedFinish = true;
     }

@@ -27,9 +27,9 @@ void UIPace::Update() {
   const LevelDef* level = quiz ? quiz->levelDef : nullptr;
   const bool paced = level && (level->questionType == QuestionType::AANWIJZEN ||
                                level->questionType == QuestionType::MEERKEUZE);
-  const bool running = quiz && quiz->status != QuestionStatus::NONE &&
-                       quiz->status != QuestionStatus::WAIT_FIRST_TOUCH &&
-                       quiz->status != QuestionStatus::START;
+  const bool running = quiz && quiz->status() != QuestionStatus::NONE &&
+                       quiz->status() != QuestionStatus::WAIT_FIRST_TOUCH &&
+                       quiz->status() != QuestionStatus::START;
   const bool show = paced && running && quiz->isActiveAndEnabled();
   if (content && content->activeSelf() != show) content->SetActive(show);
   if (!show) return;

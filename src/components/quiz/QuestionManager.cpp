@@ -41,8 +41,8 @@ QuestionType QuestionManager::LevelType() const {
 }
 
 MarkerControl* QuestionManager::CurrentQuestionMarker() const {
-  if (!questionnaire) return nullptr;
-  const QuestionPtr& q = questionnaire->GetCurrentQuestion();
+  if (!questionnaire_) return nullptr;
+  const QuestionPtr& q = questionnaire_->GetCurrentQuestion();
   return q ? q->marker.get() : nullptr;
 }
 
@@ -52,17 +52,17 @@ int32_t QuestionManager::Init(LevelDef& level, const std::vector<MarkerControl*>
   for (MarkerControl* m : markers) {
     if (m) mapMarkers.push_back(m->ref<MarkerControl>());
   }
-  questionnaire = std::make_unique<Questionnaire>(level);
+  questionnaire_ = std::make_unique<Questionnaire>(level);
   const int32_t count = FilterActiveQuestions(editMode);
   if (uiQuestions) uiQuestions->ClearTexts();
   if (playerHeli) playerHeli->SetActive(level.questionType == QuestionType::VLIEGEN);
-  status = QuestionStatus::WAIT_FIRST_TOUCH;
+  status_ = QuestionStatus::WAIT_FIRST_TOUCH;
   return count;
 }
 
 int32_t QuestionManager::FilterActiveQuestions(bool editMode) {
   int32_t count = 0;
-  for (const QuestionPtr& q : questionnaire->questions) {
+  for (const QuestionPtr& q : questionnaire_->questions) {
     bool found = false;
     for (const Ref<MarkerControl>& ref : mapMarkers) {
       MarkerControl* m = ref.get();
@@ -92,50 +92,50 @@ int32_t QuestionManager::FilterActiveQuestions(bool editMode) {
 }
 
 void QuestionManager::GameStart() {
-  status = QuestionStatus::START;
+  status_ = QuestionStatus::START;
   Log::Info("Play: started");
 }
 
 void QuestionManager::GameTryOut() {
-  if (status == QuestionStatus::WAIT_FIRST_TOUCH) status = QuestionStatus::START;
+  if (status_ == QuestionStatus::WAIT_FIRST_TOUCH) status_ = QuestionStatus::START;
 }
 
 void QuestionManager::GamePause() {
-  if (status == QuestionStatus::PAUSED) return;
-  stateBeforePause = status;
+  if (status_ == QuestionStatus::PAUSED) return;
+  stateBeforePause_ = status_;
   const float now = Now();
-  answerTimer += now - lastTimestamp;
-  lastTimestamp = now;
-  status = QuestionStatus::PAUSED;
+  answerTimer_ += now - lastTimestamp_;
+  lastTimestamp_ = now;
+  status_ = QuestionStatus::PAUSED;
   questioningPaused.Invoke();
 }
 
 void QuestionManager::GameContinue() {
-  if (status != QuestionStatus::PAUSED) return;
-  lastTimestamp = Now();
-  status = stateBeforePause;
+  if (status_ != QuestionStatus::PAUSED) return;
+  lastTimestamp_ = Now();
+  status_ = stateBeforePause_;
   questioningContinued.Invoke();
 }
 
 bool QuestionManager::IsPlaying() const {
-  return status == QuestionStatus::WAIT_FOR_ANSWER || status == QuestionStatus::IN_FEEDBACK;
+  return status_ == QuestionStatus::WAIT_FOR_ANSWER || status_ == QuestionStatus::IN_FEEDBACK;
 }
 
 void QuestionManager::NoFlyTimeLeft() { DoFinish(); }
 
 void QuestionManager::Update() {
-  switch (status) {
+  switch (status_) {
     case QuestionStatus::START:
-      if (!questionnaire || !levelDef) {
+      if (!questionnaire_ || !levelDef) {
         Log::Warning("Play: started before Init; the quiz has no level to play.");
-        status = QuestionStatus::NONE;
+        status_ = QuestionStatus::NONE;
         break;
       }
       questioningStarted.Invoke();
       ClearAnswers();
-      answerTimer = 0;
-      totalAnswerTime = 0;
-      questionnaire->ClearQuestionAsAnswered();
+      answerTimer_ = 0;
+      totalAnswerTime_ = 0;
+      questionnaire_->ClearQuestionAsAnswered();
       // A replayed fly level scores (and sets its highscore from) this play alone.
       levelDef->StartPlay();
       DoNextQuestion();
@@ -145,25 +145,25 @@ void QuestionManager::Update() {
       DoNextQuestion();
       break;
     case QuestionStatus::WAIT_FOR_ANSWER:
-      if (IsFly()) questioningTimerUpdate.Invoke(totalAnswerTime + answerTimer + (Now() - lastTimestamp));
+      if (IsFly()) questioningTimerUpdate.Invoke(totalAnswerTime_ + answerTimer_ + (Now() - lastTimestamp_));
       break;
     case QuestionStatus::PROCESS_ANSWER:
-      if (MarkerControl* m = currentAnswer.get()) {
+      if (MarkerControl* m = currentAnswer_.get()) {
         const float now = Now();
-        answerTimer += now - lastTimestamp;
-        lastTimestamp = now;
+        answerTimer_ += now - lastTimestamp_;
+        lastTimestamp_ = now;
         ProcessAnswer(*m);
       } else {
         // The answer's marker went before it was judged: wait for another (a fly level's
         // clock keeps running meanwhile).
-        status = QuestionStatus::WAIT_FOR_ANSWER;
+        status_ = QuestionStatus::WAIT_FOR_ANSWER;
       }
       break;
     default:
       break;
   }
   // Frames on demand: these states move on in the next frame; a fly level's clock runs.
-  switch (status) {
+  switch (status_) {
     case QuestionStatus::START:
     case QuestionStatus::NEXT:
     case QuestionStatus::OUT_FEEDBACK:
@@ -180,18 +180,18 @@ void QuestionManager::Update() {
 
 void QuestionManager::NextQuestionAfterDelay() {
   // A finished play stays finished (a fly level can run out of time during feedback).
-  if (status == QuestionStatus::FINISHED) return;
+  if (status_ == QuestionStatus::FINISHED) return;
   // Held during a pause: the next question comes when the play continues.
-  if (status == QuestionStatus::PAUSED) {
-    stateBeforePause = QuestionStatus::NEXT;
+  if (status_ == QuestionStatus::PAUSED) {
+    stateBeforePause_ = QuestionStatus::NEXT;
     return;
   }
   DoNextQuestion();
 }
 
 void QuestionManager::DoNextQuestion() {
-  if (!questionnaire || !levelDef) return;
-  const bool more = questionnaire->NextRandomQuestion(levelDef->levelDifficulty);
+  if (!questionnaire_ || !levelDef) return;
+  const bool more = questionnaire_->NextRandomQuestion(levelDef->levelDifficulty);
   if (!more && !IsFly()) {
     DoFinish();
     return;
@@ -199,9 +199,9 @@ void QuestionManager::DoNextQuestion() {
   ClearAnswers();
   if (uiSpotlight) uiSpotlight->HideAll();
   AskQuestion();
-  answerTimer = 0;
-  lastTimestamp = Now();
-  status = QuestionStatus::WAIT_FOR_ANSWER;
+  answerTimer_ = 0;
+  lastTimestamp_ = Now();
+  status_ = QuestionStatus::WAIT_FOR_ANSWER;
 }
 
 void QuestionManager::AskQuestion() {
@@ -209,17 +209,17 @@ void QuestionManager::AskQuestion() {
     case QuestionType::AANWIJZEN:
     case QuestionType::VLIEGEN:
       if (uiQuestions)
-        uiQuestions->SetMainTextFadeIn(questionnaire->GetQuestion(LevelType()), kQuestionFadeIn, 0);
+        uiQuestions->SetMainTextFadeIn(questionnaire_->GetQuestion(LevelType()), kQuestionFadeIn, 0);
       break;
     case QuestionType::MEERKEUZE: {
       if (uiQuestions)
-        uiQuestions->SetMainTextFadeIn(questionnaire->GetQuestion(LevelType()), kQuestionFadeIn, 0);
+        uiQuestions->SetMainTextFadeIn(questionnaire_->GetQuestion(LevelType()), kQuestionFadeIn, 0);
       if (MarkerControl* marker = CurrentQuestionMarker()) {
         marker->DoHighLight(0);
         questionToAnswer.Invoke(marker, true);
       }
       const std::vector<QuestionPtr> answers = MultipleChoiceAnswers();
-      const QuestionPtr& current = questionnaire->GetCurrentQuestion();
+      const QuestionPtr& current = questionnaire_->GetCurrentQuestion();
       if (uiChoiceButtons && current) {
         if (Transform* parent = uiChoiceButtons->transform().parent()) parent->gameObject().SetActive(true);
         uiChoiceButtons->SetAnswers(answers, *current);
@@ -235,7 +235,7 @@ void QuestionManager::AskQuestion() {
 // for (no marker) and without a second button of the same name or place; topped up from the
 // other questions so that the panel still offers four when it can.
 std::vector<QuestionPtr> QuestionManager::MultipleChoiceAnswers() const {
-  const QuestionPtr& current = questionnaire->GetCurrentQuestion();
+  const QuestionPtr& current = questionnaire_->GetCurrentQuestion();
   if (!current) return {};
   std::vector<QuestionPtr> kept{current};
   const auto offerable = [&kept](const QuestionPtr& q) {
@@ -246,12 +246,12 @@ std::vector<QuestionPtr> QuestionManager::MultipleChoiceAnswers() const {
     }
     return true;
   };
-  for (const QuestionPtr& q : questionnaire->GetOtherAnswers(kAnswerButtons)) {
+  for (const QuestionPtr& q : questionnaire_->GetOtherAnswers(kAnswerButtons)) {
     if (q != current && offerable(q)) kept.push_back(q);
   }
   if (static_cast<int32_t>(kept.size()) < kAnswerButtons) {
     std::vector<QuestionPtr> rest =
-        questionnaire->GetOtherQuestions(static_cast<int32_t>(questionnaire->questions.size()));
+        questionnaire_->GetOtherQuestions(static_cast<int32_t>(questionnaire_->questions.size()));
     Shuffle::ArrayList(rest);
     for (const QuestionPtr& q : rest) {
       if (static_cast<int32_t>(kept.size()) >= kAnswerButtons) break;
@@ -267,48 +267,48 @@ void QuestionManager::Listen(const SignalMessage& message) {
   if (!event) return;
   MarkerControl* marker = event->marker.get();
   if (!marker) {
-    Log::Info("message).marker == null:" + ToString(status));
-    if (status == QuestionStatus::WAIT_FIRST_TOUCH) {
+    Log::Info("message).marker == null:" + ToString(status_));
+    if (status_ == QuestionStatus::WAIT_FIRST_TOUCH) {
       Log::Info("received:");
-      status = QuestionStatus::START;
+      status_ = QuestionStatus::START;
     }
     return;
   }
   const QuestionType type = LevelType();
   if (type != QuestionType::AANWIJZEN && type != QuestionType::VLIEGEN) return;
   Log::Info((type == QuestionType::AANWIJZEN ? "marker clicked:" : "marker entered:") + marker->ToString());
-  currentAnswer = marker->ref<MarkerControl>();
-  if (status == QuestionStatus::WAIT_FOR_ANSWER) status = QuestionStatus::PROCESS_ANSWER;
+  currentAnswer_ = marker->ref<MarkerControl>();
+  if (status_ == QuestionStatus::WAIT_FOR_ANSWER) status_ = QuestionStatus::PROCESS_ANSWER;
 }
 
 void QuestionManager::ReceiveMultipleChoiceAnswer(MarkerControl& marker) {
   if (LevelType() != QuestionType::MEERKEUZE) return;
   Log::Info(marker.ToString());
-  currentAnswer = marker.ref<MarkerControl>();
-  if (status == QuestionStatus::WAIT_FOR_ANSWER) status = QuestionStatus::PROCESS_ANSWER;
+  currentAnswer_ = marker.ref<MarkerControl>();
+  if (status_ == QuestionStatus::WAIT_FOR_ANSWER) status_ = QuestionStatus::PROCESS_ANSWER;
 }
 
 void QuestionManager::ProcessAnswer(MarkerControl& m) {
   const float now = Now();
-  const bool repeat = std::any_of(activeTouchedAnswers.begin(), activeTouchedAnswers.end(),
+  const bool repeat = std::any_of(activeTouchedAnswers_.begin(), activeTouchedAnswers_.end(),
                                   [&m](const Ref<MarkerControl>& given) { return given.Is(&m); });
   if (repeat) {
     if (AnimatedTouchButton* button = TouchButtonOf(m))
       button->EnterStateNegativeOrPositive(false, feedbackDuration);
-    lastTimestamp = now;
-    status = QuestionStatus::WAIT_FOR_ANSWER;
-    currentAnswer.reset();
+    lastTimestamp_ = now;
+    status_ = QuestionStatus::WAIT_FOR_ANSWER;
+    currentAnswer_.reset();
     return;
   }
-  activeTouchedAnswers.push_back(m.ref<MarkerControl>());
+  activeTouchedAnswers_.push_back(m.ref<MarkerControl>());
 
-  if (questionnaire->CheckAnswer(m.mapName, m.gameObject().name)) {
+  if (questionnaire_->CheckAnswer(m.mapName, m.gameObject().name)) {
     Log::Info("Correct! " + m.gameObject().name);
-    questionnaire->RegisterAnswerTime(answerTimer);
-    totalAnswerTime += answerTimer;
+    questionnaire_->RegisterAnswerTime(answerTimer_);
+    totalAnswerTime_ += answerTimer_;
     ++levelDef->levelScore;
     GoodFeedback(m);
-    status = QuestionStatus::IN_FEEDBACK;
+    status_ = QuestionStatus::IN_FEEDBACK;
     if (uiQuestions) uiQuestions->MainTextFadeOut(kQuestionFadeOut, 0);
     Invoke(&QuestionManager::NextQuestionAfterDelay, feedbackDuration * 0.5f + 0.25f);
     if (LevelType() == QuestionType::MEERKEUZE) {
@@ -319,17 +319,17 @@ void QuestionManager::ProcessAnswer(MarkerControl& m) {
   }
 
   Log::Info("InCorrect :-( " + m.gameObject().name);
-  ++wrongAnswers;
+  ++wrongAnswers_;
   WrongFeedback(m);
-  if (IsFly() || wrongAnswers <= kWrongAnswersAllowed) {
-    lastTimestamp = now;
-    status = QuestionStatus::WAIT_FOR_ANSWER;
+  if (IsFly() || wrongAnswers_ <= kWrongAnswersAllowed) {
+    lastTimestamp_ = now;
+    status_ = QuestionStatus::WAIT_FOR_ANSWER;
     return;
   }
   ShowRightAnswer();
-  questionnaire->RegisterAnswerTime(answerTimer);
-  status = QuestionStatus::IN_FEEDBACK;
-  totalAnswerTime += answerTimer;
+  questionnaire_->RegisterAnswerTime(answerTimer_);
+  status_ = QuestionStatus::IN_FEEDBACK;
+  totalAnswerTime_ += answerTimer_;
   if (uiQuestions) uiQuestions->MainTextFadeOut(kQuestionFadeOut, 0);
   Invoke(&QuestionManager::NextQuestionAfterDelay, feedbackDuration * 2);
   questionAnswered.Invoke(&m, false);
@@ -363,8 +363,8 @@ void QuestionManager::WrongFeedback(MarkerControl& m) {
 }
 
 const Question* QuestionManager::QuestionOf(const MarkerControl& m) const {
-  if (!questionnaire) return nullptr;
-  for (const QuestionPtr& q : questionnaire->questions) {
+  if (!questionnaire_) return nullptr;
+  for (const QuestionPtr& q : questionnaire_->questions) {
     const bool answers =
         m.mapName == MapName::CUSTOM
             ? q->mapAnswer == MapName::CUSTOM && Text::EqualsIgnoreCase(q->name, m.gameObject().name)
@@ -397,7 +397,7 @@ void QuestionManager::ShowRightAnswer() {
   }
   // Named on the map until the next question, and brought into view when it is off it.
   // Only the right place keeps a name.
-  const QuestionPtr& current = questionnaire->GetCurrentQuestion();
+  const QuestionPtr& current = questionnaire_->GetCurrentQuestion();
   if (uiSpotlight && current) {
     uiSpotlight->HideAll();
     uiSpotlight->Show(*asked, current->name, Color::yellow(), feedbackDuration * 2, false, true);
@@ -405,18 +405,18 @@ void QuestionManager::ShowRightAnswer() {
 }
 
 void QuestionManager::DoFinish() {
-  status = QuestionStatus::FINISHED;
+  status_ = QuestionStatus::FINISHED;
   if (uiQuestions) {
     uiQuestions->SetMainText(GetLevelWelcomeMessage());
     uiQuestions->SetSubTextAndFadeOut("Alles beantwoord.", Color::black(), kLineFadeOut,
                                       kFinishedLineSeconds);
   }
-  if (levelDef && questionnaire) {
+  if (levelDef && questionnaire_) {
     // One time for the play, in the whole seconds the player sees (the pace clock, the end
     // panel, the score list): they then all agree, and so do the stars.
-    const float timed = WholeSeconds(questionnaire->GetTotalAnswerTime());
-    levelDef->RegisterResult(questionnaire->GetQuestionsAmount(), questionnaire->GetCorrect(),
-                             questionnaire->GetAttempts(), timed);
+    const float timed = WholeSeconds(questionnaire_->GetTotalAnswerTime());
+    levelDef->RegisterResult(questionnaire_->GetQuestionsAmount(), questionnaire_->GetCorrect(),
+                             questionnaire_->GetAttempts(), timed);
   }
   if (uiChoiceButtons) uiChoiceButtons->gameObject().SetActive(false);
   questionsFinished.Invoke();
@@ -426,7 +426,7 @@ void QuestionManager::DoFinish() {
 }
 
 std::string QuestionManager::GetLevelWelcomeMessage() const {
-  if (questionnaire) return Questionnaire::GetQuestionTitle(questionnaire->questionName);
+  if (questionnaire_) return Questionnaire::GetQuestionTitle(questionnaire_->questionName);
   return levelDef ? Questionnaire::GetQuestionTitle(levelDef->questionCode) : std::string();
 }
 
@@ -439,18 +439,18 @@ int32_t QuestionManager::CountActiveQuestions(const std::vector<QuestionPtr>& qu
 }
 
 std::string QuestionManager::GetScoreFeedback(const std::string& format) const {
-  if (!questionnaire) return Text::Format(format, 0, 0);
-  return Text::Format(format, questionnaire->GetCorrect(), questionnaire->GetQuestionsAmount());
+  if (!questionnaire_) return Text::Format(format, 0, 0);
+  return Text::Format(format, questionnaire_->GetCorrect(), questionnaire_->GetQuestionsAmount());
 }
 
 std::string QuestionManager::GetScoreFlyingFeedback(const std::string& format) const {
-  return Text::Format(format, questionnaire ? questionnaire->GetCorrect() : 0);
+  return Text::Format(format, questionnaire_ ? questionnaire_->GetCorrect() : 0);
 }
 
 void QuestionManager::SfxShootingStars(int32_t stars) {
-  if (!questionnaire) return;
+  if (!questionnaire_) return;
   float delay = 0;
-  for (const QuestionPtr& q : questionnaire->questions) {
+  for (const QuestionPtr& q : questionnaire_->questions) {
     if (!sfxFeedback) return;
     MarkerControl* marker = q->marker.get();
     if (!marker) {
@@ -478,15 +478,15 @@ float QuestionManager::WholeSeconds(float seconds) {
 }
 
 float QuestionManager::GetAnswerTimeSoFar() const {
-  if (status == QuestionStatus::WAIT_FOR_ANSWER || status == QuestionStatus::PROCESS_ANSWER)
-    return totalAnswerTime + answerTimer + (Now() - lastTimestamp);
-  if (status == QuestionStatus::PAUSED && (stateBeforePause == QuestionStatus::WAIT_FOR_ANSWER ||
-                                           stateBeforePause == QuestionStatus::PROCESS_ANSWER))
-    return totalAnswerTime + answerTimer;
-  return totalAnswerTime;
+  if (status_ == QuestionStatus::WAIT_FOR_ANSWER || status_ == QuestionStatus::PROCESS_ANSWER)
+    return totalAnswerTime_ + answerTimer_ + (Now() - lastTimestamp_);
+  if (status_ == QuestionStatus::PAUSED && (stateBeforePause_ == QuestionStatus::WAIT_FOR_ANSWER ||
+                                            stateBeforePause_ == QuestionStatus::PROCESS_ANSWER))
+    return totalAnswerTime_ + answerTimer_;
+  return totalAnswerTime_;
 }
 
 void QuestionManager::ClearAnswers() {
-  activeTouchedAnswers.clear();
-  wrongAnswers = 0;
+  activeTouchedAnswers_.clear();
+  wrongAnswers_ = 0;
 }

@@ -43,15 +43,6 @@ class QuestionManager : public Component, public ISignalListener {
   Event<> questioningPaused;
   Event<> questioningContinued;
   float feedbackDuration = 2;  // time base of all feedback, seconds
-  QuestionStatus status = QuestionStatus::NONE;
-  std::unique_ptr<Questionnaire> questionnaire;
-  float answerTimer = 0;      // time on the current question up to lastTimestamp
-  float totalAnswerTime = 0;  // time of the questions settled in this play
-  float lastTimestamp = 0;    // game time at which the running stretch began
-  QuestionStatus stateBeforePause = QuestionStatus::NONE;
-  int32_t wrongAnswers = 0;
-  Ref<MarkerControl> currentAnswer;
-  std::vector<Ref<MarkerControl>> activeTouchedAnswers;  // given to the current question
 
   // Prepares the play; returns how many questions the level can ask.
   int32_t Init(LevelDef& level, const std::vector<MarkerControl*>& markers, bool editMode);
@@ -64,7 +55,7 @@ class QuestionManager : public Component, public ISignalListener {
   void NoFlyTimeLeft();
   void Listen(const SignalMessage& message) override;
   void ReceiveMultipleChoiceAnswer(MarkerControl& marker);
-  Questionnaire* GetQuestionnaire() const { return questionnaire.get(); }
+  Questionnaire* GetQuestionnaire() const { return questionnaire_.get(); }
   std::string GetLevelWelcomeMessage() const;
   static int32_t CountActiveQuestions(const std::vector<QuestionPtr>& questions, const LevelDef& levelDef);
   // "{0}": right answers so far; "{1}": questions in the pass.
@@ -81,11 +72,23 @@ class QuestionManager : public Component, public ISignalListener {
   // A play's time as it is registered and shown: whole seconds, halves to the even one.
   static float WholeSeconds(float seconds);
 
+  // The quiz's state: what it waits for or shows now.
+  QuestionStatus status() const { return status_; }
+
  protected:
   // Every frame while enabled: the work of the current state.
   void Update() override;
 
  private:
+  QuestionStatus status_ = QuestionStatus::NONE;
+  std::unique_ptr<Questionnaire> questionnaire_;
+  float answerTimer_ = 0;      // time on the current question up to lastTimestamp_
+  float totalAnswerTime_ = 0;  // time of the questions settled in this play
+  float lastTimestamp_ = 0;    // game time at which the running stretch began
+  QuestionStatus stateBeforePause_ = QuestionStatus::NONE;
+  int32_t wrongAnswers_ = 0;
+  Ref<MarkerControl> currentAnswer_;
+  std::vector<Ref<MarkerControl>> activeTouchedAnswers_;  // given to the current question
   int32_t FilterActiveQuestions(bool editMode);
   void DoNextQuestion();
   void AskQuestion();

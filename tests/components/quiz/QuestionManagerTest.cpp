@@ -170,7 +170,7 @@ TEST_F(QuizScene, InitLinksMarkersAndCountsTheLevelsQuestions) {
   LogCapture log;
   panel->mainText->text = "old";
   EXPECT_EQ(Init(QuestionType::AANWIJZEN), 4);
-  EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FIRST_TOUCH);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FIRST_TOUCH);
   EXPECT_EQ(Main(), "");
   for (const char* name : {"drachten", "leeuwarden", "franeker", "ijsselmeer"}) {
     EXPECT_TRUE(Find(name)->gameObject().activeSelf()) << name;
@@ -241,10 +241,10 @@ TEST_F(QuizScene, StartsFromTheWelcomeOrFromAnEmptyMarkerMessage) {
   quiz->Listen(MarkerEvent(Ref<MarkerControl>(), true));
   EXPECT_TRUE(log.Contains("message).marker == null:WAIT_FIRST_TOUCH"));
   EXPECT_TRUE(log.Contains("received:"));
-  EXPECT_EQ(quiz->status, QuestionStatus::START);
+  EXPECT_EQ(quiz->status(), QuestionStatus::START);
   Step();
   EXPECT_EQ(started, 1);
-  EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   EXPECT_EQ(Main(), Asked("Waar is de plaats {0}?", "Waar is het IJsselmeer?"));
   EXPECT_FLOAT_EQ(panel->mainText->color.a, 0);
   Wait(0.3f);
@@ -255,24 +255,24 @@ TEST_F(QuizScene, StartsFromTheWelcomeOrFromAnEmptyMarkerMessage) {
   quiz->Listen(MarkerEvent(Ref<MarkerControl>(), true));
   Step();
   EXPECT_EQ(started, 1);
-  EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
 }
 
 TEST_F(QuizScene, AStartBeforeInitStartsNothing) {
   quiz->GameStart();
   Step(3);
   EXPECT_EQ(started, 0);
-  EXPECT_EQ(quiz->status, QuestionStatus::NONE);
+  EXPECT_EQ(quiz->status(), QuestionStatus::NONE);
 }
 
 TEST_F(QuizScene, TryOutStartsOnlyAWaitingQuiz) {
   InitFriesland();
   quiz->GameTryOut();
-  EXPECT_EQ(quiz->status, QuestionStatus::START);
+  EXPECT_EQ(quiz->status(), QuestionStatus::START);
   Step();
   EXPECT_EQ(started, 1);
   quiz->GameTryOut();
-  EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
 }
 
 TEST_F(QuizScene, RightAnswerScoresShootsStarsAndAsksTheNextAfterTheFeedback) {
@@ -285,7 +285,7 @@ TEST_F(QuizScene, RightAnswerScoresShootsStarsAndAsksTheNextAfterTheFeedback) {
   Touch(right);
   EXPECT_TRUE(log.Contains("marker clicked:" + right->ToString()));
   EXPECT_TRUE(log.Contains("Correct! " + right->gameObject().name));
-  EXPECT_EQ(quiz->status, QuestionStatus::IN_FEEDBACK);
+  EXPECT_EQ(quiz->status(), QuestionStatus::IN_FEEDBACK);
   EXPECT_EQ(Sub(), "Goed.");
   EXPECT_EQ(panel->subText->color, Color::green());
   EXPECT_EQ(level->levelScore, 1);
@@ -297,15 +297,19 @@ TEST_F(QuizScene, RightAnswerScoresShootsStarsAndAsksTheNextAfterTheFeedback) {
   EXPECT_EQ(stars->bursts[0].position, right->transform().position());
   EXPECT_TRUE(Look(right).IsTriggerSet("Positive"));
   EXPECT_NEAR(question->timedAnswer, 1.0f + kFrame, 1e-3);
-  EXPECT_NEAR(quiz->totalAnswerTime, question->timedAnswer, 1e-6);
+  EXPECT_NEAR(quiz->GetAnswerTimeSoFar(), question->timedAnswer, 1e-6);
 
   Wait(1.15f);
-  EXPECT_EQ(quiz->status, QuestionStatus::IN_FEEDBACK);
+  EXPECT_EQ(quiz->status(), QuestionStatus::IN_FEEDBACK);
   Wait(0.15f);
-  EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER);
-  EXPECT_NE(quiz->GetQuestionnaire()->GetCurrentQuestion(), question);
-  EXPECT_EQ(quiz->wrongAnswers, 0);
-  EXPECT_TRUE(quiz->activeTouchedAnswers.empty());
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
+  const QuestionPtr next = quiz->GetQuestionnaire()->GetCurrentQuestion();
+  EXPECT_NE(next, question);
+  // The new question counts its own wrong answers: a wrong place is its first.
+  Touch(WrongMarkers().at(0));
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(next->faultCount, 1);
+  EXPECT_EQ(panel->subText->color, Color::red());
 }
 
 TEST_F(QuizScene, ThirdWrongMarkerShowsTheRightPlaceAndMovesOnAfterFourSeconds) {
@@ -321,7 +325,7 @@ TEST_F(QuizScene, ThirdWrongMarkerShowsTheRightPlaceAndMovesOnAfterFourSeconds) 
     EXPECT_EQ(Sub(), name == "ijsselmeer" ? std::string("Nee, dat is het IJsselmeer.")
                                           : "Nee, dat is " + Questionnaire::FirstLetterToUpper(name) + ".");
     EXPECT_EQ(panel->subText->color, Color::red());
-    EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER);
+    EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
     EXPECT_TRUE(Look(wrong[i]).IsTriggerSet("Negative"));
     EXPECT_TRUE(answered.empty());
   }
@@ -339,9 +343,9 @@ TEST_F(QuizScene, ThirdWrongMarkerShowsTheRightPlaceAndMovesOnAfterFourSeconds) 
   EXPECT_TRUE(stars->bursts.empty());
 
   Wait(3.9f);
-  EXPECT_EQ(quiz->status, QuestionStatus::IN_FEEDBACK);
+  EXPECT_EQ(quiz->status(), QuestionStatus::IN_FEEDBACK);
   Wait(0.15f);
-  EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   EXPECT_NE(quiz->GetQuestionnaire()->GetCurrentQuestion(), question);
 }
 
@@ -355,13 +359,11 @@ TEST_F(QuizScene, TheSameWrongMarkerTwiceOnlyShowsTheNegativeLook) {
   Look(wrong).ResetTrigger("Negative");
   panel->subText->text = "";
   Touch(wrong);
-  EXPECT_EQ(quiz->wrongAnswers, 1);
   EXPECT_EQ(question->answeredCount, 1);
   EXPECT_EQ(question->faultCount, 1);
   EXPECT_EQ(Sub(), "");
   EXPECT_TRUE(Look(wrong).IsTriggerSet("Negative"));
-  EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER);
-  EXPECT_FALSE(quiz->currentAnswer);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   EXPECT_FALSE(line.empty());
 }
 
@@ -370,14 +372,13 @@ TEST_F(QuizScene, PausedTimeIsNotAnsweringTime) {
   Start();
   Wait(1.0f);
   quiz->GamePause();
-  EXPECT_EQ(quiz->status, QuestionStatus::PAUSED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::PAUSED);
   quiz->GamePause();  // a second pause changes nothing
-  EXPECT_EQ(quiz->stateBeforePause, QuestionStatus::WAIT_FOR_ANSWER);
   Wait(10.0f);
   quiz->GameContinue();
-  EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   quiz->GameContinue();  // outside a pause: nothing
-  EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   Wait(0.5f);
   const QuestionPtr question = quiz->GetQuestionnaire()->GetCurrentQuestion();
   Touch(AskedMarker());
@@ -392,11 +393,11 @@ TEST_F(QuizScene, APauseDuringFeedbackHoldsTheNextQuestion) {
   ASSERT_TRUE(quiz->IsPlaying());
   quiz->GamePause();
   Wait(3.0f);
-  EXPECT_EQ(quiz->status, QuestionStatus::PAUSED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::PAUSED);
   EXPECT_EQ(quiz->GetQuestionnaire()->GetCurrentQuestion(), question);
   quiz->GameContinue();
   Step();
-  EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   EXPECT_NE(quiz->GetQuestionnaire()->GetCurrentQuestion(), question);
 }
 
@@ -405,14 +406,14 @@ TEST_F(QuizScene, AllSettledFinishesWithTheTitleAndRegistersTheResult) {
   Start();
   Touch(WrongMarkers().at(0));
   for (int i = 0; i < 4; ++i) {
-    ASSERT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER) << i;
+    ASSERT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER) << i;
     Touch(AskedMarker());
     if (i < 3) Wait(1.3f);
   }
   Wait(1.2f);
   EXPECT_EQ(finished, 0);
   Wait(0.1f);
-  EXPECT_EQ(quiz->status, QuestionStatus::FINISHED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::FINISHED);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(Main(), "Plaatsen in Friesland");
   EXPECT_FLOAT_EQ(panel->mainText->color.a, 1);
@@ -438,14 +439,14 @@ TEST_F(QuizScene, FlyLevelsNeverSettleWrongAndRunUntilTheTimeIsOver) {
   LogCapture log;
   for (int i = 0; i < 5; ++i) Touch(WrongMarkers().at(static_cast<size_t>(i % 3)));
   EXPECT_TRUE(log.Contains("marker entered:" + WrongMarkers().at(0)->ToString()));
-  EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   EXPECT_TRUE(answered.empty());
 
   Wait(1.0f);
-  const float spent = quiz->answerTimer + (Now() - quiz->lastTimestamp);
+  const float spent = quiz->GetAnswerTimeSoFar();
   EXPECT_NEAR(timer.back(), spent, 1e-4);
   Touch(AskedMarker());
-  const float settled = quiz->totalAnswerTime;
+  const float settled = quiz->GetAnswerTimeSoFar();
   EXPECT_GT(settled, 1.0f);
   Wait(1.25f);
   timer.clear();
@@ -454,7 +455,7 @@ TEST_F(QuizScene, FlyLevelsNeverSettleWrongAndRunUntilTheTimeIsOver) {
 
   // Pass after pass: the deal never runs out by itself.
   for (int i = 0; i < 6; ++i) {
-    ASSERT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER) << i;
+    ASSERT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER) << i;
     Touch(AskedMarker());
     Wait(1.3f);
   }
@@ -464,10 +465,10 @@ TEST_F(QuizScene, FlyLevelsNeverSettleWrongAndRunUntilTheTimeIsOver) {
   // Time over during the feedback: finished for good.
   Touch(AskedMarker());
   quiz->NoFlyTimeLeft();
-  EXPECT_EQ(quiz->status, QuestionStatus::FINISHED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::FINISHED);
   EXPECT_EQ(Sub(), "Alles beantwoord.");
   Wait(1.5f);
-  EXPECT_EQ(quiz->status, QuestionStatus::FINISHED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::FINISHED);
   EXPECT_EQ(finished, 1);
 }
 
@@ -539,7 +540,7 @@ TEST_F(ChoiceScene, AsksWithFourPlacesThatHaveMarkersAndIgnoresTheMap) {
   ASSERT_NE(RightButton(), nullptr);
 
   Touch(place);  // a map marker is no answer here
-  EXPECT_EQ(quiz->status, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   EXPECT_TRUE(answered.empty());
 
   choices->EnterAnswer(WrongButton());
@@ -596,7 +597,7 @@ TEST_F(ChoiceScene, ThirdWrongButtonShowsTheRightPlaceAndTheEndHidesThePanel) {
     Step();
   }
   Wait(1.3f);
-  EXPECT_EQ(quiz->status, QuestionStatus::FINISHED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::FINISHED);
   EXPECT_FALSE(choices->gameObject().activeSelf());
 }
 
