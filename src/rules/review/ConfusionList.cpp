@@ -17,8 +17,8 @@ bool IsSound(const Confusion& c) {
 
 }  // namespace
 
-void to_json(JsonHelper::Json& j, const Confusion& confusion) {
-  j = JsonHelper::Json::object();
+void to_json(JsonDocument::Json& j, const Confusion& confusion) {
+  j = JsonDocument::Json::object();
   j["a"] = confusion.asked.Text();
   j["b"] = confusion.answered.Text();
   j["w"] = confusion.world;
@@ -26,13 +26,13 @@ void to_json(JsonHelper::Json& j, const Confusion& confusion) {
   j["l"] = confusion.last.ToText();
 }
 
-void from_json(const JsonHelper::Json& j, Confusion& confusion) {
+void from_json(const JsonDocument::Json& j, Confusion& confusion) {
   std::string asked, answered, last;
-  JsonHelper::ReadMember(j, "a", asked);
-  JsonHelper::ReadMember(j, "b", answered);
-  JsonHelper::ReadMember(j, "w", confusion.world);
-  JsonHelper::ReadMember(j, "c", confusion.count);
-  JsonHelper::ReadMember(j, "l", last);
+  JsonDocument::ReadMember(j, "a", asked);
+  JsonDocument::ReadMember(j, "b", answered);
+  JsonDocument::ReadMember(j, "w", confusion.world);
+  JsonDocument::ReadMember(j, "c", confusion.count);
+  JsonDocument::ReadMember(j, "l", last);
   // A pair whose day does not read is left without its asked place: not sound.
   const auto day = CalendarDay::Parse(last);
   confusion.asked = day ? PlaceId::FromStored(asked) : PlaceId();
@@ -43,7 +43,7 @@ void from_json(const JsonHelper::Json& j, Confusion& confusion) {
 ConfusionList ConfusionList::FromDocument(const std::string& text, Reading* reading) {
   Reading read = Reading::Whole;
   ConfusionList list;
-  for (Confusion& pair : JsonHelper::FromJson<Confusion>(text, &read)) {
+  for (Confusion& pair : JsonDocument::FromJson<Confusion>(text, &read)) {
     if (!IsSound(pair)) {
       if (read == Reading::Whole) read = Reading::Partly;
       continue;
@@ -71,7 +71,7 @@ ConfusionList ConfusionList::FromDocument(const std::string& text, Reading* read
   return list;
 }
 
-std::string ConfusionList::ToDocument() const { return JsonHelper::ToJson(mPairs); }
+std::string ConfusionList::ToDocument() const { return JsonDocument::ToJson(mPairs); }
 
 void ConfusionList::Note(const PlaceId& asked, const PlaceId& answered, int32_t world, CalendarDay today) {
   if (asked.Empty() || answered.Empty() || asked == answered) return;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/CalendarDay.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 #include "rules/review/PlaceId.h"
 
 // One confusion: asked for place `asked`, the player pointed at (or picked) `answered`.
@@ -25,7 +25,7 @@ struct Confusion {
 class ConfusionList {
  public:
   static constexpr size_t kMaxPairs = 200;
-  using Reading = JsonHelper::Reading;
+  using Reading = JsonDocument::Reading;
 
   // The pairs of a stored document; a pair without both places, a count of at least 1 and a day
   // that reads, or a pair a record before it had, is left out.
@@ -49,5 +49,5 @@ class ConfusionList {
   std::vector<Confusion> mPairs;  // ordered by (asked, answered)
 };
 
-void to_json(JsonHelper::Json& j, const Confusion& confusion);
-void from_json(const JsonHelper::Json& j, Confusion& confusion);
+void to_json(JsonDocument::Json& j, const Confusion& confusion);
+void from_json(const JsonDocument::Json& j, Confusion& confusion);

@@ -22,8 +22,7 @@ PlaceId PlaceId::OfCustom(QuestionName questionnaire, std::string_view name) {
 }
 
 PlaceId PlaceId::OfQuestion(const Question& question, QuestionName questionnaire) {
-  return IsBuiltIn(question.mMapAnswer) ? OfMap(question.mMapAnswer)
-                                        : OfCustom(questionnaire, question.mQuestion);
+  return IsBuiltIn(question.mapAnswer) ? OfMap(question.mapAnswer) : OfCustom(questionnaire, question.name);
 }
 
 PlaceId PlaceId::OfMarker(MapName markerMapName, std::string_view markerObjectName,

@@ -5,9 +5,9 @@
 namespace {
 
 // A stored day; false (and `out` alone) when the member is missing or no day.
-bool ReadDay(const JsonHelper::Json& j, const char* key, CalendarDay& out) {
+bool ReadDay(const JsonDocument::Json& j, const char* key, CalendarDay& out) {
   std::string text;
-  if (!JsonHelper::ReadMember(j, key, text)) return false;
+  if (!JsonDocument::ReadMember(j, key, text)) return false;
   const auto day = CalendarDay::Parse(text);
   if (!day) return false;
   out = *day;
@@ -16,14 +16,14 @@ bool ReadDay(const JsonHelper::Json& j, const char* key, CalendarDay& out) {
 
 // False only for a member that is there but does not read: an absent one keeps its default.
 template <class T>
-bool ReadOptional(const JsonHelper::Json& j, const char* key, T& out) {
-  return JsonHelper::ReadMember(j, key, out) || !j.contains(key);
+bool ReadOptional(const JsonDocument::Json& j, const char* key, T& out) {
+  return JsonDocument::ReadMember(j, key, out) || !j.contains(key);
 }
 
 }  // namespace
 
-void to_json(JsonHelper::Json& j, const PlaceRecord& record) {
-  j = JsonHelper::Json::object();
+void to_json(JsonDocument::Json& j, const PlaceRecord& record) {
+  j = JsonDocument::Json::object();
   j["p"] = record.place.Text();
   j["w"] = record.world;
   j["r"] = record.right;
@@ -34,10 +34,10 @@ void to_json(JsonHelper::Json& j, const PlaceRecord& record) {
   j["s"] = record.wrongInRow;
 }
 
-void from_json(const JsonHelper::Json& j, PlaceRecord& record) {
+void from_json(const JsonDocument::Json& j, PlaceRecord& record) {
   std::string place;
-  const bool hasPlace = JsonHelper::ReadMember(j, "p", place);
-  const bool hasBox = JsonHelper::ReadMember(j, "b", record.box);
+  const bool hasPlace = JsonDocument::ReadMember(j, "p", place);
+  const bool hasBox = JsonDocument::ReadMember(j, "b", record.box);
   const bool hasLast = ReadDay(j, "l", record.lastAsked);
   const bool hasDue = ReadDay(j, "d", record.due);
   // Every member is read, so that each one that does not read is noted.
@@ -52,7 +52,7 @@ void from_json(const JsonHelper::Json& j, PlaceRecord& record) {
 PlaceMemory PlaceMemory::FromDocument(const std::string& text, Reading* reading) {
   Reading read = Reading::Whole;
   PlaceMemory memory;
-  for (PlaceRecord& record : JsonHelper::FromJson<PlaceRecord>(text, &read)) {
+  for (PlaceRecord& record : JsonDocument::FromJson<PlaceRecord>(text, &read)) {
     if (!record.IsSound() || memory.mRecords.count(record.place) > 0) {
       if (read == Reading::Whole) read = Reading::Partly;
       continue;
@@ -68,7 +68,7 @@ std::string PlaceMemory::ToDocument() const {
   std::vector<PlaceRecord> records;
   records.reserve(mRecords.size());
   for (const auto& entry : mRecords) records.push_back(entry.second);
-  return JsonHelper::ToJson(records);
+  return JsonDocument::ToJson(records);
 }
 
 const PlaceRecord* PlaceMemory::Find(const PlaceId& place) const {

@@ -2,7 +2,7 @@
 #include <map>
 #include <string>
 
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 #include "rules/review/PlaceRecord.h"
 
 // Every place the player has been asked, one record each. Its stored document is a list in
@@ -15,7 +15,7 @@ class PlaceMemory {
  public:
   // How much of a stored document was read: everything, or all but some records (left out:
   // nothing learned for those places), or nothing of a text that is no such document.
-  using Reading = JsonHelper::Reading;
+  using Reading = JsonDocument::Reading;
 
   // The records of a stored document. A record without a place, a box or a day that reads, or
   // with a place a record before it had, is left out.
@@ -36,7 +36,7 @@ class PlaceMemory {
   std::map<PlaceId, PlaceRecord> mRecords;
 };
 
-void to_json(JsonHelper::Json& j, const PlaceRecord& record);
+void to_json(JsonDocument::Json& j, const PlaceRecord& record);
 // A record missing its place, box or days, with a member that does not read, or with values
 // out of range, reads as not sound (PlaceRecord::IsSound).
-void from_json(const JsonHelper::Json& j, PlaceRecord& record);
+void from_json(const JsonDocument::Json& j, PlaceRecord& record);

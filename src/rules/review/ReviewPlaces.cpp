@@ -12,18 +12,18 @@ ReviewPlaces ReviewPlaces::OfGame() {
   };
   std::map<int32_t, WorldAsks> worlds;
   for (const LevelDef& level : Levels::AvailableLevels()) {
-    if (level.mQuestionType == QuestionType::VLIEGEN) continue;
-    WorldAsks& asks = worlds[level.WorldIndex];
-    asks.questionnaire = level.mQuestionCode;
-    asks.mask |= level.LevelDifficulty;
+    if (level.questionType == QuestionType::VLIEGEN) continue;
+    WorldAsks& asks = worlds[level.worldIndex];
+    asks.questionnaire = level.questionCode;
+    asks.mask |= level.levelDifficulty;
   }
   ReviewPlaces places;
   for (const auto& [world, asks] : worlds) {
     const Questionnaire questionnaire(asks.questionnaire);
-    for (const QuestionPtr& question : questionnaire.getAllQuestions()) {
+    for (const QuestionPtr& question : questionnaire.GetAllQuestions()) {
       if ((question->difficulty & asks.mask) == 0) continue;
       places.Add({PlaceId::OfQuestion(*question, asks.questionnaire), world, asks.questionnaire,
-                  question->mPhraseType, question->mQuestion, question->mMapAnswer});
+                  question->phraseType, question->name, question->mapAnswer});
     }
   }
   return places;

@@ -1,7 +1,7 @@
 #include "rules/review/ReviewStore.h"
 
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/StoredList.h"
+#include "rules/documents/StoredList.h"
 
 template <class Document>
 Document& ReviewStore::Fresh(Cached<Document>& cached, std::string_view key) {
@@ -10,10 +10,10 @@ Document& ReviewStore::Fresh(Cached<Document>& cached, std::string_view key) {
   const bool stored = prefs.HasKey(name);
   std::string text = stored ? prefs.GetString(name) : std::string();
   if (cached.read && text == cached.text) return cached.document;
-  JsonHelper::Reading reading = JsonHelper::Reading::Whole;
+  JsonDocument::Reading reading = JsonDocument::Reading::Whole;
   cached.document = stored ? Document::FromDocument(text, &reading) : Document();
   // A value of another type reads as no text: nothing to keep.
-  if (reading != JsonHelper::Reading::Whole && !text.empty()) StoredList::KeepDamaged(name, text);
+  if (reading != JsonDocument::Reading::Whole && !text.empty()) StoredList::KeepDamaged(name, text);
   cached.text = std::move(text);
   cached.read = true;
   return cached.document;

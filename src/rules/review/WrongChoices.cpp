@@ -70,7 +70,7 @@ std::vector<PlaceId> WrongChoices(const ChoicePlace& asked, const std::vector<Ch
   std::set<PlaceId> seen{asked.place};
   const Sort askedSort = SortOf(asked.kind);
   for (const ChoicePlace& candidate : candidates) {
-    if (!QuestionPhrase::isAlike(asked.kind, candidate.kind) || !seen.insert(candidate.place).second)
+    if (!QuestionPhrase::IsAlike(asked.kind, candidate.kind) || !seen.insert(candidate.place).second)
       continue;
     ranked.push_back({confusions.Between(asked.place, candidate.place), SortOf(candidate.kind) != askedSort,
                       DistanceSquared(asked.position, candidate.position), &candidate});

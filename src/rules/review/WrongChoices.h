@@ -16,7 +16,7 @@ struct ChoicePlace {
 };
 
 // The wrong choices for a multiple-choice question about `asked`, at most `count`, from
-// places of the same kind only (QuestionPhrase::isAlike: a town among towns, a river among
+// places of the same kind only (QuestionPhrase::IsAlike: a town among towns, a river among
 // waterways): first those the player mixed up with it (most often first), then those of the
 // very same sort (a river before a canal), nearest first, then the rest of its kind, nearest
 // first. Never a place of another kind: fewer choices rather than a giveaway. A candidate

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/quiz/Questionnaire.h"
 #include "rules/quiz/QuizFixture.h"
@@ -47,15 +47,15 @@ TEST_F(ReviewPlacesTest, APlaceIsOneInEveryWorldThatAsksIt) {
 }
 
 TEST_F(ReviewPlacesTest, ThePlayersOwnPlacesAndChoicesCount) {
-  JsonFile::WriteJSONQuestionsList(
+  JsonFile::WriteList<QuestionMark>(
       {Custom("Mijn School", "custom", 1), Custom("Dokkum", "custom", 1), Custom("Nergens", "custom", 0)},
       Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND));
   Questionnaire provinces(QuestionName::WAAR_PROVINCIES);
-  for (const QuestionPtr& q : provinces.getAllQuestions()) {
-    if (q->mQuestion == "Friesland") q->difficulty = 16;    // switched off for every level
-    if (q->mQuestion == "Drenthe") q->difficulty = 16 | 2;  // only for levels 3-4: world 1 has none
+  for (const QuestionPtr& q : provinces.GetAllQuestions()) {
+    if (q->name == "Friesland") q->difficulty = 16;    // switched off for every level
+    if (q->name == "Drenthe") q->difficulty = 16 | 2;  // only for levels 3-4: world 1 has none
   }
-  provinces.SyncQuestionsToPrefs(provinces.getAllQuestions());
+  provinces.SyncQuestionsToPrefs(provinces.GetAllQuestions());
 
   const ReviewPlaces places = ReviewPlaces::OfGame();
   const PlaceId own = PlaceId::OfCustom(QuestionName::WAAR_FRIESLAND, "Mijn School");

@@ -184,7 +184,7 @@ TEST_F(ReviewStoreTest, AStoreOfTodaysGameLoadsUnchangedAndPlaysTheSame) {
   // What a level reads is what it read before.
   LevelDef& level = *Levels::GetLevelDef(1, 3);
   level.SyncFromPrefs();
-  EXPECT_EQ(level.StarsEarnedHighest, 2);
+  EXPECT_EQ(level.starsEarnedHighest, 2);
   ASSERT_EQ(level.GetProgressStats().size(), 1u);
   EXPECT_EQ(level.GetProgressStats()[0].s, 25);
   const Questionnaire friesland(QuestionName::WAAR_FRIESLAND);
