@@ -13,7 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-short}
 build=build-fuzz
-targets=(prefs_text file_prefs json_questions json_markers json_progress json_highscores json_break_order map_asset)
+targets=(prefs_text file_prefs json_questions json_markers json_progress json_highscores json_break_order
+  json_place_memory json_confusions map_asset)
 jobs=${WL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 [[ $jobs -gt 6 ]] && jobs=6
 
@@ -110,7 +111,7 @@ case $mode in
     done
     llvm-profdata-14 merge -o "$cov/fuzz.profdata" "$cov"/*.profraw
     llvm-cov-14 report "${objects[@]:1}" -instr-profile="$cov/fuzz.profdata" \
-      src/engine/prefs/PrefsText.cpp src/engine/prefs/FilePrefs.cpp src/rules/edit/JsonHelper.cpp src/rules/edit/JsonHelper.h \
+      src/engine/prefs/PrefsText.cpp src/engine/prefs/FilePrefs.cpp src/rules/documents/JsonDocument.cpp src/rules/documents/JsonDocument.h \
       src/rules/edit/QuestionMark.cpp src/rules/edit/MarkerMark.cpp src/rules/level/ProgressStatItem.cpp src/rules/level/HighscoreItem.cpp
     ;;
   *)
