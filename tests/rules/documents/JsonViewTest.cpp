@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "rules/map/JsonView.h"
+#include "rules/documents/JsonView.h"
 
 namespace {
 
