@@ -1,0 +1,755 @@
+#include "rules/share/Deflate.h"
+
+#include <algorithm>
+#include <array>
+#include <queue>
+#include <utility>
+#include <vector>
+
+namespace Deflate {
+namespace {
+
+// RFC 1951, 3.2.5: lengths 3..258 as codes 257..285, distances 1..32768 as codes 0..29.
+constexpr uint16_t kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                      31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr uint8_t kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                      2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr uint16_t kDistanceBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                        33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                        1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr uint8_t kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                        6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+// The order in which a dynamic block sends the lengths of its code length code.
+constexpr uint8_t kCodeLengthOrder[19] = {16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+
+constexpr int kLiteralCodes = 286;
+constexpr int kDistanceCodes = 30;
+constexpr int kCodeLengthCodes = 19;
+constexpr int kEndOfBlock = 256;
+constexpr int kMaxBits = 15;
+constexpr size_t kWindow = 32768;
+constexpr size_t kMinMatch = 3;
+constexpr size_t kMaxMatch = 258;
+// Symbols per block: each block gets codes fitted to its own stretch of the data.
+constexpr size_t kBlockSymbols = 16384;
+
+int LengthCode(size_t length) {
+  int code = 28;
+  while (kLengthBase[code] > length) --code;
+  return code;
+}
+
+int DistanceCode(size_t distance) {
+  int code = 29;
+  while (kDistanceBase[code] > distance) --code;
+  return code;
+}
+
+// ---------------------------------------------------------------- writing
+
+class BitWriter {
+ public:
+  // The low `count` bits, first bit first.
+  void Put(uint32_t bits, int count) {
+    mBuffer |= static_cast<uint64_t>(bits) << mCount;
+    mCount += count;
+    while (mCount >= 8) {
+      mOut.push_back(static_cast<char>(mBuffer & 0xFF));
+      mBuffer >>= 8;
+      mCount -= 8;
+    }
+  }
+  // Huffman codes go most significant bit first.
+  void PutCode(uint16_t code, int length) {
+    uint32_t reversed = 0;
+    for (int i = 0; i < length; ++i) reversed |= ((code >> i) & 1u) << (length - 1 - i);
+    Put(reversed, length);
+  }
+  void Align() {
+    if (mCount > 0) Put(0, 8 - mCount);
+  }
+  void PutBytes(std::string_view bytes) { mOut.append(bytes); }
+  std::string& Out() { return mOut; }
+
+ private:
+  std::string mOut;
+  uint64_t mBuffer = 0;
+  int mCount = 0;
+};
+
+// A literal byte (distance 0) or a match of `value` bytes `distance` back.
+struct Symbol {
+  uint16_t value;
+  uint16_t distance;
+};
+
+// Greedy matching with one step of lazy evaluation over hash chains of three bytes.
+class Matcher {
+ public:
+  explicit Matcher(std::string_view data) : mData(data), mHead(1u << 15, -1), mPrevious(kWindow, -1) {}
+
+  std::vector<Symbol> Symbols() {
+    std::vector<Symbol> symbols;
+    const size_t n = mData.size();
+    size_t i = 0;
+    while (i < n) {
+      size_t distance = 0;
+      const size_t length = Longest(i, distance);
+      if (length < kMinMatch) {
+        symbols.push_back({static_cast<uint8_t>(mData[i]), 0});
+        ++i;
+        continue;
+      }
+      if (length < 32 && i + 1 < n) {
+        size_t later = 0;
+        if (Longest(i + 1, later) > length) {
+          symbols.push_back({static_cast<uint8_t>(mData[i]), 0});
+          ++i;
+          continue;
+        }
+      }
+      symbols.push_back({static_cast<uint16_t>(length), static_cast<uint16_t>(distance)});
+      i += length;
+    }
+    return symbols;
+  }
+
+ private:
+  size_t Hash(size_t i) const {
+    const auto b = [&](size_t k) { return static_cast<size_t>(static_cast<unsigned char>(mData[k])); };
+    return ((b(i) << 10) ^ (b(i + 1) << 5) ^ b(i + 2)) & 0x7FFF;
+  }
+
+  // Every position before `end` that has three bytes is in its chain.
+  void InsertUpTo(size_t end) {
+    for (; mInserted < end; ++mInserted) {
+      if (mInserted + kMinMatch > mData.size()) continue;
+      const size_t h = Hash(mInserted);
+      mPrevious[mInserted % kWindow] = mHead[h];
+      mHead[h] = static_cast<int32_t>(mInserted);
+    }
+  }
+
+  // The longest earlier match of the bytes at `at`; 0 when there is none worth its codes.
+  size_t Longest(size_t at, size_t& distance) {
+    InsertUpTo(at);
+    if (at + kMinMatch > mData.size()) return 0;
+    const size_t limit = std::min(kMaxMatch, mData.size() - at);
+    size_t best = 0;
+    int chain = 128;
+    for (int32_t candidate = mHead[Hash(at)]; candidate >= 0 && chain-- > 0;) {
+      const auto from = static_cast<size_t>(candidate);
+      if (at - from > kWindow) break;
+      if (mData[from + best] == mData[at + best]) {
+        size_t length = 0;
+        while (length < limit && mData[from + length] == mData[at + length]) ++length;
+        if (length > best) {
+          best = length;
+          distance = at - from;
+          if (length == limit) break;
+        }
+      }
+      const int32_t next = mPrevious[from % kWindow];
+      // A slot reused by a newer position ends the chain.
+      if (next >= candidate) break;
+      candidate = next;
+    }
+    // Three bytes far back cost more than three literals.
+    if (best == kMinMatch && distance > 4096) return 0;
+    return best;
+  }
+
+  std::string_view mData;
+  std::vector<int32_t> mHead;
+  std::vector<int32_t> mPrevious;
+  size_t mInserted = 0;
+};
+
+// Huffman code lengths of at most `limit` bits for the frequencies; symbols that never occur
+// get none. At least two symbols must occur, so that every code is complete.
+std::vector<uint8_t> CodeLengths(std::vector<uint32_t> frequencies, int limit) {
+  const size_t n = frequencies.size();
+  for (;;) {
+    struct Node {
+      uint64_t weight;
+      int left, right;  // -1 for a leaf
+      int symbol;
+    };
+    std::vector<Node> nodes;
+    using Entry = std::pair<uint64_t, int>;  // weight, node; ties go to the older node
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<>> queue;
+    for (size_t s = 0; s < n; ++s) {
+      if (frequencies[s] == 0) continue;
+      nodes.push_back({frequencies[s], -1, -1, static_cast<int>(s)});
+      queue.push({frequencies[s], static_cast<int>(nodes.size() - 1)});
+    }
+    while (queue.size() > 1) {
+      const Entry a = queue.top();
+      queue.pop();
+      const Entry b = queue.top();
+      queue.pop();
+      nodes.push_back({a.first + b.first, a.second, b.second, -1});
+      queue.push({a.first + b.first, static_cast<int>(nodes.size() - 1)});
+    }
+    std::vector<uint8_t> lengths(n, 0);
+    int deepest = 0;
+    std::vector<std::pair<int, int>> todo = {{static_cast<int>(nodes.size() - 1), 0}};
+    while (!todo.empty()) {
+      const auto [index, depth] = todo.back();
+      todo.pop_back();
+      const Node& node = nodes[static_cast<size_t>(index)];
+      if (node.left < 0) {
+        lengths[static_cast<size_t>(node.symbol)] = static_cast<uint8_t>(depth);
+        deepest = std::max(deepest, depth);
+      } else {
+        todo.push_back({node.left, depth + 1});
+        todo.push_back({node.right, depth + 1});
+      }
+    }
+    if (deepest <= limit) return lengths;
+    // Flatter frequencies give a shallower tree; all equal give the shallowest.
+    for (uint32_t& f : frequencies) {
+      if (f > 0) f = (f + 1) / 2;
+    }
+  }
+}
+
+// The canonical codes of RFC 1951, 3.2.2.
+std::vector<uint16_t> CanonicalCodes(const std::vector<uint8_t>& lengths) {
+  std::array<uint16_t, kMaxBits + 2> count{};
+  for (uint8_t l : lengths) {
+    if (l > 0) ++count[l];
+  }
+  std::array<uint16_t, kMaxBits + 2> next{};
+  uint16_t code = 0;
+  for (int bits = 1; bits <= kMaxBits; ++bits) {
+    code = static_cast<uint16_t>((code + count[static_cast<size_t>(bits - 1)]) << 1);
+    next[static_cast<size_t>(bits)] = code;
+  }
+  std::vector<uint16_t> codes(lengths.size(), 0);
+  for (size_t s = 0; s < lengths.size(); ++s) {
+    if (lengths[s] > 0) codes[s] = next[lengths[s]]++;
+  }
+  return codes;
+}
+
+struct Code {
+  std::vector<uint8_t> lengths;
+  std::vector<uint16_t> codes;
+};
+
+Code MakeCode(std::vector<uint8_t> lengths) {
+  Code code;
+  code.codes = CanonicalCodes(lengths);
+  code.lengths = std::move(lengths);
+  return code;
+}
+
+const Code& FixedLiterals() {
+  static const Code code = [] {
+    std::vector<uint8_t> lengths(288);
+    for (size_t s = 0; s < 288; ++s) lengths[s] = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
+    return MakeCode(lengths);
+  }();
+  return code;
+}
+
+const Code& FixedDistances() {
+  static const Code code = MakeCode(std::vector<uint8_t>(32, 5));
+  return code;
+}
+
+// A frequency table with at least two symbols in use.
+void AtLeastTwo(std::vector<uint32_t>& frequencies) {
+  size_t used = 0;
+  for (uint32_t f : frequencies) used += f > 0;
+  for (size_t s = 0; used < 2 && s < frequencies.size(); ++s) {
+    if (frequencies[s] == 0) {
+      frequencies[s] = 1;
+      ++used;
+    }
+  }
+}
+
+// One entry of the run-length coded code lengths: a symbol 0..18 and its extra bits.
+struct LengthToken {
+  uint8_t symbol;
+  uint8_t extra;
+  uint8_t extraBits;
+};
+
+std::vector<LengthToken> RunLengths(const std::vector<uint8_t>& lengths) {
+  std::vector<LengthToken> tokens;
+  size_t i = 0;
+  while (i < lengths.size()) {
+    const uint8_t value = lengths[i];
+    size_t run = 1;
+    while (i + run < lengths.size() && lengths[i + run] == value) ++run;
+    i += run;
+    if (value == 0) {
+      while (run >= 11) {
+        const size_t r = std::min<size_t>(run, 138);
+        tokens.push_back({18, static_cast<uint8_t>(r - 11), 7});
+        run -= r;
+      }
+      if (run >= 3) {
+        tokens.push_back({17, static_cast<uint8_t>(run - 3), 3});
+        run = 0;
+      }
+    } else {
+      tokens.push_back({value, 0, 0});
+      --run;
+      while (run >= 3) {
+        const size_t r = std::min<size_t>(run, 6);
+        tokens.push_back({16, static_cast<uint8_t>(r - 3), 2});
+        run -= r;
+      }
+    }
+    for (; run > 0; --run) tokens.push_back({value, 0, 0});
+  }
+  return tokens;
+}
+
+class BlockWriter {
+ public:
+  BlockWriter(BitWriter& out, const std::vector<Symbol>& symbols, size_t first, size_t last)
+      : mOut(out), mSymbols(symbols), mFirst(first), mLast(last) {}
+
+  // The block in whichever form takes the fewest bits; `raw` holds the bytes it stands for.
+  void Write(std::string_view raw, bool final) {
+    std::vector<uint32_t> literals(kLiteralCodes, 0), distances(kDistanceCodes, 0);
+    uint64_t extraBits = 0;
+    for (size_t i = mFirst; i < mLast; ++i) {
+      const Symbol& s = mSymbols[i];
+      if (s.distance == 0) {
+        ++literals[s.value];
+      } else {
+        const int lc = LengthCode(s.value);
+        const int dc = DistanceCode(s.distance);
+        ++literals[static_cast<size_t>(257 + lc)];
+        ++distances[static_cast<size_t>(dc)];
+        extraBits += kLengthExtra[lc] + kDistanceExtra[dc];
+      }
+    }
+    literals[kEndOfBlock] = 1;
+    AtLeastTwo(literals);
+    AtLeastTwo(distances);
+    const Code dynLiterals = MakeCode(CodeLengths(literals, kMaxBits));
+    const Code dynDistances = MakeCode(CodeLengths(distances, kMaxBits));
+    Header header = MakeHeader(dynLiterals.lengths, dynDistances.lengths);
+
+    const uint64_t dynamicBits =
+        3 + header.bits + Cost(literals, dynLiterals) + Cost(distances, dynDistances) + extraBits;
+    const uint64_t fixedBits =
+        3 + Cost(literals, FixedLiterals()) + Cost(distances, FixedDistances()) + extraBits;
+    const uint64_t storedBits = 3 + 7 + (raw.size() / 65535 + 1) * 32 + raw.size() * 8;
+
+    if (storedBits < dynamicBits && storedBits < fixedBits) {
+      WriteStored(raw, final);
+    } else if (fixedBits <= dynamicBits) {
+      mOut.Put(final ? 1 : 0, 1);
+      mOut.Put(1, 2);
+      WriteSymbols(FixedLiterals(), FixedDistances());
+    } else {
+      mOut.Put(final ? 1 : 0, 1);
+      mOut.Put(2, 2);
+      WriteHeader(header);
+      WriteSymbols(dynLiterals, dynDistances);
+    }
+  }
+
+ private:
+  struct Header {
+    size_t literalCount = 0;
+    size_t distanceCount = 0;
+    size_t lengthCodeCount = 0;
+    std::vector<LengthToken> tokens;
+    Code lengthCode;
+    uint64_t bits = 0;
+  };
+
+  static uint64_t Cost(const std::vector<uint32_t>& frequencies, const Code& code) {
+    uint64_t bits = 0;
+    for (size_t s = 0; s < frequencies.size(); ++s) bits += uint64_t{frequencies[s]} * code.lengths[s];
+    return bits;
+  }
+
+  static Header MakeHeader(const std::vector<uint8_t>& literals, const std::vector<uint8_t>& distances) {
+    Header h;
+    h.literalCount = kLiteralCodes;
+    while (h.literalCount > 257 && literals[h.literalCount - 1] == 0) --h.literalCount;
+    h.distanceCount = kDistanceCodes;
+    while (h.distanceCount > 1 && distances[h.distanceCount - 1] == 0) --h.distanceCount;
+    std::vector<uint8_t> all(literals.begin(), literals.begin() + static_cast<ptrdiff_t>(h.literalCount));
+    all.insert(all.end(), distances.begin(), distances.begin() + static_cast<ptrdiff_t>(h.distanceCount));
+    h.tokens = RunLengths(all);
+    std::vector<uint32_t> frequencies(kCodeLengthCodes, 0);
+    for (const LengthToken& t : h.tokens) ++frequencies[t.symbol];
+    AtLeastTwo(frequencies);
+    h.lengthCode = MakeCode(CodeLengths(frequencies, 7));
+    h.lengthCodeCount = kCodeLengthCodes;
+    while (h.lengthCodeCount > 4 && h.lengthCode.lengths[kCodeLengthOrder[h.lengthCodeCount - 1]] == 0)
+      --h.lengthCodeCount;
+    h.bits = 5 + 5 + 4 + 3 * h.lengthCodeCount;
+    for (const LengthToken& t : h.tokens) h.bits += h.lengthCode.lengths[t.symbol] + t.extraBits;
+    return h;
+  }
+
+  void WriteHeader(const Header& h) {
+    mOut.Put(static_cast<uint32_t>(h.literalCount - 257), 5);
+    mOut.Put(static_cast<uint32_t>(h.distanceCount - 1), 5);
+    mOut.Put(static_cast<uint32_t>(h.lengthCodeCount - 4), 4);
+    for (size_t i = 0; i < h.lengthCodeCount; ++i) mOut.Put(h.lengthCode.lengths[kCodeLengthOrder[i]], 3);
+    for (const LengthToken& t : h.tokens) {
+      mOut.PutCode(h.lengthCode.codes[t.symbol], h.lengthCode.lengths[t.symbol]);
+      if (t.extraBits > 0) mOut.Put(t.extra, t.extraBits);
+    }
+  }
+
+  void WriteSymbols(const Code& literals, const Code& distances) {
+    for (size_t i = mFirst; i < mLast; ++i) {
+      const Symbol& s = mSymbols[i];
+      if (s.distance == 0) {
+        mOut.PutCode(literals.codes[s.value], literals.lengths[s.value]);
+        continue;
+      }
+      const int lc = LengthCode(s.value);
+      const auto ls = static_cast<size_t>(257 + lc);
+      mOut.PutCode(literals.codes[ls], literals.lengths[ls]);
+      mOut.Put(static_cast<uint32_t>(s.value - kLengthBase[lc]), kLengthExtra[lc]);
+      const int dc = DistanceCode(s.distance);
+      mOut.PutCode(distances.codes[static_cast<size_t>(dc)], distances.lengths[static_cast<size_t>(dc)]);
+      mOut.Put(static_cast<uint32_t>(s.distance - kDistanceBase[dc]), kDistanceExtra[dc]);
+    }
+    mOut.PutCode(literals.codes[kEndOfBlock], literals.lengths[kEndOfBlock]);
+  }
+
+  void WriteStored(std::string_view raw, bool final) {
+    // Stored blocks hold at most 65535 bytes each; an empty one still says it is the last.
+    do {
+      const size_t size = std::min<size_t>(raw.size(), 65535);
+      const bool last = final && size == raw.size();
+      mOut.Put(last ? 1 : 0, 1);
+      mOut.Put(0, 2);
+      mOut.Align();
+      mOut.Put(static_cast<uint32_t>(size), 16);
+      mOut.Put(static_cast<uint32_t>(~size & 0xFFFF), 16);
+      mOut.PutBytes(raw.substr(0, size));
+      raw.remove_prefix(size);
+    } while (!raw.empty());
+  }
+
+  BitWriter& mOut;
+  const std::vector<Symbol>& mSymbols;
+  size_t mFirst, mLast;
+};
+
+// ---------------------------------------------------------------- reading
+
+class BitReader {
+ public:
+  explicit BitReader(std::string_view in) : mIn(in) {}
+
+  // The next `count` bits, first bit lowest; 0 once the input has run out (Truncated() says so).
+  uint32_t Bits(int count) {
+    uint32_t value = 0;
+    for (int i = 0; i < count; ++i) value |= Bit() << i;
+    return value;
+  }
+  uint32_t Bit() {
+    if (mBit == 8) {
+      if (mPos >= mIn.size()) {
+        mTruncated = true;
+        return 0;
+      }
+      mByte = static_cast<unsigned char>(mIn[mPos++]);
+      mBit = 0;
+    }
+    return (mByte >> mBit++) & 1u;
+  }
+  // Drops the rest of the current byte.
+  void Align() { mBit = 8; }
+  // Whole bytes at the current byte boundary; false when there are too few.
+  bool Bytes(size_t count, std::string_view& out) {
+    if (mIn.size() - mPos < count) {
+      mTruncated = true;
+      return false;
+    }
+    out = mIn.substr(mPos, count);
+    mPos += count;
+    return true;
+  }
+  size_t Position() const { return mPos; }
+  bool Truncated() const { return mTruncated; }
+
+ private:
+  std::string_view mIn;
+  size_t mPos = 0;
+  unsigned mByte = 0;
+  int mBit = 8;
+  bool mTruncated = false;
+};
+
+// A canonical code as counts per length and symbols in code order.
+struct Decoder {
+  std::array<uint16_t, kMaxBits + 1> count{};
+  std::vector<uint16_t> symbols;
+
+  // < 0: more codes than the lengths allow; > 0: codes left unused; 0: complete.
+  int Build(const uint8_t* lengths, size_t n) {
+    count.fill(0);
+    for (size_t s = 0; s < n; ++s) ++count[lengths[s]];
+    int left = 1;
+    for (int len = 1; len <= kMaxBits; ++len) {
+      left = (left << 1) - count[static_cast<size_t>(len)];
+      if (left < 0) return left;
+    }
+    std::array<uint16_t, kMaxBits + 2> offsets{};
+    for (int len = 1; len <= kMaxBits; ++len)
+      offsets[static_cast<size_t>(len + 1)] =
+          offsets[static_cast<size_t>(len)] + count[static_cast<size_t>(len)];
+    symbols.assign(n, 0);
+    for (size_t s = 0; s < n; ++s) {
+      if (lengths[s] != 0) symbols[offsets[lengths[s]]++] = static_cast<uint16_t>(s);
+    }
+    return left;
+  }
+
+  // A code with unused parts is allowed only when it has at most one symbol, of one bit
+  // (RFC 1951, 3.2.7; a block that uses no distance has none at all).
+  bool Usable(int built, size_t n) const {
+    return built == 0 || (built > 0 && n == size_t{count[0]} + count[1]);
+  }
+
+  // The next symbol, or -1 for a code the table does not hold.
+  int Decode(BitReader& in) const {
+    int code = 0, first = 0, index = 0;
+    for (int len = 1; len <= kMaxBits; ++len) {
+      code |= static_cast<int>(in.Bit());
+      const int n = count[static_cast<size_t>(len)];
+      if (code - n < first) return symbols[static_cast<size_t>(index + (code - first))];
+      index += n;
+      first = (first + n) << 1;
+      code <<= 1;
+      if (in.Truncated()) return -1;
+    }
+    return -1;
+  }
+};
+
+class Inflater {
+ public:
+  Inflater(std::string_view in, size_t maxSize) : mIn(in), mMax(maxSize) {}
+
+  Failure Run() {
+    bool final = false;
+    while (!final) {
+      final = mIn.Bits(1) != 0;
+      const uint32_t type = mIn.Bits(2);
+      Failure f = Failure::None;
+      if (mIn.Truncated()) return Failure::Truncated;
+      switch (type) {
+        case 0:
+          f = Stored();
+          break;
+        case 1:
+          f = Codes(FixedLiteralDecoder(), FixedDistanceDecoder());
+          break;
+        case 2:
+          f = Dynamic();
+          break;
+        default:
+          return Failure::Damaged;
+      }
+      if (f != Failure::None) return f;
+    }
+    mIn.Align();
+    return Failure::None;
+  }
+
+  std::string& Out() { return mOut; }
+  size_t End() const { return mIn.Position(); }
+
+ private:
+  Failure Stored() {
+    mIn.Align();
+    std::string_view header;
+    if (!mIn.Bytes(4, header)) return Failure::Truncated;
+    const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(header[i])); };
+    const uint32_t size = byte(0) | byte(1) << 8;
+    const uint32_t check = byte(2) | byte(3) << 8;
+    if ((size ^ 0xFFFF) != check) return Failure::Damaged;
+    if (mOut.size() + size > mMax) return Failure::TooLarge;
+    std::string_view bytes;
+    if (!mIn.Bytes(size, bytes)) return Failure::Truncated;
+    mOut.append(bytes);
+    return Failure::None;
+  }
+
+  Failure Dynamic() {
+    const size_t literalCount = mIn.Bits(5) + 257;
+    const size_t distanceCount = mIn.Bits(5) + 1;
+    const size_t lengthCodeCount = mIn.Bits(4) + 4;
+    if (mIn.Truncated()) return Failure::Truncated;
+    if (literalCount > kLiteralCodes || distanceCount > kDistanceCodes) return Failure::Damaged;
+    std::array<uint8_t, kCodeLengthCodes> codeLengths{};
+    for (size_t i = 0; i < lengthCodeCount; ++i)
+      codeLengths[kCodeLengthOrder[i]] = static_cast<uint8_t>(mIn.Bits(3));
+    if (mIn.Truncated()) return Failure::Truncated;
+    Decoder lengthDecoder;
+    if (lengthDecoder.Build(codeLengths.data(), kCodeLengthCodes) != 0) return Failure::Damaged;
+
+    std::array<uint8_t, kLiteralCodes + kDistanceCodes> lengths{};
+    size_t index = 0;
+    while (index < literalCount + distanceCount) {
+      const int symbol = lengthDecoder.Decode(mIn);
+      if (symbol < 0) return mIn.Truncated() ? Failure::Truncated : Failure::Damaged;
+      if (symbol < 16) {
+        lengths[index++] = static_cast<uint8_t>(symbol);
+        continue;
+      }
+      uint8_t value = 0;
+      size_t repeat = 0;
+      if (symbol == 16) {
+        if (index == 0) return Failure::Damaged;
+        value = lengths[index - 1];
+        repeat = 3 + mIn.Bits(2);
+      } else if (symbol == 17) {
+        repeat = 3 + mIn.Bits(3);
+      } else {
+        repeat = 11 + mIn.Bits(7);
+      }
+      if (mIn.Truncated()) return Failure::Truncated;
+      if (index + repeat > literalCount + distanceCount) return Failure::Damaged;
+      for (; repeat > 0; --repeat) lengths[index++] = value;
+    }
+    if (lengths[kEndOfBlock] == 0) return Failure::Damaged;
+    Decoder literals, distances;
+    if (!literals.Usable(literals.Build(lengths.data(), literalCount), literalCount)) return Failure::Damaged;
+    if (!distances.Usable(distances.Build(lengths.data() + literalCount, distanceCount), distanceCount))
+      return Failure::Damaged;
+    return Codes(literals, distances);
+  }
+
+  Failure Codes(const Decoder& literals, const Decoder& distances) {
+    for (;;) {
+      const int symbol = literals.Decode(mIn);
+      if (symbol < 0) return mIn.Truncated() ? Failure::Truncated : Failure::Damaged;
+      if (symbol == kEndOfBlock) return Failure::None;
+      if (symbol < 256) {
+        if (mOut.size() >= mMax) return Failure::TooLarge;
+        mOut.push_back(static_cast<char>(symbol));
+        continue;
+      }
+      const int lc = symbol - 257;
+      if (lc >= 29) return Failure::Damaged;
+      const size_t length = kLengthBase[lc] + mIn.Bits(kLengthExtra[lc]);
+      const int dc = distances.Decode(mIn);
+      if (dc < 0) return mIn.Truncated() ? Failure::Truncated : Failure::Damaged;
+      if (dc >= 30) return Failure::Damaged;
+      const size_t distance = kDistanceBase[dc] + mIn.Bits(kDistanceExtra[dc]);
+      if (mIn.Truncated()) return Failure::Truncated;
+      if (distance > mOut.size()) return Failure::Damaged;
+      if (mOut.size() + length > mMax) return Failure::TooLarge;
+      // Byte by byte: a match may overlap what it writes.
+      const size_t from = mOut.size() - distance;
+      for (size_t k = 0; k < length; ++k) mOut.push_back(mOut[from + k]);
+    }
+  }
+
+  static const Decoder& FixedLiteralDecoder() {
+    static const Decoder decoder = [] {
+      Decoder d;
+      std::array<uint8_t, 288> lengths{};
+      for (size_t s = 0; s < 288; ++s) lengths[s] = s < 144 ? 8 : s < 256 ? 9 : s < 280 ? 7 : 8;
+      d.Build(lengths.data(), lengths.size());
+      return d;
+    }();
+    return decoder;
+  }
+
+  static const Decoder& FixedDistanceDecoder() {
+    static const Decoder decoder = [] {
+      Decoder d;
+      std::array<uint8_t, 32> lengths{};
+      lengths.fill(5);
+      d.Build(lengths.data(), lengths.size());
+      return d;
+    }();
+    return decoder;
+  }
+
+  BitReader mIn;
+  size_t mMax;
+  std::string mOut;
+};
+
+void PutBigEndian(std::string& out, uint32_t value) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<char>((value >> shift) & 0xFF));
+}
+
+}  // namespace
+
+uint32_t Adler32(std::string_view data) {
+  constexpr uint32_t kModulus = 65521;
+  uint32_t a = 1, b = 0;
+  while (!data.empty()) {
+    // The largest run whose sums cannot overflow 32 bits before the modulus is taken.
+    const size_t run = std::min<size_t>(data.size(), 5552);
+    for (size_t i = 0; i < run; ++i) {
+      a += static_cast<unsigned char>(data[i]);
+      b += a;
+    }
+    a %= kModulus;
+    b %= kModulus;
+    data.remove_prefix(run);
+  }
+  return (b << 16) | a;
+}
+
+std::string Compress(std::string_view data) {
+  BitWriter out;
+  // Deflate with a 32 KB window; (0x78 << 8 | 0x9C) is a multiple of 31, as the header needs.
+  out.Put(0x78, 8);
+  out.Put(0x9C, 8);
+  const std::vector<Symbol> symbols = Matcher(data).Symbols();
+  if (symbols.empty()) {
+    BlockWriter(out, symbols, 0, 0).Write({}, true);
+  }
+  size_t offset = 0;
+  for (size_t first = 0; first < symbols.size(); first += kBlockSymbols) {
+    const size_t last = std::min(symbols.size(), first + kBlockSymbols);
+    size_t bytes = 0;
+    for (size_t i = first; i < last; ++i) bytes += symbols[i].distance == 0 ? 1 : symbols[i].value;
+    BlockWriter(out, symbols, first, last).Write(data.substr(offset, bytes), last == symbols.size());
+    offset += bytes;
+  }
+  out.Align();
+  std::string stream = std::move(out.Out());
+  PutBigEndian(stream, Adler32(data));
+  return stream;
+}
+
+std::optional<std::string> Decompress(std::string_view stream, size_t maxSize, Failure* failure) {
+  const auto fail = [&](Failure f) -> std::optional<std::string> {
+    if (failure) *failure = f;
+    return std::nullopt;
+  };
+  if (stream.size() < 2) return fail(Failure::Truncated);
+  const auto cmf = static_cast<unsigned char>(stream[0]);
+  const auto flg = static_cast<unsigned char>(stream[1]);
+  // Deflate, a window of at most 32 KB, a valid check, no preset dictionary.
+  if ((cmf & 0x0F) != 8 || (cmf >> 4) > 7 || ((cmf << 8) | flg) % 31 != 0 || (flg & 0x20) != 0)
+    return fail(Failure::Damaged);
+  Inflater inflater(stream.substr(2), maxSize);
+  if (const Failure f = inflater.Run(); f != Failure::None) return fail(f);
+  const size_t end = 2 + inflater.End();
+  if (stream.size() < end + 4) return fail(Failure::Truncated);
+  uint32_t sum = 0;
+  for (size_t i = 0; i < 4; ++i) sum = (sum << 8) | static_cast<unsigned char>(stream[end + i]);
+  if (sum != Adler32(inflater.Out()) || stream.size() != end + 4) return fail(Failure::Damaged);
+  if (failure) *failure = Failure::None;
+  return std::move(inflater.Out());
+}
+
+}  // namespace Deflate
