@@ -18,11 +18,16 @@
 #include "rules/edit/JsonFile.h"
 #include "rules/edit/JsonHelper.h"
 #include "rules/edit/QuestionMark.h"
+#include "rules/exam/ExamResults.h"
+#include "rules/exam/ExamSheet.h"
 #include "rules/level/LevelDef.h"
 #include "rules/level/Levels.h"
 #include "rules/level/ProgressStatItem.h"
 #include "rules/quiz/QuestionCatalogue.h"
 #include "rules/quiz/Questionnaire.h"
+#include "rules/share/Deflate.h"
+#include "rules/share/PlaceListLink.h"
+#include "rules/typing/TypedNameMatcher.h"
 
 namespace {
 
@@ -170,6 +175,44 @@ void JsonDocuments() {
   ExpectEq(ProgressStatItem::Md5Sum("abc"), std::string("900150983cd24fb0d6963f7d28e17f72"), "md5");
 }
 
+// The link the desktop's test makes of the same list (tests/rules/share/PlaceListLinkTest.cpp):
+// the browser opens it to the same places and makes the very same link.
+void SharedLists() {
+  PlaceList list;
+  list.world = QuestionName::WAAR_FRIESLAND;
+  list.title = "Groep 8";
+  list.places = {{"De Meerkoet", MarkerType::PLACE, {31.25f, 101.5f}, MarkerSize::M, 1}};
+  const std::string desktopLink =
+      "#lijst=eJwdjbEOwjAMRH-l8pxWBISEMiMx9QsQQ0RdCHWTyrFaoOq_"
+      "47Cd753vVugTj17AweI91xQeUj9RVLyygIEZOYcUwVkDS2LqNNlzwEw-"
+      "dsolCKF6F044VSd1JvJ3zOCuK0Q_FnbGqkXkIWFpHEIsJf-Ynm9wB9vsjwY-OrKzjaocvuWvVUw4IynYbtsPAzY1kA";
+  ExpectEq(PlaceListLink::Fragment(list), desktopLink, "the link of a list");
+  const Box2 map{-150, -170, 150, 170};
+  const ListReading read = PlaceListLink::Read("https://school.example/topo/" + desktopLink, map);
+  Expect(read && *read.list == list, "the desktop's link did not open: " + read.reason);
+  const std::string big(300000, 'x');
+  ExpectEq(Deflate::Decompress(Deflate::Compress(big), big.size()).value_or(""), big, "a large stream");
+  Expect(!Deflate::Decompress(Deflate::Compress(big), big.size() - 1), "the limit did not hold");
+}
+
+void TypedNames() {
+  const TypedNameMatcher matcher;
+  const TypedNameMatcher::Place denBosch{MapName::DENBOSCH, "'s-Hertogenbosch"};
+  Expect(matcher.Judge("den bosch", denBosch).IsRight(), "Den Bosch for 's-Hertogenbosch");
+  Expect(matcher.Judge("Hertogenbosh", denBosch).IsRight(), "one slip");
+  Expect(!matcher.Judge("Drachten", denBosch).IsRight(), "another place");
+}
+
+void ExamRecords() {
+  ExamSheet sheet;
+  sheet.Record("Dokkum", "Sneek", false);
+  sheet.Record("Dokkum", "Dokkum", true);
+  const ExamResult result = sheet.Finish("3,1", 10, 42.5f);
+  ExamResults::Add(result);
+  const std::vector<ExamResult> back = ExamResults::Read();
+  Expect(back.size() == 1 && back[0] == result, "the test result did not survive the store");
+}
+
 }  // namespace
 
 int main() {
@@ -177,7 +220,8 @@ int main() {
   DataFolder::Use("/tmp/waarligt-smoke");
   const std::vector<std::pair<const char*, std::function<void()>>> checks{
       {"catalogue", Catalogue}, {"levels", LevelTable}, {"questionnaire", QuestionnaireDeal},
-      {"results", ResultTexts}, {"prefs", PrefsStore},  {"json", JsonDocuments}};
+      {"results", ResultTexts}, {"prefs", PrefsStore},  {"json", JsonDocuments},
+      {"lists", SharedLists},   {"typed", TypedNames},  {"exam", ExamRecords}};
   int passed = 0;
   int failed = 0;
   for (const auto& [name, check] : checks) {
