@@ -39,8 +39,9 @@ struct PlaceList {
   static constexpr size_t kMaxNameCharacters = 60;  // as edit mode's input field allows
   static constexpr size_t kMinNameCharacters = 2;   // as edit mode asks of a new place
   static constexpr size_t kMaxTitleCharacters = 60;
-  // Room for kMaxPlaces of the longest names, indented, with escapes to spare.
-  static constexpr size_t kMaxDocumentBytes = 512 * 1024;
+  // Room for kMaxPlaces of the longest names, indented (some 210 KB), and no more: a text
+  // this long reads into a few megabytes at most, whatever it holds.
+  static constexpr size_t kMaxDocumentBytes = 256 * 1024;
 
   QuestionName world = QuestionName::WAAR_PROVINCIES;
   std::string title;  // who made it or what it is for; may be empty

@@ -77,17 +77,29 @@ TEST(PlaceListLink, CutDamagedOrForeignLinksAreRefused) {
             "Deze lijst is voor Friesland, niet voor Zeeland.");
 }
 
-TEST(PlaceListLink, AFullListStaysWellUnderTheLimit) {
+TEST(PlaceListLink, TheLargestListFitsAFileAndALink) {
+  // Every name as long as it may be, in characters of four bytes that hardly compress.
   PlaceList list = ClassList();
   list.places.clear();
+  uint32_t seed = 1;
   for (size_t i = 0; i < PlaceList::kMaxPlaces; ++i) {
-    const std::string name =
-        "Plaats met een lange naam nummer " + std::to_string(i * 7919 % 100000) + " aan de Ee";
+    std::string name;
+    for (size_t c = 0; c < PlaceList::kMaxNameCharacters; ++c) {
+      seed = seed * 1103515245u + 12345u;
+      const uint32_t code = 0x1F300 + (seed >> 16) % 0x300;
+      name += {static_cast<char>(0xF0 | (code >> 18)), static_cast<char>(0x80 | ((code >> 12) & 0x3F)),
+               static_cast<char>(0x80 | ((code >> 6) & 0x3F)), static_cast<char>(0x80 | (code & 0x3F))};
+    }
     list.places.push_back(
-        {name, MarkerType::PLACE, {float(i % 100) * 1.37f, float(i / 100) * 9.1f}, MarkerSize::S, 2});
+        {name, MarkerType::PLACE, {float(i % 100) * 1.37f, float(i / 100) * -9.123f}, MarkerSize::XL, 3});
   }
+  const std::string file = PlaceListText(list, true);
+  EXPECT_LE(file.size(), PlaceList::kMaxDocumentBytes);
+  const ListReading fromFile = ReadPlaceList(file, kMap);
+  ASSERT_TRUE(fromFile) << fromFile.reason;
+  EXPECT_EQ(*fromFile.list, list);
   const std::string fragment = PlaceListLink::Fragment(list);
-  EXPECT_LT(fragment.size(), PlaceListLink::kMaxLinkCharacters / 2);
+  EXPECT_LT(fragment.size(), PlaceListLink::kMaxLinkCharacters);
   const ListReading back = PlaceListLink::Read(fragment, kMap);
   ASSERT_TRUE(back) << back.reason;
   EXPECT_EQ(*back.list, list);

@@ -74,7 +74,9 @@ TEST(PlaceListReader, DamagedAndForeignDocumentsAreRefusedWithAReason) {
       {"no place", Changed([](Json& d) { d["places"] = Json::array(); }),
        "De lijst is leeg: er staan geen plaatsen in."},
       {"10,000 places", ManyPlaces(10000),
-       "De lijst heeft 10000 plaatsen; er passen er hoogstens 500 in een lijst."},
+       "Het bestand is te groot voor een lijst (468 KB; een lijst is hoogstens 256 KB)."},
+      {"2,000 places", ManyPlaces(2000),
+       "De lijst heeft 2000 plaatsen; er passen er hoogstens 500 in een lijst."},
       {"501 places", ManyPlaces(501),
        "De lijst heeft 501 plaatsen; er passen er hoogstens 500 in een lijst."},
       {"a number for a place", Changed([](Json& d) { d["places"][1] = 7; }),
@@ -112,7 +114,7 @@ TEST(PlaceListReader, DamagedAndForeignDocumentsAreRefusedWithAReason) {
       {"a name twice", Changed([](Json& d) { d["places"][2]["name"] = "de meerkoet"; }),
        "De naam de meerkoet staat twee keer in de lijst."},
       {"huge input", std::string(PlaceList::kMaxDocumentBytes + 1, ' '),
-       "Het bestand is te groot voor een lijst (513 KB; een lijst is hoogstens 512 KB)."},
+       "Het bestand is te groot voor een lijst (257 KB; een lijst is hoogstens 256 KB)."},
   };
   for (const Case& c : cases) {
     const ListReading reading = ReadPlaceList(c.text, kMap);
