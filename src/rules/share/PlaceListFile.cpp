@@ -1,5 +1,7 @@
 #include "rules/share/PlaceListFile.h"
 
+#include <cerrno>
+
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/prefs/AtomicFile.h"
@@ -64,6 +66,27 @@ Written Write(FileOps& ops, const std::string& folder, const PlaceList& list) {
   Log::Warning("PlaceListFile: cannot write " + written.path + " (errno " + std::to_string(error) + ")");
   written.message = "De lijst kon niet worden bewaard als " + written.path + ": " + Reason(error) + ".";
   return written;
+}
+
+ListReading Open(FileOps& ops, const std::string& path, const Box2& bounds,
+                 std::optional<QuestionName> expectedWorld) {
+  std::string text;
+  if (!ops.ReadFile(path, text)) {
+    const int error = ops.LastError();
+    std::string reason;
+    if (error == ENOENT) {
+      reason = "Het bestand " + path + " is er niet.";
+    } else if (error == EISDIR) {
+      reason = path + " is een map, geen lijst.";
+    } else if (error == EFBIG) {
+      reason = Text::Format("Het bestand is te groot voor een lijst (een lijst is hoogstens {0} KB).",
+                            PlaceList::kMaxDocumentBytes / 1024);
+    } else {
+      reason = "Het bestand " + path + " kon niet worden gelezen (" + Reason(error) + ").";
+    }
+    return {std::nullopt, std::move(reason)};
+  }
+  return ReadPlaceList(text, bounds, expectedWorld);
 }
 
 }  // namespace PlaceListFile

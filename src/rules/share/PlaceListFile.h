@@ -1,8 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/prefs/FileOps.h"
-#include "rules/share/PlaceList.h"
+#include "rules/share/PlaceListReader.h"
 
 // A list as a file of its own. On the desktop it is written beside the stores in the data
 // folder; the browser passes file operations that hand the text to a download instead.
@@ -25,5 +26,10 @@ struct Written {
 // temporary file, flushed, renamed over the old one. A failed write leaves any older file as
 // it was.
 Written Write(FileOps& ops, const std::string& folder, const PlaceList& list);
+
+// The list in the file at `path`, with every check of ReadPlaceList; a file that cannot be
+// read is refused with a reason that names it.
+ListReading Open(FileOps& ops, const std::string& path, const Box2& bounds,
+                 std::optional<QuestionName> expectedWorld = std::nullopt);
 
 }  // namespace PlaceListFile

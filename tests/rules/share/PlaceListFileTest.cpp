@@ -36,9 +36,17 @@ TEST(PlaceListFile, WrittenWholeBesideTheStoresAndNamedInTheMessage) {
   ASSERT_TRUE(written.ok) << written.message;
   EXPECT_EQ(written.path, folder.File("lijst-friesland-groep-8-de-meerkoet.json"));
   EXPECT_EQ(written.message, "De lijst staat in " + written.path);
-  const ListReading back = ReadPlaceList(folder.Read("lijst-friesland-groep-8-de-meerkoet.json"), kMap);
+  const ListReading back = PlaceListFile::Open(FileOps::System(), written.path, kMap);
   ASSERT_TRUE(back) << back.reason;
   EXPECT_EQ(*back.list, list);
+
+  EXPECT_EQ(PlaceListFile::Open(FileOps::System(), folder.File("weg.json"), kMap).reason,
+            "Het bestand " + folder.File("weg.json") + " is er niet.");
+  EXPECT_EQ(PlaceListFile::Open(FileOps::System(), folder.Path(), kMap).reason,
+            folder.Path() + " is een map, geen lijst.");
+  folder.Write("kapot.json", "{\"format\": \"waar-ligt-het-lijst\", \"version\": 1, \"wor");
+  EXPECT_EQ(PlaceListFile::Open(FileOps::System(), folder.File("kapot.json"), kMap).reason,
+            "De lijst is niet compleet: het bestand is afgebroken of beschadigd.");
 }
 
 TEST(PlaceListFile, AFailedWriteKeepsTheOlderFileAndSaysWhy) {
