@@ -32,7 +32,7 @@ bool InCatalogue(std::string_view name, const std::vector<std::string>& catalogu
 // is the player's own ("custom").
 QuestionMark RecordOf(const SharedPlace& place) {
   MapName mapName = MapName::CUSTOM;
-  if (!TryParseEnum(place.name, mapName)) mapName = MapName::CUSTOM;
+  if (!TryParseEnum(place.name, mapName) || mapName == MapName::UNDEFINED) mapName = MapName::CUSTOM;
   QuestionMark record(place.name, mapName);
   record.level = place.level;
   record.pos = {place.point.x, place.point.y, 0};

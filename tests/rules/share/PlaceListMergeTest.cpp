@@ -27,11 +27,12 @@ TEST(PlaceListMerge, PlacesAlreadyThereAreNotDoubled) {
       {"Sneek", MarkerType::REGION, {60, 60}, MarkerSize::M, 1},            // anywhere, any kind
       {"Nieuwe Plek", MarkerType::WATER, {1.5f, 2.25f}, MarkerSize::S, 2},  // new
       {"Bedum", MarkerType::PLACE, {3, 4}, MarkerSize::L, 3},               // new, a map name
+      {"Undefined", MarkerType::PLACE, {3, 4}, MarkerSize::L, 3},           // no place: custom
   });
   const PlaceListMerge::Plan plan = PlaceListMerge::MakePlan(list, records, catalogue);
   EXPECT_EQ(plan.alreadyThere, 3u);
   EXPECT_EQ(plan.nameTaken, (std::vector<std::string>{"Fûgelmar", "Oudega"}));
-  ASSERT_EQ(plan.toAdd.size(), 2u);
+  ASSERT_EQ(plan.toAdd.size(), 3u);
   // As edit mode writes a new place: a map name is kept, any other is the player's own.
   QuestionMark water("Nieuwe Plek", MapName::CUSTOM);
   water.pos = {1.5f, 2.25f, 0};
@@ -40,14 +41,15 @@ TEST(PlaceListMerge, PlacesAlreadyThereAreNotDoubled) {
   water.level = 2;
   EXPECT_EQ(plan.toAdd[0], water);
   EXPECT_EQ(plan.toAdd[1].marker, "bedum");
-  EXPECT_EQ(plan.ownPlacesAfter, 5u);
+  EXPECT_EQ(plan.toAdd[2].marker, "custom");
+  EXPECT_EQ(plan.ownPlacesAfter, 6u);
   EXPECT_FALSE(plan.tooMany);
   EXPECT_EQ(
       PlaceListMerge::PreviewText(list, plan),
-      "7 plaatsen voor Friesland van 'Groep 8 De Meerkoet'. 2 nieuw, 3 staan er al. Fûgelmar, Oudega hebben "
+      "8 plaatsen voor Friesland van 'Groep 8 De Meerkoet'. 3 nieuw, 3 staan er al. Fûgelmar, Oudega hebben "
       "al een andere plek en blijven zoals ze zijn.");
   const std::vector<QuestionMark> merged = PlaceListMerge::Apply(plan, records);
-  ASSERT_EQ(merged.size(), 5u);
+  ASSERT_EQ(merged.size(), 6u);
   EXPECT_EQ(merged[3], water);
 }
 
