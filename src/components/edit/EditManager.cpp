@@ -128,7 +128,7 @@ QuestionMark EditManager::GetQuestionMarkFromSelectedMarker() const {
   if (!marker) return mark;
   const QuestionPtr question = FindQuestionOf(*marker);
   if (question) {
-    mark.name = question->mQuestion;
+    mark.name = question->mStoredName;
   } else if (selectedQuestionMark) {
     mark.name = selectedQuestionMark->name;
   } else {

@@ -12,6 +12,7 @@ constexpr int32_t kLevelBits = 3;
 Question::Question(int32_t diff, std::string question, QuestionPhrase::Type pPhraseType, MapName mapAnswer,
                    QuestionAllignment allignment)
     : mQuestion(std::move(question)),
+      mStoredName(mQuestion),
       mPhraseType(pPhraseType),
       mMapAnswer(mapAnswer),
       difficulty(diff & kLevelBits),
@@ -21,6 +22,7 @@ Question::Question(int32_t diff, std::string question, QuestionPhrase::Type pPhr
 
 Question::Question(const QuestionMark& questionMark)
     : mQuestion(questionMark.name),
+      mStoredName(mQuestion),
       mPhraseType(questionMark.TranslateToQuestionPhraseType()),
       mMapAnswer(ParseEnumOr(Text::ToUpper(questionMark.marker), MapName::UNDEFINED)),
       difficulty(questionMark.level & kLevelBits),

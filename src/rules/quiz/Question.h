@@ -17,8 +17,11 @@ struct QuestionMark;
 // Catalogue questions are shared for the whole run; questionnaires hold them by QuestionPtr.
 class Question {
  public:
-  int32_t Id = 0;  // 1-based position in its catalogue table; 0 for custom questions
-  std::string mQuestion;
+  int32_t Id = 0;         // 1-based position in its catalogue table; 0 for custom questions
+  std::string mQuestion;  // the name as the player reads it
+  // The name stored choices and custom records know the question by: mQuestion, except
+  // where two questions of one catalogue table show the same name.
+  std::string mStoredName;
   QuestionPhrase::Type mPhraseType = QuestionPhrase::Type::_;
   MapName mMapAnswer = MapName::UNDEFINED;
   bool isAnswered = false;

@@ -103,7 +103,7 @@ std::vector<QuestionPtr> Questionnaire::Merge(const std::vector<QuestionPtr>& qu
                                               const std::vector<QuestionMark>& records) {
   std::vector<QuestionPtr> merged = questions;
   std::unordered_set<std::string> names;
-  for (const auto& q : merged) names.insert(Text::ToLower(q->mQuestion));
+  for (const auto& q : merged) names.insert(Text::ToLower(q->mStoredName));
   for (const QuestionMark& record : records) {
     if (!names.insert(Text::ToLower(record.name)).second) continue;
     merged.push_back(std::make_shared<Question>(record));
@@ -323,7 +323,7 @@ void Questionnaire::ClearQuestionsPrefs(const std::vector<QuestionPtr>& question
 }
 
 std::string Questionnaire::PrefsKey(const Question& question) const {
-  return ToString(mQuestionName) + "-" + question.mQuestion;
+  return ToString(mQuestionName) + "-" + question.mStoredName;
 }
 
 std::string Questionnaire::getQuestionTitle(QuestionName questionName) {
