@@ -72,7 +72,7 @@ TEST(PlayerTexts, TheCheckFindsEachKindOfSlip) {
   }
   for (const char* good :
        {"Laden...", "Wat is dit?", "tijd:   Zzzzz", "<color=yellow><b>8/10 in 46 sec. </b></color>",
-        "Waar is het Twentekanaal?", "Theemeer", "Zeeland", "Ga naar de Oosterschelde?"}) {
+        "Waar is het Twentekanaal?", "Theemeer", "Zeeland", "Ga naar de Oosterschelde!"}) {
     EXPECT_EQ(Slip(good), "") << good;
   }
 }

@@ -2,108 +2,100 @@
 
 #include <array>
 
+#include "engine/core/EnumText.h"
+
 namespace {
 using T = PhraseType;
 
-int Code(T type) { return static_cast<int>(type); }
+// Kinds of place whose multiple-choice alternatives are drawn from each other. Capitals
+// stand apart: "Welke hoofdstad is dit?" offers capitals only.
+enum class Family { NONE, CAPITALS, PLACES, OPEN_WATERS, REGIONS, WATERWAYS, WORKS, ISLANDS };
 
-constexpr std::array<std::string_view, 23> kTemplates = {
-    "de provincie {0}?", "de hoofdstad {0}?", "de stad {0}?", "de plaats {0}?", "{0}?",    "de {0}?",
-    "het {0}?",          "het {0}?",          "de {0}?",      "de {0}?",        "de {0}?", "{0}?",
-    "het {0}?",          "de {0}?",           "{0}?",         "het {0}?",       "{0}?",    "de {0}?",
-    "de {0}?",           "het {0}?",          "de {0}?",      "het {0}?",       "de {0}?"};
+struct Wording {
+  std::string_view where;   // after "Waar is ", with "{0}" for the name
+  std::string_view answer;  // how an answer names the place; empty: "..?"
+  std::string_view which;   // the multiple-choice question
+  Family family;
+};
 
-// Up to and including HET; `_` has no answer form and no which-question of its own.
-constexpr std::array<std::string_view, 22> kAnswers = {
-    "{0}",    "{0}",    "{0}",    "{0}",     "{0}",     "de {0}", "het {0}", "het {0}",
-    "de {0}", "de {0}", "de {0}", "{0}",     "het {0}", "de {0}", "{0}",     "het {0}",
-    "{0}",    "de {0}", "de {0}", "het {0}", "de {0}",  "het {0}"};
+// In the order of PhraseType.
+constexpr std::array<Wording, 31> kWordings = {{
+    {"de provincie {0}?", "{0}", "Welke provincie is dit?", Family::NONE},
+    {"de hoofdstad {0}?", "{0}", "Welke hoofdstad is dit?", Family::CAPITALS},
+    {"de stad {0}?", "{0}", "Welke stad is dit?", Family::PLACES},
+    {"de plaats {0}?", "{0}", "Welke plaats is dit?", Family::PLACES},
+    {"{0}?", "{0}", "Welk water is dit?", Family::WATERWAYS},
+    {"de {0}?", "de {0}", "Welk water is dit?", Family::WATERWAYS},
+    {"het {0}?", "het {0}", "Welk water is dit?", Family::WATERWAYS},
+    {"het {0}?", "het {0}", "Welk kanaal is dit?", Family::WATERWAYS},
+    {"de {0}?", "de {0}", "Welk kanaal is dit?", Family::WATERWAYS},
+    {"de {0}?", "de {0}", "Welke zee is dit?", Family::OPEN_WATERS},
+    {"de {0}?", "de {0}", "Welk meer is dit?", Family::OPEN_WATERS},
+    {"{0}?", "{0}", "Hoe heet dit eiland?", Family::ISLANDS},
+    {"het {0}?", "het {0}", "Welk meer is dit?", Family::OPEN_WATERS},
+    {"de {0}?", "de {0}", "Welke rivier is dit?", Family::WATERWAYS},
+    {"{0}?", "{0}", "Welke regio is dit?", Family::REGIONS},
+    {"het {0}?", "het {0}", "Welke rivier is dit?", Family::WATERWAYS},
+    {"{0}?", "{0}", "Welke rivier is dit?", Family::WATERWAYS},
+    {"de {0}?", "de {0}", "Welk water is dit?", Family::WATERWAYS},
+    {"de {0}?", "de {0}", "Welke regio is dit?", Family::REGIONS},
+    {"het {0}?", "het {0}", "Welke regio is dit?", Family::REGIONS},
+    {"de {0}?", "de {0}", "Wat is dit?", Family::WATERWAYS},
+    {"het {0}?", "het {0}", "Wat is dit?", Family::WATERWAYS},
+    {"de {0}?", "", "Wat is dit?", Family::NONE},
+    {"de {0}?", "de {0}", "Welke heuvel is dit?", Family::REGIONS},
+    {"{0}?", "{0}", "Welk vliegveld is dit?", Family::REGIONS},
+    {"{0}?", "{0}", "Welke haven is dit?", Family::REGIONS},
+    {"de gemeente {0}?", "{0}", "Welke gemeente is dit?", Family::PLACES},
+    {"de {0}?", "de {0}", "Welke dijk is dit?", Family::WORKS},
+    {"de {0}?", "de {0}", "Welke stormvloedkering is dit?", Family::WORKS},
+    {"de {0}?", "de {0}", "Welke brug is dit?", Family::WORKS},
+    {"de {0}?", "de {0}", "Welke zandplaat is dit?", Family::ISLANDS},
+}};
+static_assert(kWordings.size() == EnumNames<PhraseType>::names.size());
 
-constexpr std::array<std::string_view, 22> kWhich = {"Welke provincie is dit?",
-                                                     "Welke hoofdstad is dit?",
-                                                     "Welke stad is dit?",
-                                                     "Welke plaats is dit?",
-                                                     "Welk water is dit?",
-                                                     "Welk water is dit?",
-                                                     "Welk water is dit?",
-                                                     "Welk kanaal is dit?",
-                                                     "Welk kanaal is dit?",
-                                                     "Welke zee is dit?",
-                                                     "Welk meer is dit?",
-                                                     "Hoe heet dit eiland?",
-                                                     "Welk meer is dit?",
-                                                     "Welke rivier is dit?",
-                                                     "Welke regio is dit?",
-                                                     "Welke rivier is dit?",
-                                                     "Welke rivier is dit?",
-                                                     "Welk water is dit?",
-                                                     "Welke regio is dit?",
-                                                     "Welke regio is dit?",
-                                                     "Wat is dit?",
-                                                     "Wat is dit?"};
-
-enum class Family { NONE, PLACES, OPEN_WATERS, REGIONS, WATERWAYS };
-
-Family FamilyOf(T type) {
-  switch (type) {
-    case T::HOOFDSTAD:
-    case T::STAD:
-    case T::PLAATS:
-      return Family::PLACES;
-    case T::ZEE:
-    case T::MEER:
-    case T::MEER_HET:
-      return Family::OPEN_WATERS;
-    case T::REGIO:
-    case T::REGIO_DE:
-    case T::REGIO_HET:
-      return Family::REGIONS;
-    case T::WATER:
-    case T::WATER_DE:
-    case T::WATER_HET:
-    case T::KANAAL_HET:
-    case T::KANAAL_DE:
-    case T::RIVIER_DE:
-    case T::RIVIER_HET:
-    case T::RIVIER:
-    case T::WATERS_DE:
-    case T::DE:
-    case T::HET:
-      return Family::WATERWAYS;
-    default:
-      return Family::NONE;
-  }
+const Wording* WordingOf(T type) {
+  const auto code = static_cast<int64_t>(type);
+  if (code < 0 || code >= static_cast<int64_t>(kWordings.size())) return nullptr;
+  return &kWordings[static_cast<size_t>(code)];
 }
 }  // namespace
 
 std::string QuestionPhrase::getWherePhraseByType(Type type) {
-  return getPhraseByType(type == T::WATERS_DE ? "Waar zijn " : "Waar is ", type);
+  if (type == T::WATERS_DE) return getPhraseByType("Waar zijn ", type);
+  if (type == T::HEUVEL_DE) return getPhraseByType("Waar ligt ", type);
+  return getPhraseByType("Waar is ", type);
 }
 
-std::string QuestionPhrase::getFlyToPhraseByType(Type type) { return getPhraseByType("Ga naar ", type); }
+std::string QuestionPhrase::getFlyToPhraseByType(Type type) {
+  // An order, not a question.
+  std::string phrase = getPhraseByType("Ga naar ", type);
+  if (!phrase.empty() && phrase.back() == '?') phrase.back() = '!';
+  return phrase;
+}
 
 std::string QuestionPhrase::getPhraseByType(std::string_view preText, Type type) {
-  const int code = Code(type);
-  if (code < 0 || code >= static_cast<int>(kTemplates.size())) return "..{0}?";
+  const Wording* wording = WordingOf(type);
+  if (!wording) return "..{0}?";
   std::string phrase(preText);
-  phrase += kTemplates[code];
+  phrase += wording->where;
   return phrase;
 }
 
 std::string QuestionPhrase::getAnswerByType(Type type) {
-  const int code = Code(type);
-  if (code < 0 || code >= static_cast<int>(kAnswers.size())) return "..?";
-  return std::string(kAnswers[code]);
+  const Wording* wording = WordingOf(type);
+  if (!wording || wording->answer.empty()) return "..?";
+  return std::string(wording->answer);
 }
 
 std::string QuestionPhrase::getWhichPhraseByType(Type type) {
-  const int code = Code(type);
-  if (code < 0 || code >= static_cast<int>(kWhich.size())) return "Wat is dit?";
-  return std::string(kWhich[code]);
+  const Wording* wording = WordingOf(type);
+  return wording ? std::string(wording->which) : "Wat is dit?";
 }
 
 bool QuestionPhrase::isAlike(Type type, Type other) {
   if (type == other) return true;
-  const Family family = FamilyOf(type);
-  return family != Family::NONE && family == FamilyOf(other);
+  const Wording* a = WordingOf(type);
+  const Wording* b = WordingOf(other);
+  return a && b && a->family != Family::NONE && a->family == b->family;
 }

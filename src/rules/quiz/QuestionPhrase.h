@@ -10,9 +10,10 @@ class QuestionPhrase {
  public:
   using Type = PhraseType;
 
-  // "Waar is ..." ("Waar zijn ..." for plural waters), for point-at levels.
+  // "Waar is ..." ("Waar zijn ..." for plural waters, "Waar ligt ..." for a hill), for
+  // point-at levels.
   static std::string getWherePhraseByType(Type type);
-  // "Ga naar ...", for fly levels; keeps the question mark of the template.
+  // "Ga naar ...!", for fly levels: the template as an order.
   static std::string getFlyToPhraseByType(Type type);
   // preText and the type's template; "..{0}?" alone for a value outside the enumeration.
   static std::string getPhraseByType(std::string_view preText, Type type);

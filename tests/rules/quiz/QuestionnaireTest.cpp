@@ -216,7 +216,7 @@ TEST_F(QuestionnaireTest, SentenceForEachQuestionType) {
   EXPECT_EQ(questionnaire.getQuestion(QuestionType::AANWIJZEN), "Waar is de plaats Drachten?");
   EXPECT_EQ(questionnaire.getQuestion(QuestionType::MEERKEUZE), "Welke plaats is dit?");
   EXPECT_EQ(questionnaire.getQuestion(QuestionType::TYPEN), "Welke plaats is dit?");
-  EXPECT_EQ(questionnaire.getQuestion(QuestionType::VLIEGEN), "Ga naar de plaats Drachten?");
+  EXPECT_EQ(questionnaire.getQuestion(QuestionType::VLIEGEN), "Ga naar de plaats Drachten!");
   EXPECT_EQ(questionnaire.getQuestion(static_cast<QuestionType>(4)), "..?");
   EXPECT_EQ(questionnaire.getQuestionMapPlace(), MapName::DRACHTEN);
 
