@@ -220,6 +220,7 @@ std::vector<Transform*> GameLevel::MergeExtraMarkersFromQuestions(const LevelDef
                                                                   const std::vector<Transform*>& markersInMap,
                                                                   Transform* parent) {
   std::vector<Transform*> list = markersInMap;
+  Questionnaire::MoveRenamedQuestions(levelDef.mQuestionCode);  // before its records place markers
   const std::vector<QuestionMark> records =
       JsonFile::ReadJSONQuestionsList(Questionnaire::GetQuestionsFileName(levelDef.mQuestionCode));
   for (const QuestionMark& record : records) {

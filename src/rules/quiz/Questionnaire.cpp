@@ -81,6 +81,7 @@ void Questionnaire::Init(QuestionName questionName) {
 }
 
 void Questionnaire::ReloadQuestions() {
+  MoveRenamedQuestions(mQuestionName);
   const auto& table = getQuestionList(mQuestionName);
   for (size_t i = 0; i < table.size(); ++i) table[i]->Id = static_cast<int32_t>(i + 1);
 
@@ -324,6 +325,40 @@ void Questionnaire::ClearQuestionsPrefs(const std::vector<QuestionPtr>& question
 
 std::string Questionnaire::PrefsKey(const Question& question) const {
   return ToString(mQuestionName) + "-" + question.mStoredName;
+}
+
+void Questionnaire::MoveRenamedQuestions(QuestionName questionName) {
+  const auto& renames = QuestionCatalogue::Renames(TableOf(questionName));
+  if (renames.empty()) return;
+  FilePrefs& prefs = FilePrefs::Instance();
+  const std::string prefix = ToString(questionName) + "-";
+  for (const auto& rename : renames) {
+    const std::string before = prefix + rename.from;
+    if (!prefs.HasKey(before)) continue;
+    const std::string after = prefix + rename.to;
+    if (!prefs.HasKey(after)) prefs.SetInt(after, prefs.GetInt(before, -1));
+    prefs.DeleteKey(before);
+    Log::Info(Text::Format("Stored choice {0} moved to {1}", before, after));
+  }
+  // Records of a renamed question's marker (a built-in place moved or resized) take its
+  // new name; the player's own places keep theirs.
+  const std::string file = GetQuestionsFileName(questionName);
+  std::vector<QuestionMark> records = JsonFile::ReadJSONQuestionsList(file);
+  bool changed = false;
+  for (QuestionMark& record : records) {
+    for (const auto& rename : renames) {
+      if (!record.IsSameName(rename.from) || !Text::EqualsIgnoreCase(record.marker, ToString(rename.fromMap)))
+        continue;
+      record.name = rename.to;
+      record.marker = Text::ToLower(ToString(rename.toMap));
+      changed = true;
+      break;
+    }
+  }
+  if (changed) {
+    JsonFile::WriteJSONQuestionsList(records, file);
+    Log::Info("Custom records of renamed questions moved in " + file);
+  }
 }
 
 std::string Questionnaire::getQuestionTitle(QuestionName questionName) {

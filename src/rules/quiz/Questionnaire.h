@@ -78,6 +78,10 @@ class Questionnaire {
   void ClearQuestionsPrefs(const std::vector<QuestionPtr>& questions) const;
   // The store key of a question's choice: "WAAR_FRIESLAND-Dokkum".
   std::string PrefsKey(const Question& question) const;
+  // Moves what a store written before a question's rename holds under its old name (the
+  // stored choice, the custom records of its marker) to today's name. Does nothing the
+  // second time; a load does it first.
+  static void MoveRenamedQuestions(QuestionName questionName);
 
   static std::string getQuestionTitle(QuestionName questionName);
   static std::string GetQuestionsFileName(QuestionName questionName);
