@@ -16,7 +16,7 @@ class Image;
 class EditLocker : public EditLockerBase {
  public:
   int tappCount = 0;
-  std::string InfoText = "Om de vaste plaatsen en water etc. moet het slotje op groen.";
+  std::string InfoText = "Tik nog twee keer op het slot om ook de vaste plaatsen te verplaatsen.";
   std::array<Color, 2> LockCollors{Color::red(), Color::green()};  // locked, unlocked
   EditManager* editManager = nullptr;
   UI::Image* LockIcon = nullptr;

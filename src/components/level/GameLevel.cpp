@@ -244,8 +244,8 @@ std::vector<Transform*> GameLevel::MergeExtraMarkersFromQuestions(const LevelDef
 }
 
 std::string GameLevel::WelcomeText(const std::string& welcome, int32_t questionsCount) {
-  return CountedText::Format(questionsCount, "{0}! Sta je klaar om er 1 te oefenen?!",
-                             "{0}! Sta je klaar om er {1} te oefenen?!", welcome, questionsCount);
+  return CountedText::Format(questionsCount, "{0}! Sta je klaar om er 1 te oefenen?",
+                             "{0}! Sta je klaar om er {1} te oefenen?", welcome, questionsCount);
 }
 
 void GameLevel::PrepareForStartAndWelcome(int32_t questionsCount) {

@@ -32,7 +32,7 @@ void UIScoreLine::Init(int32_t num, const HighscoreItem& highscore) {
 
 void UIScoreLine::Init(int32_t num, const ProgressStatItem& item) {
   std::string date = item.GetShortDateToString();
-  std::string label = Text::Format("{0}/{1} in {2} ", item.c, item.l, timeStyle(item.t));
+  std::string label = Text::Format("{0}/{1} in {2}", item.c, item.l, timeStyle(item.t));
   std::string score = std::to_string(item.s);
   if (item.m) {
     date = Latest(date);

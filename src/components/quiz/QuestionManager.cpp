@@ -425,8 +425,9 @@ void QuestionManager::doFinish() {
 }
 
 std::string QuestionManager::GetLevelWelcomeMessage() const {
-  if (mQuestionnaire) return Questionnaire::getQuestionTitle(mQuestionnaire->mQuestionName);
-  return mLevelDef ? Questionnaire::getQuestionTitle(mLevelDef->mQuestionCode) : std::string();
+  if (!mLevelDef) return mQuestionnaire ? Questionnaire::getQuestionTitle(mQuestionnaire->mQuestionName) : "";
+  const QuestionName name = mQuestionnaire ? mQuestionnaire->mQuestionName : mLevelDef->mQuestionCode;
+  return Questionnaire::getQuestionTitle(name, mLevelDef->LevelDifficulty);
 }
 
 int32_t QuestionManager::CountActiveQuestions(const std::vector<QuestionPtr>& questions,

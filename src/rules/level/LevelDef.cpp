@@ -106,7 +106,7 @@ std::string LevelDef::getResultTitle() {
     case 2:
       return std::string(Levels::GOEDGEDAAN);
     case 1:
-      return std::string(Levels::ALLSBEANTWOORD);
+      return std::string(isFlyLevel() ? Levels::TIJDISOM : Levels::ALLSBEANTWOORD);
     // Nothing answered: a level without questions; a flight that reached no place did badly.
     case -1:
       return std::string(isFlyLevel() ? Levels::NOGEENKEER : Levels::GEENVRAGEN);

@@ -14,8 +14,8 @@ class Levels {
  public:
   static constexpr std::string_view NEDERLAND_TEXT = "Nederland";
   static constexpr std::string_view PROVINCIES_TEXT = "provincies";
-  static constexpr std::string_view HOOFDSTEDEN_TEXT = "Grote steden";
-  static constexpr std::string_view HOOFDSTEDEN2_TEXT = "Grote steden II";
+  static constexpr std::string_view HOOFDSTEDEN_TEXT = "Hoofdsteden";
+  static constexpr std::string_view HOOFDSTEDEN2_TEXT = "Grote steden";
   static constexpr std::string_view RONDVLUCHT_TEXT = "rondvlucht";
   static constexpr std::string_view RONDVLUCHT2_TEXT = "rondvlucht II";
   static constexpr std::string_view PLAATSEN_TEXT = "plaatsen";
@@ -37,10 +37,12 @@ class Levels {
   static constexpr std::string_view UITSTEKEND = "UITSTEKEND";
   static constexpr std::string_view GOEDGEDAAN = "GOED GEDAAN!";
   static constexpr std::string_view ALLSBEANTWOORD = "ALLES BEANTWOORD";
+  // One star in a fly level: the flight ends when the time is up, not when all is answered.
+  static constexpr std::string_view TIJDISOM = "DE TIJD IS OM";
   static constexpr std::string_view GEENVRAGEN = "UITSTEKEND";
   static constexpr std::string_view NOGEENKEER = "NOG EEN KEER";
   static constexpr std::string_view INGESTELD = "ingesteld";
-  static constexpr std::string_view XINEENKEERGOED = "{0} in een keer goed";
+  static constexpr std::string_view XINEENKEERGOED = "{0} in één keer goed";
   static constexpr std::string_view XGOEDINYPOGINGEN = "{0} goed in {1} pogingen";
   static constexpr std::string_view XPLAATSENBEZOCHT = "{0} plaatsen bezocht";
   // The singular forms of the two counted messages above, for a count of 1.

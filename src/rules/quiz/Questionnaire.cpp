@@ -366,7 +366,7 @@ std::string Questionnaire::getQuestionTitle(QuestionName questionName) {
     case QuestionName::WAAR_PROVINCIES:
       return "Provincies van Nederland";
     case QuestionName::WAAR_HOOFDSTAD_PROVINCIE:
-      return "Provinciehoofdsteden";
+      return "Hoofdsteden en grote steden";
     case QuestionName::WAAR_FRIESLAND:
       return "Plaatsen in Friesland";
     case QuestionName::WAAR_GRONINGEN:
@@ -380,7 +380,7 @@ std::string Questionnaire::getQuestionTitle(QuestionName questionName) {
     case QuestionName::WAAR_UTRECHT:
       return "Plaatsen in Utrecht";
     case QuestionName::WAAR_UTRECHT_L2:
-      return "Plaatsen in Utrecht (2)";
+      return "Provincies van Nederland";  // it plays the provinces' table
     case QuestionName::WAAR_GELDERLAND:
       return "Plaatsen in Gelderland";
     case QuestionName::WAAR_NOORDHOLLAND:
@@ -396,9 +396,17 @@ std::string Questionnaire::getQuestionTitle(QuestionName questionName) {
     case QuestionName::WAAR_WATEREN_NEDERLAND:
       return "Water in Nederland";
     case QuestionName::WAAR_GROTESTEDEN_NEDERLAND:
-      return "Grote plaatsen Nederland";
+      return "Grote steden van Nederland";
   }
   return "Nederland";
+}
+
+std::string Questionnaire::getQuestionTitle(QuestionName questionName, int32_t levelDifficulty) {
+  if (questionName == QuestionName::WAAR_HOOFDSTAD_PROVINCIE) {
+    if (levelDifficulty == 1) return "Hoofdsteden";
+    if (levelDifficulty == 2) return "Grote steden";
+  }
+  return getQuestionTitle(questionName);
 }
 
 std::string Questionnaire::GetQuestionsFileName(QuestionName questionName) {

@@ -84,6 +84,9 @@ class Questionnaire {
   static void MoveRenamedQuestions(QuestionName questionName);
 
   static std::string getQuestionTitle(QuestionName questionName);
+  // The title of a level that asks the questions of one difficulty: world 2 asks the
+  // capitals at 1 and the big cities at 2 from one questionnaire.
+  static std::string getQuestionTitle(QuestionName questionName, int32_t levelDifficulty);
   static std::string GetQuestionsFileName(QuestionName questionName);
   static std::string GetMarkersFileName(QuestionName questionName);
   static std::string FirstLetterToUpper(std::string_view text);

@@ -512,7 +512,7 @@ TEST_F(ListScene, SecondOpeningReusesLinesAndHidesTheSurplus) {
   EXPECT_EQ(list->ScoreLines[1], before[1]);
   EXPECT_EQ(ActiveLines(), 2);
   EXPECT_FLOAT_EQ(list->ScoreLines[1]->gameObject().rectTransform()->anchoredPosition.y, -42);
-  EXPECT_EQ(list->header->text, "lokale topscores");
+  EXPECT_EQ(list->header->text, "Topscores");
   EXPECT_TRUE(list->BackIcon->activeSelf());
   const UIScoreLine& top = *list->ScoreLines[0];
   EXPECT_EQ(top.Label->text, "Plaatsen in Friesland");

@@ -461,14 +461,14 @@ TEST(QuestionnaireNames, TitlesAndFileNames) {
     const char* file;
   } cases[] = {
       {QuestionName::WAAR_PROVINCIES, "Provincies van Nederland", "provincies"},
-      {QuestionName::WAAR_HOOFDSTAD_PROVINCIE, "Provinciehoofdsteden", "hoofdstad_provincie"},
+      {QuestionName::WAAR_HOOFDSTAD_PROVINCIE, "Hoofdsteden en grote steden", "hoofdstad_provincie"},
       {QuestionName::WAAR_FRIESLAND, "Plaatsen in Friesland", "friesland"},
       {QuestionName::WAAR_GRONINGEN, "Plaatsen in Groningen", "groningen"},
       {QuestionName::WAAR_DRENTHE, "Plaatsen in Drenthe", "drenthe"},
       {QuestionName::WAAR_OVERIJSSEL, "Plaatsen in Overijssel", "overijssel"},
       {QuestionName::WAAR_FLEVOLAND, "Plaatsen in Flevoland", "flevoland"},
       {QuestionName::WAAR_UTRECHT, "Plaatsen in Utrecht", "utrecht"},
-      {QuestionName::WAAR_UTRECHT_L2, "Plaatsen in Utrecht (2)", "utrecht_l2"},
+      {QuestionName::WAAR_UTRECHT_L2, "Provincies van Nederland", "utrecht_l2"},
       {QuestionName::WAAR_GELDERLAND, "Plaatsen in Gelderland", "gelderland"},
       {QuestionName::WAAR_NOORDHOLLAND, "Plaatsen in Noord-Holland", "noordholland"},
       {QuestionName::WAAR_ZEELAND, "Plaatsen in Zeeland", "zeeland"},
@@ -476,7 +476,7 @@ TEST(QuestionnaireNames, TitlesAndFileNames) {
       {QuestionName::WAAR_NOORDBRABANT, "Plaatsen in Noord-Brabant", "noordbrabant"},
       {QuestionName::WAAR_ZUIDHOLLAND, "Plaatsen in Zuid-Holland", "zuidholland"},
       {QuestionName::WAAR_WATEREN_NEDERLAND, "Water in Nederland", "wateren_nederland"},
-      {QuestionName::WAAR_GROTESTEDEN_NEDERLAND, "Grote plaatsen Nederland", "grotesteden_nederland"},
+      {QuestionName::WAAR_GROTESTEDEN_NEDERLAND, "Grote steden van Nederland", "grotesteden_nederland"},
       {static_cast<QuestionName>(17), "Nederland", "17"},
   };
   for (const auto& c : cases) {
@@ -484,6 +484,12 @@ TEST(QuestionnaireNames, TitlesAndFileNames) {
     EXPECT_EQ(Questionnaire::GetQuestionsFileName(c.name), std::string(c.file) + "-questions");
     EXPECT_EQ(Questionnaire::GetMarkersFileName(c.name), std::string(c.file) + "-markers");
   }
+  // World 2 asks the capitals in levels 1 and 2, the big cities in 3 and 4, both in its flight.
+  using Q = QuestionName;
+  EXPECT_EQ(Questionnaire::getQuestionTitle(Q::WAAR_HOOFDSTAD_PROVINCIE, 1), "Hoofdsteden");
+  EXPECT_EQ(Questionnaire::getQuestionTitle(Q::WAAR_HOOFDSTAD_PROVINCIE, 2), "Grote steden");
+  EXPECT_EQ(Questionnaire::getQuestionTitle(Q::WAAR_HOOFDSTAD_PROVINCIE, 3), "Hoofdsteden en grote steden");
+  EXPECT_EQ(Questionnaire::getQuestionTitle(Q::WAAR_FRIESLAND, 2), "Plaatsen in Friesland");
 }
 
 TEST(QuestionnaireNames, FirstLetterToUpper) {
