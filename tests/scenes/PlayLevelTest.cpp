@@ -221,7 +221,9 @@ TEST_F(PlayLevel, TheWorldsAskWhatAPupilLearns) {
           ASSERT_NE(offered, nullptr);
           EXPECT_TRUE(QuestionPhrase::isAlike(offered->mPhraseType, q->mPhraseType))
               << offered->mQuestion << " offered for " << q->mQuestion;
-          if (q->mPhraseType == PhraseType::HOOFDSTAD) EXPECT_EQ(offered->mPhraseType, PhraseType::HOOFDSTAD);
+          if (q->mPhraseType == PhraseType::HOOFDSTAD) {
+            EXPECT_EQ(offered->mPhraseType, PhraseType::HOOFDSTAD) << offered->mQuestion;
+          }
           if (m->mapName == q->mMapAnswer) right = child->gameObject().GetComponent<UI::Button>();
         }
         ASSERT_NE(right, nullptr);
