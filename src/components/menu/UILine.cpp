@@ -20,6 +20,10 @@ void UILine::UpdateFromQuestion(const Question& question) {
   }
 }
 
+void UILine::ShowLabel(const std::string& label) {
+  if (Label) Label->text = label;
+}
+
 void UILine::UpdateToQuestion(Question& question) const {
   if (!Checkbox[0] || !Checkbox[1]) return;
   question.difficulty =

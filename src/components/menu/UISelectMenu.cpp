@@ -40,6 +40,7 @@ void UISelectMenu::Init(int32_t worldNum) {
       rect->anchoredPosition.y -= kLineHeight * static_cast<float>(i);
     if (auto* selectLine = line->GetComponent<UILine>()) {
       selectLine->Init(static_cast<int32_t>(i), *mQuestions[i]);
+      selectLine->ShowLabel(QuestionSelection::LineLabel(*mQuestions[i], mQuestions));
       SelectLines[i] = selectLine;
     }
     line->SetActive(true);
@@ -55,7 +56,9 @@ GameObject* UISelectMenu::TakeLine() { return mPoolLineObjects.Take(FirstLine, L
 
 void UISelectMenu::RefreshLines() {
   for (size_t i = 0; i < SelectLines.size() && i < mQuestions.size(); ++i) {
-    if (SelectLines[i]) SelectLines[i]->UpdateFromQuestion(*mQuestions[i]);
+    if (!SelectLines[i]) continue;
+    SelectLines[i]->UpdateFromQuestion(*mQuestions[i]);
+    SelectLines[i]->ShowLabel(QuestionSelection::LineLabel(*mQuestions[i], mQuestions));
   }
 }
 

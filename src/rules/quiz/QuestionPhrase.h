@@ -21,6 +21,8 @@ class QuestionPhrase {
   static std::string getAnswerByType(Type type);
   // The fixed multiple-choice question ("Welke plaats is dit?").
   static std::string getWhichPhraseByType(Type type);
+  // What kind of place it is ("plaats", "kanaal"); "plek" where the type does not say.
+  static std::string getNounByType(Type type);
   // Same family of places, so that multiple-choice alternatives look alike.
   static bool isAlike(Type type, Type other);
 };
