@@ -478,7 +478,7 @@ TEST_F(ListScene, AtMostFiftyLines32UnitsApart) {
   EXPECT_FALSE(first->activeSelf());
   EXPECT_FALSE(list->NoScoreText->activeSelf());
   EXPECT_FALSE(list->BackIcon->activeSelf());
-  EXPECT_EQ(list->ScoreLines[0]->Label->text, "8/10 in 1:15 ");
+  EXPECT_EQ(list->ScoreLines[0]->Label->text, "8/10 in 1:15");
 }
 
 TEST_F(ListScene, BackgroundsTakeTurnsAndTheLatestPlayStandsOut) {
@@ -491,10 +491,10 @@ TEST_F(ListScene, BackgroundsTakeTurnsAndTheLatestPlayStandsOut) {
   const char* expected[] = {"line_bg_0", "line_bg_1", "line_bg_2", "line_bg_0", "line_bg_1"};
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(BackgroundOf(list->ScoreLines[i]), expected[i]) << i;
   const UIScoreLine& latest = *list->ScoreLines[3];
-  EXPECT_EQ(latest.Label->text, "<color=yellow><b>8/10 in 1:15 </b></color>");
+  EXPECT_EQ(latest.Label->text, "<color=yellow><b>8/10 in 1:15</b></color>");
   EXPECT_EQ(latest.Score->text, "<color=yellow><b>" + std::to_string(records[3].s) + "</b></color>");
   EXPECT_EQ(latest.Date->text, "<color=yellow><b>" + records[3].GetShortDateToString() + "</b></color>");
-  EXPECT_EQ(list->ScoreLines[2]->Label->text, "8/10 in 1:15 ");
+  EXPECT_EQ(list->ScoreLines[2]->Label->text, "8/10 in 1:15");
 }
 
 TEST_F(ListScene, SecondOpeningReusesLinesAndHidesTheSurplus) {
