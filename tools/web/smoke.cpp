@@ -104,7 +104,7 @@ void ResultTexts() {
   LevelDef level(1, 1, "smoke", 1, QuestionName::WAAR_PROVINCIES, QuestionType::AANWIJZEN, 0.0f, 5);
   level.RegisterResult(10, 10, 10, 25.5f);
   ExpectEq(level.getResultTitle(), std::string(Levels::UITSTEKEND), "title, all right in time");
-  ExpectEq(level.getResultMessage(), std::string("10 in een keer goed"), "message, all right");
+  ExpectEq(level.getResultMessage(), std::string("10 in één keer goed"), "message, all right");
   ExpectEq(level.getResultTime(), std::string("Tijd: 00:25"), "time");
   level.RegisterResult(10, 8, 12, 75.9f);
   ExpectEq(level.getResultMessage(), std::string("8 goed in 12 pogingen"), "message with faults");
