@@ -156,7 +156,7 @@ class Reader {
     }
     const std::string& name = words[0].text;
     PhraseType type = tableType_;
-    QuestionAllignment align = QuestionAllignment::LOWLEFT;
+    QuestionAlignment align = QuestionAlignment::LOWLEFT;
     std::optional<MapName> map;
     std::string storedName = name;
     std::vector<std::pair<std::string, std::string>> was;  // old name, old answer
@@ -171,7 +171,7 @@ class Reader {
         if (!map) return Fault(Text::Format("\"{0}\" answers no MapName {1}", name, w.text));
       } else if (const auto t = w.quoted ? std::nullopt : ExactEnum<PhraseType>(w.text)) {
         type = *t;
-      } else if (const auto a = w.quoted ? std::nullopt : ExactEnum<QuestionAllignment>(w.text)) {
+      } else if (const auto a = w.quoted ? std::nullopt : ExactEnum<QuestionAlignment>(w.text)) {
         align = *a;
       } else {
         return Fault(
@@ -196,7 +196,7 @@ class Reader {
       contents_.renames[t].push_back(std::move(rename));
     }
     auto question = std::make_shared<Question>(difficulty, name, type, *map, align);
-    question->mStoredName = storedName;
+    question->storedName = storedName;
     contents_.tables[t].push_back(std::move(question));
   }
 

@@ -26,7 +26,7 @@ class QuestionCatalogue {
     WaarUtrechtPlaatsen,
     WaarGelderlandPlaatsen,
     WaarNoordHollandPlaatsen,
-    WaarZuidHollandlandPlaatsen,
+    WaarZuidHollandPlaatsen,
     WaarZeelandPlaatsen,
     WaarNoordBrabantPlaatsen,
     WaarLimburgPlaatsen,

@@ -22,10 +22,10 @@ int32_t WithoutBits(int32_t difficulty, int32_t action) {
 
 std::string LineLabel(const Question& question, const std::vector<QuestionPtr>& all) {
   for (const QuestionPtr& other : all) {
-    if (other.get() != &question && Text::EqualsIgnoreCase(other->mQuestion, question.mQuestion))
-      return question.mQuestion + " – " + QuestionPhrase::getNounByType(question.mPhraseType);
+    if (other.get() != &question && Text::EqualsIgnoreCase(other->name, question.name))
+      return question.name + " – " + QuestionPhrase::GetNounByType(question.phraseType);
   }
-  return question.mQuestion;
+  return question.name;
 }
 
 void RestoreCataloguePresets() {

@@ -17,7 +17,7 @@ const std::vector<QuestionPtr>& Of(Table table) { return QuestionCatalogue::Get(
 
 QuestionPtr Find(Table table, std::string_view name, int nth = 0) {
   for (const auto& q : Of(table)) {
-    if (q->mQuestion == name && nth-- == 0) return q;
+    if (q->name == name && nth-- == 0) return q;
   }
   return nullptr;
 }
@@ -39,7 +39,7 @@ TEST(QuestionCatalogue, TableSizesAndDifficulties) {
       {Table::WaarUtrechtPlaatsen, 37, 0, 20, 17},
       {Table::WaarGelderlandPlaatsen, 42, 0, 19, 23},
       {Table::WaarNoordHollandPlaatsen, 52, 0, 24, 28},
-      {Table::WaarZuidHollandlandPlaatsen, 56, 0, 20, 36},
+      {Table::WaarZuidHollandPlaatsen, 56, 0, 20, 36},
       {Table::WaarZeelandPlaatsen, 48, 0, 25, 23},
       {Table::WaarNoordBrabantPlaatsen, 50, 0, 13, 37},
       {Table::WaarLimburgPlaatsen, 44, 0, 17, 27},
@@ -50,9 +50,9 @@ TEST(QuestionCatalogue, TableSizesAndDifficulties) {
     const auto& questions = Of(c.table);
     int counts[3] = {0, 0, 0};
     for (const auto& q : questions) {
-      ASSERT_GE(q->presetdiff, 0);
-      ASSERT_LE(q->presetdiff, 2);
-      ++counts[q->presetdiff];
+      ASSERT_GE(q->presetDifficulty, 0);
+      ASSERT_LE(q->presetDifficulty, 2);
+      ++counts[q->presetDifficulty];
     }
     const std::string name(QuestionCatalogue::TableName(c.table));
     EXPECT_EQ(static_cast<int>(questions.size()), c.size) << name;
@@ -68,8 +68,8 @@ TEST(QuestionCatalogue, EveryDerivedMapNameExists) {
   for (const auto& error : QuestionCatalogue::DataErrors()) ADD_FAILURE() << error;
   for (int t = 0; t < QuestionCatalogue::kTableCount; ++t) {
     for (const auto& q : Of(static_cast<Table>(t))) {
-      EXPECT_NE(q->mMapAnswer, MapName::UNDEFINED) << q->mQuestion;
-      EXPECT_NE(q->mMapAnswer, MapName::CUSTOM) << q->mQuestion;
+      EXPECT_NE(q->mapAnswer, MapName::UNDEFINED) << q->name;
+      EXPECT_NE(q->mapAnswer, MapName::CUSTOM) << q->name;
     }
   }
 }
@@ -91,11 +91,11 @@ TEST(QuestionCatalogue, ReadingKeepsGoodRowsAndNamesEachFaultByItsLine) {
       "WaarFrieslandSteden WAAR_FRIESLAND PLAATS\n");                 // 13: twice
   const auto& rows = read.tables[static_cast<size_t>(Table::WaarFrieslandSteden)];
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[0]->mPhraseType, PhraseType::STAD);
-  EXPECT_EQ(rows[0]->presetdiff, 2);
-  EXPECT_EQ(rows[1]->mMapAnswer, MapName::TJEUKERMEER);
-  EXPECT_EQ(rows[2]->mQuestion, "Tholen");
-  EXPECT_EQ(rows[2]->mStoredName, "Tholen (gebied)");
+  EXPECT_EQ(rows[0]->phraseType, PhraseType::STAD);
+  EXPECT_EQ(rows[0]->presetDifficulty, 2);
+  EXPECT_EQ(rows[1]->mapAnswer, MapName::TJEUKERMEER);
+  EXPECT_EQ(rows[2]->name, "Tholen");
+  EXPECT_EQ(rows[2]->storedName, "Tholen (gebied)");
   const auto& renames = read.renames[static_cast<size_t>(Table::WaarFrieslandSteden)];
   ASSERT_EQ(renames.size(), 2u);
   EXPECT_EQ(renames[0].from, "Tjeukermeer");
@@ -165,9 +165,9 @@ TEST(QuestionCatalogue, SpecialRows) {
       {Table::WaarWaterenNederland, "Waal", MapName::WAAL, PhraseType::RIVIER_DE, 1},
       {Table::WaarProvincies, "Zeeland", MapName::ZEELAND, PhraseType::PROVINCIE, 1},
       // The Zuid-Holland stretches of the Rhine and the IJssel, not the Gelderse rivers.
-      {Table::WaarZuidHollandlandPlaatsen, "Oude Rijn", MapName::OUDERIJN, PhraseType::RIVIER_DE, 1},
-      {Table::WaarZuidHollandlandPlaatsen, "Hollandse IJssel", MapName::HOLLANDSEIJSSEL,
-       PhraseType::RIVIER_DE, 1},
+      {Table::WaarZuidHollandPlaatsen, "Oude Rijn", MapName::OUDERIJN, PhraseType::RIVIER_DE, 1},
+      {Table::WaarZuidHollandPlaatsen, "Hollandse IJssel", MapName::HOLLANDSEIJSSEL, PhraseType::RIVIER_DE,
+       1},
       {Table::WaarUtrechtPlaatsen, "Vecht", MapName::UTRECHTSEVECHT, PhraseType::RIVIER_DE, 1},
       {Table::WaarLimburgPlaatsen, "Maastricht", MapName::MAASTRICHT, PhraseType::STAD, 1},
       {Table::WaarLimburgPlaatsen, "Venlo", MapName::VENLO, PhraseType::STAD, 1},
@@ -177,12 +177,12 @@ TEST(QuestionCatalogue, SpecialRows) {
   for (const auto& c : cases) {
     const QuestionPtr q = Find(c.table, c.name);
     ASSERT_TRUE(q) << c.name;
-    EXPECT_EQ(q->mMapAnswer, c.map) << c.name;
-    EXPECT_EQ(q->mPhraseType, c.type) << c.name;
-    EXPECT_EQ(q->presetdiff, c.diff) << c.name;
+    EXPECT_EQ(q->mapAnswer, c.map) << c.name;
+    EXPECT_EQ(q->phraseType, c.type) << c.name;
+    EXPECT_EQ(q->presetDifficulty, c.diff) << c.name;
   }
-  EXPECT_FALSE(Find(Table::WaarZuidHollandlandPlaatsen, "IJssel"));
-  EXPECT_FALSE(Find(Table::WaarZuidHollandlandPlaatsen, "Rijn"));
+  EXPECT_FALSE(Find(Table::WaarZuidHollandPlaatsen, "IJssel"));
+  EXPECT_FALSE(Find(Table::WaarZuidHollandPlaatsen, "Rijn"));
   // They lie in Noord-Holland, so Utrecht does not ask them.
   EXPECT_FALSE(Find(Table::WaarUtrechtPlaatsen, "Loosdrechtse Plassen"));
 }
@@ -193,8 +193,8 @@ TEST(QuestionCatalogue, EachTableKnowsAQuestionByOneStoredName) {
   for (int t = 0; t < QuestionCatalogue::kTableCount; ++t) {
     std::set<std::string> seen;
     for (const auto& q : Of(static_cast<Table>(t))) {
-      EXPECT_TRUE(seen.insert(Text::ToLower(q->mStoredName)).second)
-          << QuestionCatalogue::TableName(static_cast<Table>(t)) << ": " << q->mStoredName;
+      EXPECT_TRUE(seen.insert(Text::ToLower(q->storedName)).second)
+          << QuestionCatalogue::TableName(static_cast<Table>(t)) << ": " << q->storedName;
     }
   }
   struct Case {
@@ -211,10 +211,10 @@ TEST(QuestionCatalogue, EachTableKnowsAQuestionByOneStoredName) {
   for (const auto& c : cases) {
     const auto& table = Of(c.table);
     const auto it = std::find_if(table.begin(), table.end(),
-                                 [&c](const QuestionPtr& q) { return q->mMapAnswer == c.map; });
+                                 [&c](const QuestionPtr& q) { return q->mapAnswer == c.map; });
     ASSERT_NE(it, table.end()) << c.stored;
-    EXPECT_EQ((*it)->mQuestion, c.shown);
-    EXPECT_EQ((*it)->mStoredName, c.stored);
+    EXPECT_EQ((*it)->name, c.shown);
+    EXPECT_EQ((*it)->storedName, c.stored);
   }
 }
 
@@ -226,24 +226,24 @@ TEST(QuestionCatalogue, BigCitiesDifferFromCapitalsOnlyInRowsEightToTen) {
     const Question& a = *capitals[i];
     const Question& b = *cities[i];
     EXPECT_NE(capitals[i], cities[i]);
-    EXPECT_EQ(a.mQuestion, b.mQuestion);
-    EXPECT_EQ(a.presetdiff, b.presetdiff);
-    EXPECT_EQ(a.mPhraseType, b.mPhraseType);
-    EXPECT_EQ(a.mMapAnswer, b.mMapAnswer);
-    const bool sameFlags = a.AllignmentMultipleChoiceAtLeft == b.AllignmentMultipleChoiceAtLeft &&
-                           a.AllignmentMultipleChoiceAtLow == b.AllignmentMultipleChoiceAtLow;
-    EXPECT_EQ(sameFlags, i < 7 || i > 9) << a.mQuestion;
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.presetDifficulty, b.presetDifficulty);
+    EXPECT_EQ(a.phraseType, b.phraseType);
+    EXPECT_EQ(a.mapAnswer, b.mapAnswer);
+    const bool sameFlags =
+        a.choicePanelAtLeft == b.choicePanelAtLeft && a.choicePanelAtLow == b.choicePanelAtLow;
+    EXPECT_EQ(sameFlags, i < 7 || i > 9) << a.name;
   }
   // Den Haag: LOWLEFT against UPLEFT; 's-Hertogenbosch and Arnhem: LOWRIGHT against UPRIGHT.
-  EXPECT_FALSE(capitals[7]->AllignmentMultipleChoiceAtLow);
-  EXPECT_FALSE(capitals[7]->AllignmentMultipleChoiceAtLeft);
-  EXPECT_TRUE(cities[7]->AllignmentMultipleChoiceAtLow);
-  EXPECT_FALSE(cities[7]->AllignmentMultipleChoiceAtLeft);
+  EXPECT_FALSE(capitals[7]->choicePanelAtLow);
+  EXPECT_FALSE(capitals[7]->choicePanelAtLeft);
+  EXPECT_TRUE(cities[7]->choicePanelAtLow);
+  EXPECT_FALSE(cities[7]->choicePanelAtLeft);
   for (size_t i : {8u, 9u}) {
-    EXPECT_TRUE(capitals[i]->AllignmentMultipleChoiceAtLeft);
-    EXPECT_FALSE(capitals[i]->AllignmentMultipleChoiceAtLow);
-    EXPECT_TRUE(cities[i]->AllignmentMultipleChoiceAtLeft);
-    EXPECT_TRUE(cities[i]->AllignmentMultipleChoiceAtLow);
+    EXPECT_TRUE(capitals[i]->choicePanelAtLeft);
+    EXPECT_FALSE(capitals[i]->choicePanelAtLow);
+    EXPECT_TRUE(cities[i]->choicePanelAtLeft);
+    EXPECT_TRUE(cities[i]->choicePanelAtLow);
   }
 }
 
@@ -266,13 +266,13 @@ TEST(QuestionCatalogue, EachQuestionnaireGetsItsSharedTable) {
       {QuestionName::WAAR_ZEELAND, Table::WaarZeelandPlaatsen},
       {QuestionName::WAAR_LIMBURG, Table::WaarLimburgPlaatsen},
       {QuestionName::WAAR_NOORDBRABANT, Table::WaarNoordBrabantPlaatsen},
-      {QuestionName::WAAR_ZUIDHOLLAND, Table::WaarZuidHollandlandPlaatsen},
+      {QuestionName::WAAR_ZUIDHOLLAND, Table::WaarZuidHollandPlaatsen},
       {QuestionName::WAAR_WATEREN_NEDERLAND, Table::WaarWaterenNederland},
       {QuestionName::WAAR_GROTESTEDEN_NEDERLAND, Table::WaarGroteStedenNederland},
       {static_cast<QuestionName>(99), Table::WaarProvincies},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(&Questionnaire::getQuestionList(c.name), &Of(c.table)) << ToString(c.name);
+    EXPECT_EQ(&Questionnaire::GetQuestionList(c.name), &Of(c.table)) << ToString(c.name);
   }
   // The same objects every time.
   EXPECT_EQ(Of(Table::WaarFrieslandSteden).front(), Of(Table::WaarFrieslandSteden).front());
@@ -286,7 +286,7 @@ TEST(QuestionCatalogue, TheWorldsAskThePlacesAPupilLearnsSpeltAsInDutch) {
               gr = Table::WaarGroningenSteden, dr = Table::WaarDrentheSteden,
               ov = Table::WaarOverijsselPlaatsen, fl = Table::WaarFlevolandPlaatsen,
               ut = Table::WaarUtrechtPlaatsen, ge = Table::WaarGelderlandPlaatsen,
-              nh = Table::WaarNoordHollandPlaatsen, zh = Table::WaarZuidHollandlandPlaatsen,
+              nh = Table::WaarNoordHollandPlaatsen, zh = Table::WaarZuidHollandPlaatsen,
               ze = Table::WaarZeelandPlaatsen, nb = Table::WaarNoordBrabantPlaatsen,
               li = Table::WaarLimburgPlaatsen, wa = Table::WaarWaterenNederland;
   (void)pr, (void)fl;
@@ -383,9 +383,9 @@ TEST(QuestionCatalogue, TheWorldsAskThePlacesAPupilLearnsSpeltAsInDutch) {
     std::vector<Table> asking;
     for (int t = 0; t < QuestionCatalogue::kTableCount; ++t) {
       for (const auto& q : Of(static_cast<Table>(t))) {
-        if (q->mMapAnswer != c.map) continue;
+        if (q->mapAnswer != c.map) continue;
         asking.push_back(static_cast<Table>(t));
-        EXPECT_EQ(q->mQuestion, c.name) << QuestionCatalogue::TableName(static_cast<Table>(t));
+        EXPECT_EQ(q->name, c.name) << QuestionCatalogue::TableName(static_cast<Table>(t));
       }
     }
     EXPECT_EQ(asking, c.tables) << c.name;
@@ -407,7 +407,7 @@ TEST(QuestionCatalogue, QuestionsUseTheArticleAndNounOfTheirPlace) {
   const Table fr = Table::WaarFrieslandSteden, dr = Table::WaarDrentheSteden,
               ov = Table::WaarOverijsselPlaatsen, fl = Table::WaarFlevolandPlaatsen,
               ut = Table::WaarUtrechtPlaatsen, ge = Table::WaarGelderlandPlaatsen,
-              nh = Table::WaarNoordHollandPlaatsen, zh = Table::WaarZuidHollandlandPlaatsen,
+              nh = Table::WaarNoordHollandPlaatsen, zh = Table::WaarZuidHollandPlaatsen,
               ze = Table::WaarZeelandPlaatsen, nb = Table::WaarNoordBrabantPlaatsen,
               li = Table::WaarLimburgPlaatsen, wa = Table::WaarWaterenNederland,
               gr = Table::WaarGroningenSteden;
@@ -489,9 +489,9 @@ TEST(QuestionCatalogue, QuestionsUseTheArticleAndNounOfTheirPlace) {
       SCOPED_TRACE(std::string(QuestionCatalogue::TableName(table)) + ": " + c.name);
       const QuestionPtr q = Find(table, c.name);
       ASSERT_TRUE(q);
-      EXPECT_EQ(q->mPhraseType, c.type);
-      EXPECT_EQ(Text::Format(QuestionPhrase::getWherePhraseByType(q->mPhraseType), q->mQuestion), c.where);
-      EXPECT_EQ(QuestionPhrase::getWhichPhraseByType(q->mPhraseType), c.which);
+      EXPECT_EQ(q->phraseType, c.type);
+      EXPECT_EQ(Text::Format(QuestionPhrase::GetWherePhraseByType(q->phraseType), q->name), c.where);
+      EXPECT_EQ(QuestionPhrase::GetWhichPhraseByType(q->phraseType), c.which);
     }
   }
 }

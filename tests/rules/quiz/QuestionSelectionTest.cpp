@@ -43,7 +43,7 @@ TEST(QuestionSelectionTest, PresetsClearBitsAndMarkWhatChanged) {
 
 TEST(QuestionSelectionTest, CataloguePresetsComeBack) {
   const QuestionPtr& q = QuestionCatalogue::Get(QuestionCatalogue::Table::WaarFrieslandSteden).front();
-  const int32_t preset = q->presetdiff;
+  const int32_t preset = q->presetDifficulty;
   q->difficulty = 18;
   QuestionSelection::RestoreCataloguePresets();
   EXPECT_EQ(q->difficulty, preset);
@@ -56,7 +56,7 @@ TEST(QuestionSelectionTest, LinesOfTwoPlacesOfOneNameSayWhichIsWhich) {
        {QuestionCatalogue::Table::WaarGroningenSteden, QuestionCatalogue::Table::WaarZeelandPlaatsen}) {
     const auto& questions = QuestionCatalogue::Get(table);
     for (const QuestionPtr& q : questions)
-      labels[ToString(q->mMapAnswer)] = QuestionSelection::LineLabel(*q, questions);
+      labels[ToString(q->mapAnswer)] = QuestionSelection::LineLabel(*q, questions);
   }
   EXPECT_EQ(labels["STADSKANAALPLAATS"], "Stadskanaal – plaats");
   EXPECT_EQ(labels["STADSKANAALWATER"], "Stadskanaal – kanaal");

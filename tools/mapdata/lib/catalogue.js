@@ -21,7 +21,7 @@ function readEnumNames(file, type) {
 }
 
 const PHRASES = new Set(readEnumNames(VOCABULARY, 'PhraseType'));
-const ALIGNMENTS = new Set(readEnumNames(VOCABULARY, 'QuestionAllignment'));
+const ALIGNMENTS = new Set(readEnumNames(VOCABULARY, 'QuestionAlignment'));
 
 // The default answer of a question: the name's letters upper-cased, everything else dropped.
 export function defaultMapName(name) {
