@@ -48,7 +48,7 @@ struct EditRoad : MenuPlay {
 TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   EnterEditMode(3);
   ASSERT_TRUE(level->IsEditMode());
-  EXPECT_EQ(level->mLevelDef->Hash(), "3,1");
+  EXPECT_EQ(level->levelDef->Hash(), "3,1");
 
   Search("Oude Haven");
   MarkerControl* haven = Marker("Oude Haven");
@@ -59,7 +59,7 @@ TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   const Vector3 world = WorldAt(spot);
   inject->Tap(spot);
   Step();
-  ExpectLine("Nieuwe plaats. Ok?", 0);
+  ExpectLine("Nieuwe plaats. Oké?", 0);
   Tap("BiggerButton");
   Tap("BiggerButton");
   EXPECT_EQ(haven->size, MarkerSize::XL) << "from M two steps up";
@@ -75,7 +75,7 @@ TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   ASSERT_EQ(Line(), "Plaatsnaam wijzigen?");
   Type(" Noord");
   Enter();
-  EXPECT_EQ(Line(), "Aangepast naar: Oude Haven Noord");
+  EXPECT_EQ(Line(), "De naam is nu Oude Haven Noord.");
   Tap("ConfirmButton");
   Leave("KeepButton");
   Step(2);
@@ -93,8 +93,8 @@ TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   bool asked = false;
   while (WaitForQuestion() && !HasFatalFailure()) {
     MarkerControl* answer = Asked()->marker.get();
-    ASSERT_NE(answer, nullptr) << Asked()->mQuestion;
-    const bool isHaven = Asked()->mQuestion == "Oude Haven Noord";
+    ASSERT_NE(answer, nullptr) << Asked()->name;
+    const bool isHaven = Asked()->name == "Oude Haven Noord";
     if (isHaven) {
       asked = true;
       EXPECT_EQ(Panel("UIQuestions").mainText->text, "Waar is de plaats Oude Haven Noord?");
@@ -113,7 +113,7 @@ TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   TapPlace(*again);
   Tap("DeleteButton");
   Tap("ConfirmButton");
-  EXPECT_EQ(Line(), "OUDE HAVEN NOORD verwijderd!");
+  EXPECT_EQ(Line(), "Oude Haven Noord is verwijderd.");
   EXPECT_TRUE(Records().empty());
   Leave("DiscardButton");
   FilePrefs::UseDataFolder(data.Path());

@@ -16,17 +16,18 @@
 #include "engine/core/Text.h"
 #include "rules/level/CountedText.h"
 #include "rules/level/Levels.h"
+#include "rules/quiz/BreakSentences.h"
 #include "rules/quiz/QuestionCatalogue.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "rules/quiz/Questionnaire.h"
-#include "rules/quiz/TakeFive.h"
 #include "scenes/EditModeFixture.h"
 #include "scenes/GamePlayFixture.h"
 
 namespace {
 
 // What is wrong with a text, or empty: two full stops in a row (an ellipsis of three is
-// punctuation), two blanks in a row, or one of the English words that used to slip in.
+// punctuation), two blanks in a row or one at an end, "?!" or "!!", or one of the English
+// words that used to slip in.
 std::string Slip(std::string text) {
   // Rich-text mark-up is no text the player reads.
   for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open)) {
@@ -41,7 +42,9 @@ std::string Slip(std::string text) {
     i = end == i ? i + 1 : end;
   }
   // Its three blanks are part of the line's look, on purpose.
-  if (text != Levels::TIJDZZZ && text.find("  ") != std::string::npos) return "two blanks";
+  if (text != Levels::kTijdSlapend && text.find("  ") != std::string::npos) return "two blanks";
+  if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) return "a blank at an end";
+  if (text.find("?!") != std::string::npos || text.find("!!") != std::string::npos) return "\"?!\" or \"!!\"";
   static const std::set<std::string> english = {"break", "the", "and", "take", "your", "local"};
   std::string word;
   for (size_t i = 0; i <= text.size(); ++i) {
@@ -67,12 +70,13 @@ void ExpectNoSlips(const std::map<std::string, std::string>& textsAndSources) {
 
 TEST(PlayerTexts, TheCheckFindsEachKindOfSlip) {
   for (const char* bad : {"Dit is het goede antwoord..", "Nog  1 ster", "take a breather", "highscore local",
-                          "Neem The Break", "Wacht....", "put your feet up", "rock and roll"}) {
+                          "Neem The Break", "Wacht....", "put your feet up", "rock and roll", "Klaar?!",
+                          "Op slot!!", "8/10 in 46 sec. ", " Zeeland"}) {
     EXPECT_FALSE(Slip(bad).empty()) << bad;
   }
   for (const char* good :
-       {"Laden...", "Wat is dit?", "tijd:   Zzzzz", "<color=yellow><b>8/10 in 46 sec. </b></color>",
-        "Waar is het Twentekanaal?", "Theemeer", "Zeeland", "Ga naar de Oosterschelde?"}) {
+       {"Laden...", "Wat is dit?", "tijd:   Zzzzz", "<color=yellow><b>8/10 in 46 sec.</b></color>",
+        "Waar is het Twentekanaal?", "Theemeer", "Zeeland", "Ga naar de Oosterschelde!"}) {
     EXPECT_EQ(Slip(good), "") << good;
   }
 }
@@ -85,39 +89,47 @@ TEST(PlayerTexts, TextsOfTheRulesHaveNoSlips) {
     const auto table = static_cast<QuestionCatalogue::Table>(t);
     const std::string source(QuestionCatalogue::TableName(table));
     for (const auto& q : QuestionCatalogue::Get(table)) {
-      const PhraseType type = q->mPhraseType;
-      add(q->mQuestion, source + " name");  // the multiple-choice buttons
-      add(Text::Format(QuestionPhrase::getWherePhraseByType(type), q->mQuestion), source + " where");
-      add(Text::Format(QuestionPhrase::getFlyToPhraseByType(type), q->mQuestion), source + " fly");
-      add(QuestionPhrase::getWhichPhraseByType(type), source + " which");
-      add(Text::Format("Nee, dat is {0}.", Text::Format(QuestionPhrase::getAnswerByType(type), q->mQuestion)),
-          source + " answered as");
+      const PhraseType type = q->phraseType;
+      add(q->name, source + " name");  // the multiple-choice buttons
+      const std::string sentences[] = {
+          Text::Format(QuestionPhrase::GetWherePhraseByType(type), q->name),
+          Text::Format(QuestionPhrase::GetFlyToPhraseByType(type), q->name),
+          QuestionPhrase::GetWhichPhraseByType(type),
+          Text::Format("Nee, dat is {0}.", Text::Format(QuestionPhrase::GetAnswerByType(type), q->name))};
+      for (const std::string& sentence : sentences) {
+        add(sentence, source + ": " + q->name);
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(sentence.front()))) << sentence;
+        // A bracket tells two questions apart for the tables, never for the player.
+        EXPECT_EQ(sentence.find_first_of("()[]"), std::string::npos) << sentence;
+      }
+      // An order, not a question.
+      EXPECT_EQ(sentences[1].back(), '!') << sentences[1];
     }
   }
   for (size_t n = 0; n < EnumNames<QuestionName>::names.size(); ++n) {
-    const std::string title = Questionnaire::getQuestionTitle(static_cast<QuestionName>(n));
+    const std::string title = Questionnaire::GetQuestionTitle(static_cast<QuestionName>(n));
     add(title, "title");
     for (int32_t count : {1, 12}) add(GameLevel::WelcomeText(title, count), "welcome");
   }
-  for (const auto sentence : TakeFive::sentences) add(std::string(sentence), "break sentence");
+  for (const auto sentence : BreakSentences::kSentences) add(std::string(sentence), "break sentence");
 
   Levels::Table table = Levels::BuildTable();
-  for (const WorldDef& world : table.worlds) add(world.mWorldName, "world name");
+  for (const WorldDef& world : table.worlds) add(world.worldName, "world name");
   struct Play {
     int32_t amount, corrects, tries;
     float seconds;
   } plays[] = {{10, 0, 0, 0}, {10, 10, 10, 25}, {10, 7, 10, 30}, {10, 0, 1, 3},
                {10, 1, 1, 3}, {10, 5, 5, 4000}, {3, 2, 4, 65.9f}};
   for (LevelDef& level : table.levels) {
-    add(level.mLabel, "level label");
+    add(level.label, "level label");
     for (const Play& p : plays) {
       level.RegisterResult(p.amount, p.corrects, p.tries, p.seconds);
-      add(level.getResultTitle(), "result title of " + level.Hash());
-      add(level.getResultMessage(), "result message of " + level.Hash());
-      add(level.getResultTime(), "result time of " + level.Hash());
+      add(level.GetResultTitle(), "result title of " + level.Hash());
+      add(level.GetResultMessage(), "result message of " + level.Hash());
+      add(level.GetResultTime(), "result time of " + level.Hash());
     }
   }
-  for (float seconds : {0.0f, 46.5f, 75.0f, 3600.0f}) add(UIScoreLine::timeStyle(seconds), "score line time");
+  for (float seconds : {0.0f, 46.5f, 75.0f, 3600.0f}) add(UIScoreLine::TimeStyle(seconds), "score line time");
   for (int64_t stars : {0, 1, 2, 5}) {
     add(CountedText::Stars(stars), "stars");
     add(CountedText::LockedNotification(stars), "lock balloon");
@@ -180,16 +192,16 @@ TEST_F(ShownTexts, PanelsOfPlaysAndMenusHaveNoSlips) {
   Keep("fly order");
   SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
   Step();
-  for (int i = 0; i < 30 * 60 && quiz->mStatus != QuestionStatus::FINISHED; ++i)
+  for (int i = 0; i < 30 * 60 && quiz->status() != QuestionStatus::FINISHED; ++i)
     Step();  // the clock runs out
-  ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   Wait(1.6f);  // the end panel moves in
   Keep("fly finished");
   EXPECT_EQ(TextOf("ResultMessage").text, "1 plaats bezocht");
   TapUI(Object("HighscoreButton"));
   Step();
   Keep("fly score list");
-  EXPECT_EQ(TextOf("ScoresHeader").text, "lokale topscores");
+  EXPECT_EQ(TextOf("ScoresHeader").text, "Topscores");
 
   engine->sceneManager().LoadSceneNow("Menu");
   Step();
@@ -261,9 +273,9 @@ TEST_F(EditTexts, TheEditScreensLinesHaveNoSlips) {
   Keep("cancelled");
   Tap("ExitButton");
   Keep("exit dialog");
-  for (const char* reached : {"Edit mode", "te weinig letters.", "Plaats onbekend.", "Nieuwe plaats. Ok?",
-                              "Aangepast naar: Oude Haven Noord", "OUDE HAVEN NOORD verwijderd!", "gevonden",
-                              "Wil je de wijzigingen bewaren?"})
+  for (const char* reached : {"Bewerken", "Te weinig letters.", "Plaats onbekend.", "Nieuwe plaats. Oké?",
+                              "De naam is nu Oude Haven Noord.", "Oude Haven Noord is verwijderd.",
+                              "Gevonden.", "Wil je de wijzigingen bewaren?"})
     EXPECT_TRUE(shown.count(reached)) << reached;
   ExpectNoSlips(shown);
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Clock.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 
 // One place of a test ("toets") that was answered wrong, with what was given instead: the
 // names of the places pointed at or chosen, or the typed texts, in order.
@@ -32,10 +32,10 @@ struct ExamResult {
   bool operator==(const ExamResult&) const = default;
 };
 
-void to_json(JsonHelper::Json& j, const ExamMistake& m);
-void from_json(const JsonHelper::Json& j, ExamMistake& m);
-void to_json(JsonHelper::Json& j, const ExamResult& r);
+void to_json(JsonDocument::Json& j, const ExamMistake& m);
+void from_json(const JsonDocument::Json& j, ExamMistake& m);
+void to_json(JsonDocument::Json& j, const ExamResult& r);
 // Missing or wrongly typed numbers and texts keep their defaults; a damaged list of mistakes
-// makes the record unreadable (JsonHelper skips it), since a result must not show fewer
+// makes the record unreadable (JsonDocument skips it), since a result must not show fewer
 // mistakes than it had.
-void from_json(const JsonHelper::Json& j, ExamResult& r);
+void from_json(const JsonDocument::Json& j, ExamResult& r);

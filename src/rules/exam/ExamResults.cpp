@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/StoredList.h"
+#include "rules/documents/StoredList.h"
 
 namespace ExamResults {
 namespace {
@@ -30,7 +30,7 @@ void Add(const ExamResult& result) {
   std::vector<ExamResult> results = Stored();
   results.push_back(result);
   if (results.size() > kKept) results.erase(results.begin());
-  FilePrefs::Instance().SetString(kPrefsKey, JsonHelper::ToJson(results));
+  FilePrefs::Instance().SetString(kPrefsKey, JsonDocument::ToJson(results));
 }
 
 }  // namespace ExamResults

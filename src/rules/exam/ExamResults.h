@@ -6,7 +6,7 @@
 #include "rules/exam/ExamResult.h"
 
 // The last tests taken, under the store key "toetsresultaten" as a list document of the form
-// all stored lists have (JsonHelper), oldest first.
+// all stored lists have (JsonDocument), oldest first.
 namespace ExamResults {
 
 constexpr const char* kPrefsKey = "toetsresultaten";

@@ -4,22 +4,22 @@
 
 void ExamSheet::Record(std::string_view asked, std::string_view given, bool right) {
   Asked* entry = nullptr;
-  for (Asked& a : mAsked) entry = entry ? entry : (a.place == asked ? &a : nullptr);
-  if (!entry) entry = &mAsked.emplace_back(Asked{std::string(asked), false});
+  for (Asked& a : asked_) entry = entry ? entry : (a.place == asked ? &a : nullptr);
+  if (!entry) entry = &asked_.emplace_back(Asked{std::string(asked), false});
   entry->right = right;
   if (right) return;
-  for (ExamMistake& m : mMistakes) {
+  for (ExamMistake& m : mistakes_) {
     if (m.place == asked) {
       m.given.emplace_back(given);
       return;
     }
   }
-  mMistakes.push_back({std::string(asked), {std::string(given)}});
+  mistakes_.push_back({std::string(asked), {std::string(given)}});
 }
 
 int32_t ExamSheet::Score() const {
   int32_t score = 0;
-  for (const Asked& a : mAsked) score += a.right ? 1 : 0;
+  for (const Asked& a : asked_) score += a.right ? 1 : 0;
   return score;
 }
 
@@ -30,6 +30,6 @@ ExamResult ExamSheet::Finish(std::string levelKey, int32_t questions, float seco
   result.score = Score();
   result.questions = questions;
   result.seconds = seconds;
-  result.wrong = mMistakes;
+  result.wrong = mistakes_;
   return result;
 }

@@ -15,7 +15,7 @@ class ExamSheet {
 
   int32_t Score() const;
   // The places that had a wrong answer, in the order they were first answered wrong.
-  const std::vector<ExamMistake>& Mistakes() const { return mMistakes; }
+  const std::vector<ExamMistake>& Mistakes() const { return mistakes_; }
 
   // Dated now.
   ExamResult Finish(std::string levelKey, int32_t questions, float seconds) const;
@@ -25,6 +25,6 @@ class ExamSheet {
     std::string place;
     bool right = false;
   };
-  std::vector<Asked> mAsked;
-  std::vector<ExamMistake> mMistakes;
+  std::vector<Asked> asked_;
+  std::vector<ExamMistake> mistakes_;
 };

@@ -32,7 +32,7 @@ std::string LevelLine(const ExamResult& result) {
     def = Levels::GetLevelDef(level, world);
   const WorldDef* worldDef = def ? Levels::GetWorldDef(world) : nullptr;
   if (!def || !worldDef) return result.level;
-  return worldDef->GetWorldName() + ": " + def->mLabel + ", " + TypeWord(def->mQuestionType);
+  return worldDef->GetWorldName() + ": " + def->label + ", " + TypeWord(def->questionType);
 }
 
 std::string WhenLine(const ExamResult& result) {

@@ -16,12 +16,12 @@ class BitWriter {
  public:
   // The low `count` bits, first bit first.
   void Put(uint32_t bits, int count) {
-    mBuffer |= static_cast<uint64_t>(bits) << mCount;
-    mCount += count;
-    while (mCount >= 8) {
-      mOut.push_back(static_cast<char>(mBuffer & 0xFF));
-      mBuffer >>= 8;
-      mCount -= 8;
+    buffer_ |= static_cast<uint64_t>(bits) << count_;
+    count_ += count;
+    while (count_ >= 8) {
+      out_.push_back(static_cast<char>(buffer_ & 0xFF));
+      buffer_ >>= 8;
+      count_ -= 8;
     }
   }
   // Huffman codes go most significant bit first.
@@ -31,15 +31,15 @@ class BitWriter {
     Put(reversed, length);
   }
   void Align() {
-    if (mCount > 0) Put(0, 8 - mCount);
+    if (count_ > 0) Put(0, 8 - count_);
   }
-  void PutBytes(std::string_view bytes) { mOut.append(bytes); }
-  std::string& Out() { return mOut; }
+  void PutBytes(std::string_view bytes) { out_.append(bytes); }
+  std::string& Out() { return out_; }
 
  private:
-  std::string mOut;
-  uint64_t mBuffer = 0;
-  int mCount = 0;
+  std::string out_;
+  uint64_t buffer_ = 0;
+  int count_ = 0;
 };
 
 // A literal byte (distance 0) or a match of `value` bytes `distance` back.
@@ -51,24 +51,24 @@ struct Symbol {
 // Greedy matching with one step of lazy evaluation over hash chains of three bytes.
 class Matcher {
  public:
-  explicit Matcher(std::string_view data) : mData(data), mHead(1u << 15, -1), mPrevious(kWindow, -1) {}
+  explicit Matcher(std::string_view data) : data_(data), head_(1u << 15, -1), previous_(kWindow, -1) {}
 
   std::vector<Symbol> Symbols() {
     std::vector<Symbol> symbols;
-    const size_t n = mData.size();
+    const size_t n = data_.size();
     size_t i = 0;
     while (i < n) {
       size_t distance = 0;
       const size_t length = Longest(i, distance);
       if (length < kMinMatch) {
-        symbols.push_back({static_cast<uint8_t>(mData[i]), 0});
+        symbols.push_back({static_cast<uint8_t>(data_[i]), 0});
         ++i;
         continue;
       }
       if (length < 32 && i + 1 < n) {
         size_t later = 0;
         if (Longest(i + 1, later) > length) {
-          symbols.push_back({static_cast<uint8_t>(mData[i]), 0});
+          symbols.push_back({static_cast<uint8_t>(data_[i]), 0});
           ++i;
           continue;
         }
@@ -81,40 +81,40 @@ class Matcher {
 
  private:
   size_t Hash(size_t i) const {
-    const auto b = [&](size_t k) { return static_cast<size_t>(static_cast<unsigned char>(mData[k])); };
+    const auto b = [&](size_t k) { return static_cast<size_t>(static_cast<unsigned char>(data_[k])); };
     return ((b(i) << 10) ^ (b(i + 1) << 5) ^ b(i + 2)) & 0x7FFF;
   }
 
   // Every position before `end` that has three bytes is in its chain.
   void InsertUpTo(size_t end) {
-    for (; mInserted < end; ++mInserted) {
-      if (mInserted + kMinMatch > mData.size()) continue;
-      const size_t h = Hash(mInserted);
-      mPrevious[mInserted % kWindow] = mHead[h];
-      mHead[h] = static_cast<int32_t>(mInserted);
+    for (; inserted_ < end; ++inserted_) {
+      if (inserted_ + kMinMatch > data_.size()) continue;
+      const size_t h = Hash(inserted_);
+      previous_[inserted_ % kWindow] = head_[h];
+      head_[h] = static_cast<int32_t>(inserted_);
     }
   }
 
   // The longest earlier match of the bytes at `at`; 0 when there is none worth its codes.
   size_t Longest(size_t at, size_t& distance) {
     InsertUpTo(at);
-    if (at + kMinMatch > mData.size()) return 0;
-    const size_t limit = std::min(kMaxMatch, mData.size() - at);
+    if (at + kMinMatch > data_.size()) return 0;
+    const size_t limit = std::min(kMaxMatch, data_.size() - at);
     size_t best = 0;
     int chain = 128;
-    for (int32_t candidate = mHead[Hash(at)]; candidate >= 0 && chain-- > 0;) {
+    for (int32_t candidate = head_[Hash(at)]; candidate >= 0 && chain-- > 0;) {
       const auto from = static_cast<size_t>(candidate);
       if (at - from > kWindow) break;
-      if (mData[from + best] == mData[at + best]) {
+      if (data_[from + best] == data_[at + best]) {
         size_t length = 0;
-        while (length < limit && mData[from + length] == mData[at + length]) ++length;
+        while (length < limit && data_[from + length] == data_[at + length]) ++length;
         if (length > best) {
           best = length;
           distance = at - from;
           if (length == limit) break;
         }
       }
-      const int32_t next = mPrevious[from % kWindow];
+      const int32_t next = previous_[from % kWindow];
       // A slot reused by a newer position ends the chain.
       if (next >= candidate) break;
       candidate = next;
@@ -124,10 +124,10 @@ class Matcher {
     return best;
   }
 
-  std::string_view mData;
-  std::vector<int32_t> mHead;
-  std::vector<int32_t> mPrevious;
-  size_t mInserted = 0;
+  std::string_view data_;
+  std::vector<int32_t> head_;
+  std::vector<int32_t> previous_;
+  size_t inserted_ = 0;
 };
 
 // Huffman code lengths of at most `limit` bits for the frequencies; symbols that never occur
@@ -278,14 +278,14 @@ std::vector<LengthToken> RunLengths(const std::vector<uint8_t>& lengths) {
 class BlockWriter {
  public:
   BlockWriter(BitWriter& out, const std::vector<Symbol>& symbols, size_t first, size_t last)
-      : mOut(out), mSymbols(symbols), mFirst(first), mLast(last) {}
+      : out_(out), symbols_(symbols), first_(first), last_(last) {}
 
   // The block in whichever form takes the fewest bits; `raw` holds the bytes it stands for.
   void Write(std::string_view raw, bool final) {
     std::vector<uint32_t> literals(kLiteralCodes, 0), distances(kDistanceCodes, 0);
     uint64_t extraBits = 0;
-    for (size_t i = mFirst; i < mLast; ++i) {
-      const Symbol& s = mSymbols[i];
+    for (size_t i = first_; i < last_; ++i) {
+      const Symbol& s = symbols_[i];
       if (s.distance == 0) {
         ++literals[s.value];
       } else {
@@ -312,12 +312,12 @@ class BlockWriter {
     if (storedBits < dynamicBits && storedBits < fixedBits) {
       WriteStored(raw, final);
     } else if (fixedBits <= dynamicBits) {
-      mOut.Put(final ? 1 : 0, 1);
-      mOut.Put(1, 2);
+      out_.Put(final ? 1 : 0, 1);
+      out_.Put(1, 2);
       WriteSymbols(FixedLiterals(), FixedDistances());
     } else {
-      mOut.Put(final ? 1 : 0, 1);
-      mOut.Put(2, 2);
+      out_.Put(final ? 1 : 0, 1);
+      out_.Put(2, 2);
       WriteHeader(header);
       WriteSymbols(dynLiterals, dynDistances);
     }
@@ -361,32 +361,32 @@ class BlockWriter {
   }
 
   void WriteHeader(const Header& h) {
-    mOut.Put(static_cast<uint32_t>(h.literalCount - 257), 5);
-    mOut.Put(static_cast<uint32_t>(h.distanceCount - 1), 5);
-    mOut.Put(static_cast<uint32_t>(h.lengthCodeCount - 4), 4);
-    for (size_t i = 0; i < h.lengthCodeCount; ++i) mOut.Put(h.lengthCode.lengths[kCodeLengthOrder[i]], 3);
+    out_.Put(static_cast<uint32_t>(h.literalCount - 257), 5);
+    out_.Put(static_cast<uint32_t>(h.distanceCount - 1), 5);
+    out_.Put(static_cast<uint32_t>(h.lengthCodeCount - 4), 4);
+    for (size_t i = 0; i < h.lengthCodeCount; ++i) out_.Put(h.lengthCode.lengths[kCodeLengthOrder[i]], 3);
     for (const LengthToken& t : h.tokens) {
-      mOut.PutCode(h.lengthCode.codes[t.symbol], h.lengthCode.lengths[t.symbol]);
-      if (t.extraBits > 0) mOut.Put(t.extra, t.extraBits);
+      out_.PutCode(h.lengthCode.codes[t.symbol], h.lengthCode.lengths[t.symbol]);
+      if (t.extraBits > 0) out_.Put(t.extra, t.extraBits);
     }
   }
 
   void WriteSymbols(const Code& literals, const Code& distances) {
-    for (size_t i = mFirst; i < mLast; ++i) {
-      const Symbol& s = mSymbols[i];
+    for (size_t i = first_; i < last_; ++i) {
+      const Symbol& s = symbols_[i];
       if (s.distance == 0) {
-        mOut.PutCode(literals.codes[s.value], literals.lengths[s.value]);
+        out_.PutCode(literals.codes[s.value], literals.lengths[s.value]);
         continue;
       }
       const int lc = LengthCode(s.value);
       const auto ls = static_cast<size_t>(257 + lc);
-      mOut.PutCode(literals.codes[ls], literals.lengths[ls]);
-      mOut.Put(static_cast<uint32_t>(s.value - kLengthBase[lc]), kLengthExtra[lc]);
+      out_.PutCode(literals.codes[ls], literals.lengths[ls]);
+      out_.Put(static_cast<uint32_t>(s.value - kLengthBase[lc]), kLengthExtra[lc]);
       const int dc = DistanceCode(s.distance);
-      mOut.PutCode(distances.codes[static_cast<size_t>(dc)], distances.lengths[static_cast<size_t>(dc)]);
-      mOut.Put(static_cast<uint32_t>(s.distance - kDistanceBase[dc]), kDistanceExtra[dc]);
+      out_.PutCode(distances.codes[static_cast<size_t>(dc)], distances.lengths[static_cast<size_t>(dc)]);
+      out_.Put(static_cast<uint32_t>(s.distance - kDistanceBase[dc]), kDistanceExtra[dc]);
     }
-    mOut.PutCode(literals.codes[kEndOfBlock], literals.lengths[kEndOfBlock]);
+    out_.PutCode(literals.codes[kEndOfBlock], literals.lengths[kEndOfBlock]);
   }
 
   void WriteStored(std::string_view raw, bool final) {
@@ -394,19 +394,19 @@ class BlockWriter {
     do {
       const size_t size = std::min<size_t>(raw.size(), 65535);
       const bool last = final && size == raw.size();
-      mOut.Put(last ? 1 : 0, 1);
-      mOut.Put(0, 2);
-      mOut.Align();
-      mOut.Put(static_cast<uint32_t>(size), 16);
-      mOut.Put(static_cast<uint32_t>(~size & 0xFFFF), 16);
-      mOut.PutBytes(raw.substr(0, size));
+      out_.Put(last ? 1 : 0, 1);
+      out_.Put(0, 2);
+      out_.Align();
+      out_.Put(static_cast<uint32_t>(size), 16);
+      out_.Put(static_cast<uint32_t>(~size & 0xFFFF), 16);
+      out_.PutBytes(raw.substr(0, size));
       raw.remove_prefix(size);
     } while (!raw.empty());
   }
 
-  BitWriter& mOut;
-  const std::vector<Symbol>& mSymbols;
-  size_t mFirst, mLast;
+  BitWriter& out_;
+  const std::vector<Symbol>& symbols_;
+  size_t first_, last_;
 };
 
 void PutBigEndian(std::string& out, uint32_t value) {

@@ -11,7 +11,7 @@ using namespace Tables;
 
 class BitReader {
  public:
-  explicit BitReader(std::string_view in) : mIn(in) {}
+  explicit BitReader(std::string_view in) : in_(in) {}
 
   // The next `count` bits, first bit lowest; 0 once the input has run out (Truncated() says so).
   uint32_t Bits(int count) {
@@ -20,37 +20,37 @@ class BitReader {
     return value;
   }
   uint32_t Bit() {
-    if (mBit == 8) {
-      if (mPos >= mIn.size()) {
-        mTruncated = true;
+    if (bit_ == 8) {
+      if (pos_ >= in_.size()) {
+        truncated_ = true;
         return 0;
       }
-      mByte = static_cast<unsigned char>(mIn[mPos++]);
-      mBit = 0;
+      byte_ = static_cast<unsigned char>(in_[pos_++]);
+      bit_ = 0;
     }
-    return (mByte >> mBit++) & 1u;
+    return (byte_ >> bit_++) & 1u;
   }
   // Drops the rest of the current byte.
-  void Align() { mBit = 8; }
+  void Align() { bit_ = 8; }
   // Whole bytes at the current byte boundary; false when there are too few.
   bool Bytes(size_t count, std::string_view& out) {
-    if (mIn.size() - mPos < count) {
-      mTruncated = true;
+    if (in_.size() - pos_ < count) {
+      truncated_ = true;
       return false;
     }
-    out = mIn.substr(mPos, count);
-    mPos += count;
+    out = in_.substr(pos_, count);
+    pos_ += count;
     return true;
   }
-  size_t Position() const { return mPos; }
-  bool Truncated() const { return mTruncated; }
+  size_t Position() const { return pos_; }
+  bool Truncated() const { return truncated_; }
 
  private:
-  std::string_view mIn;
-  size_t mPos = 0;
-  unsigned mByte = 0;
-  int mBit = 8;
-  bool mTruncated = false;
+  std::string_view in_;
+  size_t pos_ = 0;
+  unsigned byte_ = 0;
+  int bit_ = 8;
+  bool truncated_ = false;
 };
 
 // A canonical code as counts per length and symbols in code order.
@@ -102,15 +102,15 @@ struct Decoder {
 
 class Inflater {
  public:
-  Inflater(std::string_view in, size_t maxSize) : mIn(in), mMax(maxSize) {}
+  Inflater(std::string_view in, size_t maxSize) : in_(in), max_(maxSize) {}
 
   Failure Run() {
     bool final = false;
     while (!final) {
-      final = mIn.Bits(1) != 0;
-      const uint32_t type = mIn.Bits(2);
+      final = in_.Bits(1) != 0;
+      const uint32_t type = in_.Bits(2);
       Failure f = Failure::None;
-      if (mIn.Truncated()) return Failure::Truncated;
+      if (in_.Truncated()) return Failure::Truncated;
       switch (type) {
         case 0:
           f = Stored();
@@ -126,47 +126,47 @@ class Inflater {
       }
       if (f != Failure::None) return f;
     }
-    mIn.Align();
+    in_.Align();
     return Failure::None;
   }
 
-  std::string& Out() { return mOut; }
-  size_t End() const { return mIn.Position(); }
+  std::string& Out() { return out_; }
+  size_t End() const { return in_.Position(); }
 
  private:
   Failure Stored() {
-    mIn.Align();
+    in_.Align();
     std::string_view header;
-    if (!mIn.Bytes(4, header)) return Failure::Truncated;
+    if (!in_.Bytes(4, header)) return Failure::Truncated;
     const auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(header[i])); };
     const uint32_t size = byte(0) | byte(1) << 8;
     const uint32_t check = byte(2) | byte(3) << 8;
     if ((size ^ 0xFFFF) != check) return Failure::Damaged;
-    if (mOut.size() + size > mMax) return Failure::TooLarge;
+    if (out_.size() + size > max_) return Failure::TooLarge;
     std::string_view bytes;
-    if (!mIn.Bytes(size, bytes)) return Failure::Truncated;
-    mOut.append(bytes);
+    if (!in_.Bytes(size, bytes)) return Failure::Truncated;
+    out_.append(bytes);
     return Failure::None;
   }
 
   Failure Dynamic() {
-    const size_t literalCount = mIn.Bits(5) + 257;
-    const size_t distanceCount = mIn.Bits(5) + 1;
-    const size_t lengthCodeCount = mIn.Bits(4) + 4;
-    if (mIn.Truncated()) return Failure::Truncated;
+    const size_t literalCount = in_.Bits(5) + 257;
+    const size_t distanceCount = in_.Bits(5) + 1;
+    const size_t lengthCodeCount = in_.Bits(4) + 4;
+    if (in_.Truncated()) return Failure::Truncated;
     if (literalCount > kLiteralCodes || distanceCount > kDistanceCodes) return Failure::Damaged;
     std::array<uint8_t, kCodeLengthCodes> codeLengths{};
     for (size_t i = 0; i < lengthCodeCount; ++i)
-      codeLengths[kCodeLengthOrder[i]] = static_cast<uint8_t>(mIn.Bits(3));
-    if (mIn.Truncated()) return Failure::Truncated;
+      codeLengths[kCodeLengthOrder[i]] = static_cast<uint8_t>(in_.Bits(3));
+    if (in_.Truncated()) return Failure::Truncated;
     Decoder lengthDecoder;
     if (lengthDecoder.Build(codeLengths.data(), kCodeLengthCodes) != 0) return Failure::Damaged;
 
     std::array<uint8_t, kLiteralCodes + kDistanceCodes> lengths{};
     size_t index = 0;
     while (index < literalCount + distanceCount) {
-      const int symbol = lengthDecoder.Decode(mIn);
-      if (symbol < 0) return mIn.Truncated() ? Failure::Truncated : Failure::Damaged;
+      const int symbol = lengthDecoder.Decode(in_);
+      if (symbol < 0) return in_.Truncated() ? Failure::Truncated : Failure::Damaged;
       if (symbol < 16) {
         lengths[index++] = static_cast<uint8_t>(symbol);
         continue;
@@ -176,13 +176,13 @@ class Inflater {
       if (symbol == 16) {
         if (index == 0) return Failure::Damaged;
         value = lengths[index - 1];
-        repeat = 3 + mIn.Bits(2);
+        repeat = 3 + in_.Bits(2);
       } else if (symbol == 17) {
-        repeat = 3 + mIn.Bits(3);
+        repeat = 3 + in_.Bits(3);
       } else {
-        repeat = 11 + mIn.Bits(7);
+        repeat = 11 + in_.Bits(7);
       }
-      if (mIn.Truncated()) return Failure::Truncated;
+      if (in_.Truncated()) return Failure::Truncated;
       if (index + repeat > literalCount + distanceCount) return Failure::Damaged;
       for (; repeat > 0; --repeat) lengths[index++] = value;
     }
@@ -196,27 +196,27 @@ class Inflater {
 
   Failure Codes(const Decoder& literals, const Decoder& distances) {
     for (;;) {
-      const int symbol = literals.Decode(mIn);
-      if (symbol < 0) return mIn.Truncated() ? Failure::Truncated : Failure::Damaged;
+      const int symbol = literals.Decode(in_);
+      if (symbol < 0) return in_.Truncated() ? Failure::Truncated : Failure::Damaged;
       if (symbol == kEndOfBlock) return Failure::None;
       if (symbol < 256) {
-        if (mOut.size() >= mMax) return Failure::TooLarge;
-        mOut.push_back(static_cast<char>(symbol));
+        if (out_.size() >= max_) return Failure::TooLarge;
+        out_.push_back(static_cast<char>(symbol));
         continue;
       }
       const int lc = symbol - 257;
       if (lc >= 29) return Failure::Damaged;
-      const size_t length = kLengthBase[lc] + mIn.Bits(kLengthExtra[lc]);
-      const int dc = distances.Decode(mIn);
-      if (dc < 0) return mIn.Truncated() ? Failure::Truncated : Failure::Damaged;
+      const size_t length = kLengthBase[lc] + in_.Bits(kLengthExtra[lc]);
+      const int dc = distances.Decode(in_);
+      if (dc < 0) return in_.Truncated() ? Failure::Truncated : Failure::Damaged;
       if (dc >= 30) return Failure::Damaged;
-      const size_t distance = kDistanceBase[dc] + mIn.Bits(kDistanceExtra[dc]);
-      if (mIn.Truncated()) return Failure::Truncated;
-      if (distance > mOut.size()) return Failure::Damaged;
-      if (mOut.size() + length > mMax) return Failure::TooLarge;
+      const size_t distance = kDistanceBase[dc] + in_.Bits(kDistanceExtra[dc]);
+      if (in_.Truncated()) return Failure::Truncated;
+      if (distance > out_.size()) return Failure::Damaged;
+      if (out_.size() + length > max_) return Failure::TooLarge;
       // Byte by byte: a match may overlap what it writes.
-      const size_t from = mOut.size() - distance;
-      for (size_t k = 0; k < length; ++k) mOut.push_back(mOut[from + k]);
+      const size_t from = out_.size() - distance;
+      for (size_t k = 0; k < length; ++k) out_.push_back(out_[from + k]);
     }
   }
 
@@ -242,9 +242,9 @@ class Inflater {
     return decoder;
   }
 
-  BitReader mIn;
-  size_t mMax;
-  std::string mOut;
+  BitReader in_;
+  size_t max_;
+  std::string out_;
 };
 
 }  // namespace

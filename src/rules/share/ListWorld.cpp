@@ -1,5 +1,7 @@
 #include "rules/share/ListWorld.h"
 
+#include <algorithm>
+
 #include "engine/core/Text.h"
 #include "rules/level/Levels.h"
 #include "rules/quiz/Questionnaire.h"
@@ -10,7 +12,7 @@ constexpr std::string_view kDocumentSuffix = "-questions";
 
 const LevelDef* FirstLevelOf(QuestionName world) {
   for (const LevelDef& level : Levels::AvailableLevels()) {
-    if (level.mQuestionCode == world) return &level;
+    if (level.questionCode == world) return &level;
   }
   return nullptr;
 }
@@ -21,8 +23,8 @@ const std::vector<QuestionName>& All() {
     std::vector<QuestionName> out;
     for (const LevelDef& level : Levels::AvailableLevels()) {
       bool seen = false;
-      for (QuestionName q : out) seen = seen || q == level.mQuestionCode;
-      if (!seen) out.push_back(level.mQuestionCode);
+      for (QuestionName q : out) seen = seen || q == level.questionCode;
+      if (!seen) out.push_back(level.questionCode);
     }
     return out;
   }();
@@ -44,14 +46,24 @@ std::optional<QuestionName> FromKey(std::string_view key) {
 
 std::string DisplayName(QuestionName world) {
   const LevelDef* level = FirstLevelOf(world);
-  const WorldDef* def = level ? Levels::GetWorldDef(level->WorldIndex) : nullptr;
+  const WorldDef* def = level ? Levels::GetWorldDef(level->worldIndex) : nullptr;
   if (!def) return Key(world);
   int sharing = 0;
   for (const WorldDef& other : Levels::AvailableWorlds()) {
-    if (other.mWorldName == def->mWorldName && Levels::getNumLevelsOfWorld(other.mWorldIndex) > 0) ++sharing;
+    if (other.worldName == def->worldName && Levels::GetNumLevelsOfWorld(other.worldIndex) > 0) ++sharing;
   }
-  if (sharing < 2) return def->mWorldName;
-  return def->mWorldName + " (" + Text::ToLower(level->mLabel) + ")";
+  if (sharing < 2) return def->worldName;
+  // What its levels ask, as their labels say: world 2 asks capitals, then big cities.
+  std::vector<std::string> labels;
+  for (const LevelDef& other : Levels::AvailableLevels()) {
+    if (other.questionCode != world || other.questionType == QuestionType::VLIEGEN) continue;
+    const std::string label = Text::ToLower(other.label);
+    if (std::find(labels.begin(), labels.end(), label) == labels.end()) labels.push_back(label);
+  }
+  if (labels.empty()) labels.push_back(Text::ToLower(level->label));
+  std::string asked = labels.front();
+  for (size_t i = 1; i < labels.size(); ++i) asked += (i + 1 == labels.size() ? " en " : ", ") + labels[i];
+  return def->worldName + " (" + asked + ")";
 }
 
 }  // namespace ListWorld

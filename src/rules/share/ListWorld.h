@@ -16,8 +16,9 @@ const std::vector<QuestionName>& All();
 std::string Key(QuestionName world);
 // Only the keys of All(), in any letter case.
 std::optional<QuestionName> FromKey(std::string_view key);
-// The world as the player knows it: its name, with its first level's label where two worlds
-// share a name ("Friesland", "Nederland (provincies)").
+// The world as the player knows it: its name, with what its levels ask (their labels) where
+// two worlds share a name ("Friesland", "Nederland (provincies)", "Nederland (hoofdsteden en
+// grote steden)").
 std::string DisplayName(QuestionName world);
 
 }  // namespace ListWorld

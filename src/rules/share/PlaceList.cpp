@@ -4,8 +4,8 @@
 
 #include "engine/core/EnumText.h"
 #include "engine/core/Text.h"
-#include "rules/edit/JsonFile.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/level/CountedText.h"
 #include "rules/quiz/Questionnaire.h"
@@ -13,7 +13,7 @@
 #include "rules/share/ListWorld.h"
 
 std::string PlaceListText(const PlaceList& list, bool indented) {
-  using Json = JsonHelper::Json;
+  using Json = JsonDocument::Json;
   Json document = Json::object();
   document["format"] = PlaceList::kFormat;
   document["version"] = PlaceList::kVersion;
@@ -30,7 +30,7 @@ std::string PlaceListText(const PlaceList& list, bool indented) {
     entry["level"] = place.level;
     places.push_back(std::move(entry));
   }
-  return JsonHelper::Dump(document, indented);
+  return JsonDocument::Dump(document, indented);
 }
 
 std::string PlaceListSummary(const PlaceList& list) {
@@ -75,8 +75,11 @@ Box2 ListBounds(const MapAsset& asset) {
 
 std::vector<std::string> CatalogueNames(QuestionName world) {
   std::vector<std::string> names;
-  for (const QuestionPtr& question : Questionnaire::getQuestionList(world))
-    names.push_back(question->mQuestion);
+  for (const QuestionPtr& question : Questionnaire::GetQuestionList(world)) {
+    names.push_back(question->name);
+    // Edit mode records a moved built-in place under its stored name.
+    if (question->storedName != question->name) names.push_back(question->storedName);
+  }
   return names;
 }
 
@@ -112,7 +115,9 @@ ListMaking MakePlaceList(QuestionName world, std::string title, const std::vecto
 }
 
 ListMaking MakePlaceList(QuestionName world, std::string title, const Box2& bounds) {
+  // A document written before a place was renamed names it as it was then.
+  Questionnaire::MoveRenamedQuestions(world);
   return MakePlaceList(world, std::move(title),
-                       JsonFile::ReadJSONQuestionsList(Questionnaire::GetQuestionsFileName(world)),
+                       JsonFile::ReadList<QuestionMark>(Questionnaire::GetQuestionsFileName(world)),
                        CatalogueNames(world), bounds);
 }

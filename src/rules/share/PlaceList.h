@@ -82,5 +82,5 @@ ListMaking MakePlaceList(QuestionName world, std::string title, const std::vecto
 // The same from the store: the world's custom question document and its catalogue table.
 ListMaking MakePlaceList(QuestionName world, std::string title, const Box2& bounds);
 
-// The names a world asks of its own: its catalogue table's questions.
+// The names a world asks of its own: its catalogue table's questions, as shown and as stored.
 std::vector<std::string> CatalogueNames(QuestionName world);

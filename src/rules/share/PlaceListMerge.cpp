@@ -5,7 +5,7 @@
 #include "engine/core/EnumText.h"
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/level/CountedText.h"
 #include "rules/quiz/Questionnaire.h"
 #include "rules/share/ListWorld.h"
@@ -74,7 +74,8 @@ Plan MakePlan(const PlaceList& list, const std::vector<QuestionMark>& records,
 }
 
 Plan MakePlan(const PlaceList& list) {
-  return MakePlan(list, JsonFile::ReadJSONQuestionsList(Questionnaire::GetQuestionsFileName(list.world)),
+  Questionnaire::MoveRenamedQuestions(list.world);
+  return MakePlan(list, JsonFile::ReadList<QuestionMark>(Questionnaire::GetQuestionsFileName(list.world)),
                   CatalogueNames(list.world));
 }
 
@@ -117,8 +118,10 @@ std::vector<QuestionMark> Apply(const Plan& plan, std::vector<QuestionMark> reco
 
 Result AddToWorld(const PlaceList& list) {
   Result result;
+  // Records of a renamed place under its old name would count as the player's own.
+  Questionnaire::MoveRenamedQuestions(list.world);
   const std::string file = Questionnaire::GetQuestionsFileName(list.world);
-  const std::vector<QuestionMark> records = JsonFile::ReadJSONQuestionsList(file);
+  const std::vector<QuestionMark> records = JsonFile::ReadList<QuestionMark>(file);
   const Plan plan = MakePlan(list, records, CatalogueNames(list.world));
   const std::string world = ListWorld::DisplayName(list.world);
   if (!plan.Adds()) {
@@ -130,7 +133,7 @@ Result AddToWorld(const PlaceList& list) {
                                    "in gebruik.";
     return result;
   }
-  JsonFile::WriteJSONQuestionsList(Apply(plan, records), file);
+  JsonFile::WriteList<QuestionMark>(Apply(plan, records), file);
   result.added = plan.toAdd.size();
   result.saved = FilePrefs::Instance().Flush();
   result.message = CountedText::Format(static_cast<int64_t>(result.added), "1 plaats toegevoegd aan {1}.",

@@ -14,7 +14,7 @@ ListReading Refuse(std::string reason) { return {std::nullopt, std::move(reason)
 
 // A number the field can hold, or nothing.
 std::optional<float> Coordinate(const JsonView* value) {
-  if (!value || !value->is_number()) return std::nullopt;
+  if (!value || !value->isNumber()) return std::nullopt;
   const double v = value->number();
   // Far beyond any map, and beyond what a float holds, alike.
   if (!std::isfinite(v) || std::fabs(v) > 1e9) return std::nullopt;
@@ -22,7 +22,7 @@ std::optional<float> Coordinate(const JsonView* value) {
 }
 
 std::optional<int64_t> WholeNumber(const JsonView* value) {
-  if (!value || !value->is_number_integer()) return std::nullopt;
+  if (!value || !value->isNumberInteger()) return std::nullopt;
   return value->integer();
 }
 
@@ -36,22 +36,22 @@ std::string PlaceLabel(size_t number, std::string_view name) {
 std::optional<std::string> ReadPlace(const JsonView& entry, size_t number, const Box2& bounds,
                                      SharedPlace& out) {
   const std::string label = "Plaats " + std::to_string(number);
-  if (!entry.is_object()) return label + " is geen plaats met een naam en een punt.";
+  if (!entry.isObject()) return label + " is geen plaats met een naam en een punt.";
   const JsonView* name = entry.Find("name");
-  if (!name || !name->is_string()) return label + " heeft geen naam.";
+  if (!name || !name->isString()) return label + " heeft geen naam.";
   out.name = TrimmedName(name->text());
   if (const auto fault = ListText::NameFault(out.name)) return label + " " + *fault + ".";
   const std::string named = PlaceLabel(number, out.name);
 
   const JsonView* kind = entry.Find("kind");
   const std::optional<MarkerType> type =
-      kind && kind->is_string() ? ListText::KindOf(kind->text()) : std::nullopt;
+      kind && kind->isString() ? ListText::KindOf(kind->text()) : std::nullopt;
   if (!type) return named + " is geen plaats, regio of water.";
   out.kind = *type;
 
   const JsonView* px = entry.Find("x");
   const JsonView* py = entry.Find("y");
-  if (!px || !py || !px->is_number() || !py->is_number()) return named + " heeft geen punt op de kaart.";
+  if (!px || !py || !px->isNumber() || !py->isNumber()) return named + " heeft geen punt op de kaart.";
   const std::optional<float> x = Coordinate(px);
   const std::optional<float> y = Coordinate(py);
   if (!x || !y) return named + " ligt buiten de kaart.";
@@ -59,7 +59,7 @@ std::optional<std::string> ReadPlace(const JsonView& entry, size_t number, const
 
   const JsonView* size = entry.Find("size");
   out.size = MarkerSize::L;
-  if (size && (!size->is_string() || !TryParseEnum(size->text(), out.size)))
+  if (size && (!size->isString() || !TryParseEnum(size->text(), out.size)))
     return named + " heeft een grootte die het spel niet kent.";
 
   const JsonView* level = entry.Find("level");
@@ -94,8 +94,8 @@ ListReading ReadPlaceList(std::string_view text, const Box2& bounds,
       return Refuse("De lijst is niet compleet: het bestand is afgebroken of beschadigd.");
     return Refuse("Dit is geen lijst met plaatsen voor dit spel.");
   }
-  const JsonView* format = document->is_object() ? document->Find("format") : nullptr;
-  if (!format || !format->is_string() || format->text() != PlaceList::kFormat)
+  const JsonView* format = document->isObject() ? document->Find("format") : nullptr;
+  if (!format || !format->isString() || format->text() != PlaceList::kFormat)
     return Refuse("Dit is geen lijst met plaatsen voor dit spel.");
 
   const std::optional<int64_t> version = WholeNumber(document->Find("version"));
@@ -111,7 +111,7 @@ ListReading ReadPlaceList(std::string_view text, const Box2& bounds,
 
   PlaceList list;
   const JsonView* world = document->Find("world");
-  if (!world || !world->is_string()) return Refuse("De lijst zegt niet voor welke wereld hij is.");
+  if (!world || !world->isString()) return Refuse("De lijst zegt niet voor welke wereld hij is.");
   const std::optional<QuestionName> named = ListWorld::FromKey(world->text());
   if (!named) {
     const std::string key(world->text());
@@ -125,13 +125,13 @@ ListReading ReadPlaceList(std::string_view text, const Box2& bounds,
                   ListWorld::DisplayName(*expectedWorld) + ".");
 
   if (const JsonView* title = document->Find("title")) {
-    if (!title->is_string()) return Refuse("De titel van de lijst is geen tekst.");
+    if (!title->isString()) return Refuse("De titel van de lijst is geen tekst.");
     list.title = TrimmedName(title->text());
     if (const auto fault = TitleFault(list.title)) return Refuse(*fault);
   }
 
   const JsonView* places = document->Find("places");
-  if (!places || !places->is_array()) return Refuse("Er staan geen plaatsen in de lijst.");
+  if (!places || !places->isArray()) return Refuse("Er staan geen plaatsen in de lijst.");
   if (places->size() == 0) return Refuse("De lijst is leeg: er staan geen plaatsen in.");
   if (places->size() > PlaceList::kMaxPlaces)
     return Refuse(Text::Format("De lijst heeft {0} plaatsen; er passen er hoogstens {1} in een lijst.",

@@ -29,14 +29,14 @@ std::vector<TypedName> NamesOf(const TypedNameMatcher::Place& place) {
 TypedNameMatcher::TypedNameMatcher(const std::vector<Place>& extra) {
   for (int t = 0; t < QuestionCatalogue::kTableCount; ++t) {
     for (const QuestionPtr& q : QuestionCatalogue::Get(static_cast<QuestionCatalogue::Table>(t)))
-      Add({q->mMapAnswer, q->mQuestion});
+      Add({q->mapAnswer, q->name});
   }
   for (const Place& place : extra) Add(place);
 }
 
 TypedNameMatcher TypedNameMatcher::ForQuestions(const std::vector<QuestionPtr>& questions) {
   std::vector<Place> places;
-  for (const QuestionPtr& q : questions) places.push_back({q->mMapAnswer, q->mQuestion});
+  for (const QuestionPtr& q : questions) places.push_back({q->mapAnswer, q->name});
   return TypedNameMatcher(places);
 }
 
@@ -44,9 +44,9 @@ void TypedNameMatcher::Add(const Place& place) {
   for (const TypedName& name : NamesOf(place)) {
     if (name.key.empty()) continue;
     bool known = false;
-    for (const Entry& e : mEntries)
+    for (const Entry& e : entries_)
       known = known || (e.name.fullKey == name.fullKey && SamePlace(e.place, place));
-    if (!known) mEntries.push_back({place, name});
+    if (!known) entries_.push_back({place, name});
   }
 }
 
@@ -66,7 +66,7 @@ TypedNameMatcher::Judgement TypedNameMatcher::Judge(std::string_view typed, cons
   }
   // Another place's name, exactly or one slip away, is never taken for the asked one.
   const Entry* near = nullptr;
-  for (const Entry& e : mEntries) {
+  for (const Entry& e : entries_) {
     // A place spelt as the asked one is no other name: the city and the province Groningen.
     bool spelledAlike = SamePlace(e.place, asked);
     for (const TypedName& name : names) spelledAlike = spelledAlike || name.Matches(e.name);
@@ -82,5 +82,5 @@ TypedNameMatcher::Judgement TypedNameMatcher::Judge(std::string_view typed, cons
 }
 
 TypedNameMatcher::Judgement TypedNameMatcher::Judge(std::string_view typed, const Question& asked) const {
-  return Judge(typed, Place{asked.mMapAnswer, asked.mQuestion});
+  return Judge(typed, Place{asked.mapAnswer, asked.name});
 }

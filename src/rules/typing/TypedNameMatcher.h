@@ -54,5 +54,5 @@ class TypedNameMatcher {
   void Add(const Place& place);
   static bool SamePlace(const Place& a, const Place& b);
 
-  std::vector<Entry> mEntries;
+  std::vector<Entry> entries_;
 };

@@ -37,7 +37,7 @@ enum class QuestionName : int32_t {
 };
 
 // Where the asked place lies on screen; decides the side of the multiple-choice panel.
-enum class QuestionAllignment : int32_t { CENTER = 0, UPRIGHT, UPLEFT, LOWRIGHT, LOWLEFT };
+enum class QuestionAlignment : int32_t { CENTER = 0, UPRIGHT, UPLEFT, LOWRIGHT, LOWLEFT };
 
 // `Type` of `QuestionPhrase`: noun and article with which a place is named in Dutch.
 enum class PhraseType : int32_t {
@@ -64,6 +64,15 @@ enum class PhraseType : int32_t {
   DE,
   HET,
   _,
+  // Kinds of place the tables came to ask later; numbers go on after `_`.
+  HEUVEL_DE,     // a hill: "Waar ligt de Vaalserberg?"
+  VLIEGVELD,     // an airport, named without an article
+  HAVEN,         // a seaport, named without an article
+  GEMEENTE,      // a municipality that is no single town
+  DIJK_DE,       // a dam or dike
+  KERING_DE,     // a storm surge barrier
+  BRUG_DE,       // a bridge
+  ZANDPLAAT_DE,  // a sandbank
 };
 
 enum class QuestionStatus : int32_t {
@@ -113,16 +122,18 @@ struct EnumNames<QuestionName> {
                                                              "WAAR_GROTESTEDEN_NEDERLAND"};
 };
 template <>
-struct EnumNames<QuestionAllignment> {
+struct EnumNames<QuestionAlignment> {
   static constexpr std::array<std::string_view, 5> names = {"CENTER", "UPRIGHT", "UPLEFT", "LOWRIGHT",
                                                             "LOWLEFT"};
 };
 template <>
 struct EnumNames<PhraseType> {
-  static constexpr std::array<std::string_view, 23> names = {
-      "PROVINCIE", "HOOFDSTAD", "STAD",     "PLAATS",    "WATER",    "WATER_DE",  "WATER_HET", "KANAAL_HET",
-      "KANAAL_DE", "ZEE",       "MEER",     "EILAND",    "MEER_HET", "RIVIER_DE", "REGIO",     "RIVIER_HET",
-      "RIVIER",    "WATERS_DE", "REGIO_DE", "REGIO_HET", "DE",       "HET",       "_"};
+  static constexpr std::array<std::string_view, 31> names = {
+      "PROVINCIE",  "HOOFDSTAD",  "STAD",        "PLAATS",    "WATER",    "WATER_DE",  "WATER_HET",
+      "KANAAL_HET", "KANAAL_DE",  "ZEE",         "MEER",      "EILAND",   "MEER_HET",  "RIVIER_DE",
+      "REGIO",      "RIVIER_HET", "RIVIER",      "WATERS_DE", "REGIO_DE", "REGIO_HET", "DE",
+      "HET",        "_",          "HEUVEL_DE",   "VLIEGVELD", "HAVEN",    "GEMEENTE",  "DIJK_DE",
+      "KERING_DE",  "BRUG_DE",    "ZANDPLAAT_DE"};
 };
 template <>
 struct EnumNames<QuestionStatus> {

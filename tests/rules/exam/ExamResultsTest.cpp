@@ -2,7 +2,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/StoredList.h"
+#include "rules/documents/StoredList.h"
 #include "rules/exam/ExamResults.h"
 #include "rules/exam/ExamSheet.h"
 #include "rules/exam/ExamText.h"
@@ -65,10 +65,10 @@ TEST_F(ExamTest, TheLastTenAreKeptNewestFirstAsAStoredList) {
   EXPECT_EQ(results.front(), Numbered(12));
   EXPECT_EQ(results.back(), Numbered(3));
   // The form of every stored list, read back whole by the shared reader.
-  JsonHelper::Reading reading = JsonHelper::Reading::Unreadable;
+  JsonDocument::Reading reading = JsonDocument::Reading::Unreadable;
   const std::vector<ExamResult> stored =
-      JsonHelper::FromJson<ExamResult>(prefs.GetString(ExamResults::kPrefsKey), &reading);
-  EXPECT_EQ(reading, JsonHelper::Reading::Whole);
+      JsonDocument::FromJson<ExamResult>(prefs.GetString(ExamResults::kPrefsKey), &reading);
+  EXPECT_EQ(reading, JsonDocument::Reading::Whole);
   EXPECT_EQ(stored.size(), 10u);
   ASSERT_TRUE(prefs.Flush());
   FilePrefs reloaded(folder.File("prefs.txt"));
@@ -76,11 +76,11 @@ TEST_F(ExamTest, TheLastTenAreKeptNewestFirstAsAStoredList) {
 }
 
 TEST_F(ExamTest, DamagedStoredResultsReadAsFarAsTheyGoAndAreKeptAside) {
-  const std::string good = JsonHelper::ToJson(std::vector<ExamResult>{Numbered(1), Numbered(2)});
+  const std::string good = JsonDocument::ToJson(std::vector<ExamResult>{Numbered(1), Numbered(2)});
   const std::string goodRecords = good.substr(good.find('[') + 1, good.rfind(']') - good.find('[') - 1);
   std::vector<ExamResult> many;
   for (int i = 0; i < 1000; ++i) many.push_back(Numbered(i));
-  const std::string thousand = JsonHelper::ToJson(many);
+  const std::string thousand = JsonDocument::ToJson(many);
   struct Case {
     const char* what;
     std::string text;

@@ -2,7 +2,7 @@
 
 #include "ShareFixture.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/quiz/Questionnaire.h"
 #include "rules/share/PlaceListMerge.h"
 #include "support/TempDataFolder.h"
@@ -86,15 +86,15 @@ TEST(PlaceListMerge, AWorldKeepsAtMostTheLimitOfOwnPlaces) {
 TEST(PlaceListMerge, AddedPlacesAreInTheStoreAndAskedByTheWorld) {
   TempDataFolder folder;
   const std::string file = Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND);
-  JsonFile::WriteJSONQuestionsList({OwnPlace("Fûgelmar", -12.1f, 88.3f, MarkerType::WATER)}, file);
+  JsonFile::WriteList<QuestionMark>({OwnPlace("Fûgelmar", -12.1f, 88.3f, MarkerType::WATER)}, file);
 
   const PlaceListMerge::Result result = PlaceListMerge::AddToWorld(ClassList());
   EXPECT_EQ(result.added, 2u);
   EXPECT_TRUE(result.saved);
   EXPECT_EQ(result.message, "2 plaatsen toegevoegd aan Friesland.");
   FilePrefs reloaded(folder.File("prefs.txt"));
-  EXPECT_EQ(reloaded.GetString(file + ".json"), JsonFile::ReadJSON(file)) << "flushed";
-  const std::vector<QuestionMark> stored = JsonFile::ReadJSONQuestionsList(file);
+  EXPECT_EQ(reloaded.GetString(file + ".json"), JsonFile::Read(file)) << "flushed";
+  const std::vector<QuestionMark> stored = JsonFile::ReadList<QuestionMark>(file);
   ASSERT_EQ(stored.size(), 3u);
   EXPECT_EQ(stored[1].name, "De Meerkoet");
   EXPECT_EQ(stored[2].name, "It Heidenskip");
@@ -103,9 +103,9 @@ TEST(PlaceListMerge, AddedPlacesAreInTheStoreAndAskedByTheWorld) {
   EXPECT_TRUE(questionnaire.FindQuestionByMarkerNameInAllQuestions("It Heidenskip"));
 
   // Opening the same list again changes nothing.
-  const std::string before = JsonFile::ReadJSON(file);
+  const std::string before = JsonFile::Read(file);
   const PlaceListMerge::Result again = PlaceListMerge::AddToWorld(ClassList());
   EXPECT_EQ(again.added, 0u);
   EXPECT_EQ(again.message, "Er is niets toegevoegd: alle plaatsen van de lijst staan er al.");
-  EXPECT_EQ(JsonFile::ReadJSON(file), before);
+  EXPECT_EQ(JsonFile::Read(file), before);
 }

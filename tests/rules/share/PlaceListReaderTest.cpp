@@ -2,12 +2,12 @@
 
 #include "ShareFixture.h"
 #include "engine/core/Text.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 #include "rules/share/PlaceListReader.h"
 
 namespace {
 
-using Json = JsonHelper::Json;
+using Json = JsonDocument::Json;
 
 std::string Good() { return PlaceListText(ClassList(), true); }
 

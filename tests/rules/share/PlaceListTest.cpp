@@ -3,9 +3,12 @@
 #include <set>
 
 #include "ShareFixture.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/map/MapAsset.h"
+#include "rules/quiz/Questionnaire.h"
 #include "rules/share/ListWorld.h"
 #include "rules/share/PlaceListReader.h"
+#include "support/TempDataFolder.h"
 
 TEST(PlaceList, MadeFromTheWorldsOwnPlacesOnly) {
   QuestionMark movedDokkum("Dokkum", MapName::DOKKUM);  // a catalogue place moved in edit mode
@@ -41,6 +44,21 @@ TEST(PlaceList, MadeFromTheWorldsOwnPlacesOnly) {
   }
 }
 
+// Built-in places moved in edit mode stay home also under their stored names and under the
+// names an older catalogue gave them; a player's own place of such a name goes.
+TEST(PlaceList, AStoreWrittenBeforeARenameSharesOnlyItsOwnPlaces) {
+  TempDataFolder folder;
+  QuestionMark canal("Stadskanaal (kanaal)", MapName::STADSKANAALWATER);
+  QuestionMark oldCanal("Wildervank", MapName::WILDERVANKKANAAL);  // the Oosterdiep's old name
+  canal.pos = oldCanal.pos = {10, 10, 0};
+  JsonFile::WriteList<QuestionMark>({canal, oldCanal, OwnPlace("Wildervank", 20, 20)},
+                                    Questionnaire::GetQuestionsFileName(QuestionName::WAAR_GRONINGEN));
+  const ListMaking making = MakePlaceList(QuestionName::WAAR_GRONINGEN, "", kMap);
+  ASSERT_EQ(making.list.places.size(), 1u);
+  EXPECT_EQ(making.list.places[0].point.x, 20);
+  EXPECT_TRUE(making.leftOut.empty());
+}
+
 TEST(PlaceList, KeepsNoMoreThanTheLimitAndSaysSo) {
   std::vector<QuestionMark> records;
   for (int i = 0; i < 502; ++i) records.push_back(OwnPlace("Plek " + std::to_string(i), 0, 0));
@@ -74,7 +92,8 @@ TEST(ListWorld, EveryWorldHasAKeyThatNamesItAndANameThePlayerKnows) {
   }
   EXPECT_EQ(ListWorld::Key(QuestionName::WAAR_WATEREN_NEDERLAND), "wateren_nederland");
   EXPECT_EQ(ListWorld::FromKey("FRIESLAND"), QuestionName::WAAR_FRIESLAND);
-  EXPECT_EQ(ListWorld::DisplayName(QuestionName::WAAR_HOOFDSTAD_PROVINCIE), "Nederland (grote steden)");
+  EXPECT_EQ(ListWorld::DisplayName(QuestionName::WAAR_HOOFDSTAD_PROVINCIE),
+            "Nederland (hoofdsteden en grote steden)");
   // Questionnaires that no world plays have no lists.
   EXPECT_FALSE(ListWorld::FromKey("utrecht_l2"));
   EXPECT_FALSE(ListWorld::FromKey("grotesteden_nederland"));

@@ -34,7 +34,7 @@ std::vector<Place> CataloguePlaces() {
   std::vector<Place> places;
   for (int t = 0; t < QuestionCatalogue::kTableCount; ++t) {
     for (const QuestionPtr& q : QuestionCatalogue::Get(static_cast<QuestionCatalogue::Table>(t)))
-      places.push_back({q->mMapAnswer, q->mQuestion});
+      places.push_back({q->mapAnswer, q->name});
   }
   return places;
 }
@@ -115,7 +115,10 @@ TEST(TypedNameMatcher, RightForgivenAndRefusedAnswers) {
       {{MapName::OOSTERSCHELDE, "Oosterschelde"}, "Westerschelde", Verdict::Wrong, "Westerschelde"},
       {{MapName::FRIESLAND, "Friesland"}, "West-Friesland", Verdict::Wrong, "West-Friesland"},
       {{MapName::MARKERMEER, "Markermeer"}, "Ijsselmeer", Verdict::Wrong, "IJsselmeer"},
-      {{MapName::HOOGEVEENSEVAART, "Hoogeveense Vaart"}, "Hoogeveen", Verdict::Wrong, "Hoogeveen"},
+      {{MapName::HOOGEVEENSEVAART, "Hoogeveensche Vaart"}, "Hoogeveen", Verdict::Wrong, "Hoogeveen"},
+      {{MapName::KAPELLE, "Kapelle"}, "Capelle", Verdict::Wrong, "Capelle aan den IJssel"},  // an other name
+      {{MapName::CAPELLEAANDEIJSSEL, "Capelle aan den IJssel"}, "Kapelle", Verdict::Wrong, "Kapelle"},
+      {{MapName::LEUSDEN, "Leusden"}, "Heusden", Verdict::Wrong, "Heusden"},
       {{MapName::DEBILT, "De Bilt"}, "De Bildt", Verdict::Wrong, "Het Bildt"},
       {kLeeuwarden, "leeuwardem", Verdict::Wrong, "Leeuwardem"},
       {kLeeuwarden, "Leeuwarde", Verdict::Wrong},  // one slip from both
