@@ -3,10 +3,10 @@
 
     tools/web/font_chars.py SRC_DIR
 
-Printable ASCII and every character of the sources' texts (string literals and comments
-alike: a few spare glyphs cost less than a missing one); the names the player reads are the
-sources' (the map names its places by their enumeration names). Characters the subset lacks
-(a name typed in edit mode) fall back to the browser's own face.
+Printable ASCII and every character of the sources' texts (string literals, comments and the
+question catalogue alike: a few spare glyphs cost less than a missing one); the names the
+player reads are the sources' (the map names its places by their enumeration names).
+Characters the subset lacks (a name typed in edit mode) fall back to the browser's own face.
 """
 import os
 import sys
@@ -19,7 +19,7 @@ def main(argv):
     chars = set(chr(c) for c in range(0x20, 0x7F))
     for root, _, files in os.walk(argv[1]):
         for name in files:
-            if name.endswith((".cpp", ".h")):
+            if name.endswith((".cpp", ".h", ".txt")):
                 with open(os.path.join(root, name), encoding="utf-8", errors="ignore") as f:
                     chars.update(c for c in f.read() if ord(c) >= 0xA0)
     # Dutch letters with marks and typographic quotes and dashes that texts may come to use.

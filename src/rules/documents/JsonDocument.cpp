@@ -59,6 +59,18 @@ JsonDocument::MemberCount*& JsonDocument::Innermost() {
 JsonDocument::MemberCount::MemberCount() : outer(Innermost()) { Innermost() = this; }
 JsonDocument::MemberCount::~MemberCount() { Innermost() = outer; }
 
+JsonDocument::RecordReading*& JsonDocument::InnermostRecord() {
+  thread_local RecordReading* innermost = nullptr;
+  return innermost;
+}
+
+JsonDocument::RecordReading::RecordReading() : outer(InnermostRecord()) { InnermostRecord() = this; }
+JsonDocument::RecordReading::~RecordReading() { InnermostRecord() = outer; }
+
+void JsonDocument::RecordDamaged() {
+  if (RecordReading* record = InnermostRecord()) record->damaged = true;
+}
+
 void JsonDocument::NoteMistyped() {
   if (MemberCount* count = Innermost()) ++count->count;
 }

@@ -108,12 +108,19 @@ class JsonDocument {
       if (!value.isString()) return false;
       out = value.text();
     } else {
-      // Records read only from objects; their from_json should itself use ReadMember.
+      // Records read only from objects; their from_json should itself use ReadMember, and
+      // calls RecordDamaged() for a part that makes the whole record unreadable.
       if (!value.isObject()) return false;
+      RecordReading reading;
       from_json(value, out);
+      if (reading.damaged) return false;
     }
     return true;
   }
+
+  // From a record's from_json: a part of it does not read, so the record is skipped (and the
+  // document read in part). No exceptions: the browser's build has none.
+  static void RecordDamaged();
 
   // The document text of one JSON value (a record on its own): floats in their short form;
   // an infinity as the largest float of its sign and NaN as 0, as JSON has no such numbers.
@@ -134,6 +141,16 @@ class JsonDocument {
   };
   static void NoteMistyped();
   static MemberCount*& Innermost();
+  // Whether the record being read (the innermost one) was called damaged.
+  struct RecordReading {
+    RecordReading();
+    ~RecordReading();
+    RecordReading(const RecordReading&) = delete;
+    RecordReading& operator=(const RecordReading&) = delete;
+    bool damaged = false;
+    RecordReading* outer;
+  };
+  static RecordReading*& InnermostRecord();
 
   template <class T>
   static Json ToValue(const T& item) {

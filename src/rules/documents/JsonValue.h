@@ -35,6 +35,12 @@ class JsonValue {
   JsonValue(std::string value) : kind_(Kind::String), text_(std::move(value)) {}  // NOLINT
   JsonValue(std::string_view value) : kind_(Kind::String), text_(value) {}        // NOLINT
   JsonValue(const char* value) : kind_(Kind::String), text_(value) {}             // NOLINT
+  // An array of the items' values.
+  template <class T>
+  JsonValue(const std::vector<T>& items) : kind_(Kind::Array) {  // NOLINT
+    items_.reserve(items.size());
+    for (const T& item : items) items_.emplace_back(item);
+  }
   // A record, through its to_json.
   template <class T, class = decltype(to_json(std::declval<JsonValue&>(), std::declval<const T&>()))>
   JsonValue(const T& record) {  // NOLINT
