@@ -97,12 +97,7 @@ struct GameFrame {
     GameObject* root = engine.Find(GameScene::kGameLevel);
     auto* quiz = root ? root->GetComponent<QuestionManager>() : nullptr;
     if (!quiz) return false;
-    // Start as the player does: the welcome panel's button hides the panel and starts.
-    GameObject* start = engine.Find("StartButton");
-    auto* button = start ? start->GetComponent<UI::Button>() : nullptr;
-    if (!button) return false;
-    button->onClick.Invoke();
-    for (int i = 0; i < 10; ++i) Frame();
+    if (!PressStart()) return false;
     if (quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER) return false;
     for (const Ref<MarkerControl>& m : quiz->MapMarkers) {
       if (m && m->inplay) places.push_back(m->transform().position());
@@ -143,9 +138,7 @@ struct GameFrame {
     auto* quiz = root ? root->GetComponent<QuestionManager>() : nullptr;
     auto* level = root ? root->GetComponent<GameLevel>() : nullptr;
     heli = engine.FindObjectOfType<HeliControl>();
-    if (!quiz || !level || !heli) return false;
-    quiz->GameStart();
-    for (int i = 0; i < 10; ++i) Frame();
+    if (!quiz || !level || !heli || !PressStart()) return false;
     if (quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER || !heli->_started) return false;
     level->TimeToPlay = 1e6f;
     heli->transform().setPosition({-90, 40, 0});
@@ -154,6 +147,16 @@ struct GameFrame {
     input->TouchBegin(1, Finger());
     for (int i = 0; i < 120; ++i) WarmUpFrame();  // every buffer at its size
     return heli->firstTouch;
+  }
+
+  // Start as the player does: the welcome panel's button hides the panel and starts.
+  bool PressStart() {
+    GameObject* start = engine.Find("StartButton");
+    auto* button = start ? start->GetComponent<UI::Button>() : nullptr;
+    if (!button) return false;
+    button->onClick.Invoke();
+    for (int i = 0; i < 10; ++i) Frame();
+    return true;
   }
 
   Vector2 Finger() const {

@@ -22,7 +22,7 @@ for tool in valgrind python3 strace; do
 done
 # The game and the benchmarks find their map and fonts here; without them a run measures
 # far less work, so it does not run at all.
-export WL_ASSETS=${WL_ASSETS:-$PWD/$build/assets}
+export WL_ASSETS=${WL_ASSETS:-$(cd "$build" && pwd)/assets}
 for asset in map/nederland.json fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf; do
   [[ -f $WL_ASSETS/$asset ]] || { echo "measure.sh: $WL_ASSETS/$asset not found (set WL_ASSETS)" >&2; exit 1; }
 done

@@ -94,6 +94,20 @@ inline void CopySpan(uint32_t* dst, const uint32_t* src, int n) {
   for (; i < n; ++i) dst[i] = src[i];
 }
 
+// dst[i] = src[columns[i]], four at a time.
+inline void GatherSpan(uint32_t* dst, const uint32_t* src, const int* columns, int n) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const uint32_t a = src[columns[i]], b = src[columns[i + 1]], c = src[columns[i + 2]],
+                   d = src[columns[i + 3]];
+    dst[i] = a;
+    dst[i + 1] = b;
+    dst[i + 2] = c;
+    dst[i + 3] = d;
+  }
+  for (; i < n; ++i) dst[i] = src[columns[i]];
+}
+
 // dst[i] = src[i] over dst[i].
 void BlendSpan(uint32_t* dst, const uint32_t* src, int n) {
   int i = 0;
@@ -328,11 +342,29 @@ void PixelCanvas::Blit(const RasterImage& image, IntRect src, IntRect dst, Color
   };
   auto rows = stepper(dst.y0, src.height(), dst.height(), d.y0, flipY, src.y0);
   const bool sameWidth = src.width() == dst.width();
+  const int n = d.width();
+  // A stretched copy looks its source columns up in a table made once (the map's picture
+  // shown scaled while a pinch goes on: two million pixels a frame).
+  constexpr int kTableColumns = 4096;
+  int columnTable[kTableColumns];
+  const bool stretched = src.width() != 1 && !(sameWidth && !flipX);
+  const bool tabled = stretched && n <= kTableColumns;
+  if (tabled) {
+    auto columns = stepper(dst.x0, src.width(), dst.width(), d.x0, flipX, src.x0);
+    for (int x = 0; x < n; ++x) columnTable[x] = columns.Next();
+  }
+  int lastSourceRow = -1;
   for (int y = d.y0; y < d.y1; ++y) {
-    const uint32_t* s =
-        image.pixels.data() + static_cast<size_t>(rows.Next()) * static_cast<size_t>(image.width);
+    const int sourceRow = rows.Next();
     uint32_t* p = row(y) + d.x0;
-    const int n = d.width();
+    // Copied without blending, a row from the same source row is the row above again.
+    if (opaque && sourceRow == lastSourceRow) {
+      CopySpan(p, row(y - 1) + d.x0, n);
+      continue;
+    }
+    lastSourceRow = sourceRow;
+    const uint32_t* s =
+        image.pixels.data() + static_cast<size_t>(sourceRow) * static_cast<size_t>(image.width);
     if (src.width() == 1) {
       // A stretched edge or middle of a sliced picture: one pixel for the whole row.
       const uint32_t v = t.Apply(s[src.x0]);
@@ -354,10 +386,19 @@ void PixelCanvas::Blit(const RasterImage& image, IntRect src, IntRect dst, Color
       }
       continue;
     }
-    auto columns = stepper(dst.x0, src.width(), dst.width(), d.x0, flipX, src.x0);
-    for (int x = 0; x < n; ++x) {
-      const uint32_t v = t.Apply(s[columns.Next()]);
-      p[x] = opaque ? v : Over(p[x], v);
+    if (tabled && opaque && t.identity) {
+      GatherSpan(p, s, columnTable, n);
+    } else if (tabled) {
+      for (int x = 0; x < n; ++x) {
+        const uint32_t v = t.Apply(s[columnTable[x]]);
+        p[x] = opaque ? v : Over(p[x], v);
+      }
+    } else {
+      auto columns = stepper(dst.x0, src.width(), dst.width(), d.x0, flipX, src.x0);
+      for (int x = 0; x < n; ++x) {
+        const uint32_t v = t.Apply(s[columns.Next()]);
+        p[x] = opaque ? v : Over(p[x], v);
+      }
     }
   }
 }

@@ -36,9 +36,18 @@ void SoftwareRenderer::Settle() {
   }
 }
 
+bool SoftwareRenderer::SameKeys(const std::vector<LayerKey>& a, const std::vector<LayerKey>& b, size_t n,
+                                bool loose) {
+  if (a.size() < n || b.size() < n) return false;
+  for (size_t i = 0; i < n; ++i) {
+    if (!a[i].Same(b[i], loose)) return false;
+  }
+  return true;
+}
+
 bool SoftwareRenderer::LayerMatches() const {
   return layerValid_ && layerKey_.size() == cached_ &&
-         std::equal(layerKey_.begin(), layerKey_.end(), pendingKey_.begin()) && layerClear_ == clearPixel_ &&
+         SameKeys(layerKey_, pendingKey_, cached_, looseKeys_) && layerClear_ == clearPixel_ &&
          layerFrameWidth_ == width_ && layerFrameHeight_ == height_;
 }
 
@@ -49,22 +58,25 @@ void SoftwareRenderer::FlushLayer() {
     return;
   }
   pendingKey_.clear();
-  for (const LayerPart& part : pending_) pendingKey_.emplace_back(part.content, part.vertices.size());
+  for (const MeshDraw& part : pending_)
+    pendingKey_.push_back({part.content, part.vertices.size(), part.viewFollower});
+  const MeshTransform t = pendingTransform_;
+  // While the view moves, a line whose width follows the zoom is shown as the picture has
+  // it (scaled with the rest); at rest everything is compared as it is.
+  looseKeys_ = layerValid_ && !(t == lastTransform_);
   // The picture holds the meshes that stayed the same since the last frame, from the first
-  // on; the ones after a changing one (a river whose drawn width follows a zoom) are filled
-  // over it each frame until they rest too.
+  // on; the ones after a changing one are filled over it each frame until they rest too.
   cached_ = pendingKey_.size();
   if (!lastFrameKey_.empty()) {
     cached_ = 0;
     while (cached_ < pendingKey_.size() && cached_ < lastFrameKey_.size() &&
-           pendingKey_[cached_] == lastFrameKey_[cached_])
+           pendingKey_[cached_].Same(lastFrameKey_[cached_], looseKeys_))
       ++cached_;
     if (cached_ == 0) cached_ = pendingKey_.size();  // all new: another map
   }
   lastFrameKey_ = pendingKey_;
-  const MeshTransform t = pendingTransform_;
   bool drawn = false;
-  if (LayerMatches() && t == layerTransform_) {
+  if (LayerMatches() && t == layerTransform_ && SameKeys(layerKey_, pendingKey_, cached_, false)) {
     BlitLayerExact();
     drawn = true;
   } else if (LayerMatches() && !(layerApproximate_ && t == lastTransform_)) {
@@ -96,6 +108,7 @@ void SoftwareRenderer::FlushLayer() {
     BlitLayerExact();
   }
   for (size_t i = cached_; i < pending_.size(); ++i) {
+    if (!pending_[i].onScreen) continue;
     ++directMeshes_;
     FillMeshDirect(pending_[i].vertices, pending_[i].indices, t);
   }
@@ -122,13 +135,26 @@ void SoftwareRenderer::RenderLayer(const MeshTransform& transform, bool withMarg
   MeshTransform t = ToCanvas(transform);
   t.offset.x += static_cast<float>(layerMarginX_);
   t.offset.y += static_cast<float>(layerMarginY_);
-  for (size_t i = 0; i < cached_; ++i) canvas.FillTriangles(pending_[i].vertices, pending_[i].indices, t);
+  for (size_t i = 0; i < cached_; ++i) {
+    const MeshDraw& part = pending_[i];
+    if (!Beside(part, t, w, h)) canvas.FillTriangles(part.vertices, part.indices, t);
+  }
   layerKey_.assign(pendingKey_.begin(), pendingKey_.begin() + static_cast<std::ptrdiff_t>(cached_));
   layerClear_ = clearPixel_;
   layerFrameWidth_ = width_;
   layerFrameHeight_ = height_;
   layerTransform_ = transform;
   layerValid_ = true;
+}
+
+bool SoftwareRenderer::Beside(const MeshDraw& mesh, const MeshTransform& toPixels, int width, int height) {
+  if (!mesh.Boxed()) return false;
+  const Vector2 a = toPixels.Apply(mesh.lo), b = toPixels.Apply(mesh.hi);
+  // A pixel is covered when its centre is inside: a box short of the first centre or past
+  // the last one covers none.
+  const float w = static_cast<float>(width), h = static_cast<float>(height);
+  return std::max(a.x, b.x) < 0.5f || std::min(a.x, b.x) > w - 0.5f || std::max(a.y, b.y) < 0.5f ||
+         std::min(a.y, b.y) > h - 0.5f;
 }
 
 void SoftwareRenderer::FillMeshDirect(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,
@@ -139,10 +165,11 @@ void SoftwareRenderer::FillMeshDirect(std::span<const Vertex2D> vertices, std::s
 
 void SoftwareRenderer::DrawMesh(const MeshDraw& mesh) {
   if (collecting_ && mesh.content != 0 && (pending_.empty() || mesh.transform == pendingTransform_)) {
-    pending_.push_back({mesh.vertices, mesh.indices, mesh.content});
+    pending_.push_back(mesh);
     pendingTransform_ = mesh.transform;
     return;
   }
+  if (!mesh.onScreen) return;
   Settle();
   ++directMeshes_;
   FillMeshDirect(mesh.vertices, mesh.indices, mesh.transform);

@@ -64,11 +64,6 @@ class SoftwareRenderer : public Renderer {
   size_t cachedTexts() const { return texts_.size(); }
 
  private:
-  struct LayerPart {
-    std::span<const Vertex2D> vertices;
-    std::span<const uint32_t> indices;
-    uint64_t content;
-  };
   struct TextImage {
     RasterImage image;
     bool rendered = false;
@@ -82,6 +77,8 @@ class SoftwareRenderer : public Renderer {
   void Settle();
   void FlushLayer();
   void RenderLayer(const MeshTransform& transform, bool withMargin);
+  // Whether a mesh's box misses a canvas of that size under that transform (to its pixels).
+  static bool Beside(const MeshDraw& mesh, const MeshTransform& toPixels, int width, int height);
   void BlitLayerExact();
   bool LayerMatches() const;
   void FillMeshDirect(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,
@@ -110,11 +107,24 @@ class SoftwareRenderer : public Renderer {
 
   // The map layer.
   bool collecting_ = false;
-  std::vector<LayerPart> pending_;
+  std::vector<MeshDraw> pending_;
   MeshTransform pendingTransform_;
   RasterImage layer_;
-  std::vector<std::pair<uint64_t, size_t>> layerKey_, pendingKey_, lastFrameKey_;
-  size_t cached_ = 0;  // how many of this frame's meshes the picture holds
+  // What a mesh of the picture was: its content, or while the view moves only its drawer
+  // when its content follows the view.
+  struct LayerKey {
+    uint64_t content;
+    size_t vertices;
+    uint64_t follower;
+    bool Same(const LayerKey& o, bool loose) const {
+      if (loose && follower != 0) return follower == o.follower;
+      return content == o.content && vertices == o.vertices;
+    }
+  };
+  static bool SameKeys(const std::vector<LayerKey>& a, const std::vector<LayerKey>& b, size_t n, bool loose);
+  std::vector<LayerKey> layerKey_, pendingKey_, lastFrameKey_;
+  bool looseKeys_ = false;  // this frame's view moved: drawers that follow it match
+  size_t cached_ = 0;       // how many of this frame's meshes the picture holds
   uint32_t layerClear_ = 0;
   int layerFrameWidth_ = 0, layerFrameHeight_ = 0;
   MeshTransform layerTransform_;             // what the layer picture was drawn for
