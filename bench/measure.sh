@@ -60,7 +60,9 @@ skip = {"name", "family_index", "per_family_instance_index", "run_name", "run_ty
         "repetition_index", "threads", "iterations", "real_time", "cpu_time", "time_unit", "label",
         "measured_calls"}
 counters = " ".join(f"{k}={v:g}" for k, v in b.items() if k not in skip and isinstance(v, (int, float)))
-print(f"{name}: {collected / calls / 1e6:.2f} M instructions per call ({calls:g}); {counters}")
+per = collected / calls
+figure = f"{per / 1e6:.2f} M" if per >= 1e5 else f"{per / 1e3:.1f} K"
+print(f"{name}: {figure} instructions per call ({calls:g}); {counters}")
 EOF
 }
 

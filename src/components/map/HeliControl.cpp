@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "components/map/MarkerButton.h"
+#include "components/map/RotorSpin.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameTime.h"
 #include "engine/input/Input.h"
@@ -21,13 +22,21 @@ Vector2 HeliControl::RadianToVector2(float radian) { return {std::cos(radian), s
 
 void HeliControl::Start() {
   _started = false;
+  TurnRotor(false);
   pending_.reserve(4);
 }
 
 void HeliControl::SetFlight(bool run) {
   if (!gameObject().activeInHierarchy()) return;
   _started = run;
+  TurnRotor(run);
   if (GameObject* layer = TouchReceiver2d.get()) layer->SetActive(run);
+}
+
+// The rotor turns while the helicopter flies; standing (under the welcome, pause and end
+// panels) it rests, so that those frames are not drawn again and again.
+void HeliControl::TurnRotor(bool run) {
+  if (auto* rotor = GetComponentInChildren<RotorSpin>(true)) rotor->setEnabled(run);
 }
 
 void HeliControl::OnStarted() {

@@ -63,6 +63,7 @@ class HeliControl : public Component, public ITriggerHandler2D {
 
  private:
   void SetFlight(bool run);
+  void TurnRotor(bool run);
   float PixelScale() const;
   void ReadFinger();
   void TurnAndMove();

@@ -108,13 +108,21 @@ inline void GatherSpan(uint32_t* dst, const uint32_t* src, const int* columns, i
   for (; i < n; ++i) dst[i] = src[columns[i]];
 }
 
-// dst[i] = src[i] over dst[i].
+// dst[i] = src[i] over dst[i]. Pictures are mostly clear around an opaque middle (a pin, a
+// panel): four clear pixels leave the row as it is, four opaque ones replace it, with the
+// pixels blending would give.
 void BlendSpan(uint32_t* dst, const uint32_t* src, int n) {
   int i = 0;
 #if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   for (; i + 4 <= n; i += 4) {
-    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
     const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xFFFF) continue;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alpha), alpha)) == 0xFFFF) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Over4(d, s));
   }
 #endif
