@@ -79,12 +79,16 @@ bool FilePrefs::MayWrite() const { return mFollowName == nullptr || !DataFolder:
 void FilePrefs::Load() {
   mLoaded = true;
   mTable.clear();
+  mStoredText.reset();
   mUnreadablePending = false;
   mUnreadableMove = false;
   mUnreadableText.clear();
   // Only the folder's owner knows that no one else is half-way through a write.
   if (mFollowName != nullptr && DataFolder::OwnedHere()) RemoveLeftoverTemps();
-  if (!mOps->Exists(mPath)) return;
+  if (!mOps->Exists(mPath)) {
+    mStoredText = PrefsText::Encode(mTable);
+    return;
+  }
 
   std::string text;
   if (!mOps->ReadFile(mPath, text)) {
@@ -99,7 +103,10 @@ void FilePrefs::Load() {
   if (decoded.byteOrderMark)
     Log::Info("FilePrefs: " + mPath + " starts with a byte order mark; it is left out");
   if (decoded.linePerEntry) Log::Info("FilePrefs: " + mPath + " holds entries one per line; read as such");
-  if (decoded.Whole()) return;
+  if (decoded.Whole()) {
+    mStoredText = std::move(text);
+    return;
+  }
 
   for (size_t i = 0; i < decoded.problems.size() && i < kMaxProblemLines; ++i)
     Log::Warning(decoded.problems[i]);
@@ -166,11 +173,16 @@ bool FilePrefs::Flush() {
     mLastFlushError = 0;
     return false;
   }
+  if (!mUnreadablePending && mStoredText == text) {
+    mLastFlushError = 0;
+    return true;
+  }
   if (mUnreadablePending && !KeepUnreadable()) {
     Log::Error("FilePrefs: not writing " + mPath + ": its unreadable contents could not be kept aside");
     return Fail(mPath, mOps->LastError());
   }
   if (!WriteAtomically(mPath, text)) return false;
+  mStoredText = text;
   mLastFlushError = 0;
   return true;
 }

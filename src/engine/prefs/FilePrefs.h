@@ -1,12 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/prefs/FileOps.h"
 #include "engine/prefs/PrefsText.h"
 
 // The file-backed key/value preference store: one in-memory table, loaded from its file
-// the first time it is used and written back only by Flush().
+// the first time it is used and written back only by Flush(), and only when the table's text
+// differs from what the file was last read or written with (a quit with nothing changed
+// writes and syncs nothing; a missing file counts as an empty table).
 //
 // A flush replaces the file atomically (a temporary file of its own, fsync, rename, fsync of
 // the folder), so a crash leaves the old or the new file; in the data folder that this
@@ -44,7 +47,8 @@ class FilePrefs {
   void SetBool(const std::string& key, bool value);
   void DeleteKey(const std::string& key);
   void DeleteAll();
-  // Writes the whole table to the file; false (and the table kept in memory) on failure.
+  // Writes the whole table to the file unless the file holds it already; false (and the
+  // table kept in memory) on failure.
   bool Flush();
   // The error number (errno) of the last flush that failed; 0 after a successful one, or
   // when the failure had none.
@@ -87,6 +91,8 @@ class FilePrefs {
   unsigned mFolderGeneration = 0;
   bool mLoaded = false;
   PrefsTable mTable;
+  // The file's text when it was last read or written; unset: not known.
+  std::optional<std::string> mStoredText;
   // The text of a file that did not read completely, to keep before it is overwritten.
   bool mUnreadablePending = false;
   bool mUnreadableMove = false;  // could not even be read: move it aside instead of copying

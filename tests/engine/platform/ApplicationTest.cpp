@@ -310,6 +310,7 @@ TEST(ApplicationTest, AFailedWriteIsToldToThePlayerOnceAndEndsTheRunAsUnsaved) {
 
   Application again(options);
   again.startScene = RenderTestScene::kName;
+  FilePrefs::Instance().SetInt("3,1StarsEarnedHighest", 3);
   EXPECT_EQ(again.Run(platform), Application::kExitNotSaved) << "the final write fails too";
 }
 
@@ -336,12 +337,21 @@ TEST(ApplicationTest, ASecondGameOnTheSameFolderSaysSoAndDoesNotWrite) {
   ::close(first);
 }
 
+// A run with nothing changed writes no file at all.
 TEST(ApplicationTest, ARunThatSavesEndsWellAndShowsNoNotice) {
   TempDataFolder data;
   FakePlatform platform;
   platform.clock = {0};
+  {
+    Application untouched(Options());
+    untouched.startScene = RenderTestScene::kName;
+    EXPECT_EQ(untouched.Run(platform), 0);
+    EXPECT_FALSE(std::filesystem::exists(data.File("prefs.txt")));
+    EXPECT_FALSE(std::filesystem::exists(data.File("engine-prefs.txt")));
+  }
   Application app(Options());
   app.startScene = RenderTestScene::kName;
+  FilePrefs::Instance().SetInt("3,1StarsEarnedHighest", 3);
   EXPECT_EQ(app.Run(platform), 0);
   EXPECT_TRUE(std::filesystem::exists(data.File("prefs.txt")));
   EXPECT_EQ(app.SaveProblem(), "");

@@ -115,6 +115,39 @@ TEST_F(FilePrefsTest, AFlushOfAnUntouchedStoreKeepsTheFileContents) {
   EXPECT_EQ(folder.Read("prefs.txt"), "a : 1 : Int32");
 }
 
+// A flush writes (and syncs) only a table that differs from the file: a start and quit with
+// nothing changed leaves the disk alone, a missing file standing for an empty table.
+TEST_F(FilePrefsTest, AFlushWithNothingChangedWritesNothing) {
+  TestFileOps ops;
+  std::vector<std::string> writes;
+  ops.failIf = [&writes](const std::string& op, const std::string& file) {
+    if (op == "CreateTemp" || op == "Rename" || op == "Remove") writes.push_back(op + " " + file);
+    return false;
+  };
+  {
+    FilePrefs fresh(path, ops);
+    EXPECT_EQ(fresh.GetInt("a", 7), 7);
+    ASSERT_TRUE(fresh.Flush());
+  }
+  EXPECT_TRUE(writes.empty()) << writes.front();
+  EXPECT_FALSE(std::filesystem::exists(path));
+
+  folder.Write("prefs.txt", "a : 1 : Int32 ; b : x : String");
+  FilePrefs store(path, ops);
+  store.SetInt("a", 1);  // the same value again
+  ASSERT_TRUE(store.Flush());
+  EXPECT_TRUE(writes.empty()) << writes.front();
+  store.SetInt("a", 2);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(writes.size(), 2u) << "a temporary file renamed over the store";
+  ASSERT_TRUE(store.Flush());
+  store.SetInt("a", 3);
+  store.SetInt("a", 2);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(writes.size(), 2u) << "written once";
+  EXPECT_EQ(folder.Read("prefs.txt"), "a : 2 : Int32 ; b : x : String");
+}
+
 TEST_F(FilePrefsTest, DeleteAllEmptiesTheFile) {
   folder.Write("prefs.txt", "a : 1 : Int32");
   FilePrefs store(path);
@@ -514,6 +547,7 @@ TEST_F(FilePrefsTest, TheDataFoldersStoresReportTheirFirstFailedFlush) {
   FilePrefs::Instance().SetInt("a", 1);
   EXPECT_FALSE(FilePrefs::Instance().Flush());
   EXPECT_EQ(FilePrefs::Instance().LastFlushError(), ENOTDIR);
+  EnginePrefs::Instance().SetInt("b", 2);
   EXPECT_FALSE(EnginePrefs::Instance().Save());
   const auto failure = SaveStatus::TakeUnannounced();
   ASSERT_TRUE(failure.has_value());
@@ -525,6 +559,7 @@ TEST_F(FilePrefsTest, TheDataFoldersStoresReportTheirFirstFailedFlush) {
   // A store of its own file reports to its caller alone.
   DataFolder::Use(folder.Path());
   FilePrefs own(folder.File("not-a-folder/x/prefs.txt"));
+  own.SetInt("a", 1);
   EXPECT_FALSE(own.Flush());
   EXPECT_FALSE(SaveStatus::First().has_value());
 
