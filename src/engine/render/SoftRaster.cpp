@@ -208,6 +208,7 @@ PixelBuffer& PixelBuffer::operator=(const PixelBuffer& other) {
 
 void PixelBuffer::Allocate(size_t count) {
   if (count == size_) return;
+  data_.reset();  // first: the old pixels and the new are never held at once
   data_.reset(count ? new uint32_t[count] : nullptr);
   size_ = count;
 }
@@ -231,9 +232,15 @@ uint32_t PremultipliedPixel(Color c) {
 }
 
 PixelCanvas::PixelCanvas(uint32_t* pixels, int width, int height, int pitchPixels)
-    : pixels_(pixels), width_(width), height_(height), pitch_(pitchPixels), clip_{0, 0, width, height} {}
+    : pixels_(pixels), pitch_(pitchPixels), bounds_{0, 0, width, height}, clip_{0, 0, width, height} {}
 
-void PixelCanvas::SetClip(const IntRect& clip) { clip_ = clip.Intersect({0, 0, width_, height_}); }
+PixelCanvas::PixelCanvas(RasterImage& image, int originX, int originY)
+    : pixels_(image.pixels.data() + static_cast<ptrdiff_t>(originY) * image.width + originX),
+      pitch_(image.width),
+      bounds_{-originX, -originY, image.width - originX, image.height - originY},
+      clip_(bounds_) {}
+
+void PixelCanvas::SetClip(const IntRect& clip) { clip_ = clip.Intersect(bounds_); }
 
 void PixelCanvas::Fill(uint32_t pixel) {
   if (clip_.empty()) return;

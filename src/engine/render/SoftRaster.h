@@ -73,11 +73,14 @@ class PixelCanvas {
   PixelCanvas(uint32_t* pixels, int width, int height, int pitchPixels);
   explicit PixelCanvas(RasterImage& image)
       : PixelCanvas(image.pixels.data(), image.width, image.height, image.width) {}
+  // The image with its pixel (originX, originY) as (0, 0): coordinates run from
+  // (-originX, -originY), the whole image drawable.
+  PixelCanvas(RasterImage& image, int originX, int originY);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
+  int width() const { return bounds_.width(); }
+  int height() const { return bounds_.height(); }
   uint32_t* row(int y) const { return pixels_ + static_cast<ptrdiff_t>(y) * pitch_; }
-  bool valid() const { return pixels_ != nullptr && width_ > 0 && height_ > 0; }
+  bool valid() const { return pixels_ != nullptr && !bounds_.empty(); }
 
   // Drawing stays inside this rectangle (cut to the canvas).
   void SetClip(const IntRect& clip);
@@ -105,7 +108,8 @@ class PixelCanvas {
   void BlitTurned(const RasterImage& image, Vector2 centre, Vector2 size, float degrees, Color tint);
 
  private:
-  uint32_t* pixels_ = nullptr;
-  int width_ = 0, height_ = 0, pitch_ = 0;
+  uint32_t* pixels_ = nullptr;  // pixel (0, 0)
+  int pitch_ = 0;
+  IntRect bounds_;  // the pixels there are
   IntRect clip_;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Log.h"
 
@@ -75,36 +77,19 @@ void SoftwareRenderer::FlushLayer() {
     if (cached_ == 0) cached_ = pendingKey_.size();  // all new: another map
   }
   lastFrameKey_ = pendingKey_;
+  const bool resting = t == lastTransform_;
   bool drawn = false;
-  if (LayerMatches() && t == layerTransform_ && SameKeys(layerKey_, pendingKey_, cached_, false)) {
+  if (LayerMatches() && layerExact_ && t == layerTransform_ &&
+      SameKeys(layerKey_, pendingKey_, cached_, false)) {
     BlitLayerExact();
     drawn = true;
-  } else if (LayerMatches() && !(layerApproximate_ && t == lastTransform_)) {
-    // Moving: the picture made for the old transform, scaled and shifted to the new one, as
-    // long as it still covers the screen and is not scaled too far. At rest again (the same
-    // transform twice), it is drawn anew.
-    const MeshTransform from = ToCanvas(layerTransform_), to = ToCanvas(t);
-    const float k = to.scale.x / from.scale.x, ky = to.scale.y / from.scale.y;
-    if (std::isfinite(k) && std::fabs(k - ky) <= 1e-4f * std::fabs(k) && k <= kMaxLayerScale &&
-        k >= 1 / kMaxLayerScale) {
-      const float mx = static_cast<float>(layerMarginX_), my = static_cast<float>(layerMarginY_);
-      auto mapX = [&](float x) { return (x - from.offset.x) * k + to.offset.x; };
-      auto mapY = [&](float y) { return (y - from.offset.y) * k + to.offset.y; };
-      const IntRect dst{Round(mapX(-mx)), Round(mapY(-my)),
-                        Round(mapX(static_cast<float>(layer_.width) - mx)),
-                        Round(mapY(static_cast<float>(layer_.height) - my))};
-      if (dst.x0 <= 0 && dst.y0 <= 0 && dst.x1 >= width_ && dst.y1 >= height_) {
-        canvas_.Blit(layer_, {0, 0, layer_.width, layer_.height}, dst, Color::white(), false, false, true);
-        layerApproximate_ = true;
-        drawn = true;
-      }
-    }
+  } else if (LayerMatches() && !(layerApproximate_ && resting)) {
+    drawn = ShowLayerMoved(ToCanvas(t));
   }
   if (!drawn) {
-    // While it moves, a quarter of the screen more on every side, so that the next frames
-    // can show it shifted; at rest, the screen alone.
-    const bool moving = layerValid_ && !(t == lastTransform_);
-    RenderLayer(t, moving);
+    // While it moves, with its margins, so that the next frames can show it shifted; at
+    // rest, the screen alone.
+    RenderLayer(t, layerValid_ && !resting);
     BlitLayerExact();
   }
   for (size_t i = cached_; i < pending_.size(); ++i) {
@@ -117,6 +102,67 @@ void SoftwareRenderer::FlushLayer() {
   pending_.clear();
 }
 
+// Moving: the picture made for the old transform, scaled and shifted to the new one, as long
+// as it covers the screen and is not scaled too far; panned past its margin it moves along by
+// whole pixels and only what comes in is drawn. At rest again (the same transform twice) it
+// is drawn anew.
+bool SoftwareRenderer::ShowLayerMoved(const MeshTransform& to) {
+  const float k = to.scale.x / layerCanvas_.scale.x, ky = to.scale.y / layerCanvas_.scale.y;
+  if (!std::isfinite(k) || std::fabs(k - ky) > 1e-4f * std::fabs(k) || k > kMaxLayerScale ||
+      k < 1 / kMaxLayerScale)
+    return false;
+  if (!layerWhole_) RenderMargins();  // the first frame of a move from rest
+  if (BlitLayerMoved(to)) return true;
+  return to.scale == layerCanvas_.scale && ScrollLayer(to) && BlitLayerMoved(to);
+}
+
+bool SoftwareRenderer::BlitLayerMoved(const MeshTransform& to) {
+  const MeshTransform& from = layerCanvas_;
+  const float k = to.scale.x / from.scale.x;
+  const IntRect b = LayerBounds();
+  auto mapX = [&](int x) { return Round((static_cast<float>(x) - from.offset.x) * k + to.offset.x); };
+  auto mapY = [&](int y) { return Round((static_cast<float>(y) - from.offset.y) * k + to.offset.y); };
+  const IntRect dst{mapX(b.x0), mapY(b.y0), mapX(b.x1), mapY(b.y1)};
+  if (dst.x0 > 0 || dst.y0 > 0 || dst.x1 < width_ || dst.y1 < height_) return false;
+  canvas_.Blit(layer_, {0, 0, layer_.width, layer_.height}, dst, Color::white(), false, false, true);
+  layerApproximate_ = true;
+  return true;
+}
+
+bool SoftwareRenderer::ScrollLayer(const MeshTransform& to) {
+  const IntRect b = LayerBounds();
+  const int sx = Round(to.offset.x - layerCanvas_.offset.x), sy = Round(to.offset.y - layerCanvas_.offset.y);
+  if (std::abs(sx) >= b.width() || std::abs(sy) >= b.height()) return false;
+  ++layerScrolls_;
+  // Pixel (x, y) of the picture becomes (x + sx, y + sy): rows in the order that reads each
+  // before it is overwritten.
+  const int w = layer_.width, n = w - std::abs(sx);
+  const int dstX = std::max(0, sx), srcX = std::max(0, -sx);
+  auto moveRow = [&](int y) {
+    uint32_t* pixels = layer_.pixels.data();
+    std::memmove(pixels + static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(dstX),
+                 pixels + static_cast<size_t>(y - sy) * static_cast<size_t>(w) + static_cast<size_t>(srcX),
+                 static_cast<size_t>(n) * sizeof(uint32_t));
+  };
+  if (sy > 0) {
+    for (int y = layer_.height - 1; y >= sy; --y) moveRow(y);
+  } else {
+    for (int y = 0; y < layer_.height + sy; ++y) moveRow(y);
+  }
+  layerCanvas_.offset.x += static_cast<float>(sx);
+  layerCanvas_.offset.y += static_cast<float>(sy);
+  layerExact_ = false;
+  // What came in: a band of columns, and a band of rows beside it.
+  const IntRect columns =
+      sx > 0 ? IntRect{b.x0, b.y0, b.x0 + sx, b.y1} : IntRect{b.x1 + sx, b.y0, b.x1, b.y1};
+  const int restX0 = sx > 0 ? b.x0 + sx : b.x0, restX1 = sx > 0 ? b.x1 : b.x1 + sx;
+  const IntRect rows =
+      sy > 0 ? IntRect{restX0, b.y0, restX1, b.y0 + sy} : IntRect{restX0, b.y1 + sy, restX1, b.y1};
+  RenderRegion(columns);
+  RenderRegion(rows);
+  return true;
+}
+
 void SoftwareRenderer::BlitLayerExact() {
   const int mx = layerMarginX_, my = layerMarginY_;
   canvas_.Blit(layer_, {mx, my, mx + width_, my + height_}, {0, 0, width_, height_}, Color::white(), false,
@@ -124,37 +170,63 @@ void SoftwareRenderer::BlitLayerExact() {
   layerApproximate_ = false;
 }
 
-void SoftwareRenderer::RenderLayer(const MeshTransform& transform, bool withMargin) {
-  ++layerRenders_;
-  layerMarginX_ = withMargin ? width_ / 4 : 0;
-  layerMarginY_ = withMargin ? height_ / 4 : 0;
-  const int w = width_ + 2 * layerMarginX_, h = height_ + 2 * layerMarginY_;
-  if (layer_.width != w || layer_.height != h) layer_.Allocate(w, h);
-  PixelCanvas canvas(layer_);
+IntRect SoftwareRenderer::LayerBounds() const {
+  return {-layerMarginX_, -layerMarginY_, width_ + layerMarginX_, height_ + layerMarginY_};
+}
+
+void SoftwareRenderer::RenderRegion(const IntRect& region) {
+  if (region.empty()) return;
+  PixelCanvas canvas(layer_, layerMarginX_, layerMarginY_);
+  canvas.SetClip(region);
   canvas.Fill(clearPixel_);
-  MeshTransform t = ToCanvas(transform);
-  t.offset.x += static_cast<float>(layerMarginX_);
-  t.offset.y += static_cast<float>(layerMarginY_);
   for (size_t i = 0; i < cached_; ++i) {
     const MeshDraw& part = pending_[i];
-    if (!Beside(part, t, w, h)) canvas.FillTriangles(part.vertices, part.indices, t);
+    if (!Beside(part, layerCanvas_, canvas.clip()))
+      canvas.FillTriangles(part.vertices, part.indices, layerCanvas_);
   }
+}
+
+void SoftwareRenderer::RenderMargins() {
+  const IntRect b = LayerBounds();
+  RenderRegion({b.x0, b.y0, b.x1, 0});
+  RenderRegion({b.x0, height_, b.x1, b.y1});
+  RenderRegion({b.x0, 0, 0, height_});
+  RenderRegion({width_, 0, b.x1, height_});
+  layerWhole_ = true;
+}
+
+void SoftwareRenderer::RenderLayer(const MeshTransform& transform, bool whole) {
+  ++layerRenders_;
+  // One picture a quarter of the screen larger on every side, kept at that size: drawn at
+  // rest only where the screen is, its margins when a move begins.
+  layerMarginX_ = width_ / 4;
+  layerMarginY_ = height_ / 4;
+  const int w = width_ + 2 * layerMarginX_, h = height_ + 2 * layerMarginY_;
+  if (layer_.width != w || layer_.height != h) {
+    layer_ = RasterImage();  // the old one goes first: never two held at once
+    layer_.Allocate(w, h);
+  }
+  layerCanvas_ = ToCanvas(transform);
+  RenderRegion(whole ? LayerBounds() : IntRect{0, 0, width_, height_});
+  layerWhole_ = whole;
   layerKey_.assign(pendingKey_.begin(), pendingKey_.begin() + static_cast<std::ptrdiff_t>(cached_));
   layerClear_ = clearPixel_;
   layerFrameWidth_ = width_;
   layerFrameHeight_ = height_;
   layerTransform_ = transform;
+  layerExact_ = true;
   layerValid_ = true;
 }
 
-bool SoftwareRenderer::Beside(const MeshDraw& mesh, const MeshTransform& toPixels, int width, int height) {
+bool SoftwareRenderer::Beside(const MeshDraw& mesh, const MeshTransform& toPixels, const IntRect& region) {
   if (!mesh.Boxed()) return false;
   const Vector2 a = toPixels.Apply(mesh.lo), b = toPixels.Apply(mesh.hi);
-  // A pixel is covered when its centre is inside: a box short of the first centre or past
-  // the last one covers none.
-  const float w = static_cast<float>(width), h = static_cast<float>(height);
-  return std::max(a.x, b.x) < 0.5f || std::min(a.x, b.x) > w - 0.5f || std::max(a.y, b.y) < 0.5f ||
-         std::min(a.y, b.y) > h - 0.5f;
+  // A pixel is covered when its centre is inside: a box short of the region's first centre
+  // or past its last one covers none of it.
+  return std::max(a.x, b.x) < static_cast<float>(region.x0) + 0.5f ||
+         std::min(a.x, b.x) > static_cast<float>(region.x1) - 0.5f ||
+         std::max(a.y, b.y) < static_cast<float>(region.y0) + 0.5f ||
+         std::min(a.y, b.y) > static_cast<float>(region.y1) - 0.5f;
 }
 
 void SoftwareRenderer::FillMeshDirect(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,

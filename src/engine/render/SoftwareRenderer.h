@@ -58,6 +58,8 @@ class SoftwareRenderer : public Renderer {
 
   // For tests and benchmarks.
   int64_t layerRenders() const { return layerRenders_; }
+  // Times the picture was moved along by whole pixels and what came in drawn.
+  int64_t layerScrolls() const { return layerScrolls_; }
   // Meshes filled straight into the frame (not from the map picture).
   int64_t directMeshes() const { return directMeshes_; }
   const SpriteRasterCache& spriteRasters() const { return rasters_; }
@@ -76,11 +78,20 @@ class SoftwareRenderer : public Renderer {
   bool RasterOffCanvas(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation) const;
   void Settle();
   void FlushLayer();
-  void RenderLayer(const MeshTransform& transform, bool withMargin);
-  // Whether a mesh's box misses a canvas of that size under that transform (to its pixels).
-  static bool Beside(const MeshDraw& mesh, const MeshTransform& toPixels, int width, int height);
-  void BlitLayerExact();
   bool LayerMatches() const;
+  // The map picture: drawn for a transform (whole, or the screen's part), shown exactly or
+  // moved, scrolled along by whole pixels while it pans.
+  void RenderLayer(const MeshTransform& transform, bool whole);
+  void RenderRegion(const IntRect& region);
+  void RenderMargins();
+  bool ShowLayerMoved(const MeshTransform& toCanvas);
+  bool BlitLayerMoved(const MeshTransform& toCanvas);
+  bool ScrollLayer(const MeshTransform& toCanvas);
+  void BlitLayerExact();
+  // The picture's pixels in the frame's coordinates: the screen and the margins around it.
+  IntRect LayerBounds() const;
+  // Whether a mesh's box misses a region under that transform (to its pixels).
+  static bool Beside(const MeshDraw& mesh, const MeshTransform& toPixels, const IntRect& region);
   void FillMeshDirect(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,
                       const MeshTransform& t);
   const RasterImage* TextImageFor(std::string_view text, int pixelSize, bool bold);
@@ -127,12 +138,16 @@ class SoftwareRenderer : public Renderer {
   size_t cached_ = 0;       // how many of this frame's meshes the picture holds
   uint32_t layerClear_ = 0;
   int layerFrameWidth_ = 0, layerFrameHeight_ = 0;
-  MeshTransform layerTransform_;             // what the layer picture was drawn for
+  MeshTransform layerTransform_;             // what the layer picture was drawn for, when layerExact_
+  MeshTransform layerCanvas_;                // its meshes to its pixels (frame coordinates)
   int layerMarginX_ = 0, layerMarginY_ = 0;  // pixels it reaches beyond the frame
+  bool layerExact_ = false;                  // drawn for layerTransform_ (not scrolled since)
+  bool layerWhole_ = false;                  // its margins drawn too
   MeshTransform lastTransform_;              // what the last frame asked for
   bool layerValid_ = false;
   bool layerApproximate_ = false;
   int64_t layerRenders_ = 0;
+  int64_t layerScrolls_ = 0;
   int64_t directMeshes_ = 0;
 
   SpriteMeshCache meshes_;
