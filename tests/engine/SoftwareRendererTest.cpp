@@ -160,17 +160,19 @@ TEST_F(SoftwareRendererTest, AMovingViewKeepsThePictureOfMeshesComingInAndLinesF
   EXPECT_EQ(renderer.layerRenders(), 1) << "the river came in";
   EXPECT_EQ(renderer.directMeshes(), 0);
   EXPECT_EQ(renderer.picture().pixels, fresh(draws({-120, 0}, 1, river.content)));
+  frame(draws({-120, 0}, 1, river.content));  // at rest
+  EXPECT_EQ(renderer.layerRenders(), 2);
 
   std::array<MeshDraw, 2> pinched;
-  for (int i = 1; i <= 12; ++i) {  // a pinch: the river's band made anew every frame
-    pinched = draws({-120, 0}, 1 + 0.02f * static_cast<float>(i), NewMeshContent());
+  for (int i = 1; i <= 8; ++i) {  // a pinch: the river's band made anew every frame
+    pinched = draws({-120, 0}, 1 + 0.01f * static_cast<float>(i), NewMeshContent());
     frame(pinched);
   }
-  EXPECT_EQ(renderer.layerRenders(), 1);
+  EXPECT_EQ(renderer.layerRenders(), 2);
   EXPECT_EQ(renderer.directMeshes(), 0) << "nothing filled over the picture while it moves";
   EXPECT_TRUE(renderer.NeedsRedraw());
   frame(pinched);  // at rest
-  EXPECT_EQ(renderer.layerRenders(), 2);
+  EXPECT_EQ(renderer.layerRenders(), 3);
   EXPECT_FALSE(renderer.NeedsRedraw());
   EXPECT_EQ(renderer.picture().pixels, fresh(pinched));
 }

@@ -73,20 +73,37 @@ inline __m128i Tint4(__m128i p, __m128i factors) {
 }
 #endif
 
-// Opaque pixels in a row, four at a time.
+// Opaque pixels in a row, sixteen and then four at a time.
 inline void FillSpan(uint32_t* dst, uint32_t pixel, int n) {
   int i = 0;
 #if defined(__SSE2__)
   const __m128i v = _mm_set1_epi32(static_cast<int>(pixel));
+  for (; i + 16 <= n; i += 16) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 12), v);
+  }
   for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), v);
 #endif
   for (; i < n; ++i) dst[i] = pixel;
 }
 
-// A row copied, four pixels at a time.
+// A row copied (the two rows apart), sixteen and then four pixels at a time: the whole
+// screen is copied from the map's picture every frame.
 inline void CopySpan(uint32_t* dst, const uint32_t* src, int n) {
   int i = 0;
 #if defined(__SSE2__)
+  for (; i + 16 <= n; i += 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 4));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 8));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + 12));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), a);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 4), b);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), c);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 12), d);
+  }
   for (; i + 4 <= n; i += 4)
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i),
                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i)));
@@ -225,6 +242,8 @@ void RasterImage::Resize(int w, int h) {
 IntRect IntRect::Intersect(const IntRect& o) const {
   return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
 }
+
+void CopyPixels(uint32_t* dst, const uint32_t* src, int n) { CopySpan(dst, src, n); }
 
 uint32_t PremultipliedPixel(Color c) {
   const Premultiplied p(c);

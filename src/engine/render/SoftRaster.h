@@ -66,6 +66,9 @@ struct RasterImage {
 // The premultiplied pixel of a colour (channels clamped to 0..1).
 uint32_t PremultipliedPixel(Color c);
 
+// `n` pixels copied from one row to another that does not overlap it.
+void CopyPixels(uint32_t* dst, const uint32_t* src, int n);
+
 // Drawing into pixels someone else owns (an SDL surface, a raster image).
 class PixelCanvas {
  public:

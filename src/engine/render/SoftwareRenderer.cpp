@@ -20,8 +20,15 @@ int Round(float v) { return static_cast<int>(std::lround(v)); }
 void SoftwareRenderer::BeginFrame(int width, int height, float /*pixelScale*/, Color clear) {
   width_ = std::max(0, width);
   height_ = std::max(0, height);
-  if (picture_.width != width_ || picture_.height != height_) picture_.Allocate(width_, height_);
-  canvas_ = PixelCanvas(picture_);
+  const Target target = lend_ && width_ > 0 && height_ > 0 ? lend_(width_, height_) : Target{};
+  drewIntoTarget_ = target.pixels != nullptr;
+  if (drewIntoTarget_) {
+    picture_ = RasterImage();
+    canvas_ = PixelCanvas(target.pixels, width_, height_, target.pitchPixels);
+  } else {
+    if (picture_.width != width_ || picture_.height != height_) picture_.Allocate(width_, height_);
+    canvas_ = PixelCanvas(picture_);
+  }
   clips_.clear();
   ApplyClip();
   clearPixel_ = PremultipliedPixel(clear.WithAlpha(1));
@@ -131,8 +138,16 @@ bool SoftwareRenderer::BlitLayerMoved(const MeshTransform& to) {
 
 bool SoftwareRenderer::ScrollLayer(const MeshTransform& to) {
   const IntRect b = LayerBounds();
-  const int sx = Round(to.offset.x - layerCanvas_.offset.x), sy = Round(to.offset.y - layerCanvas_.offset.y);
-  if (std::abs(sx) >= b.width() || std::abs(sy) >= b.height()) return false;
+  // Along an axis where the screen ran past the margin the picture moves on by a margin more
+  // than it has to, so that the screen starts again at the far side of its margins: it can
+  // go twice the margin before the next time.
+  auto shift = [](float moved, int margin) {
+    if (std::fabs(moved) <= static_cast<float>(margin)) return 0;
+    return Round(moved + std::copysign(static_cast<float>(margin), moved));
+  };
+  const int sx = shift(to.offset.x - layerCanvas_.offset.x, layerMarginX_);
+  const int sy = shift(to.offset.y - layerCanvas_.offset.y, layerMarginY_);
+  if ((sx == 0 && sy == 0) || std::abs(sx) >= b.width() || std::abs(sy) >= b.height()) return false;
   ++layerScrolls_;
   // Pixel (x, y) of the picture becomes (x + sx, y + sy): rows in the order that reads each
   // before it is overwritten.
@@ -140,9 +155,14 @@ bool SoftwareRenderer::ScrollLayer(const MeshTransform& to) {
   const int dstX = std::max(0, sx), srcX = std::max(0, -sx);
   auto moveRow = [&](int y) {
     uint32_t* pixels = layer_.pixels.data();
-    std::memmove(pixels + static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(dstX),
-                 pixels + static_cast<size_t>(y - sy) * static_cast<size_t>(w) + static_cast<size_t>(srcX),
-                 static_cast<size_t>(n) * sizeof(uint32_t));
+    uint32_t* to = pixels + static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(dstX);
+    const uint32_t* from =
+        pixels + static_cast<size_t>(y - sy) * static_cast<size_t>(w) + static_cast<size_t>(srcX);
+    if (sy != 0) {
+      CopyPixels(to, from, n);
+    } else {
+      std::memmove(to, from, static_cast<size_t>(n) * sizeof(uint32_t));
+    }
   };
   if (sy > 0) {
     for (int y = layer_.height - 1; y >= sy; --y) moveRow(y);
@@ -197,10 +217,9 @@ void SoftwareRenderer::RenderMargins() {
 
 void SoftwareRenderer::RenderLayer(const MeshTransform& transform, bool whole) {
   ++layerRenders_;
-  // One picture a quarter of the screen larger on every side, kept at that size: drawn at
-  // rest only where the screen is, its margins when a move begins.
-  layerMarginX_ = width_ / 4;
-  layerMarginY_ = height_ / 4;
+  // One picture a sixteenth of the screen's shorter side larger on every side, kept at that
+  // size: drawn at rest only where the screen is, its margins when a move begins.
+  layerMarginX_ = layerMarginY_ = std::min(width_, height_) / 16;
   const int w = width_ + 2 * layerMarginX_, h = height_ + 2 * layerMarginY_;
   if (layer_.width != w || layer_.height != h) {
     layer_ = RasterImage();  // the old one goes first: never two held at once

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,7 +52,19 @@ class SoftwareRenderer : public Renderer {
   void PopClip() override;
   void EndFrame() override;
 
-  // The last frame (premultiplied, opaque where the clear colour was): what the platform shows.
+  // Pixels a platform lends for the frames (its window's own, of the same form): drawn there,
+  // a frame needs no picture of its own and no copy. `lend` answers for a frame's size, with
+  // null pixels when it cannot (another size, another pixel form): then the renderer's own
+  // picture is used.
+  struct Target {
+    uint32_t* pixels = nullptr;
+    int pitchPixels = 0;
+  };
+  void LendTarget(std::function<Target(int width, int height)> lend) { lend_ = std::move(lend); }
+  // The last frame (premultiplied, opaque where the clear colour was): what the platform
+  // shows. picture() holds it when no target was lent for it.
+  const PixelCanvas& frame() const { return canvas_; }
+  bool drewIntoTarget() const { return drewIntoTarget_; }
   const RasterImage& picture() const { return picture_; }
   // The last frame showed its map from a picture made for another transform.
   bool NeedsRedraw() const override { return layerApproximate_; }
@@ -108,6 +121,8 @@ class SoftwareRenderer : public Renderer {
   }
 
   TextRasterizer& text_;
+  std::function<Target(int, int)> lend_;
+  bool drewIntoTarget_ = false;
   RasterImage picture_;
   PixelCanvas canvas_;
   int width_ = 0, height_ = 0;
