@@ -193,9 +193,58 @@ struct Edge {
 
 // The first whole pixel whose centre lies at or after v: ceil(v - 0.5), without a libm call.
 inline int CeilHalf(float v) {
-  const float f = std::clamp(v - 0.5f, -1e8f, 1e8f);
+  float f = v - 0.5f;
+  f = f < -1e8f ? -1e8f : f;  // as std::clamp, in a form without branches
+  f = f > 1e8f ? 1e8f : f;
   const int i = static_cast<int>(f);  // towards zero: the ceiling already for negatives
   return i + (static_cast<float>(i) < f ? 1 : 0);
+}
+
+// The spans of rows [y0, y1) between two edges: span(y, x0, x1) for each row that covers a
+// pixel centre, x0 < x1, inside [cx0, cx1). Four rows at a time where the processor has SSE2,
+// with the very arithmetic of the rows one at a time (the same operations, in the same order,
+// on single floats), so both give the same pixels.
+#if defined(__SSE2__)
+template <class Span>
+void RowSpans4(const Edge& a, const Edge& b, int& y, int y1, int cx0, int cx1, Span& span) {
+  const __m128 half = _mm_set1_ps(0.5f), lowest = _mm_set1_ps(-1e8f), highest = _mm_set1_ps(1e8f);
+  const __m128 ax = _mm_set1_ps(a.a.x), ay = _mm_set1_ps(a.a.y), as = _mm_set1_ps(a.slope);
+  const __m128 bx = _mm_set1_ps(b.a.x), by = _mm_set1_ps(b.a.y), bs = _mm_set1_ps(b.slope);
+  auto ceilHalf = [&](__m128 v) {
+    const __m128 f = _mm_min_ps(_mm_max_ps(_mm_sub_ps(v, half), lowest), highest);
+    const __m128i i = _mm_cvttps_epi32(f);
+    return _mm_sub_epi32(i, _mm_castps_si128(_mm_cmplt_ps(_mm_cvtepi32_ps(i), f)));
+  };
+  alignas(16) int left[4], right[4];
+  for (; y + 4 <= y1; y += 4) {
+    const __m128 yc = _mm_add_ps(_mm_cvtepi32_ps(_mm_setr_epi32(y, y + 1, y + 2, y + 3)), half);
+    const __m128 xa = _mm_add_ps(ax, _mm_mul_ps(_mm_sub_ps(yc, ay), as));
+    const __m128 xb = _mm_add_ps(bx, _mm_mul_ps(_mm_sub_ps(yc, by), bs));
+    _mm_store_si128(reinterpret_cast<__m128i*>(left), ceilHalf(_mm_min_ps(xa, xb)));
+    _mm_store_si128(reinterpret_cast<__m128i*>(right), ceilHalf(_mm_max_ps(xa, xb)));
+    for (int k = 0; k < 4; ++k) {
+      const int x0 = std::max(cx0, left[k]), x1 = std::min(cx1, right[k]);
+      if (x0 < x1) span(y + k, x0, x1);
+    }
+  }
+}
+#endif
+
+template <class Span>
+[[gnu::always_inline]] inline void RowSpans(const Edge& a, const Edge& b, int y0, int y1, int cx0, int cx1,
+                                            Span&& span) {
+  int y = y0;
+#if defined(__SSE2__)
+  // Most map triangles span a few rows: the four-row steps pay from four rows on.
+  if (y1 - y0 >= 4) RowSpans4(a, b, y, y1, cx0, cx1, span);
+#endif
+  for (; y < y1; ++y) {
+    const float yc = static_cast<float>(y) + 0.5f;
+    const float xa = a.XAt(yc), xb = b.XAt(yc);
+    const int x0 = std::max(cx0, CeilHalf(std::min(xa, xb)));
+    const int x1 = std::min(cx1, CeilHalf(std::max(xa, xb)));
+    if (x0 < x1) span(y, x0, x1);
+  }
 }
 
 struct Premultiplied {
@@ -277,7 +326,12 @@ void PixelCanvas::FillTriangles(std::span<const Vertex2D> vertices, std::span<co
                                 const MeshTransform& toPixels) {
   if (clip_.empty()) return;
   const size_t n = vertices.size();
-  // A mesh is mostly of one colour: its pixel is worked out once, not per triangle.
+  // A mesh is mostly of one colour (a map's are wholly): its pixel is worked out once, not
+  // per triangle.
+  bool oneColour = n > 0;
+  for (size_t i = 1; oneColour && i < n; ++i) oneColour = vertices[i].color == vertices[0].color;
+  const uint32_t meshPixel = oneColour ? PremultipliedPixel(vertices[0].color) : 0;
+  if (oneColour && (meshPixel >> 24) == 0) return;
   const Color* lastColor = nullptr;
   uint32_t lastPixel = 0;
   for (size_t t = 0; t + 2 < indices.size(); t += 3) {
@@ -301,15 +355,17 @@ void PixelCanvas::FillTriangles(std::span<const Vertex2D> vertices, std::span<co
     if (yStart >= yEnd) continue;
     const float left = std::min(top.x, std::min(mid.x, bottom.x)),
                 right = std::max(top.x, std::max(mid.x, bottom.x));
-    if (CeilHalf(right) <= clip_.x0 || CeilHalf(left) >= clip_.x1) continue;  // beside the clip
+    const int columnEnd = CeilHalf(right), columnStart = CeilHalf(left);
+    // Beside the clip, or between two pixel centres (a sliver thinner than a pixel).
+    if (columnEnd <= clip_.x0 || columnStart >= clip_.x1 || columnStart >= columnEnd) continue;
     const Edge longEdge(top, bottom), upper(top, mid), lower(mid, bottom);
 
-    const bool flat = *c[0].color == *c[1].color && *c[1].color == *c[2].color;
-    if (flat && !(lastColor && *lastColor == *c[0].color)) {
+    const bool flat = oneColour || (*c[0].color == *c[1].color && *c[1].color == *c[2].color);
+    if (flat && !oneColour && !(lastColor && *lastColor == *c[0].color)) {
       lastColor = c[0].color;
       lastPixel = PremultipliedPixel(*lastColor);
     }
-    const uint32_t flatPixel = flat ? lastPixel : 0;
+    const uint32_t flatPixel = oneColour ? meshPixel : flat ? lastPixel : 0;
     if (flat && (flatPixel >> 24) == 0) continue;
     // Colours across the triangle as planes: value = v0 + dx * (x - top.x) + dy * (y - top.y).
     float base[4] = {}, dx[4] = {}, dy[4] = {};
@@ -326,26 +382,27 @@ void PixelCanvas::FillTriangles(std::span<const Vertex2D> vertices, std::span<co
       }
     }
 
-    for (int y = yStart; y < yEnd; ++y) {
-      const float yc = static_cast<float>(y) + 0.5f;
-      const float xa = longEdge.XAt(yc);
-      const float xb = yc < mid.y ? upper.XAt(yc) : lower.XAt(yc);
-      const int x0 = std::max(clip_.x0, CeilHalf(std::min(xa, xb)));
-      const int x1 = std::min(clip_.x1, CeilHalf(std::max(xa, xb)));
-      if (x0 >= x1) continue;
+    // The rows above the middle corner (their centres above it), then those below it: one
+    // edge each against the long one.
+    int yMid = std::clamp(CeilHalf(mid.y), yStart, yEnd);
+    while (yMid > yStart && !(static_cast<float>(yMid - 1) + 0.5f < mid.y)) --yMid;
+    while (yMid < yEnd && static_cast<float>(yMid) + 0.5f < mid.y) ++yMid;
+    auto span = [&](int y, int x0, int x1) {
       uint32_t* p = row(y);
       if (flat) {
         BlendConstant(p + x0, flatPixel, x1 - x0);
-        continue;
+        return;
       }
-      const float fy = yc - top.y;
+      const float fy = static_cast<float>(y) + 0.5f - top.y;
       for (int x = x0; x < x1; ++x) {
         const float fx = static_cast<float>(x) + 0.5f - top.x;
         float v[4];
         for (int k = 0; k < 4; ++k) v[k] = base[k] + dx[k] * fx + dy[k] * fy;
         p[x] = Over(p[x], Pack(v[0], v[1], v[2], v[3]));
       }
-    }
+    };
+    RowSpans(longEdge, upper, yStart, yMid, clip_.x0, clip_.x1, span);
+    RowSpans(longEdge, lower, yMid, yEnd, clip_.x0, clip_.x1, span);
   }
 }
 
