@@ -496,7 +496,24 @@ void PixelCanvas::Blit(const RasterImage& image, IntRect src, IntRect dst, Color
 
 void PixelCanvas::BlitTurned(const RasterImage& image, Vector2 centre, Vector2 size, float degrees,
                              Color tint) {
-  if (image.width <= 0 || image.height <= 0 || size.x == 0 || size.y == 0) return;
+  const auto at = [&image](size_t u, size_t v) {
+    return image.pixels[v * static_cast<size_t>(image.width) + u];
+  };
+  Turned(image.width, image.height, at, centre, size, degrees, tint);
+}
+
+void PixelCanvas::BlitTurned(const CoverageImage& image, Vector2 centre, Vector2 size, float degrees,
+                             Color tint) {
+  const auto at = [&image](size_t u, size_t v) {
+    return image.alpha[v * static_cast<size_t>(image.width) + u] * 0x01010101u;
+  };
+  Turned(image.width, image.height, at, centre, size, degrees, tint);
+}
+
+template <class PixelAt>
+void PixelCanvas::Turned(int width, int height, PixelAt at, Vector2 centre, Vector2 size, float degrees,
+                         Color tint) {
+  if (width <= 0 || height <= 0 || size.x == 0 || size.y == 0) return;
   const Tint t(tint);
   if (t.invisible()) return;
   const float r = degrees * 0.017453292f;
@@ -508,20 +525,52 @@ void PixelCanvas::BlitTurned(const RasterImage& image, Vector2 centre, Vector2 s
       IntRect{static_cast<int>(std::floor(centre.x - ex)), static_cast<int>(std::floor(centre.y - ey)),
               static_cast<int>(std::ceil(centre.x + ex)), static_cast<int>(std::ceil(centre.y + ey))}
           .Intersect(clip_);
-  const float ku = static_cast<float>(image.width) / size.x, kv = static_cast<float>(image.height) / size.y;
+  const float fw = static_cast<float>(width), fh = static_cast<float>(height);
+  const float ku = fw / size.x, kv = fh / size.y;
   for (int y = box.y0; y < box.y1; ++y) {
     uint32_t* p = row(y);
     const float ry = static_cast<float>(y) + 0.5f - centre.y;
     for (int x = box.x0; x < box.x1; ++x) {
       const float rx = static_cast<float>(x) + 0.5f - centre.x;
       // Back from the canvas into the picture: the turn undone, then its size.
-      const float u = (rx * cosR + ry * sinR) * ku + static_cast<float>(image.width) * 0.5f;
-      const float v = (-rx * sinR + ry * cosR) * kv + static_cast<float>(image.height) * 0.5f;
-      if (!(u >= 0 && v >= 0 && u < static_cast<float>(image.width) && v < static_cast<float>(image.height)))
-        continue;
-      const uint32_t s =
-          image.pixels[static_cast<size_t>(v) * static_cast<size_t>(image.width) + static_cast<size_t>(u)];
-      p[x] = Over(p[x], t.Apply(s));
+      const float u = (rx * cosR + ry * sinR) * ku + fw * 0.5f;
+      const float v = (-rx * sinR + ry * cosR) * kv + fh * 0.5f;
+      if (!(u >= 0 && v >= 0 && u < fw && v < fh)) continue;
+      p[x] = Over(p[x], t.Apply(at(static_cast<size_t>(u), static_cast<size_t>(v))));
+    }
+  }
+}
+
+CoverageImage CoverageImage::Of(const RasterImage& white) {
+  CoverageImage c;
+  c.width = white.width;
+  c.height = white.height;
+  c.alpha.resize(white.pixels.size());
+  for (size_t i = 0; i < c.alpha.size(); ++i) c.alpha[i] = static_cast<uint8_t>(white.pixels[i] >> 24);
+  return c;
+}
+
+// The row of white pixels the coverage stands for, a piece at a time, through the spans a
+// picture's copy goes through: the same pixels.
+void PixelCanvas::Blit(const CoverageImage& image, int x0, int y0, Color tint) {
+  const Tint t(tint);
+  if (t.invisible() || image.width <= 0 || image.height <= 0) return;
+  const IntRect d = IntRect{x0, y0, x0 + image.width, y0 + image.height}.Intersect(clip_);
+  constexpr int kPiece = 256;
+  uint32_t white[kPiece];
+  for (int y = d.y0; y < d.y1; ++y) {
+    const uint8_t* s = image.alpha.data() + static_cast<size_t>(y - y0) * static_cast<size_t>(image.width);
+    for (int x = d.x0; x < d.x1; x += kPiece) {
+      const int n = std::min(kPiece, d.x1 - x);
+      for (int i = 0; i < n; ++i) white[i] = s[x - x0 + i] * 0x01010101u;
+      uint32_t* p = row(y) + x;
+      if (image.width == 1) {
+        BlendConstant(p, t.Apply(white[0]), n);
+      } else if (t.identity) {
+        BlendSpan(p, white, n);
+      } else {
+        TintSpan(p, white, n, t, false);
+      }
     }
   }
 }

@@ -63,6 +63,15 @@ struct RasterImage {
   }
 };
 
+// Coverage a byte a pixel, standing for the white premultiplied picture whose every channel is
+// that byte (a text's glyphs): a quarter of the memory, drawn to the same pixels.
+struct CoverageImage {
+  int width = 0, height = 0;
+  std::vector<uint8_t> alpha;
+  // The alpha of such a white picture.
+  static CoverageImage Of(const RasterImage& white);
+};
+
 // The premultiplied pixel of a colour (channels clamped to 0..1).
 uint32_t PremultipliedPixel(Color c);
 
@@ -109,8 +118,16 @@ class PixelCanvas {
   // negative component mirrors), turned `degrees` clockwise on the canvas (counter-clockwise
   // on a y-up screen), nearest pixel.
   void BlitTurned(const RasterImage& image, Vector2 centre, Vector2 size, float degrees, Color tint);
+  // The same two for coverage: its whole picture with its upper left corner at (x0, y0),
+  // and turned.
+  void Blit(const CoverageImage& image, int x0, int y0, Color tint);
+  void BlitTurned(const CoverageImage& image, Vector2 centre, Vector2 size, float degrees, Color tint);
 
  private:
+  // BlitTurned over any picture: `at(u, v)` is its pixel.
+  template <class PixelAt>
+  void Turned(int width, int height, PixelAt at, Vector2 centre, Vector2 size, float degrees, Color tint);
+
   uint32_t* pixels_ = nullptr;  // pixel (0, 0)
   int pitch_ = 0;
   IntRect bounds_;  // the pixels there are

@@ -291,14 +291,13 @@ const RasterImage* SoftwareRenderer::PixelImageFor(const std::shared_ptr<const P
   return it->second.second.width > 0 ? &it->second.second : nullptr;
 }
 
-void SoftwareRenderer::DrawImageCentred(const RasterImage& image, Vector2 centre, float rotation,
+void SoftwareRenderer::DrawImageCentred(const CoverageImage& image, Vector2 centre, float rotation,
                                         Color tint) {
   const Vector2 at{centre.x, FlipY(centre.y)};
   if (rotation == 0) {
     const int x0 = Round(at.x - static_cast<float>(image.width) * 0.5f);
     const int y0 = Round(at.y - static_cast<float>(image.height) * 0.5f);
-    canvas_.Blit(image, {0, 0, image.width, image.height}, {x0, y0, x0 + image.width, y0 + image.height},
-                 tint);
+    canvas_.Blit(image, x0, y0, tint);
   } else {
     canvas_.BlitTurned(image, at, {static_cast<float>(image.width), static_cast<float>(image.height)},
                        rotation, tint);
@@ -384,20 +383,21 @@ void SoftwareRenderer::DrawSprite(const Sprite& sprite, Vector2 centre, Vector2 
   for (const SpriteMeshCache::Label& label : mesh->labels) {
     const Vector2 p{label.centre.x * fx, label.centre.y * fy};
     const Vector2 at{centre.x + p.x * cosR - p.y * sinR, centre.y + p.x * sinR + p.y * cosR};
-    if (const RasterImage* image =
+    if (const CoverageImage* image =
             TextImageFor(label.text, text_.PixelSize(label.fontSize * textScale), label.bold))
       DrawImageCentred(*image, at, rotation + label.rotation, label.color * tint);
   }
 }
 
-const RasterImage* SoftwareRenderer::TextImageFor(std::string_view text, int pixelSize, bool bold) {
+const CoverageImage* SoftwareRenderer::TextImageFor(std::string_view text, int pixelSize, bool bold) {
   if (text.empty()) return nullptr;
   TextImage& entry = FindOrAddText(texts_, text, pixelSize, bold);
   entry.lastUsed = frame_;
   if (!entry.rendered) {
     // Tried once: a text that cannot be drawn is not tried again every frame.
     entry.rendered = true;
-    if (!text_.Render(text, pixelSize, bold, entry.image)) entry.image = RasterImage{};
+    RasterImage white;
+    if (text_.Render(text, pixelSize, bold, white)) entry.image = CoverageImage::Of(white);
   }
   return entry.image.width > 0 ? &entry.image : nullptr;
 }
@@ -409,14 +409,13 @@ void SoftwareRenderer::DrawText(std::span<const TextRun> runs, const TextStyle& 
   const int pixelSize = text_.PixelSize(style.fontSize);
   for (const TextLayout::Piece& piece : layout_.pieces()) {
     if (piece.color.a <= 0 || piece.text.empty()) continue;
-    const RasterImage* image = TextImageFor(piece.text, pixelSize, piece.bold);
+    const CoverageImage* image = TextImageFor(piece.text, pixelSize, piece.bold);
     if (!image) continue;
     // Glyphs sit in the middle of their line box (which lineSpacing may have stretched).
     const float top = piece.position.y + (layout_.lineHeight() + static_cast<float>(image->height)) * 0.5f;
     const int x0 = static_cast<int>(std::round(piece.position.x)),
               y0 = static_cast<int>(std::round(FlipY(top)));
-    canvas_.Blit(*image, {0, 0, image->width, image->height}, {x0, y0, x0 + image->width, y0 + image->height},
-                 piece.color);
+    canvas_.Blit(*image, x0, y0, piece.color);
   }
 }
 

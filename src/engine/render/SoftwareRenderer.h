@@ -80,7 +80,7 @@ class SoftwareRenderer : public Renderer {
 
  private:
   struct TextImage {
-    RasterImage image;
+    CoverageImage image;
     bool rendered = false;
     int64_t lastUsed = 0;
   };
@@ -107,12 +107,12 @@ class SoftwareRenderer : public Renderer {
   static bool Beside(const MeshDraw& mesh, const MeshTransform& toPixels, const IntRect& region);
   void FillMeshDirect(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,
                       const MeshTransform& t);
-  const RasterImage* TextImageFor(std::string_view text, int pixelSize, bool bold);
+  const CoverageImage* TextImageFor(std::string_view text, int pixelSize, bool bold);
   const RasterImage* PixelImageFor(const std::shared_ptr<const PixelImage>& image);
   void DrawSpriteTriangles(const SpriteMeshCache::Mesh& mesh, Vector2 centre, Vector2 size, float rotation,
                            Color tint);
   void DrawRaster(const SpriteRasterCache::Raster& raster, Vector2 centre, Vector2 size, Color tint);
-  void DrawImageCentred(const RasterImage& image, Vector2 centre, float rotation, Color tint);
+  void DrawImageCentred(const CoverageImage& image, Vector2 centre, float rotation, Color tint);
   void ApplyClip();
   float FlipY(float y) const { return static_cast<float>(height_) - y; }
   // y-up screen pixels to the picture's rows.
