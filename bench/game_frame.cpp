@@ -223,6 +223,7 @@ void Measure(benchmark::State& state, GameFrame& game, GameFrame::Motion camera 
   }
   const auto* software = dynamic_cast<const SoftwareRenderer*>(game.renderer);
   const int64_t layers = software ? software->layerRenders() : 0,
+                scrolls = software ? software->layerScrolls() : 0,
                 direct = software ? software->directMeshes() : 0;
   // Counted around each frame alone: the benchmark library allocates between iterations.
   long long frames = 0, allocations = 0, mallocs = 0;
@@ -236,6 +237,8 @@ void Measure(benchmark::State& state, GameFrame& game, GameFrame::Motion camera 
   if (const auto* soft = dynamic_cast<const SoftwareRenderer*>(game.renderer)) {
     state.counters["map_pictures_per_frame"] =
         static_cast<double>(soft->layerRenders() - layers) / static_cast<double>(frames);
+    state.counters["map_scrolls_per_frame"] =
+        static_cast<double>(soft->layerScrolls() - scrolls) / static_cast<double>(frames);
     state.counters["direct_meshes_per_frame"] =
         static_cast<double>(soft->directMeshes() - direct) / static_cast<double>(frames);
   }

@@ -177,6 +177,42 @@ TEST_F(SoftwareRendererTest, AMovingViewKeepsThePictureOfMeshesComingInAndLinesF
   EXPECT_EQ(renderer.picture().pixels, fresh(pinched));
 }
 
+// A text's glyphs kept as coverage draw the very pixels of the white picture they stand for:
+// plain, tinted, translucent, cut by the clip, one pixel wide, turned.
+TEST_F(SoftwareRendererTest, CoverageDrawsAsTheWhitePictureItStandsFor) {
+  RasterImage white;
+  white.Resize(37, 11);
+  for (size_t i = 0; i < white.pixels.size(); ++i) {
+    const uint32_t a = static_cast<uint32_t>((i * 97 + i / 7 * 31) % 256);
+    white.pixels[i] = a * 0x01010101u;
+  }
+  const CoverageImage coverage = CoverageImage::Of(white);
+  RasterImage narrow;
+  narrow.Resize(1, 5);
+  for (size_t i = 0; i < narrow.pixels.size(); ++i)
+    narrow.pixels[i] = static_cast<uint32_t>(60 * i) * 0x01010101u;
+  const Color tints[] = {Color::white(), Color::FromRgb(0x204080), Color::FromRgb(0xE0C010, 0.6f)};
+  for (const Color& tint : tints) {
+    for (const IntRect& clip : {IntRect{0, 0, 64, 32}, IntRect{9, 3, 30, 8}}) {
+      RasterImage a, b;
+      a.Resize(64, 32);
+      for (size_t i = 0; i < a.pixels.size(); ++i)
+        a.pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+      b = a;
+      PixelCanvas ca(a), cb(b);
+      ca.SetClip(clip);
+      cb.SetClip(clip);
+      ca.Blit(white, {0, 0, 37, 11}, {5, 2, 42, 13}, tint);
+      cb.Blit(coverage, 5, 2, tint);
+      ca.Blit(narrow, {0, 0, 1, 5}, {50, 20, 51, 25}, tint);
+      cb.Blit(CoverageImage::Of(narrow), 50, 20, tint);
+      ca.BlitTurned(white, {30, 20}, {37, 11}, 33, tint);
+      cb.BlitTurned(coverage, {30, 20}, {37, 11}, 33, tint);
+      EXPECT_EQ(a.pixels, b.pixels) << tint.r << " " << clip.x0;
+    }
+  }
+}
+
 // Triangles sharing an edge cover each pixel once: a translucent square made of two
 // triangles has no seam of double colour along its diagonal.
 TEST_F(SoftwareRendererTest, TrianglesThatShareAnEdgeCoverItsPixelsOnce) {
