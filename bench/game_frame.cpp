@@ -98,8 +98,8 @@ struct GameFrame {
     auto* quiz = root ? root->GetComponent<QuestionManager>() : nullptr;
     if (!quiz) return false;
     if (!PressStart()) return false;
-    if (quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER) return false;
-    for (const Ref<MarkerControl>& m : quiz->MapMarkers) {
+    if (quiz->status() != QuestionStatus::WAIT_FOR_ANSWER) return false;
+    for (const Ref<MarkerControl>& m : quiz->mapMarkers) {
       if (m && m->inplay) places.push_back(m->transform().position());
     }
     GameObject* stars = engine.Find("StarBursts");
@@ -139,8 +139,8 @@ struct GameFrame {
     auto* level = root ? root->GetComponent<GameLevel>() : nullptr;
     heli = engine.FindObjectOfType<HeliControl>();
     if (!quiz || !level || !heli || !PressStart()) return false;
-    if (quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER || !heli->_started) return false;
-    level->TimeToPlay = 1e6f;
+    if (quiz->status() != QuestionStatus::WAIT_FOR_ANSWER || !heli->started) return false;
+    level->timeToPlay = 1e6f;
     heli->transform().setPosition({-90, 40, 0});
     input = engine.GetSystem<Input>();
     if (!input) return false;

@@ -17,7 +17,7 @@ class MarkerButton;
 // and end to the four flight operations, and sets it as the camera's follow target.
 class HeliControl : public Component, public ITriggerHandler2D {
  public:
-  Ref<GameObject> TouchReceiver2d;  // catches the touches while the flight runs
+  Ref<GameObject> touchReceiver2d;  // catches the touches while the flight runs
   Vector3 targetDisPosition;
   float targetDist = 0;
   float targetDistMinimal = 30;
@@ -30,14 +30,17 @@ class HeliControl : public Component, public ITriggerHandler2D {
   float deltaAngle = 0;
   float changeAngleSpeed = 5;
   float smallAngleChange = 0;
-  float Angle = 0;
-  bool _started = false;
+  float angle = 0;
+  bool started = false;
   bool firstTouch = false;
   Vector2 border{150, 160};
   Vector2 borderCentre;  // the middle of the border: the map's own, where it has one
   // Whether the quiz takes an answer now; a marker reached meanwhile (during the feedback on
   // the place before) answers as soon as it does. Unset: always.
   std::function<bool()> answerAwaited;
+  // Told whenever the flight starts (true) or stops, and at the start (false): the scene turns
+  // the rotor only in flight, so that a panel over a standing helicopter is a frame at rest.
+  std::function<void(bool flying)> flightChanged;
 
   // Each only when the helicopter is active in the hierarchy.
   void OnStarted();
@@ -63,7 +66,6 @@ class HeliControl : public Component, public ITriggerHandler2D {
 
  private:
   void SetFlight(bool run);
-  void TurnRotor(bool run);
   float PixelScale() const;
   void ReadFinger();
   void TurnAndMove();
