@@ -85,10 +85,7 @@ void FilePrefs::Load() {
   mUnreadableText.clear();
   // Only the folder's owner knows that no one else is half-way through a write.
   if (mFollowName != nullptr && DataFolder::OwnedHere()) RemoveLeftoverTemps();
-  if (!mOps->Exists(mPath)) {
-    mStoredText = PrefsText::Encode(mTable);
-    return;
-  }
+  if (!mOps->Exists(mPath)) return;
 
   std::string text;
   if (!mOps->ReadFile(mPath, text)) {
@@ -173,7 +170,7 @@ bool FilePrefs::Flush() {
     mLastFlushError = 0;
     return false;
   }
-  if (!mUnreadablePending && mStoredText == text) {
+  if (!mUnreadablePending && mStoredText == text && FileHolds(text)) {
     mLastFlushError = 0;
     return true;
   }
@@ -185,6 +182,11 @@ bool FilePrefs::Flush() {
   mStoredText = text;
   mLastFlushError = 0;
   return true;
+}
+
+bool FilePrefs::FileHolds(const std::string& text) {
+  std::string onDisk;
+  return mOps->Exists(mPath) && mOps->ReadFile(mPath, onDisk) && onDisk == text;
 }
 
 bool FilePrefs::Fail(const std::string& path, int error) {

@@ -7,9 +7,10 @@
 #include "engine/prefs/PrefsText.h"
 
 // The file-backed key/value preference store: one in-memory table, loaded from its file
-// the first time it is used and written back only by Flush(), and only when the table's text
-// differs from what the file was last read or written with (a quit with nothing changed
-// writes and syncs nothing; a missing file counts as an empty table).
+// the first time it is used and written back only by Flush(), and only when the file does not
+// hold the table already: a table unchanged since the file was read or written is compared
+// with the file as it is now (a quit with nothing changed writes and syncs nothing; a
+// missing file is made, and one changed or removed outside is written again).
 //
 // A flush replaces the file atomically (a temporary file of its own, fsync, rename, fsync of
 // the folder), so a crash leaves the old or the new file; in the data folder that this
@@ -83,6 +84,8 @@ class FilePrefs {
   void RemoveOldCopies(std::vector<Copy> copies);
   void RemoveLeftoverTemps();
   bool Fail(const std::string& path, int error);
+  // Whether the file holds exactly this text now.
+  bool FileHolds(const std::string& text);
   bool MayWrite() const;
 
   std::string mPath;

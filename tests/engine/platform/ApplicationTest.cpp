@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <deque>
@@ -310,7 +311,6 @@ TEST(ApplicationTest, AFailedWriteIsToldToThePlayerOnceAndEndsTheRunAsUnsaved) {
 
   Application again(options);
   again.startScene = RenderTestScene::kName;
-  FilePrefs::Instance().SetInt("3,1StarsEarnedHighest", 3);
   EXPECT_EQ(again.Run(platform), Application::kExitNotSaved) << "the final write fails too";
 }
 
@@ -337,24 +337,28 @@ TEST(ApplicationTest, ASecondGameOnTheSameFolderSaysSoAndDoesNotWrite) {
   ::close(first);
 }
 
-// A run with nothing changed writes no file at all.
+// The first run makes the stores; a run after it with nothing changed writes neither again.
 TEST(ApplicationTest, ARunThatSavesEndsWellAndShowsNoNotice) {
   TempDataFolder data;
   FakePlatform platform;
   platform.clock = {0};
   {
-    Application untouched(Options());
-    untouched.startScene = RenderTestScene::kName;
-    EXPECT_EQ(untouched.Run(platform), 0);
-    EXPECT_FALSE(std::filesystem::exists(data.File("prefs.txt")));
-    EXPECT_FALSE(std::filesystem::exists(data.File("engine-prefs.txt")));
+    Application first(Options());
+    first.startScene = RenderTestScene::kName;
+    EXPECT_EQ(first.Run(platform), 0);
+    EXPECT_EQ(first.SaveProblem(), "");
   }
-  Application app(Options());
-  app.startScene = RenderTestScene::kName;
-  FilePrefs::Instance().SetInt("3,1StarsEarnedHighest", 3);
-  EXPECT_EQ(app.Run(platform), 0);
   EXPECT_TRUE(std::filesystem::exists(data.File("prefs.txt")));
-  EXPECT_EQ(app.SaveProblem(), "");
+  struct stat before[2] = {}, after[2] = {};
+  const std::string files[2] = {data.File("prefs.txt"), data.File("engine-prefs.txt")};
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(::stat(files[i].c_str(), &before[i]), 0) << files[i];
+  Application again(Options());
+  again.startScene = RenderTestScene::kName;
+  EXPECT_EQ(again.Run(platform), 0);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(::stat(files[i].c_str(), &after[i]), 0) << files[i];
+    EXPECT_EQ(after[i].st_ino, before[i].st_ino) << files[i] << " was written again";
+  }
 }
 
 // Frames on demand: once the menu's opening moves are over the loop sleeps in the platform;

@@ -115,37 +115,44 @@ TEST_F(FilePrefsTest, AFlushOfAnUntouchedStoreKeepsTheFileContents) {
   EXPECT_EQ(folder.Read("prefs.txt"), "a : 1 : Int32");
 }
 
-// A flush writes (and syncs) only a table that differs from the file: a start and quit with
-// nothing changed leaves the disk alone, a missing file standing for an empty table.
+// A flush writes (and syncs) only when the file does not hold the table already: a start and
+// quit with nothing changed leaves the disk alone; a missing file is made (a full or refused
+// store shows at once) and a file changed or removed outside is written again.
 TEST_F(FilePrefsTest, AFlushWithNothingChangedWritesNothing) {
   TestFileOps ops;
-  std::vector<std::string> writes;
-  ops.failIf = [&writes](const std::string& op, const std::string& file) {
-    if (op == "CreateTemp" || op == "Rename" || op == "Remove") writes.push_back(op + " " + file);
+  int writes = 0;
+  ops.failIf = [&writes](const std::string& op, const std::string&) {
+    writes += op == "CreateTemp" ? 1 : 0;
     return false;
   };
-  {
-    FilePrefs fresh(path, ops);
-    EXPECT_EQ(fresh.GetInt("a", 7), 7);
-    ASSERT_TRUE(fresh.Flush());
-  }
-  EXPECT_TRUE(writes.empty()) << writes.front();
-  EXPECT_FALSE(std::filesystem::exists(path));
-
-  folder.Write("prefs.txt", "a : 1 : Int32 ; b : x : String");
   FilePrefs store(path, ops);
+  EXPECT_EQ(store.GetInt("a", 7), 7);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(writes, 1) << "the missing file is made";
+  EXPECT_TRUE(std::filesystem::exists(path));
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(writes, 1);
+
+  store.SetInt("a", 1);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(writes, 2);
   store.SetInt("a", 1);  // the same value again
+  store.SetInt("b", 3);
+  store.DeleteKey("b");  // and back
   ASSERT_TRUE(store.Flush());
-  EXPECT_TRUE(writes.empty()) << writes.front();
-  store.SetInt("a", 2);
-  ASSERT_TRUE(store.Flush());
-  EXPECT_EQ(writes.size(), 2u) << "a temporary file renamed over the store";
-  ASSERT_TRUE(store.Flush());
-  store.SetInt("a", 3);
-  store.SetInt("a", 2);
-  ASSERT_TRUE(store.Flush());
-  EXPECT_EQ(writes.size(), 2u) << "written once";
-  EXPECT_EQ(folder.Read("prefs.txt"), "a : 2 : Int32 ; b : x : String");
+  EXPECT_EQ(writes, 2);
+
+  FilePrefs reopened(path, ops);
+  EXPECT_EQ(reopened.GetInt("a"), 1);
+  ASSERT_TRUE(reopened.Flush());
+  EXPECT_EQ(writes, 2) << "read as it was written";
+  std::filesystem::remove(path);
+  ASSERT_TRUE(reopened.Flush());
+  EXPECT_EQ(writes, 3) << "removed outside";
+  folder.Write("prefs.txt", "a : 5 : Int32");
+  ASSERT_TRUE(reopened.Flush());
+  EXPECT_EQ(writes, 4) << "changed outside";
+  EXPECT_EQ(folder.Read("prefs.txt"), "a : 1 : Int32");
 }
 
 TEST_F(FilePrefsTest, DeleteAllEmptiesTheFile) {
@@ -547,7 +554,6 @@ TEST_F(FilePrefsTest, TheDataFoldersStoresReportTheirFirstFailedFlush) {
   FilePrefs::Instance().SetInt("a", 1);
   EXPECT_FALSE(FilePrefs::Instance().Flush());
   EXPECT_EQ(FilePrefs::Instance().LastFlushError(), ENOTDIR);
-  EnginePrefs::Instance().SetInt("b", 2);
   EXPECT_FALSE(EnginePrefs::Instance().Save());
   const auto failure = SaveStatus::TakeUnannounced();
   ASSERT_TRUE(failure.has_value());
@@ -559,7 +565,6 @@ TEST_F(FilePrefsTest, TheDataFoldersStoresReportTheirFirstFailedFlush) {
   // A store of its own file reports to its caller alone.
   DataFolder::Use(folder.Path());
   FilePrefs own(folder.File("not-a-folder/x/prefs.txt"));
-  own.SetInt("a", 1);
   EXPECT_FALSE(own.Flush());
   EXPECT_FALSE(SaveStatus::First().has_value());
 
