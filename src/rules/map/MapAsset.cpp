@@ -332,6 +332,8 @@ MapAsset ReadAsset(Reader& in) {
   const size_t views = in.Count(15, "views");
   for (size_t i = 0; i < views && in.Ok(); ++i) asset.views.push_back(ReadView(in, names, unit));
   in.Check(in.AtEnd(), "bytes after the asset");
+  // Read whole but holding nothing, it would pass for the missing asset it is not.
+  in.Check(!asset.IsEmpty(), "an asset without meshes, points or views");
   return asset;
 }
 
