@@ -77,6 +77,10 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
         o.edit = true;
         continue;
       }
+      if (name == "--verbose") {
+        o.verbose = true;
+        continue;
+      }
       if (name.rfind("-", 0) == 0) return Fail("onbekende optie " + name);
       return Fail("onverwacht argument '" + name + "'");
     }
@@ -152,7 +156,8 @@ std::string HelpText() {
          "  --level W,L          meteen level L van wereld W spelen, bijvoorbeeld 3,1\n"
          "  --renderer R         tekenen met de grafische kaart (gpu), de processor (software)\n"
          "                       of wat hier het snelst is (auto, de standaard; ook via WL_RENDERER)\n"
-         "  --edit               met --level: de kaart van dat level bewerken\n";
+         "  --edit               met --level: de kaart van dat level bewerken\n"
+         "  --verbose            ook de informatieregels van het logboek tonen (op stderr)\n";
 }
 
 }  // namespace CommandLine

@@ -15,6 +15,7 @@ struct AppOptions {
   std::string level;             // "world,level": open that level directly
   std::string renderer;          // "auto", "gpu", "software"; empty: not asked (auto)
   bool edit = false;             // that level's map in edit mode
+  bool verbose = false;          // information lines in the log too (else warnings and errors only)
   int width = 540;
   int height = 960;
 };

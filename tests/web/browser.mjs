@@ -51,14 +51,19 @@ export class Probe {
   constructor(page) {
     this.lines = [];
     this.errors = [];
+    this.warnings = [];  // console warnings (a probe or information line must never be one)
+    this.logs = [];      // plain console lines that are no probe line: the game's information lines
     this.waiters = [];
     page.on('console', (message) => {
       const text = message.text();
+      if (message.type() === 'warning') this.warnings.push(text);
       if (text.startsWith('probe ')) {
         this.lines.push(text);
         this.waiters = this.waiters.filter((w) => !w(text));
       } else if (message.type() === 'error' || text.startsWith('[error]')) {
         this.errors.push(text);
+      } else if (message.type() === 'log') {
+        this.logs.push(text);
       }
     });
     page.on('pageerror', (error) => this.errors.push(String(error)));

@@ -105,18 +105,25 @@ await run(browser, server, async () => {
   console.log('offline reload starts the game');
   const errors = [...probe.errors, ...again.errors];
   check(errors.length === 0, 'errors on the phone page:\n  ' + errors.join('\n  '));
+  // A player's console stays quiet: no warnings, no information lines (only ?log=1 shows them).
+  const warnings = [...probe.warnings, ...again.warnings];
+  check(warnings.length === 0, 'console warnings in normal play:\n  ' + warnings.slice(0, 8).join('\n  '));
+  check(probe.logs.length === 0, 'information lines without ?log=1:\n  ' + probe.logs.slice(0, 8).join('\n  '));
   await phone.close();
 
   // A desktop window with a mouse.
   const desktop = await browser.newContext({ viewport: { width: 1280, height: 800 } });
   const window = await desktop.newPage();
   const mouse = new Probe(window);
-  await window.goto(`${url}?level=2,1&seed=7&probe=1`);
+  await window.goto(`${url}?level=2,1&seed=7&probe=1&log=1`);
   await firstFrame(window);
   console.log('desktop window, world 2 level 1:');
   await answerFirst(window, mouse, (x, y) => window.mouse.click(x, y));
   await window.screenshot({ path: path.join(shots, 'desktop-answered.png') });
   check(mouse.errors.length === 0, 'errors on the desktop page:\n  ' + mouse.errors.join('\n  '));
+  // ?log=1: the information lines are there, as plain lines.
+  check(mouse.logs.some((l) => l.startsWith('Play: started')), 'no information lines with ?log=1');
+  check(mouse.warnings.length === 0, 'console warnings with ?log=1:\n  ' + mouse.warnings.slice(0, 8).join('\n  '));
   console.log('desktop window: answered with the mouse');
   await desktop.close();
   return `screenshots in ${shots}`;

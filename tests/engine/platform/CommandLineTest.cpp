@@ -7,9 +7,10 @@ namespace {
 using Outcome = CommandLineResult::Outcome;
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  const auto r = CommandLine::Parse({"--data-dir", "/tmp/wl", "--seed", "42", "--fixed-dt", "0.02",
-                                     "--frames", "30", "--screenshot", "out.png", "--headless", "--size",
-                                     "1080x1920", "--level", "3,1", "--renderer", "software", "--edit"});
+  const auto r =
+      CommandLine::Parse({"--data-dir", "/tmp/wl", "--seed", "42", "--fixed-dt", "0.02", "--frames", "30",
+                          "--screenshot", "out.png", "--headless", "--size", "1080x1920", "--level", "3,1",
+                          "--renderer", "software", "--edit", "--verbose"});
   ASSERT_EQ(r.outcome, Outcome::Run) << r.message;
   EXPECT_EQ(r.options.dataDir, "/tmp/wl");
   ASSERT_TRUE(r.options.seed.has_value());
@@ -23,6 +24,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(r.options.level, "3,1");
   EXPECT_EQ(r.options.renderer, "software");
   EXPECT_TRUE(r.options.edit);
+  EXPECT_TRUE(r.options.verbose);
   EXPECT_EQ(r.exitCode(), 0);
 }
 
@@ -33,6 +35,7 @@ TEST(CommandLineTest, DefaultsAndInlineValues) {
   EXPECT_EQ(none.options.frames, 0);
   EXPECT_FALSE(none.options.headless);
   EXPECT_FALSE(none.options.edit);
+  EXPECT_FALSE(none.options.verbose);
   EXPECT_GT(none.options.width, 0);
   EXPECT_GT(none.options.height, 0);
 
@@ -52,7 +55,7 @@ TEST(CommandLineTest, HelpExitsCleanly) {
   }
   const std::string help = CommandLine::HelpText();
   for (const char* option : {"--help", "--data-dir", "--seed", "--fixed-dt", "--frames", "--screenshot",
-                             "--headless", "--size", "--level", "--renderer", "--edit"})
+                             "--headless", "--size", "--level", "--renderer", "--edit", "--verbose"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
