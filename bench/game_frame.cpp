@@ -72,7 +72,7 @@ struct GameFrame {
   int frame = 0;
 
   explicit GameFrame(const char* level = "2,1") {
-    Log::SetQuiet(true);
+    Log::SetVerbose(false);
     recorder.keepGeometry = false;  // the frame builds the draw list; copying it is the recorder's cost
     dataFolder = (std::filesystem::temp_directory_path() / "waarligt-bench-game-frame").string();
     FilePrefs::UseDataFolder(dataFolder);

@@ -45,7 +45,7 @@ struct Idle {
   QuietPlatform platform;
   std::unique_ptr<Application> app;
   explicit Idle(const std::string& level) {
-    Log::SetQuiet(true);
+    Log::SetVerbose(false);
     AppOptions options;
     options.dataDir = dataFolder;
     options.level = level;

@@ -54,7 +54,7 @@ struct Start {
 };
 
 void Measure(benchmark::State& state, int width, int height, const std::string& level) {
-  Log::SetQuiet(true);
+  Log::SetVerbose(false);
   std::error_code ec;
   std::filesystem::remove_all(Start().dataFolder, ec);
   for (auto _ : state) {

@@ -208,7 +208,7 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
 
 GameObject& BuildExitDialogue(Scene& scene, Transform& canvas, UIHeaderEdit& header) {
   UI::Image& dim = Panel(scene, &canvas, "UIExitDialogue", Fill(), nullptr, kDim);
-  UI::Image& card = Panel(scene, &dim.transform(), "Card", Centre({900, 640}), "panel_dark");
+  UI::Image& card = Panel(scene, &SafeArea(scene, dim.transform()), "Card", Centre({900, 640}), "panel_dark");
   Transform* t = &card.transform();
   Label(scene, t, "ExitTitle", "Klaar met bewerken", TopStrip(100, 40, 40),
         {64, Color::white(), TextAnchor::MiddleCenter, true});
@@ -255,7 +255,9 @@ EditPanels BuildEditPanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   surface.gameObject().SetActive(false);
   edit.TouchReceiver2d = &surface.gameObject();
 
-  UIHeaderEdit& header = BuildHeader(scene, canvas);
+  // The edit panels over it, clear of a notch.
+  Transform& safe = SafeArea(scene, canvas);
+  UIHeaderEdit& header = BuildHeader(scene, safe);
   BuildHeaderButtons(scene, header);
   header.AtPlayUI = &atPlay;
   header.questionManager = &quiz;
@@ -263,10 +265,10 @@ EditPanels BuildEditPanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   header.menuFunctions = &menu;
   header.gameObject().SetActive(false);  // the level play controller shows it in edit mode
 
-  out.menu = &BuildMenu(scene, canvas, edit, locker);
+  out.menu = &BuildMenu(scene, safe, edit, locker);
   edit.UIEditMenu = out.menu;
   header.EditMenu = out.menu;
-  ViewContext view{scene, canvas, sfx};
+  ViewContext view{scene, safe, sfx};
   header.SelectMenu =
       BuildSelectMenu(view, [&header] { header.ShowEditMenu(); }).GetComponent<UISelectMenu>();
   out.exitDialogue = &BuildExitDialogue(scene, canvas, header);

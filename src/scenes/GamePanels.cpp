@@ -210,20 +210,34 @@ GameObject& BuildChoices(Scene& scene, Transform& canvas, QuestionManager& quiz,
   GameObject& holder = Element(scene, &canvas, "UIMultipleChoiceHolder", portrait);
   // Beside the column on a wide canvas: the whole height, left of it.
   Orient(holder, portrait, {{0, 0}, {1, 1}, {0, 0}, {0, 0}, {-kColumnWidth, 0}});
-  // Starts on the right, low; each question moves it away from the place asked for.
-  UI::Image& panel = Panel(scene, &holder.transform(), "UIMultipleChoice",
-                           {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {250, 16}, {580, 214}}, "panel_dark");
+  // Two rows of two answers, each a thumb's width high. Upright as wide as the screen, low
+  // or high by the place asked; sideways on the right, low, each question moving it away
+  // from the place asked for.
+  constexpr float kAnswerHeight = 140;
+  constexpr float kPanelHeight = 2 * kAnswerHeight + 3 * kGap;
+  const Place panelPortrait{{0, 0}, {1, 0}, {0.5f, 0}, {0, kGap}, {-2 * kGap, kPanelHeight}};
+  UI::Image& panel = Panel(scene, &holder.transform(), "UIMultipleChoice", panelPortrait, "panel_dark");
+  Orient(panel.gameObject(), panelPortrait,
+         {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {230, kGap}, {900, kPanelHeight}});
   auto& choices = panel.gameObject().AddComponent<UIMultipleChoice>();
   choices.questionManager = &quiz;
+  choices.HighPositionClearance = kPanelHeight + 2 * kGap;
   choices.rightSprite = UiSprite("button_right");
   choices.wrongSprite = UiSprite("button_wrong");
-  const Vector2 cells[4] = {{-143, 52}, {143, 52}, {-143, -52}, {143, -52}};
   for (int i = 0; i < 4; ++i) {
-    UI::Button& button = Button(scene, &panel.transform(), "Answer" + std::to_string(i), "",
-                                Centre({276, 96}, cells[i]), nullptr, "button", 34);
+    const float left = (i % 2) * 0.5f, bottom = i < 2 ? 0.5f : 0;
+    const Place cell{
+        {left, bottom}, {left + 0.5f, bottom + 0.5f}, {0.5f, 0.5f}, {0, 0}, {-1.5f * kGap, -1.5f * kGap}};
+    UI::Button& button =
+        Button(scene, &panel.transform(), "Answer" + std::to_string(i), "", cell, nullptr, "button", 46);
+    // Shifted half a gap outwards, so that the gaps between and around the cells are alike.
+    button.gameObject().rectTransform()->anchoredPosition = {(i % 2 ? 0.25f : -0.25f) * kGap,
+                                                             (i < 2 ? -0.25f : 0.25f) * kGap};
     auto& marker = button.gameObject().AddComponent<MarkerControl>();
     button.onClick.AddListener([&choices, &marker] { choices.EnterAnswer(&marker); });
-    choices.ChoiceAnswers.push_back(button.gameObject().GetComponentInChildren<UI::Text>());
+    UI::Text* caption = button.gameObject().GetComponentInChildren<UI::Text>();
+    caption->minFontSize = 28;  // long names ("'s-Hertogenbosch") shrink to fit
+    choices.ChoiceAnswers.push_back(caption);
     out.answerButtons.push_back(&button);
   }
   out.choices = &choices;
@@ -232,7 +246,7 @@ GameObject& BuildChoices(Scene& scene, Transform& canvas, QuestionManager& quiz,
 
 GameObject& BuildPause(Scene& scene, Transform& canvas, GameLevel& gameLevel, MenuFunctions& menu) {
   UI::Image& dim = Panel(scene, &canvas, "UIPaused", Fill(), nullptr, kDim);
-  UI::Image& card = Panel(scene, &dim.transform(), "Card", Centre({900, 820}), "panel_dark");
+  UI::Image& card = Panel(scene, &SafeArea(scene, dim.transform()), "Card", Centre({900, 820}), "panel_dark");
   Transform* t = &card.transform();
   Label(scene, t, "PauseTitle", "Pauze", TopStrip(110, 40, 40), Style(76, Color::white(), true));
   // The escape key (a phone's back key) pauses a play; pressed again it leaves.
@@ -374,16 +388,17 @@ GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   // Drawn in this order: later panels lie over earlier ones.
   out.spotlight = &BuildPlaceLabels(scene, canvas);
   out.touchLayer = &BuildTouchLayer(scene, canvas);
-  out.header = &BuildHeader(scene, canvas);
+  Transform& safe = SafeArea(scene, canvas);
+  out.header = &BuildHeader(scene, safe);
   out.pace = &BuildPace(scene, *out.header, quiz);
-  out.atPlay = &BuildAtPlay(scene, canvas, gameLevel, out);
-  out.choiceHolder = &BuildChoices(scene, canvas, quiz, out);
-  out.welcome = &BuildWelcome(scene, canvas, quiz, out);
-  out.oeps = &BuildOeps(scene, canvas, menu);
-  out.scores = &BuildScores(scene, canvas, gameLevel, highscores);
+  out.atPlay = &BuildAtPlay(scene, safe, gameLevel, out);
+  out.choiceHolder = &BuildChoices(scene, safe, quiz, out);
+  out.welcome = &BuildWelcome(scene, safe, quiz, out);
+  out.oeps = &BuildOeps(scene, safe, menu);
+  out.scores = &BuildScores(scene, safe, gameLevel, highscores);
   UI::Button* openMistakes = nullptr;
-  out.finished = &BuildFinished(scene, canvas, gameLevel, menu, *out.scores, openMistakes);
-  out.mistakes = &BuildMistakes(scene, canvas, *out.finished, quiz, *out.spotlight);
+  out.finished = &BuildFinished(scene, safe, gameLevel, menu, *out.scores, openMistakes);
+  out.mistakes = &BuildMistakes(scene, safe, *out.finished, quiz, *out.spotlight);
   out.mistakes->openButton = &openMistakes->gameObject();
   out.mistakes->openButtonText = openMistakes->gameObject().GetComponentInChildren<UI::Text>(true);
   const Ref<UIMistakes> page = out.mistakes->ref<UIMistakes>();

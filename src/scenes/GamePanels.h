@@ -44,7 +44,8 @@ struct GamePanels {
   GameObject* panAlternative = nullptr;
 };
 
-// Portrait and landscape alike: the panels hang from the canvas's edges and centre, so the
-// map stays visible around them.
+// Portrait and landscape alike: the panels hang from the edges and centre of the canvas's
+// safe area, so the map stays visible around them and a notch covers none of them; the
+// place labels, the touch layer and the pause dim cover the whole canvas.
 GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel, QuestionManager& quiz,
                            MenuFunctions& menu, HighscoreManager& highscores);

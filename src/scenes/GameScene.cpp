@@ -8,6 +8,7 @@
 #include "components/level/UIHeader.h"
 #include "components/level/UIMistakes.h"
 #include "components/loading/SceneLoaderAsync.h"
+#include "components/map/AskedPlace.h"
 #include "components/map/CameraFraming.h"
 #include "components/map/CameraHandler.h"
 #include "components/map/MarkerTemplate.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/GestureDetector.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "rules/level/Levels.h"
 #include "rules/map/MapAsset.h"
 #include "scenes/ButtonProbe.h"
@@ -41,6 +43,18 @@ CameraHandler& BuildCamera(Scene& scene) {
   // The handler subscribes to the detector beside it when it wakes.
   object.AddComponent<GestureDetector>();
   return object.AddComponent<CameraHandler>();
+}
+
+// The ring and the dimming that single out the place a multiple-choice question shows.
+AskedPlace& BuildAskedPlace(Scene& scene) {
+  GameObject& ring = scene.CreateGameObject("AskedRing");
+  auto& picture = ring.AddComponent<SpriteRenderer>();
+  picture.sprite = SceneKit::UiSprite("asked_ring");
+  picture.sortingOrder = 9;  // under the markers (drawn at 10), over the map
+  ring.SetActive(false);
+  auto& asked = scene.CreateGameObject("AskedPlace").AddComponent<AskedPlace>();
+  asked.ring = &ring;
+  return asked;
 }
 
 void Wire(QuestionManager& quiz, GameLevel& gameLevel) {
@@ -109,6 +123,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
 
   gameLevel.uiStartPlayHint = panels.welcomeHint;
   quiz.uiSpotlight = panels.spotlight;
+  quiz.uiAskedPlace = &BuildAskedPlace(scene);
 
   Wire(quiz, gameLevel);
   UIMistakes* mistakes = panels.mistakes;

@@ -1,7 +1,8 @@
 // Screenshots for looking at the layout: a play (welcome, question, wrong answer, pause, end
 // of level with stars, score list), a multiple-choice question, a fly level's end, score list
-// and flight, world 2's welcome, and every view of the menus ("menu-" shots), in portrait
-// (540x960), landscape (1280x720) and on a wide phone held sideways (1200x540). Written into
+// and flight, world 2's welcome, and every view of the menus ("menu-" shots), on a phone
+// (390x844), in portrait (540x960), landscape (1280x720) and on a wide phone held sideways
+// (1200x540). Written into
 // the folder named by WL_SCREENSHOTS; skipped without it.
 #include <gtest/gtest.h>
 
@@ -41,7 +42,8 @@ struct ScreenshotTour : EditMode, ::testing::WithParamInterface<std::pair<int, i
     platform = SdlPlatform::Create(options);
     ASSERT_NE(platform, nullptr);
     engine->screen() = platform->surface();
-    const char* shape = options.width < options.height             ? "portrait"
+    const char* shape = options.width == 390                       ? "phone"
+                        : options.width < options.height           ? "portrait"
                         : options.width * 9 == options.height * 16 ? "landscape"
                                                                    : "wide";
     prefix = folder + "/" + shape + "-";
@@ -262,7 +264,8 @@ TEST_P(ScreenshotTour, EditScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour,
-                         ::testing::Values(std::pair{540, 960}, std::pair{1280, 720}, std::pair{1200, 540}));
+                         ::testing::Values(std::pair{390, 844}, std::pair{540, 960}, std::pair{1280, 720},
+                                           std::pair{1200, 540}));
 
 }  // namespace
 #endif

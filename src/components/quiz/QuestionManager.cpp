@@ -3,18 +3,21 @@
 #include <algorithm>
 
 #include "components/audio/SfxController.h"
+#include "components/map/AskedPlace.h"
 #include "components/map/MarkerControl.h"
 #include "components/map/MarkerEvent.h"
 #include "components/map/PlaceSpotlight.h"
 #include "components/map/ZoTouchButton.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "components/quiz/UIMultipleChoice.h"
+#include "engine/anim/TweenSystem.h"
 #include "engine/core/Color.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EnumText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/render/Camera.h"
 #include "rules/level/LevelDef.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "rules/quiz/Shuffle.h"
@@ -138,6 +141,7 @@ void QuestionManager::Update() {
       mQuestionnaire->clearQuestionAsAnswered();
       // A replayed fly level scores (and sets its highscore from) this play alone.
       mLevelDef->StartPlay();
+      firstFlyTarget_ = IsFly();
       doNextQuestion();
       break;
     case QuestionStatus::NEXT:
@@ -145,6 +149,12 @@ void QuestionManager::Update() {
       doNextQuestion();
       break;
     case QuestionStatus::WAIT_FOR_ANSWER:
+      if (QuestionSettling()) {
+        _lastTimestamp = Now();
+        engine().RequestFrame();  // the clock starts in the frame it stands still
+      } else {
+        firstFlyTarget_ = false;
+      }
       if (IsFly()) QuestioningTimerUpdate.Invoke(mTotalAnswerTime + mAnswerTimer + (Now() - _lastTimestamp));
       break;
     case QuestionStatus::PROCESS_ANSWER:
@@ -178,6 +188,16 @@ void QuestionManager::Update() {
   }
 }
 
+bool QuestionManager::QuestionSettling() const {
+  if (IsFly() && !firstFlyTarget_) return false;
+  if (uiQuestions && uiQuestions->MainTextFadingIn()) return true;
+  if (LevelType() == QuestionType::MEERKEUZE && uiChoiceButtons && uiChoiceButtons->IsSliding()) return true;
+  // A move the game makes (not a map the player flicks).
+  const Camera* camera = Camera::main(engine());
+  const TweenSystem* tweens = engine().GetSystem<TweenSystem>();
+  return camera && tweens && tweens->Count(camera->gameObject()) > 0;
+}
+
 void QuestionManager::NextQuestionAfterDelay() {
   // A finished play stays finished (a fly level can run out of time during feedback).
   if (mStatus == QuestionStatus::FINISHED) return;
@@ -198,6 +218,7 @@ void QuestionManager::doNextQuestion() {
   }
   clearAnswers();
   if (uiSpotlight) uiSpotlight->HideAll();
+  if (uiAskedPlace) uiAskedPlace->Hide();
   askQuestion();
   mAnswerTimer = 0;
   _lastTimestamp = Now();
@@ -216,6 +237,7 @@ void QuestionManager::askQuestion() {
         uiQuestions->SetMainTextFadeIn(mQuestionnaire->getQuestion(LevelType()), kQuestionFadeIn, 0);
       if (MarkerControl* marker = CurrentQuestionMarker()) {
         marker->DoHighLight(0);
+        if (uiAskedPlace) uiAskedPlace->Show(*marker, MapMarkers);
         questionToAnswer.Invoke(marker, true);
       }
       const std::vector<QuestionPtr> answers = MultipleChoiceAnswers();
@@ -353,6 +375,14 @@ void QuestionManager::wrongFeedback(MarkerControl& m) {
   uiQuestions->SetSubTextAndFadeOut(text, Color::red(), kLineFadeOut, FeedbackDuraton);
   if (ZoTouchButton* button = TouchButtonOf(m)) button->EnterStateNegativeOrPositive(false, FeedbackDuraton);
   if (choice && uiChoiceButtons) uiChoiceButtons->MarkAnswer(m, false);
+  // The name chosen by mistake shows where its place lies, on the map beside the asked one.
+  if (choice && uiSpotlight) {
+    const Question* chosen = QuestionOf(m);
+    if (MarkerControl* place = chosen ? chosen->marker.get() : nullptr) {
+      if (uiAskedPlace) uiAskedPlace->Undim(*place);
+      uiSpotlight->Show(*place, chosen->mQuestion, Color::red(), FeedbackDuraton, false, false);
+    }
+  }
   // The place touched by mistake says what it is, where it is (not for every place a
   // helicopter flies over).
   if (LevelType() == QuestionType::AANWIJZEN && uiSpotlight) {
@@ -405,6 +435,7 @@ void QuestionManager::showRightAnswer() {
 
 void QuestionManager::doFinish() {
   mStatus = QuestionStatus::FINISHED;
+  if (uiAskedPlace) uiAskedPlace->Hide();
   if (uiQuestions) {
     uiQuestions->SetMainText(GetLevelWelcomeMessage());
     uiQuestions->SetSubTextAndFadeOut("Alles beantwoord.", Color::black(), kLineFadeOut,

@@ -5,6 +5,7 @@
 #include "components/map/CameraHandler.h"
 #include "components/map/MarkerControl.h"
 #include "components/quiz/QuestionManager.h"
+#include "engine/anim/TweenSystem.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EnumText.h"
@@ -113,9 +114,14 @@ void UIMultipleChoice::InitVerticalOffsets() {
   const Transform* parent = transform().parent();
   const RectTransform* parentRect = parent ? parent->gameObject().rectTransform() : nullptr;
   if (!parentRect) return;
-  VerticalOffsetReAllignment = parentRect->rect().height - 240;
+  VerticalOffsetReAllignment = parentRect->rect().height - HighPositionClearance;
   if (const RectTransform* rect = gameObject().rectTransform())
     VerticalLowPosition = rect->anchoredPosition.y;
+}
+
+bool UIMultipleChoice::IsSliding() const {
+  const TweenSystem* tweens = engine().GetSystem<TweenSystem>();
+  return tweens && gameObject().activeInHierarchy() && tweens->Count(gameObject()) > 0;
 }
 
 void UIMultipleChoice::EnterAnswer(MarkerControl* answer) {

@@ -1,5 +1,8 @@
 #include "engine/core/Random.h"
 
+// size_t first: Emscripten's <sys/random.h> uses it without declaring it.
+#include <cstddef>
+// getentropy
 #include <sys/random.h>
 
 #include <chrono>

@@ -59,6 +59,13 @@ Sprite SelectionRing() {
       {Ring({0, 0}, 124, 8, kInk), Ring({0, 0}, 110, 16, Color::white()), Ring({0, 0}, 92, 6, kInk)});
 }
 
+Sprite AskedRing() {
+  // Around the place a multiple-choice question asks about, in that place's own yellow.
+  return MakeSprite("asked_ring", {128, 128}, 32,
+                    {Ring({0, 0}, 124, 8, kInk), Ring({0, 0}, 110, 16, Color::FromRgb(0xF0E442)),
+                     Ring({0, 0}, 92, 6, kInk)});
+}
+
 Sprite LockOpen() {
   // The shackle swung up and open on the right: edit mode's padlock when it lets go.
   return MakeSprite(
@@ -227,6 +234,7 @@ std::unique_ptr<SpriteAtlas> BuildUiAtlas() {
   atlas->Add(Lock());
   atlas->Add(LockOpen());
   atlas->Add(SelectionRing());
+  atlas->Add(AskedRing());
   atlas->Add(Helicopter());
   atlas->Add(HelicopterBody());
   atlas->Add(HelicopterRotor());
