@@ -38,7 +38,9 @@ using namespace SceneKit;
 
 namespace {
 
-constexpr float kHeaderHeight = 130;
+constexpr float kHeaderHeight = 160;
+// The smallest side of anything a finger taps: 44 points on the smallest phone's canvas.
+constexpr float kTap = 136;
 constexpr float kQuestionHeight = 240;
 constexpr float kGap = 12;
 // The answer panel's holder ends below the question line, so that the panel at its high
@@ -46,7 +48,7 @@ constexpr float kGap = 12;
 constexpr float kChoiceTop = kHeaderHeight + kGap + kQuestionHeight + kGap;
 // On a wide canvas the header and the question stand in a column on the right.
 constexpr float kColumnWidth = 520;
-constexpr float kColumnHeaderHeight = 190;
+constexpr float kColumnHeaderHeight = 300;
 constexpr float kColumnQuestionHeight = 300;
 
 // Placed as `portrait` now; switches with the canvas's shape.
@@ -83,26 +85,30 @@ GameObject& BuildTouchLayer(Scene& scene, Transform& canvas) {
 
 UIHeader& BuildHeader(Scene& scene, Transform& canvas) {
   UI::Image& bar = Panel(scene, &canvas, "UIHeader", TopStrip(kHeaderHeight), "panel_dark");
-  // On a wide canvas two rows in the column: the name, then score and countdown.
+  // Upright one row: the name, the clock, the score, the pause button in the corner. On a
+  // wide canvas two rows in the column: the name beside the pause button, then score and
+  // clock.
   Orient(bar.gameObject(), TopStrip(kHeaderHeight), TopRight({kColumnWidth, kColumnHeaderHeight}, 0));
   Transform* t = &bar.transform();
   auto& header = bar.gameObject().AddComponent<UIHeader>();
-  const Place namePortrait = Area({0, 0}, {0.6f, 1}, {26, 0});
+  const Place namePortrait = Area({0, 0}, {0.38f, 1}, {26, 0});
   header.LevelName = &Label(scene, t, "LevelName", "", namePortrait,
                             Style(48, Color::white(), true, TextAnchor::MiddleLeft));
+  header.LevelName->minFontSize = 30;  // "Noord-Brabant" shrinks rather than run under the clock
   Orient(header.LevelName->gameObject(), namePortrait,
-         {{0, 0.5f}, {1, 1}, {0, 0.5f}, {26, 0}, {-26 - 130, 0}});
-  // Right of the name, clear of the pause button in the corner.
-  const Place scorePortrait{{0.6f, 0}, {1, 1}, {1, 0.5f}, {-130, 0}, {-140, 0}};
+         {{0, 0.5f}, {1, 1}, {0, 0.5f}, {26, 0}, {-26 - kTap - 24, 0}});
+  // Right of the clock, clear of the pause button in the corner.
+  const Place scorePortrait{{0.7f, 0}, {1, 1}, {1, 0.5f}, {-kTap - 24, 0}, {-kTap - 24, 0}};
   header.LevelScore = &Label(scene, t, "LevelScore", "", scorePortrait,
                              Style(54, Color::white(), true, TextAnchor::MiddleRight));
+  header.LevelScore->minFontSize = 36;
   Orient(header.LevelScore->gameObject(), scorePortrait,
-         {{0, 0}, {0.55f, 0.5f}, {1, 0.5f}, {0, 0}, {-26, 0}});
+         {{0, 0}, {0.45f, 0.5f}, {0, 0.5f}, {26, 0}, {-26, 0}});
 
   // The countdown of fly levels: a red frame that pulses when time runs short.
-  const Place framePortrait{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 0}, {190, 104}};
+  const Place framePortrait{{0.54f, 0.5f}, {0.54f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {190, 104}};
   GameObject& frame = Element(scene, t, "TimeFrame", framePortrait);
-  Orient(frame, framePortrait, {{1, 0}, {1, 0}, {1, 0}, {-24, 12}, {180, 74}});
+  Orient(frame, framePortrait, {{1, 0}, {1, 0}, {1, 0}, {-24, 23}, {200, 104}});
   auto& timer = frame.AddComponent<UITimer>();
   UI::Image& red = Panel(scene, &frame.transform(), "RedFrame", Fill(), "panel", Color::red());
   red.gameObject().AddComponent<Animator>(AnimatorGraphs::Countdown());
@@ -118,10 +124,10 @@ UIHeader& BuildHeader(Scene& scene, Transform& canvas) {
 // against the time three stars allow, and a bar filling towards it.
 UIPace& BuildPace(Scene& scene, UIHeader& header, QuestionManager& quiz) {
   Transform* t = &header.transform();
-  const Place portrait{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 0}, {300, 104}};
+  const Place portrait{{0.54f, 0.5f}, {0.54f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 104}};
   GameObject& slot = Element(scene, t, "PaceClock", portrait);
   // Sideways: the second row of the column, clear of the pause button above it.
-  Orient(slot, portrait, {{1, 0}, {1, 0}, {1, 0}, {-16, 6}, {220, 66}});
+  Orient(slot, portrait, {{1, 0}, {1, 0}, {1, 0}, {-16, 23}, {260, 104}});
   auto& pace = slot.AddComponent<UIPace>();
   pace.questionManager = &quiz;
   GameObject& content = Element(scene, &slot.transform(), "PaceContent", Fill());
@@ -158,17 +164,20 @@ PlaceSpotlight& BuildPlaceLabels(Scene& scene, Transform& canvas) {
 }
 
 GameObject& BuildWelcome(Scene& scene, Transform& canvas, QuestionManager& quiz, GamePanels& out) {
-  UI::Image& card = Panel(scene, &canvas, "UIStartPlay", Centre({920, 740}), "panel_dark");
+  // From the top: the title, the welcome sentence, what the level asks, the start.
+  UI::Image& card = Panel(scene, &canvas, "UIStartPlay", Centre({920, 820}), "panel_dark");
   Transform* t = &card.transform();
   auto& panel = card.gameObject().AddComponent<UIMainAndSub>();
   panel.mainText = &FadingLabel(scene, t, "MainText", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 110}},
                                 Style(68, Color::white(), true));
   panel.mainText->text = "Waar ligt het?";
-  panel.subText = &FadingLabel(scene, t, "SubText", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 60}, {-100, -460}},
+  panel.subText = &FadingLabel(scene, t, "SubText", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 380}, {-100, 260}},
                                Style(50, Color::white()));
+  panel.subText->minFontSize = 34;
   // What the level asks, by its type.
-  out.welcomeHint = &Label(scene, t, "WelcomeHint", "", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 196}, {-100, 100}},
+  out.welcomeHint = &Label(scene, t, "WelcomeHint", "", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 200}, {-100, 164}},
                            Style(40, Color::FromRgb(0xFFE97A), true));
+  out.welcomeHint->minFontSize = 30;
   GameObject* welcome = &card.gameObject();
   out.startButton = &Button(
       scene, t, "StartButton", "Start!", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {440, 140}},
@@ -200,8 +209,8 @@ GameObject& BuildAtPlay(Scene& scene, Transform& canvas, GameLevel& gameLevel, G
   questions.subText->minFontSize = 28;
   out.questions = &questions;
   Button(
-      scene, t, "PauseButton", "II", {{1, 1}, {1, 1}, {1, 1}, {-14, -14}, {102, 102}},
-      [&gameLevel] { gameLevel.OnPaused(); }, "button", 52);
+      scene, t, "PauseButton", "II", {{1, 1}, {1, 1}, {1, 1}, {-12, -12}, {kTap, kTap}},
+      [&gameLevel] { gameLevel.OnPaused(); }, "button", 60);
   return atPlay;
 }
 
@@ -253,23 +262,26 @@ GameObject& BuildPause(Scene& scene, Transform& canvas, GameLevel& gameLevel, Me
   Label(scene, t, "PauseHint", "Nog een keer terug: naar het menu", BottomStrip(44, 26, 30),
         Style(30, Color(1, 1, 1, 0.7f)));
   auto& pause = dim.gameObject().AddComponent<UIPauseMenu>();
-  pause.SubLine = &Label(scene, t, "SubLine", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 90}, {-100, -500}},
+  // Between the title and the buttons.
+  pause.SubLine = &Label(scene, t, "SubLine", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 121}, {-100, -542}},
                          Style(46, Color::white()));
+  pause.SubLine->minFontSize = 32;
   Button(
-      scene, t, "ContinueButton", "Verder", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 240}, {440, 130}},
+      scene, t, "ContinueButton", "Verder", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 236}, {440, kTap}},
       [&gameLevel] { gameLevel.OnContinue(); }, "button_accent", 56)
       .gameObject()
       .AddComponent<DefaultButton>();
   Button(
-      scene, t, "PauseMenuButton", "Naar het menu", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 114}, {440, 100}},
+      scene, t, "PauseMenuButton", "Naar het menu", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 84}, {440, 132}},
       [&menu] { menu.BackToMenuLevel(); }, "button", 40);
   return dim.gameObject();
 }
 
 GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel, MenuFunctions& menu,
                           GameObject& scoreList, UI::Button*& mistakesButton) {
-  // Fits a wide phone held sideways too (a canvas of about 2150 x 970).
-  UI::Image& card = Panel(scene, &canvas, "UIFinished", Centre({900, 940}), "panel_dark");
+  // From the top: the stars, the title, the message, the time; under them the mistakes, the
+  // next level and a row of three. Fits a wide phone held sideways too.
+  UI::Image& card = Panel(scene, &canvas, "UIFinished", Centre({900, 1000}), "panel_dark");
   Transform* t = &card.transform();
   auto& finished = card.gameObject().AddComponent<UIFinished>();
   for (int i = 0; i < 3; ++i) {
@@ -287,30 +299,32 @@ GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel,
   finished.mainText =
       &Label(scene, t, "ResultTitle", "", TopStrip(100, 290, 30), Style(70, Color::yellow(), true));
   finished.subText = &Label(scene, t, "ResultMessage", "", TopStrip(80, 395, 30), Style(48, Color::white()));
+  finished.subText->minFontSize = 34;
   finished.subText2 = &Label(scene, t, "ResultTime", "", TopStrip(70, 475, 30), Style(42, Color::white()));
   finished.uiHighscores = &scoreList;
 
   // Shown by the page of mistakes when the play had any.
   mistakesButton = &Button(scene, t, "MistakesButton", "",
-                           {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 300}, {560, 90}}, nullptr, "button", 40);
+                           {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 316}, {560, 132}}, nullptr, "button", 40);
   mistakesButton->gameObject().SetActive(false);
   Button(
-      scene, t, "NextButton", "Volgende level", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 165}, {560, 120}},
+      scene, t, "NextButton", "Volgende level", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 164}, {560, kTap}},
       [&gameLevel] { gameLevel.PlayNextLevel(); }, "button_accent", 52)
       .gameObject()
       .AddComponent<DefaultButton>();
+  // The bottom row: menu, scores, again.
   auto scores = [&gameLevel] { gameLevel.ShowHighScores(); };
   finished.buttonProgress = &Button(scene, t, "ProgressButton", "Scores",
-                                    {{0, 0}, {0, 0}, {0, 0}, {280, 30}, {270, 110}}, scores, "button", 38)
+                                    {{0, 0}, {0, 0}, {0, 0}, {248, 16}, {300, kTap}}, scores, "button", 38)
                                  .gameObject();
   finished.buttonHighscore = &Button(scene, t, "HighscoreButton", "Highscores",
-                                     {{0, 0}, {0, 0}, {0, 0}, {280, 30}, {270, 110}}, scores, "button", 38)
+                                     {{0, 0}, {0, 0}, {0, 0}, {248, 16}, {300, kTap}}, scores, "button", 38)
                                   .gameObject();
   Button(
-      scene, t, "FinishedMenuButton", "Menu", {{0, 0}, {0, 0}, {0, 0}, {20, 30}, {240, 110}},
+      scene, t, "FinishedMenuButton", "Menu", {{0, 0}, {0, 0}, {0, 0}, {16, 16}, {220, kTap}},
       [&menu] { menu.BackToMenuLevel(); }, "button", 38);
   Button(
-      scene, t, "AgainButton", "Nog een keer", {{1, 0}, {1, 0}, {1, 0}, {-20, 30}, {310, 110}},
+      scene, t, "AgainButton", "Nog een keer", {{1, 0}, {1, 0}, {1, 0}, {-16, 16}, {316, kTap}},
       [&gameLevel] { gameLevel.PlayAgain(); }, "button", 38);
   return card.gameObject();
 }
@@ -335,7 +349,7 @@ UIMistakes& BuildMistakes(Scene& scene, Transform& canvas, GameObject& finishedP
         Style(34, Color::white()))
       .minFontSize = 24;
   GameObject& viewport =
-      Element(scene, t, "MistakesViewport", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -200}, {-60, -370}});
+      Element(scene, t, "MistakesViewport", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -200}, {-60, -390}});
   viewport.AddComponent<UI::Image>().color = Color(0, 0, 0, 0.2f);
   viewport.AddComponent<UI::RectMask2D>();
   GameObject& content = Element(scene, &viewport.transform(), "MistakesContent", TopStrip(0));
@@ -346,19 +360,19 @@ UIMistakes& BuildMistakes(Scene& scene, Transform& canvas, GameObject& finishedP
     return Button(s, parent, "MistakeLine", "", TopStrip(UIMistakes::kLineHeight - 10), nullptr, "button", 40)
         .gameObject();
   };
-  Button(scene, t, "MistakesBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 110}},
+  Button(scene, t, "MistakesBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, kTap}},
          [self] {
            if (UIMistakes* m = self.get()) m->Close();
          });
   card.gameObject().SetActive(false);
 
-  UI::Image& bar = Panel(scene, &canvas, "UIMistakePlace", BottomStrip(150, 24, 24), "panel_dark");
+  UI::Image& bar = Panel(scene, &canvas, "UIMistakePlace", BottomStrip(kTap + 24, 24, 24), "panel_dark");
   page.placeBar = &bar.gameObject();
   page.placeBarText =
       &Label(scene, &bar.transform(), "MistakePlaceName", "", {{0, 0}, {1, 1}, {0, 0.5f}, {30, 0}, {-380, 0}},
              Style(48, Color::yellow(), true, TextAnchor::MiddleLeft));
   Button(scene, &bar.transform(), "MistakePlaceBack", "Terug",
-         {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {300, 110}}, [self] {
+         {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-12, 0}, {300, kTap}}, [self] {
            if (UIMistakes* m = self.get()) m->BackToList();
          });
   bar.gameObject().SetActive(false);
@@ -372,7 +386,7 @@ GameObject& BuildOeps(Scene& scene, Transform& canvas, MenuFunctions& menu) {
   Label(scene, t, "OepsMessage", "Dit level heeft nu geen vragen om te stellen.",
         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 30}, {-100, -320}}, Style(48, Color::white()));
   Button(
-      scene, t, "OepsBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {400, 120}},
+      scene, t, "OepsBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {400, kTap}},
       [&menu] { menu.BackToMenuLevel(); }, "button_accent", 52)
       .gameObject()
       .AddComponent<DefaultButton>();

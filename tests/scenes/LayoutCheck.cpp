@@ -1,7 +1,9 @@
 #include "scenes/LayoutCheck.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <deque>
+#include <map>
 
 #include "components/menu/WorldSwipeMenu.h"
 #include "engine/core/Engine.h"
@@ -49,6 +51,30 @@ struct Walk {
   Rect safe;
   std::vector<std::string> faults;
   std::deque<Rect> lists;  // the views of the lists met so far (stable addresses)
+  // What each panel shows: its buttons and the ink of its texts, which must not touch.
+  struct Drawn {
+    const GameObject* object;
+    Rect rect;
+  };
+  std::map<const GameObject*, std::vector<Drawn>> drawn;
+
+  // Buttons and texts of one panel that lie on each other (a text on its own button aside).
+  void CheckOverlaps() {
+    for (const auto& [panel, all] : drawn) {
+      for (size_t i = 0; i < all.size(); ++i) {
+        for (size_t j = i + 1; j < all.size(); ++j) {
+          const Drawn& a = all[i];
+          const Drawn& b = all[j];
+          if (a.object->transform().IsChildOf(b.object->transform()) ||
+              b.object->transform().IsChildOf(a.object->transform()))
+            continue;
+          const Rect in{a.rect.x + kSlack, a.rect.y + kSlack, a.rect.width - 2 * kSlack,
+                        a.rect.height - 2 * kSlack};
+          if (Overlaps(in, b.rect)) Fault(*a.object, "lies on " + PathOf(*b.object));
+        }
+      }
+    }
+  }
 
   void Fault(const GameObject& object, const std::string& what) {
     faults.push_back(PathOf(object) + ": " + what);
@@ -69,10 +95,9 @@ struct Walk {
     const auto* graphic = object.GetComponent<UI::Graphic>();
     const Rect box = graphic ? graphic->screenBox().Bounds() : Rect{};
     const bool shown = graphic && graphic->enabled() && alpha * graphic->alpha() > 0.01f;
-    const bool scrolledAway = frame && frame->list && !Overlaps(box, *frame->list);
-    // A carousel's cards beside the middle one peek in from the edges by design.
-    const bool besideCarousel =
-        IsCarouselCard(object) && !Inside(Rect{box.x + box.width / 2, 0, 0, 0}, safe, true);
+    const bool scrolledAway = graphic && frame && frame->list && !Overlaps(box, *frame->list);
+    // A carousel's cards beside the middle one peek in from the edges, under its arrows.
+    const bool besideCarousel = IsCarouselNeighbour(object);
     if (besideCarousel || scrolledAway) return;
     if (shown) Check(object, box, frame);
 
@@ -82,16 +107,23 @@ struct Walk {
       lists.push_back(box);
       own = {box, &object, &lists.back(), true};
       below = &own;
-    } else if (const auto* image = object.GetComponent<UI::Image>(); shown && image && image->sprite) {
+    } else if (const auto* image = object.GetComponent<UI::Image>();
+               shown && image && (image->sprite || image->color.a >= 1)) {
+      // A picture, or a plain opaque back: what lies on it is drawn over what it covers.
       own = {box, &object, frame ? frame->list : nullptr, false};
       below = &own;
     }
     for (Transform* child : object.transform().children()) Visit(child->gameObject(), alpha, below);
   }
 
-  static bool IsCarouselCard(const GameObject& object) {
+  static bool IsCarouselNeighbour(const GameObject& object) {
     const Transform* parent = object.transform().parent();
-    return parent && parent->gameObject().GetComponent<WorldSwipeMenu>();
+    const auto* carousel = parent ? parent->gameObject().GetComponent<WorldSwipeMenu>() : nullptr;
+    if (!carousel) return false;
+    for (const WorldSwipeMenu::Item& item : carousel->items) {
+      if (item.object == &object) return item.position != carousel->currentPosition();
+    }
+    return false;
   }
 
   void Check(GameObject& object, const Rect& box, const Frame* frame) {
@@ -111,16 +143,31 @@ struct Walk {
       std::snprintf(size, sizeof size, "%.0fx%.0f points", box.width / points, box.height / points);
       Fault(object, std::string("a tap target of ") + size);
     }
-    if (hasText) CheckText(object, *text);
+    const GameObject* panel = frame ? frame->owner : nullptr;
+    if (button) drawn[panel].push_back({&object, box});
+    if (hasText) CheckText(object, *text, panel);
   }
 
-  void CheckText(GameObject& object, UI::Text& text) {
+  void CheckText(GameObject& object, UI::Text& text, const GameObject* panel) {
     TextStyle style = text.screenStyle();
     if (text.fontSize <= 0) return;
     style.fontSize = text.FittedFontSize(measure) * (style.fontSize / text.fontSize);
     TextLayout layout;
     layout.Layout(text.runs(), style, measure);
     const Vector2 used = layout.size();
+    if (!layout.pieces().empty()) {
+      Rect ink{1e9f, 1e9f, 0, 0};
+      float right = -1e9f, top = -1e9f;
+      for (const TextLayout::Piece& piece : layout.pieces()) {
+        ink.x = std::min(ink.x, piece.position.x);
+        ink.y = std::min(ink.y, piece.position.y);
+        right = std::max(right, piece.position.x + piece.width);
+        top = std::max(top, piece.position.y + layout.lineHeight());
+      }
+      ink.width = right - ink.x;
+      ink.height = top - ink.y;
+      drawn[panel].push_back({&object, ink});
+    }
     if (used.x <= style.box.width + kSlack && used.y <= style.box.height + kSlack) return;
     char what[160];
     std::snprintf(what, sizeof what, "needs %.0fx%.0f in its %.0fx%.0f box at %.0f px", used.x, used.y,
@@ -140,11 +187,13 @@ std::vector<std::string> LayoutFaults(Engine& engine, Renderer& measure, float m
             Rect{in.left, in.bottom, static_cast<float>(screen.width) - in.left - in.right,
                  static_cast<float>(screen.height) - in.top - in.bottom},
             {},
+            {},
             {}};
   for (UI::Canvas* canvas : engine.FindObjectsOfType<UI::Canvas>()) {
     if (!canvas->isRootCanvas() || !canvas->gameObject().activeInHierarchy()) continue;
     canvas->UpdateLayout(false);
     for (Transform* child : canvas->transform().children()) walk.Visit(child->gameObject(), 1, nullptr);
   }
+  walk.CheckOverlaps();
   return walk.faults;
 }

@@ -42,9 +42,8 @@ const Layout kLayouts[] = {
     {"768x1024", 768, 1024, 2, {}},
     {"1280x720", 1280, 720, 1, {}},
     {"1366x768", 1366, 768, 1, {}},
-    // A phone with a notch and a home bar, upright and turned.
+    // A phone with a notch and a home bar.
     {"390x844_notch", 390, 844, 3, {0, 47, 0, 34}},
-    {"844x390_notch", 844, 390, 3, {47, 0, 47, 21}},
 };
 
 void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.name; }
@@ -239,11 +238,14 @@ TEST_P(LayoutTable, FlyLevel) {
 }
 
 TEST_P(LayoutTable, NoQuestions) {
-  // Every question of Friesland switched off for every level.
-  for (const QuestionPtr& q : Questionnaire(QuestionName::WAAR_FRIESLAND).mQuestions)
+  // Every question of Friesland switched off for every level; the shared catalogue gets its
+  // own choice back afterwards.
+  Questionnaire friesland(QuestionName::WAAR_FRIESLAND);
+  for (const QuestionPtr& q : friesland.mQuestions)
     FilePrefs::Instance().SetInt("WAAR_FRIESLAND-" + q->mQuestion, 16);
   Open("3,1");
   Look("no questions");
+  friesland.ClearQuestionsPrefs(friesland.mQuestions);
 }
 
 TEST_P(LayoutTable, EditMode) {

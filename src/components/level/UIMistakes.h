@@ -20,8 +20,8 @@ class Text;
 // The end panel's button that opens the page shows only when there are mistakes.
 class UIMistakes : public Component {
  public:
-  static constexpr float kLineHeight = 84;
-  static constexpr float kLineGap = 8;  // above the first line
+  static constexpr float kLineHeight = 146;  // a line a finger taps, with its gap
+  static constexpr float kLineGap = 8;       // above the first line
 
   QuestionManager* questionManager = nullptr;
   PlaceSpotlight* spotlight = nullptr;
