@@ -127,6 +127,12 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   Click("Opties");
   Click("ResetButton");
   EXPECT_TRUE(Object("Surelayer").activeSelf());
+  // Enter takes the safe way: nothing is wiped.
+  inject->PressKey(Key::Enter);
+  Step();
+  EXPECT_FALSE(Object("Surelayer").activeSelf());
+  EXPECT_TRUE(Stored().HasKey(key)) << "kept after Enter";
+  Click("ResetButton");
   Click("SureYes");
   EXPECT_FALSE(Object("Surelayer").activeSelf());
   EXPECT_TRUE(Object("ResetDone").activeSelf());
