@@ -36,29 +36,35 @@ struct FlyLevel : GamePlay {
 };
 
 // The acceptance road of a fly level: world 2 level 5 (the provincial capitals), three places
-// reached in turn by steering, each buying time, then the clock runs out.
+// reached in turn by steering, each buying the time a straight flight there took, then the
+// clock runs out.
 TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   OpenFly("2,5");
   ASSERT_EQ(level->mLevelDef->mQuestionType, QuestionType::VLIEGEN);
   EXPECT_TRUE(heli->gameObject().activeSelf());
-  EXPECT_FLOAT_EQ(level->TimeToPlay, 15);
+  EXPECT_FLOAT_EQ(level->TimeToPlay, 60);
   Start();
+  Vector2 from = heli->transform().position().xy();
   EXPECT_TRUE(heli->_started);
   EXPECT_TRUE(Object("TouchReceiver2d").activeSelf());
   ASSERT_TRUE(WaitForQuestion());
   EXPECT_EQ(Panel("UIQuestions").mainText->text.rfind("Ga naar ", 0), 0u)
       << Panel("UIQuestions").mainText->text;
 
-  const float times[] = {20.5f, 26, 31.5f};
   std::vector<std::string> reached;
   for (int place = 0; place < 3; ++place) {
     ASSERT_TRUE(WaitForQuestion(3)) << "place " << place;
     const QuestionPtr asked = Asked();
     MarkerControl* marker = asked->marker.get();
     ASSERT_NE(marker, nullptr) << asked->mQuestion;
+    const float before = level->TimeToPlay;
     ASSERT_TRUE(pilot->FlyTo(*marker)) << asked->mQuestion << " not reached; time " << level->TimeToPlay;
     reached.push_back(asked->mQuestion);
-    EXPECT_FLOAT_EQ(level->TimeToPlay, times[place]) << asked->mQuestion;
+    const Vector2 at = marker->transform().position().xy();
+    EXPECT_FLOAT_EQ(level->TimeToPlay,
+                    before + GameLevel::FlyTimeWon((at - from).magnitude() / heli->speed, place))
+        << asked->mQuestion;
+    from = at;
     EXPECT_EQ(TextOf("LevelScore").text, std::to_string(place + 1));
     EXPECT_EQ(Panel("UIQuestions").subText->text, "Goed.");
   }
@@ -69,7 +75,7 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   // feedback is over.
   pilot->Circle(2);
   EXPECT_TRUE(Object("TimeFrame").activeInHierarchy());
-  for (int i = 0; i < 40 && quiz->mStatus != QuestionStatus::FINISHED; ++i) pilot->Circle(1);
+  for (int i = 0; i < 120 && quiz->mStatus != QuestionStatus::FINISHED; ++i) pilot->Circle(1);
   ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
   pilot->Lift();
   EXPECT_FALSE(heli->_started);
@@ -99,12 +105,35 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   Start();
   ASSERT_TRUE(WaitForQuestion());
   EXPECT_EQ(level->mLevelDef->LevelScore, 0);
-  Wait(16);
+  Wait(61);
   ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
   Step(2);
   EXPECT_EQ(TextOf("ResultTitle").text, "NOG EEN KEER");
   EXPECT_EQ(TextOf("ResultMessage").text, "0 plaatsen bezocht");
   EXPECT_EQ(FilePrefs(data.File("prefs.txt")).GetInt("2,5LevelHighScore", -1), 3) << "the best stays";
+}
+
+// Each place buys the time a straight flight to it takes, less a fee that grows with every
+// place: flying straight at each place after a look at its name (half a second) earns two
+// stars, in the capitals' and in a province's fly level, and flying straight at once three.
+TEST_F(FlyLevel, SteadyStraightFlyingEarnsTwoStarsAndExcellentFlyingThree) {
+  struct Flight {
+    const char* level;
+    float lookSeconds;
+    int stars;
+  };
+  for (const Flight& f : {Flight{"2,5", 0.5f, 2}, Flight{"3,5", 0.5f, 2}, Flight{"3,5", 0, 3}}) {
+    SetUp();
+    drawEveryFrame = false;
+    OpenFly(f.level);
+    Start();
+    const float seconds = pilot->FlyEveryPlace(f.lookSeconds);
+    ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED) << f.level;
+    const int32_t places = level->mLevelDef->LevelScore;
+    std::printf("%s, looking %.1f s at each name: %d places in %.0f s\n", f.level, f.lookSeconds, places,
+                seconds);
+    EXPECT_EQ(level->mLevelDef->_starsEarned(), f.stars) << f.level << ": " << places << " places";
+  }
 }
 
 TEST_F(FlyLevel, PauseHoldsTheFlightAndTheClock) {

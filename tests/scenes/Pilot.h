@@ -61,6 +61,36 @@ class Pilot {
     return false;
   }
 
+  // Flies until the play ends: at each place asked, the finger off for `lookSeconds` (reading
+  // the name, finding the way: the helicopter flies on as it was), then steered straight at
+  // it. Returns the seconds of play.
+  float FlyEveryPlace(float lookSeconds, float limitSeconds = 1200) {
+    float played = 0;
+    QuestionManager& quiz = *play_.quiz;
+    const auto asking = [&quiz] { return quiz.mStatus == QuestionStatus::WAIT_FOR_ANSWER; };
+    while (quiz.mStatus != QuestionStatus::FINISHED && played < limitSeconds) {
+      if (!asking()) {
+        play_.Step();
+        played += SceneFixture::kFrame;
+        continue;
+      }
+      MarkerControl* target = play_.Asked()->marker.get();
+      if (!target) return played;
+      Lift();
+      for (int i = 0; i < static_cast<int>(lookSeconds / SceneFixture::kFrame) && asking(); ++i) {
+        play_.Step();
+        played += SceneFixture::kFrame;
+      }
+      const int32_t before = play_.level->mLevelDef->LevelScore;
+      while (play_.level->mLevelDef->LevelScore == before && asking()) {
+        Hold(Towards(play_.ScreenOf(*target)));
+        played += SceneFixture::kFrame;
+      }
+    }
+    Lift();
+    return played;
+  }
+
   // Keeps turning on the spot (the finger beside the helicopter's heading) for `seconds`.
   void Circle(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds / SceneFixture::kFrame); ++i) {

@@ -14,10 +14,9 @@ void UIHeader::SetLevelName(const std::string& name) {
   if (LevelName) LevelName->text = name;
 }
 
+// The countdown stays where it is: a fly level's clock is read while the next place comes.
 void UIHeader::UpdateScore(const std::string& scoreText) {
-  if (!LevelScore) return;
-  LevelScore->text = scoreText;
-  if (TimeFrame) TimeFrame->gameObject().SetActive(false);
+  if (LevelScore) LevelScore->text = scoreText;
 }
 
 void UIHeader::UpdateTimer(float time) {
