@@ -17,6 +17,7 @@
 #include "components/menu/DefaultButton.h"
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/UIPauseMenu.h"
+#include "components/quiz/FlyTargetArrow.h"
 #include "components/quiz/QuestionManager.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "components/quiz/UIMultipleChoice.h"
@@ -81,6 +82,27 @@ GameObject& BuildTouchLayer(Scene& scene, Transform& canvas) {
   UI::Image& layer = Panel(scene, &canvas, "TouchReceiver2d", Fill(), nullptr, Color(0, 0, 0, 0));
   layer.gameObject().SetActive(false);
   return layer.gameObject();
+}
+
+// Over the map and under the panels: the way to the place a fly level asks, at the screen's
+// edge while the place is out of sight. It catches no tap (a flying finger steers through it).
+FlyTargetArrow& BuildFlyArrow(Scene& scene, Transform& canvas, QuestionManager& quiz) {
+  GameObject& layer = Element(scene, &canvas, "UIFlyWay", Fill());
+  auto& way = layer.AddComponent<FlyTargetArrow>();
+  way.quiz = &quiz;
+  GameObject& pointer =
+      Element(scene, &layer.transform(), "FlyPointer", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {170, 170}});
+  UI::Image& arrow = Panel(scene, &pointer.transform(), "FlyArrow", Fill(), "fly_arrow");
+  arrow.raycastTarget = false;
+  way.arrow = arrow.rectTransform();
+  UI::Image& plate = Panel(scene, &pointer.transform(), "FlyDistancePlate", Centre({220, 70}), "panel_dark");
+  plate.raycastTarget = false;
+  way.distanceBox = plate.rectTransform();
+  way.distance =
+      &Label(scene, &plate.transform(), "FlyDistance", "", Fill(4), Style(40, Color::white(), true));
+  pointer.SetActive(false);
+  way.pointer = &pointer;
+  return way;
 }
 
 UIHeader& BuildHeader(Scene& scene, Transform& canvas) {
@@ -402,6 +424,7 @@ GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   // Drawn in this order: later panels lie over earlier ones.
   out.spotlight = &BuildPlaceLabels(scene, canvas);
   out.touchLayer = &BuildTouchLayer(scene, canvas);
+  out.flyArrow = &BuildFlyArrow(scene, canvas, quiz);
   Transform& safe = SafeArea(scene, canvas);
   out.header = &BuildHeader(scene, safe);
   out.pace = &BuildPace(scene, *out.header, quiz);

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+class FlyTargetArrow;
 class GameLevel;
 class GameObject;
 class HighscoreManager;
@@ -24,7 +25,8 @@ class Text;
 // buttons, pause, end of level, score list and the no-questions notice, each wired to the
 // level play controller, the quiz or the menu functions.
 struct GamePanels {
-  GameObject* touchLayer = nullptr;  // under every panel: a flying finger reaches no marker
+  GameObject* touchLayer = nullptr;    // under every panel: a flying finger reaches no marker
+  FlyTargetArrow* flyArrow = nullptr;  // points the way in a fly level
   UIHeader* header = nullptr;
   GameObject* welcome = nullptr;
   UI::Text* welcomeHint = nullptr;

@@ -15,6 +15,7 @@
 #include "components/map/PlaceSpotlight.h"
 #include "components/map/WorldMapsBuilder.h"
 #include "components/menu/MenuFunctions.h"
+#include "components/quiz/FlyTargetArrow.h"
 #include "components/quiz/QuestionManager.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "engine/core/Scene.h"
@@ -138,6 +139,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
     framing.coveringPanels = {panels.header->gameObject().ref(), panels.questions->gameObject().ref()};
   }
   panels.spotlight->framing = &framing;
+  panels.flyArrow->coveringPanels = {panels.header->gameObject().ref(), panels.questions->gameObject().ref()};
 
   HeliControl& heli = GameHelicopter::Build(scene);
   GameHelicopter::Wire(heli, quiz, cameraHandler, panels.touchLayer);

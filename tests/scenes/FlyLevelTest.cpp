@@ -11,8 +11,10 @@
 #include "components/map/CameraHandler.h"
 #include "components/map/HeliControl.h"
 #include "components/map/MarkerButton.h"
+#include "components/quiz/FlyTargetArrow.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/prefs/FilePrefs.h"
+#include "engine/ui/Graphic.h"
 #include "rules/level/Levels.h"
 #include "scenes/GameHelicopter.h"
 #include "scenes/GamePlayFixture.h"
@@ -134,6 +136,67 @@ TEST_F(FlyLevel, SteadyStraightFlyingEarnsTwoStarsAndExcellentFlyingThree) {
                 seconds);
     EXPECT_EQ(level->mLevelDef->_starsEarned(), f.stars) << f.level << ": " << places << " places";
   }
+}
+
+TEST(FlyTargetArrowText, DistancesReadAsDutchKilometres) {
+  struct Case {
+    float km;
+    const char* text;
+  };
+  for (const Case& c : {Case{123.4f, "123 km"}, Case{12.6f, "13 km"}, Case{9.5f, "10 km"},
+                        Case{9.44f, "9,4 km"}, Case{4.5f, "4,5 km"}, Case{0.26f, "0,3 km"}})
+    EXPECT_EQ(FlyTargetArrow::DistanceText(c.km), c.text) << c.km;
+}
+
+TEST(FlyTargetArrowEdge, AWayOutOfTheFreePartMeetsItsEdgeAndAPlaceInsideIsItself) {
+  const Rect free{0, 0, 1000, 2000};
+  const Vector2 half{50, 50}, from{500, 1000};
+  struct Case {
+    Vector2 to, expected;
+  };
+  for (const Case& c : {Case{{500, 5000}, {500, 1950}}, Case{{-3000, 1000}, {50, 1000}},
+                        Case{{2500, 3000}, {950, 1450}}, Case{{700, 1200}, {700, 1200}}}) {
+    const Vector2 at = FlyTargetArrow::EdgePoint(free, half, from, c.to);
+    EXPECT_NEAR(at.x, c.expected.x, 0.01f) << ToString(c.to);
+    EXPECT_NEAR(at.y, c.expected.y, 0.01f) << ToString(c.to);
+  }
+}
+
+// The way to a place out of sight: an arrow at the edge of the part of the screen the panels
+// leave free, pointing from the helicopter at the place, with its distance; gone once the
+// place is in sight.
+TEST_F(FlyLevel, AnArrowAtTheScreensEdgePointsToAPlaceOutOfSight) {
+  OpenFly("2,5");
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  auto* way = Object("UIFlyWay").GetComponent<FlyTargetArrow>();
+  ASSERT_NE(way, nullptr);
+  MarkerControl* target = Asked()->marker.get();
+  ASSERT_NE(target, nullptr);
+  const Vector2 place = target->transform().position().xy();
+  // Far from the place, on the map: the camera follows the helicopter there.
+  const Vector2 far = place.x > 0 ? place - Vector2{120, 0} : place + Vector2{120, 0};
+  heli->transform().localPosition = {far.x, far.y, 0};
+  Wait(2);
+  ASSERT_TRUE(way->pointer->activeSelf()) << "the place is 120 km off";
+  const Vector2 onScreen = inject->WorldToScreen(target->transform().position());
+  const Vector2 at = Object("FlyArrow").GetComponent<UI::Graphic>()->screenBox().centre;
+  const Vector2 toPlace = onScreen - at;
+  const float pointing = way->arrow->localEulerAngles.z;
+  EXPECT_NEAR(pointing, std::atan2(toPlace.y, toPlace.x) * 57.29578f, 2) << "it points at the place";
+  const Screen& screen = engine->screen();
+  EXPECT_TRUE(at.x > 0 && at.x < static_cast<float>(screen.width) && at.y > 0 &&
+              at.y < static_cast<float>(screen.height))
+      << "on the screen";
+  const float km = (place - heli->transform().position().xy()).magnitude();
+  EXPECT_EQ(TextOf("FlyDistance").text, FlyTargetArrow::DistanceText(km));
+  EXPECT_GT(km, 100);
+
+  // Near the place, not yet on it: in sight, no arrow.
+  heli->transform().localPosition = {place.x + 10, place.y, 0};
+  Wait(1.5f);
+  ASSERT_EQ(Asked()->marker.get(), target);
+  EXPECT_FALSE(way->pointer->activeSelf());
 }
 
 TEST_F(FlyLevel, PauseHoldsTheFlightAndTheClock) {

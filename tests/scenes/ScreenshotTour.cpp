@@ -181,6 +181,21 @@ TEST_P(ScreenshotTour, FlyLevelInFlight) {
   Shot("12-fly-reached");
 }
 
+// The capitals by helicopter: the arrow at the screen's edge pointing the way to a place far
+// out of sight, with its distance.
+TEST_P(ScreenshotTour, FlyLevelWayToAPlace) {
+  Open("2,5");
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  MarkerControl* marker = Asked()->marker.get();
+  ASSERT_NE(marker, nullptr);
+  const Vector2 place = marker->transform().position().xy();
+  const Vector2 far = place.x > 0 ? place - Vector2{120, 40} : place + Vector2{120, 40};
+  Pilot(*this).heli->transform().localPosition = {far.x, far.y, 0};
+  Wait(2);
+  Shot("12-fly-way");
+}
+
 // What a level teaches: the right place named after the third wrong answer, the answer
 // buttons after a wrong choice, the end panel with its mistakes, the page of them and one
 // shown on the map.
