@@ -47,7 +47,14 @@ void MarkerButton::OnBeginDrag(PointerEventData& e) {
   if (lock && lock->EditLocked && !control->CustomizedMarker) return;
   // The dragged marker becomes the selection, so the drag is confirmed or undone with it.
   if (EditManagerBase* manager = control->editManager.get()) manager->OnMarkerSelected(*control);
-  const Vector3 offset = control->transform().position() - e.worldPosition;
+  // Held where the finger went down on it: a drag begins only once the finger has moved a
+  // little, and the place must not stay that far behind it.
+  Vector3 grabbed = e.worldPosition;
+  if (const Camera* camera = Camera::main(engine())) {
+    Vector3 pressed;
+    if (camera->ScreenPointToPlane(e.pressPosition, pressed, e.worldPosition.z)) grabbed = pressed;
+  }
+  const Vector3 offset = control->transform().position() - grabbed;
   ObjectDragOffset = {offset.x, offset.y, 0};
   IsDragging = true;
   HoldCameraPan(true);
