@@ -128,6 +128,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
 
   Wire(quiz, gameLevel);
   UIMistakes* mistakes = panels.mistakes;
+  menu.mistakes = mistakes;
   quiz.QuestionsFinished.AddListener([mistakes] { mistakes->OnFinished(); });
 
   // The world's map is framed into the screen left free by the header and question line,

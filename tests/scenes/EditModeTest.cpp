@@ -344,14 +344,19 @@ TEST_F(EditMode, ANewPlaceWithABuiltInNameOfAnotherWorldIsRenamedAndDeletedLikeA
   EXPECT_TRUE(Records().empty());
 }
 
-// A dragged place stays under the finger exactly where it was taken, from the first move on.
+// A dragged place keeps the point of its picture the finger took under the finger, from the
+// first move on, while its selected look grows it.
 TEST_F(EditMode, ADraggedPlaceFollowsTheFingerExactly) {
   OpenEdit("3,1");
   Search("Oude Haven");
   Tap("ConfirmButton");
   MarkerControl& haven = Place("Oude Haven");
   const Vector2 from = CentreOf(haven) + Vector2{4, -3};  // a little off its middle
-  const Vector2 held = ScreenOf(haven) - from;
+  // The point taken, from the picture's origin, in units of the picture's own scale.
+  const auto taken = [&](Vector2 finger) {
+    return (finger - ScreenOf(haven)) * (1 / haven.marker->transform().lossyScale().x);
+  };
+  const Vector2 held = taken(from);
   inject->TouchBegin(0, from);
   Step();
   for (int i = 1; i <= 12; ++i) {
@@ -359,8 +364,8 @@ TEST_F(EditMode, ADraggedPlaceFollowsTheFingerExactly) {
     inject->TouchMove(0, finger);
     Step();
     if (i < 3) continue;  // the drag begins once the finger has moved a little
-    const Vector2 off = ScreenOf(haven) - finger - held;
-    EXPECT_LT(off.magnitude(), 1.0f) << "step " << i << ": " << off.magnitude() << " px behind";
+    const Vector2 off = (taken(finger) - held) * haven.marker->transform().lossyScale().x;
+    EXPECT_LT(off.magnitude(), 1.0f) << "step " << i << ": " << off.magnitude() << " px from the finger";
   }
   inject->TouchEnd(0, from + Vector2{108, 72});
   Step();

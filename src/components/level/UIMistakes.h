@@ -43,6 +43,9 @@ class UIMistakes : public Component {
   void ShowPlace(size_t index);
   // From a place shown back to the page.
   void BackToList();
+  // What shows now: a mistake's place on the map, or the page of them.
+  bool ShowingPlace() const;
+  bool PageShown() const;
   // The lines made so far (one per mistake of the last fill).
   const std::vector<Ref<GameObject>>& Lines() const { return lines_; }
 

@@ -138,6 +138,20 @@ void CameraHandler::SetPanRelative(float rX, float rY) {
 void CameraHandler::ZoomCamera(float offset, float speed) {
   if (std::fabs(offset) < EPSILON) return;
   zoom += offset * speed;
+  if (playerLimited_) zoom = std::clamp(zoom, playerZoom_[0], playerZoom_[1]);
+}
+
+void CameraHandler::LimitPlayerTo(Vector2 areaMin, Vector2 areaMax, float minZoom, float maxZoom) {
+  playerLimited_ = true;
+  playerMin_ = areaMin;
+  playerMax_ = areaMax;
+  playerZoom_ = {std::min(minZoom, maxZoom), std::max(minZoom, maxZoom)};
+}
+
+Vector2 CameraHandler::ClampForPlayer(Vector2 aim) const {
+  if (playerLimited_)
+    aim = {std::clamp(aim.x, playerMin_.x, playerMax_.x), std::clamp(aim.y, playerMin_.y, playerMax_.y)};
+  return ClampToCanvas(aim);
 }
 
 Vector3 CameraHandler::getWorldPoint(Vector2 screenPoint) const {
@@ -175,7 +189,7 @@ void CameraHandler::OnSwipe(Vector2 delta) {
   StopGlide();
   // The finger takes the camera over from an eased move.
   if (TweenSystem* tweens = engine().GetSystem<TweenSystem>()) tweens->Stop(moveTween_);
-  camOnCanvasPos = ClampToCanvas(camOnCanvasPos - delta / zoom * panSensitivity);
+  camOnCanvasPos = ClampForPlayer(camOnCanvasPos - delta / zoom * panSensitivity);
 }
 
 void CameraHandler::OnPinch(float oldDistance, float newDistance) {
@@ -208,7 +222,7 @@ void CameraHandler::Glide() {
     StopGlide();
     return;
   }
-  camOnCanvasPos = ClampToCanvas(camOnCanvasPos - fling_ * dt / zoom * panSensitivity);
+  camOnCanvasPos = ClampForPlayer(camOnCanvasPos - fling_ * dt / zoom * panSensitivity);
   fling_ = fling_ * std::exp(-dt / flingSlowdown);
   if (fling_.magnitude() < flingMinSpeed) {
     StopGlide();

@@ -18,10 +18,18 @@ void MarkerButton::Lookup() {
   }
 }
 
-void MarkerButton::OnPointerDown(PointerEventData&) {
+void MarkerButton::OnPointerDown(PointerEventData& e) {
   if (IsDragging || IsTouched) return;
   IsTouched = true;
+  // The point taken, before the touched look grows the picture.
+  Take(e.worldPosition);
   ButtonDowned.Invoke();
+}
+
+void MarkerButton::Take(Vector3 grabbed) {
+  const Vector3 onPicture = grabbed - transform().position();
+  grabbedOnPicture_ = Vector2{onPicture.x, onPicture.y} * (1 / PictureScale());
+  taken_ = true;
 }
 
 void MarkerButton::OnPointerExit(PointerEventData& e) {
@@ -36,6 +44,7 @@ void MarkerButton::OnPointerExit(PointerEventData& e) {
 void MarkerButton::OnPointerClick(PointerEventData&) {
   if (IsDragging) return;
   IsTouched = false;
+  taken_ = false;
   ButtonClicked.Invoke();
 }
 
@@ -47,15 +56,12 @@ void MarkerButton::OnBeginDrag(PointerEventData& e) {
   if (lock && lock->EditLocked && !control->CustomizedMarker) return;
   // The dragged marker becomes the selection, so the drag is confirmed or undone with it.
   if (EditManagerBase* manager = control->editManager.get()) manager->OnMarkerSelected(*control);
-  // Held where the finger went down on it: a drag begins only once the finger has moved a
-  // little, and the place must not stay that far behind it.
-  Vector3 grabbed = e.worldPosition;
-  if (const Camera* camera = Camera::main(engine())) {
-    Vector3 pressed;
-    if (camera->ScreenPointToPlane(e.pressPosition, pressed, e.worldPosition.z)) grabbed = pressed;
-  }
-  const Vector3 offset = control->transform().position() - grabbed;
-  ObjectDragOffset = {offset.x, offset.y, 0};
+  // Held where the finger went down (a drag begins only once it has moved a little, and the
+  // place must not stay that far behind it), else where the drag begins.
+  if (!taken_) Take(e.worldPosition);
+  const Vector2 held = grabbedOnPicture_ * PictureScale();
+  const Vector3 offset = control->transform().position() - transform().position();
+  ObjectDragOffset = {offset.x - held.x, offset.y - held.y, 0};
   IsDragging = true;
   HoldCameraPan(true);
 }
@@ -63,6 +69,7 @@ void MarkerButton::OnBeginDrag(PointerEventData& e) {
 void MarkerButton::StopDragging() {
   if (IsDragging) HoldCameraPan(false);
   IsDragging = false;
+  taken_ = false;
 }
 
 void MarkerButton::OnDisable() { StopDragging(); }
@@ -72,11 +79,18 @@ void MarkerButton::HoldCameraPan(bool held) const {
   if (auto* handler = camera ? camera->GetComponent<CameraHandler>() : nullptr) handler->HoldPan(held);
 }
 
+float MarkerButton::PictureScale() const {
+  const float s = transform().lossyScale().x;
+  return s > 0 ? s : 1;
+}
+
 void MarkerButton::MoveParentTo(const PointerEventData& e) {
   MarkerControl* control = parentControl.get();
   if (!control) return;
-  const Vector3 target = e.worldPosition + ObjectDragOffset;
-  control->transform().setPosition({target.x, target.y, 0});
+  const Vector2 held = grabbedOnPicture_ * PictureScale();
+  const Vector3 fromPicture = control->transform().position() - transform().position();
+  control->transform().setPosition(
+      {e.worldPosition.x - held.x + fromPicture.x, e.worldPosition.y - held.y + fromPicture.y, 0});
 }
 
 void MarkerButton::OnDrag(PointerEventData& e) {
