@@ -209,6 +209,32 @@ TEST_F(MenuNavigation, EnterOpensTheCarouselAndTheWorldInTheMiddle) {
   EXPECT_EQ(Menu().worldInView, 8);
 }
 
+// The carousel's arrows show only where they step: no "<" at the first world, no ">" at the
+// last, both between.
+TEST_F(MenuNavigation, TheCarouselsArrowsShowOnlyWhereTheyStep) {
+  OpenMenu();
+  Click("Speel");
+  Wait(1);
+  const int last = Carousel().maxPosition();
+  struct Case {
+    int world;
+    bool previous, next;
+  };
+  for (const Case& c : {Case{1, false, true}, Case{2, true, true}, Case{last, true, false}}) {
+    Carousel().SetPosition(c.world);
+    Step();
+    EXPECT_EQ(Object("WorldPrevious").activeSelf(), c.previous) << "world " << c.world;
+    EXPECT_EQ(Object("WorldNext").activeSelf(), c.next) << "world " << c.world;
+  }
+  // Tapped to the end, the arrow goes away with the last step.
+  Carousel().SetPosition(last - 1);
+  Step();
+  Click("WorldNext");
+  ASSERT_TRUE(WaitFor([this] { return Carousel().IsAtRest(); }));
+  EXPECT_EQ(Carousel().currentPosition(), last);
+  EXPECT_FALSE(Object("WorldNext").activeSelf());
+}
+
 TEST_F(MenuNavigation, AWorldsFlyLevelOpensWithEnoughStars) {
   for (const auto& [hash, stars] : {std::pair{"9,1", 3}, std::pair{"9,3", 1}}) {
     FilePrefs::Instance().SetInt(std::string(hash) + "StarsEarnedHighest", stars);
