@@ -105,11 +105,14 @@ struct LayoutTable : MenuPlay, ::testing::WithParamInterface<Layout> {
   }
 };
 
+// Views are looked at with the longest names the game has: Noord-Brabant, its places, the
+// waters and the capitals.
 TEST_P(LayoutTable, MenuViews) {
-  for (const auto& [hash, stars] : {std::pair{"9,1", 3}, std::pair{"9,2", 1}})
+  for (const auto& [hash, stars] : {std::pair{"13,1", 3}, std::pair{"13,2", 1}})
     FilePrefs::Instance().SetInt(std::string(hash) + "StarsEarnedHighest", stars);
   HighscoreList scores;
-  scores.AddOrUpdateHighscore(9, QuestionName::WAAR_GELDERLAND, 14);
+  scores.AddOrUpdateHighscore(13, QuestionName::WAAR_NOORDBRABANT, 14);
+  scores.AddOrUpdateHighscore(15, QuestionName::WAAR_WATEREN_NEDERLAND, 9);
   scores.SyncToPrefs();
   for (LevelDef& l : Levels::AvailableLevels()) l.SyncFromPrefs();
   OpenMenu();
@@ -117,16 +120,20 @@ TEST_P(LayoutTable, MenuViews) {
   Look("main menu");
   Menu().showWorldMenu();
   Wait(2.1f);
-  Look("worlds");
-  Menu().showLevelMenu(9);
+  for (int world : {1, 10, 13, Carousel().maxPosition()}) {
+    Carousel().SetPosition(world);
+    Step(2);
+    Look("worlds at " + std::to_string(world));
+  }
+  Menu().showLevelMenu(13);
   WaitForLevelButtons();
   Look("levels");
-  if (UIButtonPlay* locked = LevelButton("9,5")) {
+  if (UIButtonPlay* locked = LevelButton("13,5")) {
     TapUI(locked->gameObject());
     Wait(0.8f);
     Look("levels, the lock's balloon");
   }
-  Menu().ShowSelect(9);
+  Menu().ShowSelect(13);
   Wait(0.2f);
   Look("question selection");
   Menu().ShowOptions();
@@ -145,7 +152,7 @@ TEST_P(LayoutTable, MenuViews) {
 }
 
 TEST_P(LayoutTable, PointAtLevel) {
-  Open("3,1");
+  Open("13,1");
   Look("welcome");
   Start();
   ASSERT_TRUE(WaitForQuestion());
@@ -188,32 +195,34 @@ TEST_P(LayoutTable, PointAtLevel) {
   Look("a mistake on the map");
 }
 
-// Every question of a multiple-choice level, with the panel where each one puts it; the
-// capitals have the longest names of the four-button levels.
-TEST_P(LayoutTable, MultipleChoiceLevel) {
-  Open("2,2");
-  Look("welcome");
-  Start();
-  bool wrongShown = false;
-  int asked = 0;
-  while (WaitForQuestion() && !HasFatalFailure() && ++asked < 40) {
-    Wait(1.6f);
-    Look("question " + Asked()->mQuestion);
-    if (!wrongShown) {
-      UI::Button* other = OtherAnswer();
-      ASSERT_NE(other, nullptr);
-      TapUI(other->gameObject());
-      Wait(0.3f);
-      Look("a wrong answer");
-      wrongShown = true;
+// Every question of a multiple-choice level, with the panel where each one puts it: the
+// capitals ('s-Hertogenbosch) and the waters (Kanaal Wessem-Nederweert).
+TEST_P(LayoutTable, MultipleChoiceLevels) {
+  for (const char* hash : {"2,2", "15,2"}) {
+    Open(hash);
+    Look(std::string(hash) + " welcome");
+    Start();
+    bool wrongShown = false;
+    int asked = 0;
+    while (WaitForQuestion() && !HasFatalFailure() && ++asked < 60) {
+      Wait(1.6f);
+      Look(std::string(hash) + " question " + Asked()->mQuestion);
+      if (!wrongShown) {
+        UI::Button* other = OtherAnswer();
+        ASSERT_NE(other, nullptr);
+        TapUI(other->gameObject());
+        Wait(0.3f);
+        Look(std::string(hash) + " a wrong answer");
+        wrongShown = true;
+      }
+      UI::Button* right = RightAnswer();
+      ASSERT_NE(right, nullptr);
+      TapUI(right->gameObject());
+      Step();
     }
-    UI::Button* right = RightAnswer();
-    ASSERT_NE(right, nullptr);
-    TapUI(right->gameObject());
-    Step();
+    Wait(1.6f);
+    Look(std::string(hash) + " finished");
   }
-  Wait(1.6f);
-  Look("finished");
 }
 
 TEST_P(LayoutTable, FlyLevel) {
@@ -249,10 +258,10 @@ TEST_P(LayoutTable, NoQuestions) {
 }
 
 TEST_P(LayoutTable, EditMode) {
-  OpenEdit("3,1");
+  OpenEdit("13,1");
   Wait(1);
   Look("edit");
-  TapPlace(Place("sneek"));
+  TapPlace(Place("tilburg"));
   Tap("SelectedButton");
   Wait(0.5f);
   Look("a place selected");
