@@ -11,12 +11,13 @@
 #include "components/level/UIPace.h"
 #include "components/level/UIScoreLine.h"
 #include "components/level/UITimer.h"
-#include "components/map/FadeAlpha.h"
 #include "components/map/MarkerControl.h"
 #include "components/map/PlaceSpotlight.h"
 #include "components/menu/DefaultButton.h"
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/UIPauseMenu.h"
+#include "components/motion/FadeAlpha.h"
+#include "components/motion/UIAnimatedGraphic.h"
 #include "components/quiz/FlyTargetArrow.h"
 #include "components/quiz/QuestionManager.h"
 #include "components/quiz/UIMainAndSub.h"
@@ -33,7 +34,6 @@
 #include "scenes/OrientationLayout.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScoreListPanel.h"
-#include "scenes/UIAnimatedGraphic.h"
 
 using namespace SceneKit;
 
@@ -114,17 +114,17 @@ UIHeader& BuildHeader(Scene& scene, Transform& canvas) {
   Transform* t = &bar.transform();
   auto& header = bar.gameObject().AddComponent<UIHeader>();
   const Place namePortrait = Area({0, 0}, {0.38f, 1}, {26, 0});
-  header.LevelName = &Label(scene, t, "LevelName", "", namePortrait,
+  header.levelName = &Label(scene, t, "LevelName", "", namePortrait,
                             Style(48, Color::white(), true, TextAnchor::MiddleLeft));
-  header.LevelName->minFontSize = 30;  // "Noord-Brabant" shrinks rather than run under the clock
-  Orient(header.LevelName->gameObject(), namePortrait,
+  header.levelName->minFontSize = 30;  // "Noord-Brabant" shrinks rather than run under the clock
+  Orient(header.levelName->gameObject(), namePortrait,
          {{0, 0.5f}, {1, 1}, {0, 0.5f}, {26, 0}, {-26 - kTap - 24, 0}});
   // Right of the clock, clear of the pause button in the corner.
   const Place scorePortrait{{0.7f, 0}, {1, 1}, {1, 0.5f}, {-kTap - 24, 0}, {-kTap - 24, 0}};
-  header.LevelScore = &Label(scene, t, "LevelScore", "", scorePortrait,
+  header.levelScore = &Label(scene, t, "LevelScore", "", scorePortrait,
                              Style(54, Color::white(), true, TextAnchor::MiddleRight));
-  header.LevelScore->minFontSize = 36;
-  Orient(header.LevelScore->gameObject(), scorePortrait,
+  header.levelScore->minFontSize = 36;
+  Orient(header.levelScore->gameObject(), scorePortrait,
          {{0, 0}, {0.45f, 0.5f}, {0, 0.5f}, {26, 0}, {-26, 0}});
 
   // The countdown of fly levels: a red frame that pulses when time runs short.
@@ -135,10 +135,10 @@ UIHeader& BuildHeader(Scene& scene, Transform& canvas) {
   UI::Image& red = Panel(scene, &frame.transform(), "RedFrame", Fill(), "panel", Color::red());
   red.gameObject().AddComponent<Animator>(AnimatorGraphs::Countdown());
   red.gameObject().AddComponent<UIAnimatedGraphic>();
-  timer.RedFrame = &red.gameObject();
-  timer.TimerLabel =
+  timer.redFrame = &red.gameObject();
+  timer.timerLabel =
       &Label(scene, &frame.transform(), "TimerLabel", "", Fill(6), Style(56, Color::white(), true));
-  header.TimeFrame = &timer;
+  header.timeFrame = &timer;
   return header;
 }
 
@@ -252,7 +252,7 @@ GameObject& BuildChoices(Scene& scene, Transform& canvas, QuestionManager& quiz,
          {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {230, kGap}, {900, kPanelHeight}});
   auto& choices = panel.gameObject().AddComponent<UIMultipleChoice>();
   choices.questionManager = &quiz;
-  choices.HighPositionClearance = kPanelHeight + 2 * kGap;
+  choices.highPositionClearance = kPanelHeight + 2 * kGap;
   choices.rightSprite = UiSprite("button_right");
   choices.wrongSprite = UiSprite("button_wrong");
   for (int i = 0; i < 4; ++i) {
@@ -268,7 +268,7 @@ GameObject& BuildChoices(Scene& scene, Transform& canvas, QuestionManager& quiz,
     button.onClick.AddListener([&choices, &marker] { choices.EnterAnswer(&marker); });
     UI::Text* caption = button.gameObject().GetComponentInChildren<UI::Text>();
     caption->minFontSize = 28;  // long names ("'s-Hertogenbosch") shrink to fit
-    choices.ChoiceAnswers.push_back(caption);
+    choices.choiceAnswers.push_back(caption);
     out.answerButtons.push_back(&button);
   }
   out.choices = &choices;
@@ -285,9 +285,9 @@ GameObject& BuildPause(Scene& scene, Transform& canvas, GameLevel& gameLevel, Me
         Style(30, Color(1, 1, 1, 0.7f)));
   auto& pause = dim.gameObject().AddComponent<UIPauseMenu>();
   // Between the title and the buttons.
-  pause.SubLine = &Label(scene, t, "SubLine", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 121}, {-100, -542}},
+  pause.subLine = &Label(scene, t, "SubLine", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 121}, {-100, -542}},
                          Style(46, Color::white()));
-  pause.SubLine->minFontSize = 32;
+  pause.subLine->minFontSize = 32;
   Button(
       scene, t, "ContinueButton", "Verder", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 236}, {440, kTap}},
       [&gameLevel] { gameLevel.OnContinue(); }, "button_accent", 56)

@@ -43,7 +43,6 @@ struct GamePanels {
   GameObject* finished = nullptr;
   GameObject* scores = nullptr;
   GameObject* oeps = nullptr;
-  GameObject* panAlternative = nullptr;
 };
 
 // Portrait and landscape alike: the panels hang from the edges and centre of the canvas's

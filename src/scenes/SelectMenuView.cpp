@@ -52,12 +52,12 @@ Prefab LineTemplate() {
     GameObject& object = line.gameObject();
     object.SetActive(false);
     auto& select = object.AddComponent<UILine>();
-    select.Label =
+    select.label =
         &Label(scene, &line.transform(), "Label", "", {{0, 0}, {1, 1}, {0, 0.5f}, {10, 0}, {-10 - 150, 0}},
                MenuKit::Text(24, false, TextAnchor::MiddleLeft));
-    select.Label->minFontSize = 18;
-    select.Checkbox[0] = &LineSwitch(scene, &line.transform(), "LevelsOneTwo", kSwitchOneTwo);
-    select.Checkbox[1] = &LineSwitch(scene, &line.transform(), "LevelsThreeFour", kSwitchThreeFour);
+    select.label->minFontSize = 18;
+    select.checkbox[0] = &LineSwitch(scene, &line.transform(), "LevelsOneTwo", kSwitchOneTwo);
+    select.checkbox[1] = &LineSwitch(scene, &line.transform(), "LevelsThreeFour", kSwitchThreeFour);
     for (const char* name : {"line_bg_0", "line_bg_1"}) {
       if (const Sprite* sprite = UiSprite(name)) select.backgrounds.push_back(sprite);
     }
@@ -112,9 +112,9 @@ GameObject& BuildSelectMenu(ViewContext& m, std::function<void()> back) {
   scroll.content = content.ref();
   scroll.wheelStep = 3 * UISelectMenu::kLineHeight;
   select.contentHolder = content.rectTransform();
-  select.FirstLine =
+  select.firstLine =
       &Element(m.scene, &content.transform(), "FirstLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, kLine}});
-  select.LineTemplate = LineTemplate();
+  select.lineTemplate = LineTemplate();
 
   // Presets: back to the catalogue's choice, or one pair of levels asking nothing.
   struct Preset {
@@ -135,10 +135,10 @@ GameObject& BuildSelectMenu(ViewContext& m, std::function<void()> back) {
   }
   MenuKit::MenuButton(m, t, "SelectBack", "Terug", {{0, 0}, {0, 0}, {0, 0}, {16, 16}, {170, kButtonRow}},
                       std::move(back), false, 26, true);
-  select.DirectPlayButton = &MenuKit::MenuButton(
+  select.directPlayButton = &MenuKit::MenuButton(
       m, t, "DirectPlay", "Speel laatste level", {{1, 0}, {1, 0}, {1, 0}, {-16, 16}, {230, kButtonRow}},
       [&select] { select.OnDirectPlayButton(); }, true, 20);
-  select.DirectPlayButton->GetComponentInChildren<UI::Text>(true)->minFontSize = 15;
-  select.DirectPlayButton->SetActive(false);
+  select.directPlayButton->GetComponentInChildren<UI::Text>(true)->minFontSize = 15;
+  select.directPlayButton->SetActive(false);
   return view;
 }

@@ -150,7 +150,7 @@ TEST_F(CameraRest, PinchesAndPansKeepTheWorldInViewAndTheZoomWithinReach) {
   ASSERT_TRUE(h.PlayerLimited());
   const float framed = h.zoom;
   EXPECT_NEAR(h.playerZoomMax(), framed * 5, framed * 0.01f);
-  EXPECT_NEAR(h.playerZoomMin(), std::max(h.ZoomBounds[0], framed / 1.5f), framed * 0.01f);
+  EXPECT_NEAR(h.playerZoomMin(), std::max(h.zoomBounds[0], framed / 1.5f), framed * 0.01f);
   for (int i = 0; i < 5; ++i) h.OnPinch(100, 400);  // five wide pinches out
   Step();
   EXPECT_FLOAT_EQ(h.zoom, h.playerZoomMax());

@@ -12,7 +12,7 @@
 #include "components/map/MarkerButton.h"
 #include "components/map/MarkerEvent.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/edit/MarkerMark.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/level/Levels.h"
@@ -47,12 +47,12 @@ struct LevelParameter : GamePlay, ::testing::WithParamInterface<std::pair<const 
 TEST_P(LevelParameter, NamesTheLevelOrFallsBackToFrieslandPointAt) {
   const auto [param, expected] = GetParam();
   Open(param);
-  ASSERT_NE(level->mLevelDef, nullptr);
-  EXPECT_EQ(level->mLevelDef->Hash(), expected);
+  ASSERT_NE(level->levelDef, nullptr);
+  EXPECT_EQ(level->levelDef->Hash(), expected);
   EXPECT_TRUE(Object("UIStartPlay").activeSelf());
   if (std::string(expected) == "3,1") {
-    EXPECT_EQ(level->mLevelDef->mQuestionType, QuestionType::AANWIJZEN);
-    EXPECT_EQ(level->this_level_markerHolder->gameObject().name, "friesland_markers");
+    EXPECT_EQ(level->levelDef->questionType, QuestionType::AANWIJZEN);
+    EXPECT_EQ(level->levelMarkerHolder->gameObject().name, "friesland_markers");
   }
 }
 
@@ -64,18 +64,17 @@ INSTANTIATE_TEST_SUITE_P(Parameters, LevelParameter,
 
 TEST_F(GameLevelTest, LoadShowsOnlyTheLevelsMapAndHolder) {
   Open("2,1");
-  ASSERT_NE(level->this_level_mapControl, nullptr);
-  EXPECT_EQ(level->this_level_mapControl->gameObject().name,
-            Text::ToLower(ToString(Levels::GetWorldDef(2)->mMap)));
-  EXPECT_TRUE(level->this_level_mapControl->inplay);
+  ASSERT_NE(level->levelMapControl, nullptr);
+  EXPECT_EQ(level->levelMapControl->gameObject().name, Text::ToLower(ToString(Levels::GetWorldDef(2)->map)));
+  EXPECT_TRUE(level->levelMapControl->inplay);
   int activeHolders = 0;
   for (GameObject* holder : level->markersHolders) activeHolders += holder->activeSelf() ? 1 : 0;
   EXPECT_EQ(activeHolders, 1);
-  EXPECT_TRUE(level->this_level_markerHolder->gameObject().activeSelf());
+  EXPECT_TRUE(level->levelMarkerHolder->gameObject().activeSelf());
   for (const char* hidden :
        {"UIAtPlay", "UIMultipleChoiceHolder", "UIPaused", "UIFinished", "UIHighscores", "UIOepsNoQuestions"})
     EXPECT_FALSE(Object(hidden).activeSelf()) << hidden;
-  EXPECT_EQ(TextOf("LevelName").text, Levels::GetWorldDef(2)->mWorldName);
+  EXPECT_EQ(TextOf("LevelName").text, Levels::GetWorldDef(2)->worldName);
 }
 
 // Only the opening world's markers are made with the scene; a world loaded later gets its
@@ -83,21 +82,21 @@ TEST_F(GameLevelTest, LoadShowsOnlyTheLevelsMapAndHolder) {
 TEST_F(GameLevelTest, AWorldLoadedLaterGetsItsMarkersThen) {
   Open("3,1");
   const std::string other =
-      Text::ReplaceAll(Text::ToLower(ToString(Levels::GetWorldDef(2)->mMap)), "_map", "_markers");
+      Text::ReplaceAll(Text::ToLower(ToString(Levels::GetWorldDef(2)->map)), "_map", "_markers");
   ASSERT_NE(Holder(other), nullptr);
   EXPECT_EQ(Holder(other)->transform().childCount(), 0);
   level->LoadLevel(*Levels::GetLevelDef(1, 2));
-  ASSERT_NE(level->this_level_markerHolder, nullptr);
-  EXPECT_EQ(level->this_level_markerHolder->gameObject().name, other);
-  EXPECT_GT(level->this_level_markerHolder->childCount(), 0);
-  EXPECT_EQ(level->questionManager->MapMarkers.size(),
-            static_cast<size_t>(level->this_level_markerHolder->childCount()));
+  ASSERT_NE(level->levelMarkerHolder, nullptr);
+  EXPECT_EQ(level->levelMarkerHolder->gameObject().name, other);
+  EXPECT_GT(level->levelMarkerHolder->childCount(), 0);
+  EXPECT_EQ(level->questionManager->mapMarkers.size(),
+            static_cast<size_t>(level->levelMarkerHolder->childCount()));
 }
 
 TEST_F(GameLevelTest, FlyLevelTakesItsFlightTimeAndEachPlaceBuysItsStraightFlightLessAFee) {
   Open("2,5");
-  ASSERT_EQ(level->mLevelDef->mQuestionType, QuestionType::VLIEGEN);
-  EXPECT_FLOAT_EQ(level->TimeToPlay, 60);
+  ASSERT_EQ(level->levelDef->questionType, QuestionType::VLIEGEN);
+  EXPECT_FLOAT_EQ(level->timeToPlay, 60);
 
   struct Won {
     float leg;
@@ -113,26 +112,26 @@ TEST_F(GameLevelTest, FlyLevelTakesItsFlightTimeAndEachPlaceBuysItsStraightFligh
   const float speed = heli.GetComponent<HeliControl>()->speed;
   Vector2 from = heli.transform().position().xy();
   std::vector<MarkerControl*> places;
-  for (const Ref<MarkerControl>& m : quiz->MapMarkers)
+  for (const Ref<MarkerControl>& m : quiz->mapMarkers)
     if (m && m->inplay && places.size() < 2) places.push_back(m.get());
   ASSERT_EQ(places.size(), 2u);
-  float expected = level->TimeToPlay;
+  float expected = level->timeToPlay;
   for (size_t i = 0; i < places.size(); ++i) {
-    ++level->mLevelDef->LevelScore;  // as the quiz counts a place before it tells
+    ++level->levelDef->levelScore;  // as the quiz counts a place before it tells
     level->OnAnswered(places[i], true);
     const Vector2 at = places[i]->transform().position().xy();
     expected += GameLevel::FlyTimeWon((at - from).magnitude() / speed, static_cast<int32_t>(i));
     from = at;
-    EXPECT_FLOAT_EQ(level->TimeToPlay, expected) << places[i]->gameObject().name;
+    EXPECT_FLOAT_EQ(level->timeToPlay, expected) << places[i]->gameObject().name;
   }
-  EXPECT_GT(level->TimeToPlay, 60);
+  EXPECT_GT(level->timeToPlay, 60);
 }
 
 TEST_F(GameLevelTest, FlyCountdownRoundsHalvesToEvenAndEndsThePlayAtZero) {
   Open("3,5");
-  ASSERT_EQ(level->mLevelDef->mQuestionType, QuestionType::VLIEGEN);
-  EXPECT_FLOAT_EQ(level->TimeToPlay, 60);
-  level->TimeToPlay = 11;
+  ASSERT_EQ(level->levelDef->questionType, QuestionType::VLIEGEN);
+  EXPECT_FLOAT_EQ(level->timeToPlay, 60);
+  level->timeToPlay = 11;
   Start();
   UI::Text& label = TextOf("TimerLabel");
   struct Case {
@@ -144,16 +143,16 @@ TEST_F(GameLevelTest, FlyCountdownRoundsHalvesToEvenAndEndsThePlayAtZero) {
     EXPECT_EQ(label.text, c.shown) << c.elapsed;
     EXPECT_TRUE(Object("TimeFrame").activeSelf());
   }
-  EXPECT_NE(quiz->mStatus, QuestionStatus::FINISHED);
+  EXPECT_NE(quiz->status(), QuestionStatus::FINISHED);
   level->OnTimerUpdate(11);
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::FINISHED);
 }
 
 TEST_F(GameLevelTest, PointAtLevelsIgnoreTheTimer) {
   Open("3,1");
   Start();
   level->OnTimerUpdate(1000);
-  EXPECT_NE(quiz->mStatus, QuestionStatus::FINISHED);
+  EXPECT_NE(quiz->status(), QuestionStatus::FINISHED);
   EXPECT_FALSE(Object("TimeFrame").activeSelf());
 }
 
@@ -179,20 +178,20 @@ TEST_F(GameLevelTest, CustomQuestionOnItsOwnPlaceGetsANewMarker) {
   custom.pos = {12, 30, 0};
   custom.size = MarkerSize::L;
   custom.type = MarkerType::WATER;
-  JsonFile::WriteJSONQuestionsList({custom},
-                                   Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND));
+  JsonFile::WriteList<QuestionMark>({custom},
+                                    Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND));
   Open("3,1");
   MarkerControl* marker = MarkerIn("friesland_markers", "oude haven");
   ASSERT_NE(marker, nullptr);
   EXPECT_EQ(marker->mapName, MapName::CUSTOM);
-  EXPECT_TRUE(marker->CustomizedMarker);
+  EXPECT_TRUE(marker->customizedMarker);
   EXPECT_EQ(marker->type, MarkerType::WATER);
   EXPECT_EQ(marker->size, MarkerSize::L);
   EXPECT_EQ(marker->transform().position(), (Vector3{12, 30, 0}));
   EXPECT_TRUE(marker->gameObject().activeSelf()) << "its question of level 1 is asked";
   EXPECT_TRUE(marker->inplay);
   bool linked = false;
-  for (const QuestionPtr& q : quiz->GetQuestionnaire()->mQuestions) linked = linked || q->marker.Is(marker);
+  for (const QuestionPtr& q : quiz->GetQuestionnaire()->questions) linked = linked || q->marker.Is(marker);
   EXPECT_TRUE(linked);
 }
 
@@ -202,7 +201,7 @@ TEST_F(GameLevelTest, CustomMarkerRecordsMoveBuiltInMarkersAndAddNewOnes) {
   moved.type = MarkerType::PLACE;
   MarkerMark added("Nieuwe Plek", {-20, 10, 0});
   const std::string file = Questionnaire::GetMarkersFileName(QuestionName::WAAR_FRIESLAND);
-  JsonFile::WriteJSONMarkersListOBS({moved, added}, file);
+  JsonFile::WriteList<MarkerMark>({moved, added}, file);
   Open("3,1");
   // A place that level 1 asks, so that it keeps its size in play.
   MarkerControl* leeuwarden = MarkerIn("friesland_markers", "leeuwarden");
@@ -224,7 +223,7 @@ TEST_F(GameLevelTest, UnreadableCustomDocumentsLeaveTheBuiltInMarkers) {
   FilePrefs::Instance().SetString(Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND) + ".json",
                                   "[1,2");
   Open("3,1");
-  EXPECT_GT(level->this_level_markerHolder->childCount(), 10);
+  EXPECT_GT(level->levelMarkerHolder->childCount(), 10);
   EXPECT_TRUE(Object("UIStartPlay").activeSelf());
 }
 
@@ -264,7 +263,7 @@ TEST_F(GameLevelTest, EditModePreparesTheMarkersAndKeepsTheQuizOff) {
   EXPECT_FALSE(Object("UIStartPlay").activeSelf());
   EXPECT_FALSE(Object("UIHeader").activeSelf()) << "the play header belongs to play mode";
   int prepared = 0, markers = 0;
-  for (const Ref<MarkerControl>& ref : quiz->MapMarkers) {
+  for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
     ++markers;
     prepared += ref && ref->editManager.Is(editor) ? 1 : 0;
   }
@@ -280,18 +279,18 @@ TEST_F(GameLevelTest, PauseHoldsThePlayAndContinueResumesIt) {
   ASSERT_TRUE(WaitForQuestion());
   TapUI(Object("PauseButton"));
   Step();
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::PAUSED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::PAUSED);
   EXPECT_TRUE(Object("UIPaused").activeSelf());
   EXPECT_FALSE(TextOf("SubLine").text.empty()) << "a break sentence";
   TapUI(Object("ContinueButton"));
   Step();
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   EXPECT_FALSE(Object("UIPaused").activeSelf());
 }
 
 TEST_F(GameLevelTest, FinishedFlyLevelUpdatesTheHighscoresAndNoProgress) {
   Open("3,5");
-  level->TimeToPlay = 11;  // a short flight
+  level->timeToPlay = 11;  // a short flight
   Start();
   int reached = 0;
   while (reached < 3 && WaitForQuestion(2)) {
@@ -302,13 +301,13 @@ TEST_F(GameLevelTest, FinishedFlyLevelUpdatesTheHighscoresAndNoProgress) {
   }
   ASSERT_EQ(reached, 3);
   // 11 s and what the three places bought; the clock stood while each was praised.
-  Wait(level->TimeToPlay + 3 * quiz->FeedbackDuraton);
-  ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
+  Wait(level->timeToPlay + 3 * quiz->feedbackDuration);
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   Step(2);
   EXPECT_TRUE(Object("UIFinished").activeSelf());
   EXPECT_TRUE(Object("HighscoreButton").activeSelf());
   EXPECT_FALSE(Object("ProgressButton").activeSelf());
-  EXPECT_EQ(level->mLevelDef->LevelHighScore, 3);
+  EXPECT_EQ(level->levelDef->levelHighScore, 3);
   FilePrefs stored(data.File("prefs.txt"));
   EXPECT_EQ(stored.GetInt("3,5LevelHighScore", -1), 3);
   EXPECT_NE(stored.GetString("highscoreslocal").find("\"Items\""), std::string::npos);
@@ -317,7 +316,7 @@ TEST_F(GameLevelTest, FinishedFlyLevelUpdatesTheHighscoresAndNoProgress) {
 
 TEST_F(GameLevelTest, FinishedMultipleChoiceLevelAddsProgressAndNoHighscore) {
   Open("3,2");
-  level->mLevelDef->RegisterResult(10, 9, 10, 5);
+  level->levelDef->RegisterResult(10, 9, 10, 5);
   level->OnFinished();
   FilePrefs stored(data.File("prefs.txt"));
   EXPECT_TRUE(stored.HasKey("progress3,2"));
@@ -328,16 +327,16 @@ TEST_F(GameLevelTest, FinishedMultipleChoiceLevelAddsProgressAndNoHighscore) {
 
 TEST_F(GameLevelTest, NextLevelLoadsThroughLoadingAndAfterTheLastReturnsToTheLevelMenu) {
   Open("3,1");
-  SoundManager* sound = SoundManager::instance(*engine);
+  SoundManager* sound = SoundManager::Instance(*engine);
   ASSERT_NE(sound, nullptr);
   level->PlayNextLevel();
   Step(30);
-  EXPECT_EQ(SoundManager::instance(*engine), sound) << "the first scene's sound manager lives on";
+  EXPECT_EQ(SoundManager::Instance(*engine), sound) << "the first scene's sound manager lives on";
   EXPECT_EQ(engine->FindObjectsOfType<SoundManager>().size(), 1u) << "the new scene's copy removed itself";
   EXPECT_EQ(activeName(), GameScene::kName);
   EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,2");
   EXPECT_EQ(SceneLoaderAsync::GetParam("editmode"), "");
-  ASSERT_EQ(Find(GameScene::kGameLevel)->GetComponent<GameLevel>()->mLevelDef, Levels::GetLevelDef(2, 3));
+  ASSERT_EQ(Find(GameScene::kGameLevel)->GetComponent<GameLevel>()->levelDef, Levels::GetLevelDef(2, 3));
 
   const int last = Levels::HighestLevelOfWorld(3);
   SceneLoaderAsync::SetParam("level", "3," + std::to_string(last), true);

@@ -91,7 +91,7 @@ struct LayoutTable : MenuPlay, ::testing::WithParamInterface<Layout> {
     for (Transform* child : Object("UIMultipleChoice").transform().children()) {
       auto* b = child->gameObject().GetComponent<UI::Button>();
       auto* m = child->gameObject().GetComponent<MarkerControl>();
-      if (b && m && child->gameObject().activeSelf() && m->mapName != Asked()->mMapAnswer) return b;
+      if (b && m && child->gameObject().activeSelf() && m->mapName != Asked()->mapAnswer) return b;
     }
     return nullptr;
   }
@@ -99,7 +99,7 @@ struct LayoutTable : MenuPlay, ::testing::WithParamInterface<Layout> {
     for (Transform* child : Object("UIMultipleChoice").transform().children()) {
       auto* b = child->gameObject().GetComponent<UI::Button>();
       auto* m = child->gameObject().GetComponent<MarkerControl>();
-      if (b && m && child->gameObject().activeSelf() && m->mapName == Asked()->mMapAnswer) return b;
+      if (b && m && child->gameObject().activeSelf() && m->mapName == Asked()->mapAnswer) return b;
     }
     return nullptr;
   }
@@ -118,14 +118,14 @@ TEST_P(LayoutTable, MenuViews) {
   OpenMenu();
   Wait(1.6f);
   Look("main menu");
-  Menu().showWorldMenu();
+  Menu().ShowWorldMenu();
   Wait(2.1f);
   for (int world : {1, 10, 13, Carousel().maxPosition()}) {
     Carousel().SetPosition(world);
     Step(2);
     Look("worlds at " + std::to_string(world));
   }
-  Menu().showLevelMenu(13);
+  Menu().ShowLevelMenu(13);
   WaitForLevelButtons();
   Look("levels");
   if (UIButtonPlay* locked = LevelButton("13,5")) {
@@ -145,7 +145,7 @@ TEST_P(LayoutTable, MenuViews) {
   Menu().ShowInfo();
   Wait(0.2f);
   Look("info");
-  Menu().showMainMenu(false);
+  Menu().ShowMainMenu(false);
   Menu().ShowHighscores();
   Wait(0.2f);
   Look("highscores");
@@ -206,7 +206,7 @@ TEST_P(LayoutTable, MultipleChoiceLevels) {
     int asked = 0;
     while (WaitForQuestion() && !HasFatalFailure() && ++asked < 60) {
       Wait(1.6f);
-      Look(std::string(hash) + " question " + Asked()->mQuestion);
+      Look(std::string(hash) + " question " + Asked()->name);
       if (!wrongShown) {
         UI::Button* other = OtherAnswer();
         ASSERT_NE(other, nullptr);
@@ -250,11 +250,11 @@ TEST_P(LayoutTable, NoQuestions) {
   // Every question of Friesland switched off for every level; the shared catalogue gets its
   // own choice back afterwards.
   Questionnaire friesland(QuestionName::WAAR_FRIESLAND);
-  for (const QuestionPtr& q : friesland.mQuestions)
-    FilePrefs::Instance().SetInt("WAAR_FRIESLAND-" + q->mQuestion, 16);
+  for (const QuestionPtr& q : friesland.questions)
+    FilePrefs::Instance().SetInt("WAAR_FRIESLAND-" + q->name, 16);
   Open("3,1");
   Look("no questions");
-  friesland.ClearQuestionsPrefs(friesland.mQuestions);
+  friesland.ClearQuestionsPrefs(friesland.questions);
 }
 
 TEST_P(LayoutTable, EditMode) {

@@ -53,10 +53,10 @@ class Pilot {
 
   // Steers to the marker until the quiz counts a place reached; false after `seconds`.
   bool FlyTo(MarkerControl& marker, float seconds = 12) {
-    const int32_t before = play_.level->mLevelDef->LevelScore;
+    const int32_t before = play_.level->levelDef->levelScore;
     for (int i = 0; i < static_cast<int>(seconds / SceneFixture::kFrame); ++i) {
       Hold(Towards(play_.ScreenOf(marker)));
-      if (play_.level->mLevelDef->LevelScore > before) return true;
+      if (play_.level->levelDef->levelScore > before) return true;
     }
     return false;
   }
@@ -67,8 +67,8 @@ class Pilot {
   float FlyEveryPlace(float lookSeconds, float limitSeconds = 1200) {
     float played = 0;
     QuestionManager& quiz = *play_.quiz;
-    const auto asking = [&quiz] { return quiz.mStatus == QuestionStatus::WAIT_FOR_ANSWER; };
-    while (quiz.mStatus != QuestionStatus::FINISHED && played < limitSeconds) {
+    const auto asking = [&quiz] { return quiz.status() == QuestionStatus::WAIT_FOR_ANSWER; };
+    while (quiz.status() != QuestionStatus::FINISHED && played < limitSeconds) {
       if (!asking()) {
         play_.Step();
         played += SceneFixture::kFrame;
@@ -81,8 +81,8 @@ class Pilot {
         play_.Step();
         played += SceneFixture::kFrame;
       }
-      const int32_t before = play_.level->mLevelDef->LevelScore;
-      while (play_.level->mLevelDef->LevelScore == before && asking()) {
+      const int32_t before = play_.level->levelDef->levelScore;
+      while (play_.level->levelDef->levelScore == before && asking()) {
         Hold(Towards(play_.ScreenOf(*target)));
         played += SceneFixture::kFrame;
       }

@@ -4,23 +4,23 @@
 #include "engine/ui/Text.h"
 
 void UIHeader::Start() {
-  _wasMusic = !music;
-  _wasSfx = !sfx;
-  if (LevelScore) LevelScore->text.clear();
-  if (TimeFrame) TimeFrame->gameObject().SetActive(false);
+  wasMusic = !music;
+  wasSfx = !sfx;
+  if (levelScore) levelScore->text.clear();
+  if (timeFrame) timeFrame->gameObject().SetActive(false);
 }
 
 void UIHeader::SetLevelName(const std::string& name) {
-  if (LevelName) LevelName->text = name;
+  if (levelName) levelName->text = name;
 }
 
 // The countdown stays where it is: a fly level's clock is read while the next place comes.
 void UIHeader::UpdateScore(const std::string& scoreText) {
-  if (LevelScore) LevelScore->text = scoreText;
+  if (levelScore) levelScore->text = scoreText;
 }
 
 void UIHeader::UpdateTimer(float time) {
-  if (!LevelScore || !TimeFrame) return;
-  TimeFrame->UpdateTime(time);
-  TimeFrame->gameObject().SetActive(true);
+  if (!levelScore || !timeFrame) return;
+  timeFrame->UpdateTime(time);
+  timeFrame->gameObject().SetActive(true);
 }

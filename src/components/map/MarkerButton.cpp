@@ -14,16 +14,16 @@ void MarkerButton::Lookup() {
       parentControl = control->ref<MarkerControl>();
   }
   if (GameObject* lockObject = engine().FindWithTag("LockedManager")) {
-    if (auto* lock = lockObject->GetComponent<EditLockerBase>()) EditLocker = lock->ref<EditLockerBase>();
+    if (auto* lock = lockObject->GetComponent<EditLockerBase>()) editLocker = lock->ref<EditLockerBase>();
   }
 }
 
 void MarkerButton::OnPointerDown(PointerEventData& e) {
-  if (IsDragging || IsTouched) return;
-  IsTouched = true;
+  if (isDragging || isTouched) return;
+  isTouched = true;
   // The point taken, before the touched look grows the picture.
   Take(e.worldPosition);
-  ButtonDowned.Invoke();
+  buttonDowned.Invoke();
 }
 
 void MarkerButton::Take(Vector3 grabbed) {
@@ -36,24 +36,24 @@ void MarkerButton::OnPointerExit(PointerEventData& e) {
   // A finger that outruns its marker for a frame keeps dragging it; only a blocking area
   // or the release ends a drag.
   if (!e.dragging) StopDragging();
-  if (!IsTouched) return;
-  IsTouched = false;
-  ButtonCanceled.Invoke();
+  if (!isTouched) return;
+  isTouched = false;
+  buttonCanceled.Invoke();
 }
 
 void MarkerButton::OnPointerClick(PointerEventData&) {
-  if (IsDragging) return;
-  IsTouched = false;
+  if (isDragging) return;
+  isTouched = false;
   taken_ = false;
-  ButtonClicked.Invoke();
+  buttonClicked.Invoke();
 }
 
 void MarkerButton::OnBeginDrag(PointerEventData& e) {
-  if (!IsEditMode) return;
+  if (!isEditMode) return;
   MarkerControl* control = parentControl.get();
   if (!control) return;
-  const EditLockerBase* lock = EditLocker.get();
-  if (lock && lock->EditLocked && !control->CustomizedMarker) return;
+  const EditLockerBase* lock = editLocker.get();
+  if (lock && lock->editLocked && !control->customizedMarker) return;
   // The dragged marker becomes the selection, so the drag is confirmed or undone with it.
   if (EditManagerBase* manager = control->editManager.get()) manager->OnMarkerSelected(*control);
   // Held where the finger went down (a drag begins only once it has moved a little, and the
@@ -61,14 +61,14 @@ void MarkerButton::OnBeginDrag(PointerEventData& e) {
   if (!taken_) Take(e.worldPosition);
   const Vector2 held = grabbedOnPicture_ * PictureScale();
   const Vector3 offset = control->transform().position() - transform().position();
-  ObjectDragOffset = {offset.x - held.x, offset.y - held.y, 0};
-  IsDragging = true;
+  objectDragOffset = {offset.x - held.x, offset.y - held.y, 0};
+  isDragging = true;
   HoldCameraPan(true);
 }
 
 void MarkerButton::StopDragging() {
-  if (IsDragging) HoldCameraPan(false);
-  IsDragging = false;
+  if (isDragging) HoldCameraPan(false);
+  isDragging = false;
   taken_ = false;
 }
 
@@ -94,11 +94,11 @@ void MarkerButton::MoveParentTo(const PointerEventData& e) {
 }
 
 void MarkerButton::OnDrag(PointerEventData& e) {
-  if (IsEditMode && IsDragging) MoveParentTo(e);
+  if (isEditMode && isDragging) MoveParentTo(e);
 }
 
 void MarkerButton::OnEndDrag(PointerEventData& e) {
-  if (!IsEditMode || !IsDragging) return;
+  if (!isEditMode || !isDragging) return;
   MoveParentTo(e);
   StopDragging();
 }

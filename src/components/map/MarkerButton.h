@@ -17,15 +17,15 @@ class MarkerButton : public Component,
                      public IDragHandler,
                      public IEndDragHandler {
  public:
-  bool IsEditMode = false;
-  Event<> ButtonClicked;
-  Event<> ButtonDowned;
-  Event<> ButtonCanceled;
-  bool IsDragging = false;
-  bool IsTouched = false;
-  Vector3 ObjectDragOffset;  // the marker from the point where the finger went down on it
+  bool isEditMode = false;
+  Event<> buttonClicked;
+  Event<> buttonDowned;
+  Event<> buttonCanceled;
+  bool isDragging = false;
+  bool isTouched = false;
+  Vector3 objectDragOffset;  // the marker from the point where the finger went down on it
   Ref<MarkerControl> parentControl;
-  Ref<EditLockerBase> EditLocker;
+  Ref<EditLockerBase> editLocker;
 
   void OnPointerDown(PointerEventData& e) override;
   void OnPointerExit(PointerEventData& e) override;

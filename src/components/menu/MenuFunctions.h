@@ -20,8 +20,8 @@ class MenuFunctions : public Component {
  public:
   GameLevel* gameLevel = nullptr;
   UIMistakes* mistakes = nullptr;  // the end panel's page of mistakes, stepped back through
-  GameObject* EditMenu = nullptr;
-  GameObject* SelectMenu = nullptr;
+  GameObject* editMenu = nullptr;
+  GameObject* selectMenu = nullptr;
 
   void MainMenu();
   void BackToMenuLevel();

@@ -25,12 +25,12 @@ class SaveFailureNotice : public Component {
 
   // The player's sentence for a failure.
   static std::string MessageFor(const SaveStatus::Failure& failure);
-  bool IsShowing() const { return mShownFor >= 0; }
+  bool IsShowing() const { return shownFor_ >= 0; }
 
  protected:
   // Every frame: takes a failure not yet told and shows it; hides it when its time is up.
   void Update() override;
 
  private:
-  float mShownFor = -1;
+  float shownFor_ = -1;
 };

@@ -80,8 +80,8 @@ void FlyTargetArrow::Hide() {
 void FlyTargetArrow::LateUpdate() {
   const Camera* camera = Camera::main(engine());
   const QuestionPtr question =
-      quiz && quiz->mStatus == QuestionStatus::WAIT_FOR_ANSWER && quiz->GetQuestionnaire()
-          ? quiz->GetQuestionnaire()->getCurrentQuestion()
+      quiz && quiz->status() == QuestionStatus::WAIT_FOR_ANSWER && quiz->GetQuestionnaire()
+          ? quiz->GetQuestionnaire()->GetCurrentQuestion()
           : nullptr;
   const MarkerControl* target = question ? question->marker.get() : nullptr;
   const GameObject* heli = quiz ? quiz->playerHeli : nullptr;

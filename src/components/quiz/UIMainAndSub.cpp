@@ -1,6 +1,6 @@
 #include "components/quiz/UIMainAndSub.h"
 
-#include "components/map/FadeAlpha.h"
+#include "components/motion/FadeAlpha.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -33,7 +33,7 @@ void UIMainAndSub::SetMainText(const std::string& text) {
   mainText->text = text;
   // A finished fade-out leaves the line at alpha 0: a title set afterwards would be unseen.
   const FadeAlpha* fade = MainFade();
-  if (!fade || !fade->InFade) mainText->color.a = 1;
+  if (!fade || !fade->inFade) mainText->color.a = 1;
 }
 
 void UIMainAndSub::SetMainText(const char* text) {
@@ -50,7 +50,7 @@ void UIMainAndSub::SetMainTextFadeIn(const std::string& text, float time, float 
 
 bool UIMainAndSub::MainTextFadingIn() const {
   const FadeAlpha* fade = mainTextFade ? mainTextFade : FadeOf(mainText);
-  return fade && fade->InFade && fade->FadeInOrOut;
+  return fade && fade->inFade && fade->fadeInOrOut;
 }
 
 void UIMainAndSub::MainTextFadeOut(float time, float delay) {

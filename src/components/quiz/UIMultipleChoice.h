@@ -20,13 +20,13 @@ class Text;
 class UIMultipleChoice : public Component, public IMessageReceiver {
  public:
   // One text per answer button; each text's parent is the button and carries a MarkerControl.
-  std::vector<UI::Text*> ChoiceAnswers;
+  std::vector<UI::Text*> choiceAnswers;
   QuestionManager* questionManager = nullptr;
-  float VerticalOffsetReAllignment = 300;
-  float VerticalLowPosition = -1;  // negative: not measured yet
+  float verticalOffsetRealignment = 300;
+  float verticalLowPosition = -1;  // negative: not measured yet
   // What the high position leaves of the holder's height: the panel's own height and the gaps
   // above and below it (the authored panel is about 214 high).
-  float HighPositionClearance = 240;
+  float highPositionClearance = 240;
   // The pictures of a button once the question is settled (none: the button keeps its own).
   const Sprite* rightSprite = nullptr;
   const Sprite* wrongSprite = nullptr;
@@ -39,10 +39,10 @@ class UIMultipleChoice : public Component, public IMessageReceiver {
   void ShowCorrect(MapName correct);
   // The chosen button turns right or wrong; the next SetAnswers gives all their own back.
   void MarkAnswer(const MarkerControl& chosen, bool right);
-  void doHorizontalTweenHeaderAllButtons(float toPosX, float duration);
-  void doVerticalTweenHeaderAllButtons(float toPosY, float duration);
-  void tweenOnUpdateCallBackRectTransformX(float newValue);
-  void tweenOnUpdateCallBackRectTransformY(float newValue);
+  void DoHorizontalTweenHeaderAllButtons(float toPosX, float duration);
+  void DoVerticalTweenHeaderAllButtons(float toPosY, float duration);
+  void TweenOnUpdateCallBackRectTransformX(float newValue);
+  void TweenOnUpdateCallBackRectTransformY(float newValue);
   bool OnMessage(std::string_view name, const TweenValue& value) override;
   // Whether the panel is still sliding to its place for the question asked.
   bool IsSliding() const;

@@ -256,11 +256,11 @@ std::vector<std::string> FirstThreeAsked(std::optional<uint32_t> seed) {
   if (!quiz) return {};
   app.Frame(platform);  // the level is prepared in its first frame
   quiz->GameStart();
-  for (int i = 0; i < 5 && quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER; ++i) app.Frame(platform);
+  for (int i = 0; i < 5 && quiz->status() != QuestionStatus::WAIT_FOR_ANSWER; ++i) app.Frame(platform);
   const Questionnaire* asked = quiz->GetQuestionnaire();
-  if (!asked || asked->mSequence.size() < 3) return {};
+  if (!asked || asked->sequence.size() < 3) return {};
   std::vector<std::string> names;
-  for (size_t i = 0; i < 3; ++i) names.push_back(asked->mQuestions[asked->mSequence[i]]->mQuestion);
+  for (size_t i = 0; i < 3; ++i) names.push_back(asked->questions[asked->sequence[i]]->name);
   return names;
 }
 
