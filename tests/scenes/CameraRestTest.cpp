@@ -147,7 +147,7 @@ TEST_F(CameraRest, ALaterMoveEndsTheEarlierOne) {
 TEST_F(CameraRest, PinchesAndPansKeepTheWorldInViewAndTheZoomWithinReach) {
   Open("3,1");
   CameraHandler& h = Handler();
-  ASSERT_TRUE(h.PlayerLimited());
+  ASSERT_TRUE(h.playerLimited());
   const float framed = h.zoom;
   EXPECT_NEAR(h.playerZoomMax(), framed * 5, framed * 0.01f);
   EXPECT_NEAR(h.playerZoomMin(), std::max(h.zoomBounds[0], framed / 1.5f), framed * 0.01f);

@@ -75,15 +75,6 @@ void AskedPlace::Hide() {
   if (ring && ring->activeSelf()) ring->SetActive(false);
 }
 
-MarkerControl* AskedPlace::asked() const { return asked_.get(); }
-
-bool AskedPlace::IsDimmed(const MarkerControl& marker) const {
-  for (const Dimmed& d : dimmed_) {
-    if (d.marker.Is(&marker)) return true;
-  }
-  return false;
-}
-
 void AskedPlace::LateUpdate() {
   if (!ring) return;
   const MarkerControl* marker = asked_.get();

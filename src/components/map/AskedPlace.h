@@ -24,9 +24,6 @@ class AskedPlace : public Component {
   // A dimmed place in its own look again (a wrong choice shown where it lies).
   void Undim(const MarkerControl& marker);
   void Hide();
-  MarkerControl* asked() const;
-  // Whether the place is dimmed now.
-  bool IsDimmed(const MarkerControl& marker) const;
 
  protected:
   // After the frame's moves: the ring follows the place and pulses.

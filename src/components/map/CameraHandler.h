@@ -57,7 +57,7 @@ class CameraHandler : public Component, public IMessageReceiver {
   // it): the aim within the area (the world played, so that it stays in view) and the zoom
   // within [minZoom, maxZoom]. Until it is set, the canvas and ZoomBounds.
   void LimitPlayerTo(Vector2 areaMin, Vector2 areaMax, float minZoom, float maxZoom);
-  bool PlayerLimited() const { return playerLimited_; }
+  bool playerLimited() const { return playerLimited_; }
   float playerZoomMin() const { return playerZoom_[0]; }
   float playerZoomMax() const { return playerZoom_[1]; }
   Vector2 playerAreaMin() const { return playerMin_; }
