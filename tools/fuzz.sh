@@ -13,7 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-short}
 build=build-fuzz
-targets=(prefs_text file_prefs json_questions json_markers json_progress json_highscores json_break_order map_asset)
+targets=(prefs_text file_prefs json_questions json_markers json_progress json_highscores json_break_order
+  json_place_memory json_confusions map_asset)
 jobs=${WL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 [[ $jobs -gt 6 ]] && jobs=6
 

@@ -4,18 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CalendarDay.h"
+
 // What the game binary was asked to do.
 struct AppOptions {
-  std::string dataDir;           // empty: the default data folder
-  std::optional<uint32_t> seed;  // unset: the random source keeps its own seed
-  float fixedDt = 0;             // > 0: every frame advances game time by this much
-  int frames = 0;                // > 0: quit after this many frames
-  std::string screenshot;        // PNG written after the last frame
-  bool headless = false;         // offscreen, no window, no sound
-  std::string level;             // "world,level": open that level directly
-  std::string renderer;          // "auto", "gpu", "software"; empty: not asked (auto)
-  bool edit = false;             // that level's map in edit mode
-  bool verbose = false;          // information lines in the log too (else warnings and errors only)
+  std::string dataDir;               // empty: the default data folder
+  std::optional<uint32_t> seed;      // unset: the random source keeps its own seed
+  float fixedDt = 0;                 // > 0: every frame advances game time by this much
+  int frames = 0;                    // > 0: quit after this many frames
+  std::string screenshot;            // PNG written after the last frame
+  bool headless = false;             // offscreen, no window, no sound
+  std::string level;                 // "world,level": open that level directly
+  std::string renderer;              // "auto", "gpu", "software"; empty: not asked (auto)
+  bool edit = false;                 // that level's map in edit mode
+  std::optional<CalendarDay> today;  // unset: the player's local day
+  bool verbose = false;              // information lines in the log too (else warnings and errors only)
   int width = 540;
   int height = 960;
 };

@@ -23,6 +23,8 @@
 #include "rules/level/ProgressStatItem.h"
 #include "rules/quiz/QuestionCatalogue.h"
 #include "rules/quiz/Questionnaire.h"
+#include "rules/review/ReviewRound.h"
+#include "rules/review/ReviewStore.h"
 
 namespace {
 
@@ -170,6 +172,24 @@ void JsonDocuments() {
   ExpectEq(ProgressStatItem::Md5Sum("abc"), std::string("900150983cd24fb0d6963f7d28e17f72"), "md5");
 }
 
+// The memory of places: days counted across a leap day, the schedule, the stored document
+// and a round from the game's own places.
+void Review() {
+  const CalendarDay day = *CalendarDay::Parse("2024-02-28");
+  ExpectEq(day.Plus(1).ToText(), std::string("2024-02-29"), "leap day");
+  ExpectEq(day.Plus(367).ToText(), std::string("2025-03-01"), "a year on");
+  const PlaceId dokkum = PlaceId::OfMap(MapName::DOKKUM);
+  ReviewStore store;
+  store.NoteAnswer(dokkum, 3, false, day);
+  for (int d : {1, 2, 4, 8}) store.NoteAnswer(dokkum, 3, true, day.Plus(d));
+  const PlaceRecord* record = store.Memory().Find(dokkum);
+  Expect(record != nullptr && record->box == 4 && record->due == day.Plus(16), "the schedule");
+  Expect(PlaceMemory::FromDocument(store.Memory().ToDocument()) == store.Memory(), "the memory document");
+  const ReviewRound round =
+      ReviewRound::Make(store.Memory(), store.Confusions(), ReviewPlaces::OfGame(), day.Plus(16));
+  Expect(round.questions.size() == 1 && round.questions[0].world == 3, "a round of the one due place");
+}
+
 }  // namespace
 
 int main() {
@@ -177,7 +197,8 @@ int main() {
   DataFolder::Use("/tmp/waarligt-smoke");
   const std::vector<std::pair<const char*, std::function<void()>>> checks{
       {"catalogue", Catalogue}, {"levels", LevelTable}, {"questionnaire", QuestionnaireDeal},
-      {"results", ResultTexts}, {"prefs", PrefsStore},  {"json", JsonDocuments}};
+      {"results", ResultTexts}, {"prefs", PrefsStore},  {"json", JsonDocuments},
+      {"review", Review}};
   int passed = 0;
   int failed = 0;
   for (const auto& [name, check] : checks) {

@@ -15,6 +15,7 @@
 #include "components/menu/SaveFailureNotice.h"
 #include "components/quiz/QuestionManager.h"
 #include "engine/core/Component.h"
+#include "engine/core/DayClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
@@ -276,6 +277,21 @@ TEST(ApplicationTest, FreshStartsAskInAnotherOrderAndASeedRepeatsOne) {
   const std::vector<std::string> seeded = FirstThreeAsked(7u);
   ASSERT_EQ(seeded.size(), 3u);
   EXPECT_EQ(FirstThreeAsked(7u), seeded);
+}
+
+TEST(ApplicationTest, TheDayAskedForIsTodayForTheGame) {
+  TempDataFolder data;
+  {
+    AppOptions options;
+    options.today = CalendarDay::FromDate(2025, 3, 14);
+    Application fixed(options);
+    EXPECT_EQ(DayClock::TodayOf(fixed.engine()).ToText(), "2025-03-14");
+    ASSERT_NE(fixed.engine().GetSystem<DayClock>(), nullptr);
+    EXPECT_TRUE(fixed.engine().GetSystem<DayClock>()->IsFixed());
+  }
+  Application local(AppOptions{});
+  ASSERT_NE(local.engine().GetSystem<DayClock>(), nullptr);
+  EXPECT_FALSE(local.engine().GetSystem<DayClock>()->IsFixed());
 }
 
 TEST(ApplicationTest, ThePlatformHearsWhenATextFieldTakesAndLosesTheTypingFocus) {
