@@ -339,7 +339,7 @@ GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel,
   finished.buttonProgress = &Button(scene, t, "ProgressButton", "Scores",
                                     {{0, 0}, {0, 0}, {0, 0}, {248, 16}, {300, kTap}}, scores, "button", 38)
                                  .gameObject();
-  finished.buttonHighscore = &Button(scene, t, "HighscoreButton", "Highscores",
+  finished.buttonHighscore = &Button(scene, t, "HighscoreButton", "Topscores",
                                      {{0, 0}, {0, 0}, {0, 0}, {248, 16}, {300, kTap}}, scores, "button", 38)
                                   .gameObject();
   Button(

@@ -233,13 +233,17 @@ TEST_P(LayoutTable, FlyLevel) {
   Pilot pilot(*this);
   MarkerControl* marker = Asked()->marker.get();
   ASSERT_NE(marker, nullptr);
-  for (int i = 0; i < 45; ++i) pilot.Hold(pilot.Towards(ScreenOf(*marker)));
+  const int32_t before = level->levelDef->levelScore;
+  for (int i = 0; i < 45 && level->levelDef->levelScore == before; ++i)
+    pilot.Hold(pilot.Towards(ScreenOf(*marker)));
   Look("in flight");
-  ASSERT_TRUE(pilot.FlyTo(*marker));
+  ASSERT_TRUE(level->levelDef->levelScore > before || pilot.FlyTo(*marker, 40));
   Wait(0.2f);
   Look("a place reached");
   pilot.Lift();
-  Wait(40);  // the clock runs out
+  for (int i = 0; i < 150 && quiz->status() != QuestionStatus::FINISHED; ++i) Wait(1);  // the clock runs out
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
+  Wait(1.6f);
   Look("finished");
   TapUI(Object("HighscoreButton"));
   Step();

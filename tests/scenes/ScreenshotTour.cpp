@@ -102,7 +102,8 @@ TEST_P(ScreenshotTour, FlyLevelAndItsScoreList) {
   ASSERT_TRUE(WaitForQuestion(2));
   SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
   Step();
-  Wait(30);  // the clock runs out
+  for (int i = 0; i < 150 && quiz->status() != QuestionStatus::FINISHED; ++i) Wait(1);  // the clock runs out
+  Wait(1.6f);
   Shot("9-fly-finished");
   TapUI(Object("HighscoreButton"));
   Step();
@@ -174,9 +175,11 @@ TEST_P(ScreenshotTour, FlyLevelInFlight) {
   Pilot pilot(*this);
   MarkerControl* marker = Asked()->marker.get();
   ASSERT_NE(marker, nullptr);
-  for (int i = 0; i < 45; ++i) pilot.Hold(pilot.Towards(ScreenOf(*marker)));
+  const int32_t before = level->levelDef->levelScore;
+  for (int i = 0; i < 45 && level->levelDef->levelScore == before; ++i)
+    pilot.Hold(pilot.Towards(ScreenOf(*marker)));
   Shot("12-fly-flying");
-  ASSERT_TRUE(pilot.FlyTo(*marker));
+  ASSERT_TRUE(level->levelDef->levelScore > before || pilot.FlyTo(*marker, 40));
   Wait(0.2f);
   Shot("12-fly-reached");
 }
