@@ -48,7 +48,7 @@ GameObject& Placed(GameObject& object, const Place& portrait, const Place& lands
 }
 
 UI::Button& EditButton(Scene& scene, Transform* parent, const std::string& name, const std::string& caption,
-                       const Place& portrait, const Place& landscape, std::function<void()> onClick,
+                       const Place& portrait, const Place& landscape, Callback<void()> onClick,
                        float fontSize = 38, const char* sprite = "button") {
   UI::Button& button = Button(scene, parent, name, caption, portrait, std::move(onClick), sprite, fontSize);
   Placed(button.gameObject(), portrait, landscape);
@@ -177,7 +177,7 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
   const float row2 = row1 + kTap + kGap, row2Landscape = row1Landscape + kTap + kGap;
   const float quarter = (w - 3 * kGap) / 4;
   const float quarterColumn = (lw - 3 * kGap) / 4;
-  auto change = [&](const char* name, const char* caption, int column, std::function<void()> call) {
+  auto change = [&](const char* name, const char* caption, int column, Callback<void()> call) {
     const float c = static_cast<float>(column);
     return &EditButton(scene, t, name, caption,
                        FromTopLeft({24 + (quarter + kGap) * c, row2}, {quarter, kTap}),
@@ -202,7 +202,7 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
   const float row3 = row2 + kTap + kGap, row3Landscape = row2Landscape + kTap + kGap;
   const float third = (w - 2 * kGap) / 3;
   const float thirdColumn = (lw - 2 * kGap) / 3;
-  auto answer = [&](const char* name, const char* caption, int column, std::function<void()> call,
+  auto answer = [&](const char* name, const char* caption, int column, Callback<void()> call,
                     const char* sprite) {
     const float c = static_cast<float>(column);
     return &EditButton(scene, t, name, caption, FromTopLeft({24 + (third + kGap) * c, row3}, {third, kTap}),

@@ -48,5 +48,7 @@ struct GamePanels {
 // Portrait and landscape alike: the panels hang from the edges and centre of the canvas's
 // safe area, so the map stays visible around them and a notch covers none of them; the
 // place labels, the touch layer and the pause dim cover the whole canvas.
+// `mapMissing`: the map could not be read, and the card that says a level cannot start says
+// so, with a button that tries the level again.
 GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel, QuestionManager& quiz,
-                           MenuFunctions& menu, HighscoreManager& highscores);
+                           MenuFunctions& menu, HighscoreManager& highscores, bool mapMissing);

@@ -43,7 +43,7 @@ Prefab ScoreLineTemplate() {
 }  // namespace
 
 GameObject& BuildScoreListPanel(Scene& scene, Transform& parent, HighscoreManager& highscores,
-                                std::function<void()> onBack, const char* backName, float scale) {
+                                Callback<void()> onBack, const char* backName, float scale) {
   // Laid out at the list's own 32-unit line pitch, then shown larger as a whole.
   // From the top: the header (beside the back arrow), the lines, the back button.
   UI::Image& card = Panel(scene, &parent, "UIHighscores", Centre({660, 800}), "panel_dark");
