@@ -16,6 +16,7 @@
 #include "components/quiz/UIMultipleChoice.h"
 #include "engine/prefs/FilePrefs.h"
 #include "rules/level/HighscoreList.h"
+#include "rules/map/MapAsset.h"
 #include "scenes/LayoutCheck.h"
 #include "scenes/MenuFixture.h"
 #include "scenes/Pilot.h"
@@ -250,7 +251,7 @@ TEST_P(LayoutTable, FlyLevel) {
   Look("highscores");
 }
 
-TEST_P(LayoutTable, NoQuestions) {
+TEST_P(LayoutTable, NoQuestionsOrNoMap) {
   // Every question of Friesland switched off for every level; the shared catalogue gets its
   // own choice back afterwards.
   Questionnaire friesland(QuestionName::WAAR_FRIESLAND);
@@ -259,6 +260,14 @@ TEST_P(LayoutTable, NoQuestions) {
   Open("3,1");
   Look("no questions");
   friesland.ClearQuestionsPrefs(friesland.questions);
+
+  // The same card when the map cannot be had, with its second button.
+  GameScenes::RegisterAll(engine->sceneManager(), [] { return MapAsset(); });
+  SceneLoaderAsync::SetParam("level", "3,1", true);
+  engine->sceneManager().LoadSceneNow(GameScene::kName);
+  Step(3);
+  ASSERT_TRUE(Object("OepsRetryButton").activeInHierarchy());
+  Look("the map missing");
 }
 
 TEST_P(LayoutTable, EditMode) {
