@@ -6,26 +6,121 @@
 #ifndef __EMSCRIPTEN__
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#include "engine/core/Log.h"
 #include "engine/prefs/FileOps.h"
 #include "engine/prefs/SaveStatus.h"
 
 namespace DataFolder {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// A browser tab has storage of its own and no second process on it.
+class BuiltInLock final : public Lock {
+ public:
+  Claim Take(const std::string&, int& error) override {
+    error = 0;
+    return Claim::Owned;
+  }
+  bool Holds(const std::string&) override { return true; }
+  void Release() override {}
+};
+#else
+// An advisory lock on the folder itself: it cannot be deleted, replaced or made unopenable
+// under the game as a lock file can. The system drops it when the process ends, however it
+// ends. Older versions lock the file kLockFileName in it, so that lock is taken too where
+// the file can be opened at all.
+class BuiltInLock final : public Lock {
+ public:
+  Claim Take(const std::string& folder, int& error) override {
+    Release();
+    error = 0;
+    if (!FileOps::System().CreateDirectories(folder)) {
+      error = FileOps::System().LastError();
+      return Claim::NoLock;
+    }
+    mFolder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (mFolder < 0) {
+      error = errno;
+      return Claim::NoLock;
+    }
+    const Claim claim = Flock(mFolder, error);
+    struct stat info {};
+    if (claim == Claim::Owned && ::fstat(mFolder, &info) != 0) {
+      error = errno;
+      Release();
+      return Claim::NoLock;
+    }
+    if (claim != Claim::Owned) {
+      Release();
+      return claim;
+    }
+    mDevice = info.st_dev;
+    mInode = info.st_ino;
+    // Not a FIFO's open that waits for a writer, and never a link followed out of the folder.
+    const std::string file = folder + "/" + kLockFileName;
+    mOldLock = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int ignored = 0;
+    if (mOldLock >= 0 && Flock(mOldLock, ignored) == Claim::InUse) {
+      Release();
+      return Claim::InUse;
+    }
+    return Claim::Owned;
+  }
+
+  bool Holds(const std::string& folder) override {
+    struct stat info {};
+    return mFolder >= 0 && ::stat(folder.c_str(), &info) == 0 && info.st_dev == mDevice &&
+           info.st_ino == mInode;
+  }
+
+  void Release() override {
+    // Closing drops the lock.
+    if (mFolder >= 0) ::close(mFolder);
+    if (mOldLock >= 0) ::close(mOldLock);
+    mFolder = mOldLock = -1;
+  }
+
+  ~BuiltInLock() override { Release(); }
+
+ private:
+  static Claim Flock(int fd, int& error) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EINTR) continue;
+      if (errno == EWOULDBLOCK) return Claim::InUse;
+      error = errno;
+      return Claim::NoLock;
+    }
+    return Claim::Owned;
+  }
+
+  int mFolder = -1;
+  int mOldLock = -1;
+  dev_t mDevice = 0;
+  ino_t mInode = 0;
+};
+#endif
+
 struct State {
   std::string override;
   unsigned generation = 0;
   bool claimed = false;
   Claim claim = Claim::NoLock;
-  int lockHandle = -1;
+  Lock* chosenLock = nullptr;
 };
 
 State& Current() {
   static State state;
   return state;
+}
+
+Lock& CurrentLock() {
+  static BuiltInLock builtIn;
+  Lock* chosen = Current().chosenLock;
+  return chosen ? *chosen : builtIn;
 }
 
 std::string DefaultPath() {
@@ -38,32 +133,24 @@ std::string DefaultPath() {
 }
 
 void Release(State& state) {
-#ifndef __EMSCRIPTEN__
-  if (state.lockHandle >= 0) ::close(state.lockHandle);  // closing drops the lock
-#endif
-  state.lockHandle = -1;
+  CurrentLock().Release();
   state.claimed = false;
   state.claim = Claim::NoLock;
 }
 
-// A browser tab has storage of its own and no second process on it: nothing to lock.
-Claim Lock(const std::string& file, int& handle) {
-#ifdef __EMSCRIPTEN__
-  (void)file;
-  handle = -1;
-  return Claim::Owned;
-#else
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return Claim::NoLock;
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    const bool busy = errno == EWOULDBLOCK;
-    ::close(fd);
-    return busy ? Claim::InUse : Claim::NoLock;
+// The cause the player is told of a folder that cannot be claimed: that the game cannot tell
+// it is the only one when locking itself failed, else what stops it (no folder, no access).
+SaveStatus::Cause NoLockCause(int error) {
+  switch (error) {
+    case 0:
+    case ENOLCK:
+    case EINVAL:
+    case ENOSYS:
+    case EOPNOTSUPP:
+      return SaveStatus::Cause::NoLock;
+    default:
+      return SaveStatus::CauseOf(error);
   }
-  handle = fd;
-  return Claim::Owned;
-#endif
 }
 
 }  // namespace
@@ -80,6 +167,12 @@ void Use(const std::string& path) {
   SaveStatus::Reset();
 }
 
+void UseLock(Lock* lock) {
+  State& state = Current();
+  Release(state);
+  state.chosenLock = lock;
+}
+
 unsigned Generation() { return Current().generation; }
 
 std::string File(const std::string& name) {
@@ -92,16 +185,32 @@ Claim ClaimFolder() {
   State& state = Current();
   if (state.claimed) return state.claim;
   state.claimed = true;
-#ifndef __EMSCRIPTEN__
-  if (!FileOps::System().CreateDirectories(Path())) return state.claim = Claim::NoLock;
-#endif
-  state.claim = Lock(File(kLockFileName), state.lockHandle);
-  if (state.claim == Claim::InUse) SaveStatus::Report({SaveStatus::Cause::FolderInUse, Path(), 0});
+  int error = 0;
+  state.claim = CurrentLock().Take(Path(), error);
+  if (state.claim == Claim::InUse) {
+    Log::Warning("Another running game owns the data folder " + Path() + "; this one does not save");
+    SaveStatus::Report({SaveStatus::Cause::FolderInUse, Path(), 0});
+  } else if (state.claim == Claim::NoLock) {
+    Log::Error("The data folder " + Path() + " cannot be locked (error " + std::to_string(error) +
+               "); this game does not save, as it cannot tell that it is the only one");
+    SaveStatus::Report({NoLockCause(error), Path(), error});
+  }
   return state.claim;
 }
 
 bool InUseElsewhere() { return Current().claimed && Current().claim == Claim::InUse; }
 
 bool OwnedHere() { return Current().claimed && Current().claim == Claim::Owned; }
+
+bool MayWrite() {
+  State& state = Current();
+  if (ClaimFolder() != Claim::Owned) return false;
+  if (CurrentLock().Holds(Path())) return true;
+  // Removed (or moved away) and made anew while the game ran: the new one is claimed like
+  // any folder; whoever got it first writes it.
+  Log::Warning("The data folder " + Path() + " was replaced while the game ran; claiming it again");
+  Release(state);
+  return ClaimFolder() == Claim::Owned;
+}
 
 }  // namespace DataFolder

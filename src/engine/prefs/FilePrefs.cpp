@@ -1,6 +1,8 @@
 #include "engine/prefs/FilePrefs.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -29,6 +31,27 @@ std::string Beside(const std::string& path, const std::string& name) {
 
 // Enough to keep every damage of a long while, few enough that they never fill a disk.
 constexpr size_t kMaxUnreadableCopies = 10;
+// Copies are numbered on from the newest; past this they are numbered from 1 again, so that
+// the numbers never outgrow their names (or a long) and a new copy never lands on an old one.
+constexpr long kLastCopyNumber = 999999;
+constexpr const char* kUnreadable = ".unreadable";
+constexpr const char* kChanged = ".changed";
+
+size_t Digest(const std::string& text) { return std::hash<std::string>{}(text); }
+
+// Why a file was not read at all, for the log.
+std::string WhyNotRead(int error) {
+  switch (error) {
+    case EISDIR:
+      return "it is a folder";
+    case EINVAL:
+      return "it is not a regular file (a pipe, a device)";
+    case EFBIG:
+      return Text::Format("it is larger than {0} MB", FileOps::kMaxReadBytes >> 20);
+    default:
+      return "it cannot be read (error " + std::to_string(error) + ")";
+  }
+}
 // Lines about single entries; a file of a million broken ones must not flood the log.
 constexpr size_t kMaxProblemLines = 10;
 
@@ -74,7 +97,7 @@ const std::string& FilePrefs::FilePath() {
   return mPath;
 }
 
-bool FilePrefs::MayWrite() const { return mFollowName == nullptr || !DataFolder::InUseElsewhere(); }
+bool FilePrefs::MayWrite() const { return mFollowName == nullptr || DataFolder::MayWrite(); }
 
 void FilePrefs::Load() {
   mLoaded = true;
@@ -84,16 +107,21 @@ void FilePrefs::Load() {
   mUnreadableText.clear();
   // Only the folder's owner knows that no one else is half-way through a write.
   if (mFollowName != nullptr && DataFolder::OwnedHere()) RemoveLeftoverTemps();
+  mHadFile = mOps->StampOf(mPath, mStamp);
+  mStampKnown = mHadFile || mOps->LastError() == ENOENT;
+  mTextDigest = Digest("");
   if (!mOps->Exists(mPath)) return;
 
   std::string text;
   if (!mOps->ReadFile(mPath, text)) {
-    Log::Error("FilePrefs: cannot read " + mPath +
+    Log::Error("FilePrefs: " + mPath + " is not read: " + WhyNotRead(mOps->LastError()) +
                "; starting empty, the file is moved aside at the next flush");
     mUnreadablePending = true;
     mUnreadableMove = true;
+    if (mFollowName != nullptr) SaveStatus::Tell({SaveStatus::NoticeKind::SetAside, mPath, ""});
     return;
   }
+  mTextDigest = Digest(text);
   PrefsText::Decoded decoded = PrefsText::Decode(text);
   mTable = std::move(decoded.table);
   if (decoded.byteOrderMark)
@@ -163,15 +191,59 @@ bool FilePrefs::Flush() {
   const std::string text = PrefsText::Encode(Table());  // loads a store not yet used
   if (!MayWrite()) {
     // Reported once, when the folder was claimed; the player plays on without saving.
-    mLastFlushError = 0;
+    const std::optional<SaveStatus::Failure> failure = SaveStatus::First();
+    mLastFlushError = failure ? failure->error : 0;
     return false;
+  }
+  if (!KeepOutsideChange()) {
+    Log::Error("FilePrefs: not writing " + mPath +
+               ": the version another program left could not be kept aside");
+    return Fail(mPath, mOps->LastError());
   }
   if (mUnreadablePending && !KeepUnreadable()) {
     Log::Error("FilePrefs: not writing " + mPath + ": its unreadable contents could not be kept aside");
     return Fail(mPath, mOps->LastError());
   }
   if (!WriteAtomically(mPath, text)) return false;
+  NoteWritten(text);
   mLastFlushError = 0;
+  return true;
+}
+
+void FilePrefs::NoteWritten(const std::string& text) {
+  mTextDigest = Digest(text);
+  mHadFile = mOps->StampOf(mPath, mStamp);
+  mStampKnown = mHadFile;
+}
+
+bool FilePrefs::KeepOutsideChange() {
+  if (!mStampKnown) return true;
+  FileOps::Stamp now;
+  const bool exists = mOps->StampOf(mPath, now);
+  if (!exists && mOps->LastError() != ENOENT) return true;  // no telling
+  if (exists == mHadFile && (!exists || now == mStamp)) return true;
+  // What could not be read at load is no longer there to be moved aside.
+  if (mUnreadableMove) mUnreadablePending = mUnreadableMove = false;
+  if (!exists) {
+    Log::Info("FilePrefs: " + mPath + " was removed by another program while the game ran; written anew");
+    return true;
+  }
+  std::string outside;
+  std::string keptAs;
+  if (!mOps->ReadFile(mPath, outside)) {
+    Log::Warning("FilePrefs: another program put a file at " + mPath +
+                 " that is not read: " + WhyNotRead(mOps->LastError()));
+    if (!KeepCopy(kUnreadable, nullptr, keptAs)) return false;
+  } else if (Digest(outside) == mTextDigest) {
+    return true;  // written again as it was (touched, or copied back unchanged)
+  } else if (!KeepCopy(kChanged, &outside, keptAs)) {
+    return false;
+  }
+  if (keptAs.empty()) return true;  // a copy of that text is there already
+  Log::Warning("FilePrefs: " + mPath +
+               " was changed by another program while the game ran; that version is kept as " + keptAs +
+               " and the game's own replaces it");
+  if (mFollowName != nullptr) SaveStatus::Tell({SaveStatus::NoticeKind::ChangedOutside, mPath, keptAs});
   return true;
 }
 
@@ -181,20 +253,21 @@ bool FilePrefs::Fail(const std::string& path, int error) {
   return false;
 }
 
-bool FilePrefs::ListCopies(std::vector<Copy>& copies) {
+bool FilePrefs::ListCopies(const std::string& suffix, std::vector<Copy>& copies) {
   std::vector<std::string> names;
   if (!mOps->ListFolder(FolderOf(mPath), names)) return false;
-  const std::string base = NameOf(mPath) + ".unreadable";
+  const std::string base = NameOf(mPath) + suffix;
   copies.clear();
   for (const std::string& name : names) {
     if (!Text::StartsWith(name, base)) continue;
     const std::string_view rest = std::string_view(name).substr(base.size());
     long number = 0;
     if (!rest.empty()) {
-      if (rest.size() < 2 || rest.size() > 10 || rest[0] != '.' ||
+      if (rest.size() < 2 || rest[0] != '.' ||
           !std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
         continue;
-      number = std::stol(std::string(rest.substr(1)));
+      // Numbers too long to read (made by hand) count as beyond the last one: renumbered.
+      number = rest.size() > 10 ? kLastCopyNumber + 1 : std::stol(std::string(rest.substr(1)));
     }
     copies.push_back({number, Beside(mPath, name)});
   }
@@ -202,31 +275,53 @@ bool FilePrefs::ListCopies(std::vector<Copy>& copies) {
   return true;
 }
 
-bool FilePrefs::KeepUnreadable() {
+void FilePrefs::RenumberCopies(const std::string& suffix, std::vector<Copy>& copies) {
+  // Oldest first onto 1, 2, ...: each target is free by then, as no number is below its place.
+  const long first = !copies.empty() && copies.front().number == 0 ? 0 : 1;
+  for (size_t i = 0; i < copies.size(); ++i) {
+    const long number = first + static_cast<long>(i);
+    if (copies[i].number == number) continue;
+    std::string target = mPath + suffix;
+    if (number > 0) target.append(".").append(std::to_string(number));
+    if (!mOps->Rename(copies[i].path, target)) {
+      Log::Warning("FilePrefs: could not renumber the copy " + copies[i].path);
+      continue;
+    }
+    copies[i] = {number, target};
+  }
+  std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) { return a.number < b.number; });
+}
+
+bool FilePrefs::KeepCopy(const std::string& suffix, const std::string* text, std::string& keptAs) {
+  keptAs.clear();
   std::vector<Copy> copies;
-  if (!ListCopies(copies)) return false;
-  if (!mUnreadableMove) {
+  if (!ListCopies(suffix, copies)) return false;
+  if (text) {
     // A start that stopped between the copy and the write made this copy already.
     for (const Copy& copy : copies) {
       std::string kept;
-      if (mOps->ReadFile(copy.path, kept) && kept == mUnreadableText) {
-        mUnreadablePending = false;
-        mUnreadableText.clear();
-        return true;
-      }
+      if (mOps->ReadFile(copy.path, kept) && kept == *text) return true;
     }
   }
+  if (!copies.empty() && copies.back().number >= kLastCopyNumber) RenumberCopies(suffix, copies);
   const long number = copies.empty() ? 0 : copies.back().number + 1;
-  std::string target = mPath + ".unreadable";
+  std::string target = mPath + suffix;
   if (number > 0) target.append(".").append(std::to_string(number));
-  const bool kept = mUnreadableMove ? mOps->Rename(mPath, target) : WriteAtomically(target, mUnreadableText);
+  const bool kept = text ? WriteAtomically(target, *text) : mOps->Rename(mPath, target);
   if (!kept) return false;
-  Log::Warning("FilePrefs: the unreadable " + mPath + " is kept as " + target);
+  keptAs = target;
+  copies.push_back({number, target});
+  RemoveOldCopies(std::move(copies));
+  return true;
+}
+
+bool FilePrefs::KeepUnreadable() {
+  std::string keptAs;
+  if (!KeepCopy(kUnreadable, mUnreadableMove ? nullptr : &mUnreadableText, keptAs)) return false;
+  if (!keptAs.empty()) Log::Warning("FilePrefs: the unreadable " + mPath + " is kept as " + keptAs);
   mUnreadablePending = false;
   mUnreadableMove = false;
   mUnreadableText.clear();
-  copies.push_back({number, target});
-  RemoveOldCopies(std::move(copies));
   return true;
 }
 

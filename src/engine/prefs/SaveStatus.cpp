@@ -1,6 +1,7 @@
 #include "engine/prefs/SaveStatus.h"
 
 #include <cerrno>
+#include <deque>
 
 namespace SaveStatus {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 struct State {
   std::optional<Failure> first;
   bool announced = false;
+  std::deque<Notice> notices;     // not yet taken
+  bool told[2] = {false, false};  // per kind: a notice of it was kept this run
 };
 
 State& Current() {
@@ -48,5 +51,21 @@ std::optional<Failure> TakeUnannounced() {
 }
 
 void Reset() { Current() = State{}; }
+
+void Tell(Notice notice) {
+  State& state = Current();
+  bool& told = state.told[static_cast<int>(notice.kind)];
+  if (told) return;
+  told = true;
+  state.notices.push_back(std::move(notice));
+}
+
+std::optional<Notice> TakeNotice() {
+  State& state = Current();
+  if (state.notices.empty()) return std::nullopt;
+  Notice notice = std::move(state.notices.front());
+  state.notices.pop_front();
+  return notice;
+}
 
 }  // namespace SaveStatus

@@ -279,19 +279,21 @@ TEST(ApplicationTest, SoundRunsOnlyWhileTheEngineLives) {
 
 TEST(ApplicationTest, AFailedWriteIsToldToThePlayerOnceAndEndsTheRunAsUnsaved) {
   TempDataFolder data;
-  data.Write("blocker", "a file where the data folder should be");
   FakePlatform platform;
   platform.clock = {0};
   AppOptions options;
   options.frames = 600;
   options.fixedDt = 1.0f / 60;
-  options.dataDir = data.File("blocker/waarligt");
+  options.dataDir = data.File("waarligt");
   Application app(options);
   app.startScene = RenderTestScene::kName;
   app.Start(platform);
   ASSERT_TRUE(app.Frame(platform));
   EXPECT_EQ(platform.recorder.FindText(app.SaveProblem()), nullptr);
   EXPECT_EQ(app.SaveProblem(), "");
+  // The folder goes while the game runs, and a file stands where it was.
+  std::filesystem::remove_all(data.File("waarligt"));
+  data.Write("waarligt", "a file where the data folder should be");
 
   FilePrefs::Instance().SetInt("3,1StarsEarnedHighest", 3);
   EXPECT_FALSE(FilePrefs::Instance().Flush());  // as at the end of a play
