@@ -19,6 +19,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/GestureDetector.h"
 #include "engine/render/Camera.h"
+#include "rules/edit/CustomPlaces.h"
 #include "rules/level/Levels.h"
 #include "rules/map/MapAsset.h"
 #include "scenes/ButtonProbe.h"
@@ -74,6 +75,10 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   const Prefab markerTemplate = WithDifficultyBadge(MakeMarkerTemplate());
   const WorldMaps worlds =
       BuildWorldMaps(scene, asset, &maps.transform(), &holders.transform(), markerTemplate, &cameraHandler);
+  // Every map spans the canvas around the origin; a custom place off it cannot be pointed at.
+  if (asset.canvasWidth > 0 && asset.canvasHeight > 0)
+    CustomPlaces::SetMapArea(CustomPlaces::Area{-asset.canvasWidth / 2, -asset.canvasHeight / 2,
+                                                asset.canvasWidth / 2, asset.canvasHeight / 2});
   // The opening level's markers are there before the first frame, as they were when every
   // world's were made here; another world's come when it is played.
   if (const LevelDef* opening = GameLevel::LevelToPlay()) {

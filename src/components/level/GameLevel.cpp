@@ -22,7 +22,7 @@
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/ui/Text.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/edit/CustomPlaces.h"
 #include "rules/edit/MarkerMark.h"
 #include "rules/level/CountedText.h"
 #include "rules/level/Levels.h"
@@ -196,7 +196,7 @@ std::vector<Transform*> GameLevel::MergeExtraMarkers(const LevelDef& levelDef,
                                                      Transform* parent) {
   std::vector<Transform*> list = markersInMap;
   const std::vector<MarkerMark> records =
-      JsonFile::ReadJSONMarkersList(Questionnaire::GetMarkersFileName(levelDef.mQuestionCode));
+      CustomPlaces::PlayedMarkers(Questionnaire::GetMarkersFileName(levelDef.mQuestionCode));
   for (const MarkerMark& record : records) {
     if (Transform* found = FindMarkerByNameInList(record.name, list)) {
       found->setPosition(record.pos);
@@ -221,7 +221,7 @@ std::vector<Transform*> GameLevel::MergeExtraMarkersFromQuestions(const LevelDef
                                                                   Transform* parent) {
   std::vector<Transform*> list = markersInMap;
   const std::vector<QuestionMark> records =
-      JsonFile::ReadJSONQuestionsList(Questionnaire::GetQuestionsFileName(levelDef.mQuestionCode));
+      CustomPlaces::PlayedQuestions(Questionnaire::GetQuestionsFileName(levelDef.mQuestionCode));
   for (const QuestionMark& record : records) {
     Transform* target = FindMarkerByNameInList(record.marker, list);
     if (!target) {

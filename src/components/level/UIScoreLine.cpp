@@ -10,8 +10,11 @@
 #include "rules/quiz/Questionnaire.h"
 
 namespace {
-void SetText(UI::Text* widget, const std::string& text) {
-  if (widget) widget->text = text;
+// Only the latest record's mark-up is the game's own; a stored questionnaire name stays text.
+void SetText(UI::Text* widget, const std::string& text, bool markup = false) {
+  if (!widget) return;
+  widget->text = text;
+  widget->richText = markup;
 }
 std::string Latest(const std::string& text) { return "<color=yellow><b>" + text + "</b></color>"; }
 }  // namespace
@@ -39,9 +42,9 @@ void UIScoreLine::Init(int32_t num, const ProgressStatItem& item) {
     label = Latest(label);
     score = Latest(score);
   }
-  SetText(Date, date);
-  SetText(Label, label);
-  SetText(Score, score);
+  SetText(Date, date, item.m);
+  SetText(Label, label, item.m);
+  SetText(Score, score, item.m);
   SetBackground(num);
 }
 

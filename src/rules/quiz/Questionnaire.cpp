@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/edit/CustomPlaces.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/level/LevelDef.h"
 #include "rules/quiz/QuestionCatalogue.h"
@@ -84,7 +84,7 @@ void Questionnaire::ReloadQuestions() {
   const auto& table = getQuestionList(mQuestionName);
   for (size_t i = 0; i < table.size(); ++i) table[i]->Id = static_cast<int32_t>(i + 1);
 
-  mQuestions = Merge(table, JsonFile::ReadJSONQuestionsList(GetQuestionsFileName(mQuestionName)));
+  mQuestions = Merge(table, CustomPlaces::PlayedQuestions(GetQuestionsFileName(mQuestionName)));
 
   FilePrefs& prefs = FilePrefs::Instance();
   for (const auto& q : mQuestions) {
