@@ -9,6 +9,7 @@
 #include "components/menu/UIOnOff.h"
 #include "components/menu/UISfxMusicSettings.h"
 #include "components/menu/UISwitchPicture.h"
+#include "components/menu/UIUnfinishedEdits.h"
 #include "components/menu/VersionPrint.h"
 #include "components/menu/uiOptions.h"
 #include "engine/anim/Animator.h"
@@ -199,6 +200,28 @@ GameObject& BuildHighscores(MenuContext& m) {
     });
   }
   return view;
+}
+
+UIUnfinishedEdits& BuildUnfinishedEdits(MenuContext& m) {
+  GameObject& root = Element(m.scene, &m.canvas, "UnfinishedEdits", Fill());
+  auto& ask = root.AddComponent<UIUnfinishedEdits>();
+  // Over every view, the rest dimmed: a decision first.
+  UI::Image& layer = Panel(m.scene, &root.transform(), "UnfinishedEditsLayer", Fill(), nullptr, kDim);
+  GameObject& card = MenuKit::Card(m, layer.transform(), "UnfinishedEditsCard", {600, 420});
+  Transform& c = card.transform();
+  Label(m.scene, &c, "UnfinishedEditsTitle", "Bewerken", TopStrip(70, 30, 20),
+        MenuKit::Text(44, true, TextAnchor::MiddleCenter, Color::yellow()));
+  ask.question = &Label(m.scene, &c, "UnfinishedEditsQuestion", "",
+                        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-60, -230}}, MenuKit::Text(28));
+  MenuButton(
+      m, c, "UnfinishedKeep", "Bewaren", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-12, 30}, {250, 68}},
+      [&ask] { ask.Keep(); }, true)
+      .AddComponent<DefaultButton>();
+  MenuButton(m, c, "UnfinishedDiscard", "Niet bewaren", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {12, 30}, {250, 68}},
+             [&ask] { ask.Discard(); });
+  ask.panel = &layer.gameObject();
+  layer.gameObject().SetActive(false);
+  return ask;
 }
 
 }  // namespace MenuViews

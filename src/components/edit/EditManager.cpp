@@ -16,6 +16,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "rules/edit/CustomQuestionList.h"
+#include "rules/edit/EditSession.h"
 #include "rules/edit/EditSteps.h"
 #include "rules/edit/JsonFile.h"
 #include "rules/edit/MarkerMark.h"
@@ -73,6 +74,8 @@ void EditManager::LateUpdate() {
 }
 
 void EditManager::OnDestroy() {
+  // The confirmed edits are in the file already; this writes what else changed (the
+  // question selection). A session no decision closed stays open, to be asked about.
   if (mLevelDef && !FilePrefs::Instance().Flush())
     Log::Error("EditManager: the places edited could not be written; they are kept until the program ends.");
 }
@@ -91,7 +94,7 @@ void EditManager::Init(LevelDef& levelDef, Questionnaire* questionnaire, Transfo
   mLevelMapControl = mapControl;
   if (UIEditMenu) UIEditMenu->SetActive(true);
   SetInstructionText("Edit mode", 10);
-  JsonFile::BackupJSON(QuestionsFile());
+  EditSession::Begin(QuestionsFile());
 }
 
 void EditManager::SetButtons(bool enabled, const std::string& label) {
@@ -176,6 +179,7 @@ void EditManager::SaveMarkerSelected() {
   if (!marker) return;
   SetFirstSelectedMarker(*marker);
   CustomQuestionList::Save(QuestionsFile(), *SaveQuestionMarkSelected);
+  EditSession::Write();
   if (mQuestionnaire) mQuestionnaire->ReloadQuestions();
   ShowBadge(*marker);
 }
@@ -306,6 +310,7 @@ void EditManager::RenamePlace(const std::string& name) {
   const std::string before = selectedQuestionMark->name;
   marker.gameObject().name = name;
   CustomQuestionList::Rename(QuestionsFile(), before, name);
+  EditSession::Write();
   selectedQuestionMark->name = name;
   // The snapshot keeps what cancel goes back to, under the place's new name.
   if (SaveQuestionMarkSelected && SaveQuestionMarkSelected->IsSameName(before))
@@ -448,6 +453,7 @@ void EditManager::DeleteSelectedMarker() {
       SaveQuestionMarkSelected ? SaveQuestionMarkSelected->name : marker->gameObject().name;
   const std::string shown = Text::ToUpper(marker->gameObject().name);
   const bool removed = CustomQuestionList::Remove(QuestionsFile(), name);
+  EditSession::Write();
   // The questionnaire follows too, so that a try-out never asks for a place that is gone.
   if (mQuestionnaire) mQuestionnaire->ReloadQuestions();
   SetInstructionText(Text::Format(removed ? "{0} verwijderd!" : "Kan {0} niet helemaal weghalen!", shown), 5);
@@ -461,4 +467,10 @@ void EditManager::OnEditManagerEnded() {
 
 bool EditManager::IsEditsChanged() const { return JsonFile::IsRestoreAChangeJSON(QuestionsFile()); }
 
-void EditManager::RestoreEdits() { JsonFile::RestoreJSON(QuestionsFile()); }
+void EditManager::RestoreEdits() {
+  if (mLevelDef) EditSession::Discard(QuestionsFile());
+}
+
+void EditManager::KeepEdits() {
+  if (mLevelDef) EditSession::Keep(QuestionsFile());
+}

@@ -2,6 +2,7 @@
 
 #include "components/level/GameLevel.h"
 #include "components/loading/SceneLoaderAsync.h"
+#include "components/map/EditHooks.h"
 #include "components/quiz/QuestionManager.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -51,7 +52,10 @@ void MenuFunctions::Exit() { QuitRequest::Ask(engine()); }
 void MenuFunctions::OnEscape() {
   GameLevel* level = gameLevel;
   const auto shown = [](const GameObject* panel) { return panel && panel->activeInHierarchy(); };
-  if (!level || level->IsEditMode()) {
+  if (level && level->IsEditMode()) {
+    if (level->editManager) level->editManager->KeepEdits();  // left at once, the edits kept
+    BackToMenuLevel();
+  } else if (!level) {
     BackToMenuLevel();
   } else if (shown(level->uiPaused)) {
     BackToMenuLevel();  // the second escape: the pause panel asked

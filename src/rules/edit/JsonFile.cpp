@@ -51,3 +51,7 @@ void JsonFile::RestoreJSON(const std::string& file) {
 bool JsonFile::IsRestoreAChangeJSON(const std::string& file) {
   return ReadJSON(file) != ReadJSON(BackupName(file));
 }
+
+bool JsonFile::HasBackupJSON(const std::string& file) {
+  return FilePrefs::Instance().HasKey(Key(BackupName(file)));
+}

@@ -26,6 +26,8 @@ class JsonFile {
   static void RestoreJSON(const std::string& file);
   // Whether the current text differs from the backup, formatting included.
   static bool IsRestoreAChangeJSON(const std::string& file);
+  // Whether a backup is stored (an empty one too).
+  static bool HasBackupJSON(const std::string& file);
 
  private:
   static std::string Key(const std::string& file) { return file + ".json"; }
