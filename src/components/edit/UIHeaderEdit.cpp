@@ -67,7 +67,7 @@ void UIHeaderEdit::OnExitRequest() {
 }
 
 void UIHeaderEdit::LeaveKeepingEdits() {
-  if (editManager) editManager->KeepEdits();
+  if (editManager) editManager->KeepEdits();  // also without a way out (no menu functions)
   Leave();
 }
 

@@ -13,26 +13,35 @@ int MenuFunctions::CurrentWorld() const {
   return 3;
 }
 
+void MenuFunctions::KeepEditsOnLeaving() {
+  if (gameLevel && gameLevel->IsEditMode() && gameLevel->editManager) gameLevel->editManager->KeepEdits();
+}
+
 void MenuFunctions::MainMenu() {
+  KeepEditsOnLeaving();
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
     loader->ReturnToMainAndWorld(CurrentWorld());
 }
 
 void MenuFunctions::BackToMenuLevel() {
+  KeepEditsOnLeaving();
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
     loader->ReturnToMainAndLevel(CurrentWorld());
 }
 
 void MenuFunctions::GoEditMenu() {
+  KeepEditsOnLeaving();
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
     loader->ReturnToMainAndEditLevel(CurrentWorld());
 }
 
 void MenuFunctions::Reload() {
+  KeepEditsOnLeaving();
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine())) loader->ReLoadScene("Game");
 }
 
 void MenuFunctions::Edit(int level, int world) {
+  KeepEditsOnLeaving();
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
     loader->LoadGameByWorldLevel(world, level, true);
 }
@@ -52,10 +61,7 @@ void MenuFunctions::Exit() { QuitRequest::Ask(engine()); }
 void MenuFunctions::OnEscape() {
   GameLevel* level = gameLevel;
   const auto shown = [](const GameObject* panel) { return panel && panel->activeInHierarchy(); };
-  if (level && level->IsEditMode()) {
-    if (level->editManager) level->editManager->KeepEdits();  // left at once, the edits kept
-    BackToMenuLevel();
-  } else if (!level) {
+  if (!level || level->IsEditMode()) {
     BackToMenuLevel();
   } else if (shown(level->uiPaused)) {
     BackToMenuLevel();  // the second escape: the pause panel asked

@@ -39,8 +39,8 @@ void Close(const std::string& file) {
 std::string MarkKey(const std::string& file) { return file + ".editing"; }
 
 void Begin(const std::string& file) {
-  if (IsOpen(file) && BegunThisRun().count(file) == 0) {
-    Log::Info("EditSession: the edits of " + file + " that an earlier run left open go on");
+  if (IsOpen(file)) {
+    Log::Info("EditSession: the edits of " + file + " left without a decision go on");
   } else {
     JsonFile::BackupJSON(file);
   }

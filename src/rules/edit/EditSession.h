@@ -10,7 +10,7 @@
 namespace EditSession {
 
 // Edit mode starts: the document is backed up and its session marked open. A session of it
-// that an earlier run left open goes on instead, keeping the backup of its start.
+// left open (no decision closed it) goes on instead, keeping the backup of its start.
 void Begin(const std::string& file);
 // The player keeps the edits; the session is closed and written.
 void Keep(const std::string& file);
