@@ -102,8 +102,8 @@ struct GameFrame {
     if (!button) return false;
     button->onClick.Invoke();
     for (int i = 0; i < 10; ++i) Frame();
-    if (quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER) return false;
-    for (const Ref<MarkerControl>& m : quiz->MapMarkers) {
+    if (quiz->status() != QuestionStatus::WAIT_FOR_ANSWER) return false;
+    for (const Ref<MarkerControl>& m : quiz->mapMarkers) {
       if (m && m->inplay) places.push_back(m->transform().position());
     }
     GameObject* stars = engine.Find("StarBursts");
@@ -135,8 +135,8 @@ struct GameFrame {
     if (!quiz || !level || !heli) return false;
     quiz->GameStart();
     for (int i = 0; i < 10; ++i) Frame();
-    if (quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER || !heli->_started) return false;
-    level->TimeToPlay = 1e6f;
+    if (quiz->status() != QuestionStatus::WAIT_FOR_ANSWER || !heli->started) return false;
+    level->timeToPlay = 1e6f;
     heli->transform().setPosition({-90, 40, 0});
     input = engine.GetSystem<Input>();
     if (!input) return false;

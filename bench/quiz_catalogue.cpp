@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/quiz/QuestionCatalogue.h"
 #include "rules/quiz/Questionnaire.h"
@@ -43,11 +43,11 @@ void BM_QuestionnaireLoadWith200Custom(benchmark::State& state) {
     records.push_back(record);
     FilePrefs::Instance().SetInt("WAAR_ZUIDHOLLAND-" + record.name, 17);
   }
-  JsonFile::WriteJSONQuestionsList(records,
-                                   Questionnaire::GetQuestionsFileName(QuestionName::WAAR_ZUIDHOLLAND));
+  JsonFile::WriteList<QuestionMark>(records,
+                                    Questionnaire::GetQuestionsFileName(QuestionName::WAAR_ZUIDHOLLAND));
   for (auto _ : state) {
     Questionnaire questionnaire(QuestionName::WAAR_ZUIDHOLLAND);
-    benchmark::DoNotOptimize(questionnaire.mQuestions.data());
+    benchmark::DoNotOptimize(questionnaire.questions.data());
   }
   FilePrefs::Instance().DeleteAll();
   DataFolder::Use("");

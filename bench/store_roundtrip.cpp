@@ -9,7 +9,7 @@
 
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/PrefsText.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 #include "rules/edit/QuestionMark.h"
 
 namespace {
@@ -28,9 +28,9 @@ std::vector<std::string> Documents() {
       q.pos = {i * 0.37f, -i * 1.1f, 0};
       q.level = i % 20;
       marks.push_back(q);
-      if (i % 32 == 0) text = JsonHelper::ToJson(marks, true);
+      if (i % 32 == 0) text = JsonDocument::ToJson(marks, true);
     }
-    text = JsonHelper::ToJson(marks, true);
+    text = JsonDocument::ToJson(marks, true);
     total += text.size();
     documents.push_back(std::move(text));
   }

@@ -112,7 +112,7 @@ case $mode in
     done
     llvm-profdata-14 merge -o "$cov/fuzz.profdata" "$cov"/*.profraw
     llvm-cov-14 report "${objects[@]:1}" -instr-profile="$cov/fuzz.profdata" \
-      src/engine/prefs/PrefsText.cpp src/engine/prefs/FilePrefs.cpp src/rules/edit/JsonHelper.cpp src/rules/edit/JsonHelper.h \
+      src/engine/prefs/PrefsText.cpp src/engine/prefs/FilePrefs.cpp src/rules/documents/JsonDocument.cpp src/rules/documents/JsonDocument.h \
       src/rules/edit/QuestionMark.cpp src/rules/edit/MarkerMark.cpp src/rules/level/ProgressStatItem.cpp src/rules/level/HighscoreItem.cpp
     ;;
   *)

@@ -119,7 +119,7 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
       if (!Levels::GetLevelDef(static_cast<int32_t>(level), static_cast<int32_t>(world)))
         return Fail("--level " + value +
                     ": dat level bestaat niet (wereld 1 heeft levels 1 en 2, de werelden 2 tot " +
-                    std::to_string(Levels::getNumWorlds()) + " levels 1 tot 5)");
+                    std::to_string(Levels::GetNumWorlds()) + " levels 1 tot 5)");
       o.level = std::to_string(world) + "," + std::to_string(level);
     } else if (name == "--renderer") {
       if (value != "auto" && value != "gpu" && value != "software")

@@ -4,9 +4,9 @@
 
 #include "components/edit/EditLocker.h"
 #include "components/edit/EditManager.h"
+#include "components/edit/MarkerDifficultyBadge.h"
 #include "components/edit/UIEditButton.h"
 #include "components/edit/UIHeaderEdit.h"
-#include "components/edit/markerdiffui.h"
 #include "components/level/GameLevel.h"
 #include "components/map/BaseMapButton.h"
 #include "components/map/CanvasBlock.h"
@@ -62,10 +62,10 @@ UIHeaderEdit& BuildHeader(Scene& scene, Transform& canvas) {
   Transform* t = &bar.transform();
   const Place namePortrait{{0, 0}, {0, 1}, {0, 0.5f}, {26, 0}, {366, 0}};
   const Place nameLandscape = FromTopLeft({26, 4}, {468, 64});
-  header.LevelName =
+  header.levelName =
       &Label(scene, t, "EditLevelName", "", namePortrait, {40, Color::white(), TextAnchor::MiddleLeft, true});
-  header.LevelName->wrap = false;
-  Placed(header.LevelName->gameObject(), namePortrait, nameLandscape);
+  header.levelName->wrap = false;
+  Placed(header.levelName->gameObject(), namePortrait, nameLandscape);
   return header;
 }
 
@@ -155,9 +155,9 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
       "button_pressed");
   UI::Image& icon = Panel(scene, &lockButton.transform(), "LockIcon", Centre({66, 88}), "lock");
   icon.raycastTarget = false;
-  locker.LockIcon = &icon;
-  locker.LockedSprite = UiSprite("lock");
-  locker.UnlockedSprite = UiSprite("lock_open");
+  locker.lockIcon = &icon;
+  locker.lockedSprite = UiSprite("lock");
+  locker.unlockedSprite = UiSprite("lock_open");
 
   const float quarter = (w - 3 * kGap) / 4;
   const float halfColumn = (472 - kGap) / 2;
@@ -169,7 +169,7 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
   };
   edit.posButton = change("PositionButton", "Verplaats", 0, {24, 408}, [&edit] {
     // A second tap while a new position is awaited ends the wait.
-    if (edit.isReplacingMarker) {
+    if (edit.isReplacingMarker()) {
       edit.ChangePosDone(false);
     } else {
       edit.ChangePosRequest();
@@ -251,26 +251,26 @@ EditPanels BuildEditPanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   // Under every edit panel, so that their buttons stay reachable while it waits for a tap.
   UI::Image& surface = Panel(scene, &canvas, "MapTapSurface", Fill(), nullptr, Color::clear());
   auto& mapButton = surface.gameObject().AddComponent<BaseMapButton>();
-  mapButton.ButtonClicked.AddListener([&edit](float x, float y, float z) { edit.OnBaseMapClicked(x, y, z); });
+  mapButton.buttonClicked.AddListener([&edit](float x, float y, float z) { edit.OnBaseMapClicked(x, y, z); });
   surface.gameObject().SetActive(false);
-  edit.TouchReceiver2d = &surface.gameObject();
+  edit.touchReceiver2d = &surface.gameObject();
 
   UIHeaderEdit& header = BuildHeader(scene, canvas);
   BuildHeaderButtons(scene, header);
-  header.AtPlayUI = &atPlay;
+  header.atPlayUI = &atPlay;
   header.questionManager = &quiz;
   header.editManager = &edit;
   header.menuFunctions = &menu;
   header.gameObject().SetActive(false);  // the level play controller shows it in edit mode
 
   out.menu = &BuildMenu(scene, canvas, edit, locker);
-  edit.UIEditMenu = out.menu;
-  header.EditMenu = out.menu;
+  edit.uiEditMenu = out.menu;
+  header.editMenu = out.menu;
   ViewContext view{scene, canvas, sfx};
-  header.SelectMenu =
+  header.selectMenu =
       BuildSelectMenu(view, [&header] { header.ShowEditMenu(); }).GetComponent<UISelectMenu>();
   out.exitDialogue = &BuildExitDialogue(scene, canvas, header);
-  header.ExitDialogue = out.exitDialogue;
+  header.exitDialogue = out.exitDialogue;
 
   gameLevel.editManager = &edit;
   gameLevel.uiHeaderEdit = &header;
@@ -288,7 +288,7 @@ Prefab WithDifficultyBadge(Prefab markerTemplate) {
     badgeObject.SetActive(false);
     badgeObject.transform().localScale = {0.6f, 0.6f, 1};
     badgeObject.AddComponent<SpriteRenderer>().sortingOrder = 11;
-    auto& badge = badgeObject.AddComponent<markerdiffui>();
+    auto& badge = badgeObject.AddComponent<MarkerDifficultyBadge>();
     if (Transform* picture = root.transform().Find("marker")) {
       if (auto* renderer = picture->gameObject().GetComponent<SpriteRenderer>())
         badge.besidePicture = renderer->ref<SpriteRenderer>();

@@ -46,8 +46,8 @@ void EditProbe::LateUpdate() {
     ready_ = true;
     Write("probe edit ready");
   }
-  if (edit->mParentMarkerHolder) {
-    for (Transform* child : edit->mParentMarkerHolder->children()) {
+  if (edit->parentMarkerHolder()) {
+    for (Transform* child : edit->parentMarkerHolder()->children()) {
       GameObject& object = child->gameObject();
       auto* marker = object.GetComponent<MarkerControl>();
       const GameObject* picture = marker ? marker->marker.get() : nullptr;

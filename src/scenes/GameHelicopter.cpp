@@ -2,7 +2,7 @@
 
 #include "components/map/CameraHandler.h"
 #include "components/map/HeliControl.h"
-#include "components/map/RotorSpin.h"
+#include "components/motion/RotorSpin.h"
 #include "components/quiz/QuestionManager.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -49,11 +49,11 @@ HeliControl& Build(Scene& scene) {
 void Wire(HeliControl& heli, QuestionManager& quiz, CameraHandler& camera, GameObject* touchLayer) {
   quiz.playerHeli = &heli.gameObject();
   camera.followTarget = heli.gameObject().ref();
-  if (touchLayer) heli.TouchReceiver2d = touchLayer->ref();
-  quiz.QuestioningStarted.AddListener([&heli] { heli.OnStarted(); });
-  quiz.QuestioningPaused.AddListener([&heli] { heli.OnPaused(); });
-  quiz.QuestioningContinued.AddListener([&heli] { heli.OnContinue(); });
-  quiz.QuestionsFinished.AddListener([&heli] { heli.OnFinished(); });
-  heli.answerAwaited = [&quiz] { return quiz.mStatus == QuestionStatus::WAIT_FOR_ANSWER; };
+  if (touchLayer) heli.touchReceiver2d = touchLayer->ref();
+  quiz.questioningStarted.AddListener([&heli] { heli.OnStarted(); });
+  quiz.questioningPaused.AddListener([&heli] { heli.OnPaused(); });
+  quiz.questioningContinued.AddListener([&heli] { heli.OnContinue(); });
+  quiz.questionsFinished.AddListener([&heli] { heli.OnFinished(); });
+  heli.answerAwaited = [&quiz] { return quiz.status() == QuestionStatus::WAIT_FOR_ANSWER; };
 }
 }  // namespace GameHelicopter

@@ -11,12 +11,13 @@
 #include "components/level/UIPace.h"
 #include "components/level/UIScoreLine.h"
 #include "components/level/UITimer.h"
-#include "components/map/FadeAlpha.h"
 #include "components/map/MarkerControl.h"
 #include "components/map/PlaceSpotlight.h"
 #include "components/menu/DefaultButton.h"
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/UIPauseMenu.h"
+#include "components/motion/FadeAlpha.h"
+#include "components/motion/UIAnimatedGraphic.h"
 #include "components/quiz/QuestionManager.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "components/quiz/UIMultipleChoice.h"
@@ -32,7 +33,6 @@
 #include "scenes/OrientationLayout.h"
 #include "scenes/SceneKit.h"
 #include "scenes/ScoreListPanel.h"
-#include "scenes/UIAnimatedGraphic.h"
 
 using namespace SceneKit;
 
@@ -88,15 +88,15 @@ UIHeader& BuildHeader(Scene& scene, Transform& canvas) {
   Transform* t = &bar.transform();
   auto& header = bar.gameObject().AddComponent<UIHeader>();
   const Place namePortrait = Area({0, 0}, {0.6f, 1}, {26, 0});
-  header.LevelName = &Label(scene, t, "LevelName", "", namePortrait,
+  header.levelName = &Label(scene, t, "LevelName", "", namePortrait,
                             Style(48, Color::white(), true, TextAnchor::MiddleLeft));
-  Orient(header.LevelName->gameObject(), namePortrait,
+  Orient(header.levelName->gameObject(), namePortrait,
          {{0, 0.5f}, {1, 1}, {0, 0.5f}, {26, 0}, {-26 - 130, 0}});
   // Right of the name, clear of the pause button in the corner.
   const Place scorePortrait{{0.6f, 0}, {1, 1}, {1, 0.5f}, {-130, 0}, {-140, 0}};
-  header.LevelScore = &Label(scene, t, "LevelScore", "", scorePortrait,
+  header.levelScore = &Label(scene, t, "LevelScore", "", scorePortrait,
                              Style(54, Color::white(), true, TextAnchor::MiddleRight));
-  Orient(header.LevelScore->gameObject(), scorePortrait,
+  Orient(header.levelScore->gameObject(), scorePortrait,
          {{0, 0}, {0.55f, 0.5f}, {1, 0.5f}, {0, 0}, {-26, 0}});
 
   // The countdown of fly levels: a red frame that pulses when time runs short.
@@ -107,10 +107,10 @@ UIHeader& BuildHeader(Scene& scene, Transform& canvas) {
   UI::Image& red = Panel(scene, &frame.transform(), "RedFrame", Fill(), "panel", Color::red());
   red.gameObject().AddComponent<Animator>(AnimatorGraphs::Countdown());
   red.gameObject().AddComponent<UIAnimatedGraphic>();
-  timer.RedFrame = &red.gameObject();
-  timer.TimerLabel =
+  timer.redFrame = &red.gameObject();
+  timer.timerLabel =
       &Label(scene, &frame.transform(), "TimerLabel", "", Fill(6), Style(56, Color::white(), true));
-  header.TimeFrame = &timer;
+  header.timeFrame = &timer;
   return header;
 }
 
@@ -223,7 +223,7 @@ GameObject& BuildChoices(Scene& scene, Transform& canvas, QuestionManager& quiz,
                                 Centre({276, 96}, cells[i]), nullptr, "button", 34);
     auto& marker = button.gameObject().AddComponent<MarkerControl>();
     button.onClick.AddListener([&choices, &marker] { choices.EnterAnswer(&marker); });
-    choices.ChoiceAnswers.push_back(button.gameObject().GetComponentInChildren<UI::Text>());
+    choices.choiceAnswers.push_back(button.gameObject().GetComponentInChildren<UI::Text>());
     out.answerButtons.push_back(&button);
   }
   out.choices = &choices;
@@ -239,7 +239,7 @@ GameObject& BuildPause(Scene& scene, Transform& canvas, GameLevel& gameLevel, Me
   Label(scene, t, "PauseHint", "Nog een keer terug: naar het menu", BottomStrip(44, 26, 30),
         Style(30, Color(1, 1, 1, 0.7f)));
   auto& pause = dim.gameObject().AddComponent<UIPauseMenu>();
-  pause.SubLine = &Label(scene, t, "SubLine", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 90}, {-100, -500}},
+  pause.subLine = &Label(scene, t, "SubLine", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 90}, {-100, -500}},
                          Style(46, Color::white()));
   Button(
       scene, t, "ContinueButton", "Verder", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 240}, {440, 130}},

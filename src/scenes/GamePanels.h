@@ -41,7 +41,6 @@ struct GamePanels {
   GameObject* finished = nullptr;
   GameObject* scores = nullptr;
   GameObject* oeps = nullptr;
-  GameObject* panAlternative = nullptr;
 };
 
 // Portrait and landscape alike: the panels hang from the canvas's edges and centre, so the

@@ -45,13 +45,13 @@ CameraHandler& BuildCamera(Scene& scene) {
 }
 
 void Wire(QuestionManager& quiz, GameLevel& gameLevel) {
-  quiz.QuestioningStarted.AddListener([&gameLevel] { gameLevel.OnStarted(); });
-  quiz.QuestioningTimerUpdate.AddListener([&gameLevel](float time) { gameLevel.OnTimerUpdate(time); });
+  quiz.questioningStarted.AddListener([&gameLevel] { gameLevel.OnStarted(); });
+  quiz.questioningTimerUpdate.AddListener([&gameLevel](float time) { gameLevel.OnTimerUpdate(time); });
   quiz.questionToAnswer.AddListener(
       [&gameLevel](MarkerControl* m, bool flyto) { gameLevel.OnQuestion(m, flyto); });
-  quiz.QuestionAnswered.AddListener(
+  quiz.questionAnswered.AddListener(
       [&gameLevel](MarkerControl* m, bool correct) { gameLevel.OnAnswered(m, correct); });
-  quiz.QuestionsFinished.AddListener([&gameLevel] { gameLevel.OnFinished(); });
+  quiz.questionsFinished.AddListener([&gameLevel] { gameLevel.OnFinished(); });
 }
 
 }  // namespace
@@ -82,7 +82,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   // The opening level's markers are there before the first frame, as they were when every
   // world's were made here; another world's come when it is played.
   if (const LevelDef* opening = GameLevel::LevelToPlay()) {
-    if (const WorldDef* world = Levels::GetWorldDef(opening->WorldIndex)) MakeMarkersOf(worlds, world->mMap);
+    if (const WorldDef* world = Levels::GetWorldDef(opening->worldIndex)) MakeMarkersOf(worlds, world->map);
   }
   gameLevel.maps = &maps;
   gameLevel.markersHolders = worlds.holders;
@@ -90,7 +90,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
 
   GameObject& bursts = scene.CreateGameObject("StarBursts");
   auto& stars = bursts.AddComponent<SfxController>();
-  quiz.SfxFeedback = &stars;
+  quiz.sfxFeedback = &stars;
 
   GameObject& menuObject = scene.CreateGameObject("MenuFunctions");
   auto& menu = menuObject.AddComponent<MenuFunctions>();
@@ -117,7 +117,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
 
   Wire(quiz, gameLevel);
   UIMistakes* mistakes = panels.mistakes;
-  quiz.QuestionsFinished.AddListener([mistakes] { mistakes->OnFinished(); });
+  quiz.questionsFinished.AddListener([mistakes] { mistakes->OnFinished(); });
 
   // The world's map is framed into the screen left free by the header and question line,
   // in edit mode by the edit header and menu.

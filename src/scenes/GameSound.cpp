@@ -18,7 +18,7 @@ void AddSoundManager(Scene& scene) {
   music.SetLoop(true);
   music.SetVolume(0.35f);
   auto& manager = object.AddComponent<SoundManager>();
-  manager.efxSource = &effects;
+  manager.effectsSource = &effects;
   manager.musicSource = &music;
   object.SetActive(true);
 }

@@ -39,7 +39,7 @@ UIButtonPlay& BuildPlayButton(MenuContext& m, Transform& card, int d) {
   auto& iconType = icon.gameObject().AddComponent<UIIconType>();
   for (const char* name : {"icon_point", "icon_choice", "icon_fly", "icon_type"})
     iconType.iconSprites.push_back(UiSprite(name));
-  play.Icon = &icon;
+  play.icon = &icon;
   play.label = &Label(m.scene, t, "Label", "", {{0, 0}, {1, 1}, {0, 0.5f}, {72, 0}, {-72 - 150, -8}},
                       MenuKit::Text(26, true, TextAnchor::MiddleLeft));
   for (int i = 0; i < 3; ++i) {
@@ -57,7 +57,7 @@ UIButtonPlay& BuildPlayButton(MenuContext& m, Transform& card, int d) {
   UI::Image& lock = Panel(m.scene, t, "Lock", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {40, -8}, {30, 40}}, "lock");
   lock.raycastTarget = false;
   lock.gameObject().SetActive(false);
-  play.Lock = &lock.gameObject();
+  play.lock = &lock.gameObject();
 
   // The balloon above the button, drawn over the buttons above it (this button is made last).
   UI::Image& balloon =
@@ -65,7 +65,7 @@ UIButtonPlay& BuildPlayButton(MenuContext& m, Transform& card, int d) {
   balloon.raycastTarget = false;
   Label(m.scene, &balloon.transform(), "Text", "", Fill(10),
         MenuKit::Text(21, true, TextAnchor::MiddleCenter, kInk));
-  play.LockedNotification = &balloon.gameObject();
+  play.lockedNotification = &balloon.gameObject();
   object.SetActive(false);
   return play;
 }
@@ -84,27 +84,27 @@ GameObject& BuildLevelMenu(MenuContext& m) {
       Panel(m.scene, &t, "WorldHeader", {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -22}, {380, 83}}, nullptr);
   header.preserveAspect = true;
   header.raycastTarget = false;
-  levels.WorldHeader = &header;
-  levels.StarsText = &Label(m.scene, &t, "WorldStars", "", TopStrip(40, 118, 20),
+  levels.worldHeader = &header;
+  levels.starsText = &Label(m.scene, &t, "WorldStars", "", TopStrip(40, 118, 20),
                             MenuKit::Text(28, true, TextAnchor::MiddleCenter, Color::yellow()));
 
   // Button d shows level n - d: made from the lowest up, so the lowest (a world's fly
   // level) lies on top with its balloon.
-  levels.PlayButtons.assign(kButtons, nullptr);
+  levels.playButtons.assign(kButtons, nullptr);
   for (int d = 0; d < kButtons; ++d)
-    levels.PlayButtons[static_cast<size_t>(d)] = &BuildPlayButton(m, t, kButtons - 1 - d);
-  std::reverse(levels.PlayButtons.begin(), levels.PlayButtons.end());
+    levels.playButtons[static_cast<size_t>(d)] = &BuildPlayButton(m, t, kButtons - 1 - d);
+  std::reverse(levels.playButtons.begin(), levels.playButtons.end());
 
   // Back, the world's map in edit mode, and the question selection.
   UIMainMenu* menu = &m.menu;
   MenuKit::MenuButton(
       m, t, "LevelBack", "Terug", {{0, 0}, {0, 0}, {0, 0}, {20, 24}, {136, 60}},
-      [menu] { menu->showWorldMenu(); }, false, 26, true);
-  levels.EditButton = MenuKit::MenuButton(
+      [menu] { menu->ShowWorldMenu(); }, false, 26, true);
+  levels.editButton = MenuKit::MenuButton(
                           m, t, "EditButton", "Bewerk", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {136, 60}},
                           [&levels] { levels.OnEditButton(); }, false, 26)
                           .GetComponent<UI::Button>();
-  levels.QuestionsButton = &MenuKit::MenuButton(
+  levels.questionsButton = &MenuKit::MenuButton(
       m, t, "QuestionsButton", "Vragen", {{1, 0}, {1, 0}, {1, 0}, {-20, 24}, {136, 60}},
       [&levels] { levels.ShowQuestionSelect(); }, false, 26);
   return view;

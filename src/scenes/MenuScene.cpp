@@ -36,7 +36,7 @@ void Build(Scene& scene, bool probe) {
   menu.uiRemainMenu = worlds.remain;
   menu.worldMenu = worlds.carousel;
   menu.uiLevelMenu = &BuildLevelMenu(m);
-  menu.uiSelect = &BuildSelectMenu(m, [&menu] { menu.showLevelMenu(menu.worldInView); });
+  menu.uiSelect = &BuildSelectMenu(m, [&menu] { menu.ShowLevelMenu(menu.worldInView); });
   menu.uiOptions = &MenuViews::BuildOptions(m);
   menu.uiInfo = &MenuViews::BuildInfo(m);
   menu.uiHighscores = &MenuViews::BuildHighscores(m);

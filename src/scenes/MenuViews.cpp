@@ -7,11 +7,11 @@
 #include "components/menu/DefaultButton.h"
 #include "components/menu/UIMainMenu.h"
 #include "components/menu/UIOnOff.h"
+#include "components/menu/UIOptions.h"
 #include "components/menu/UISfxMusicSettings.h"
 #include "components/menu/UISwitchPicture.h"
 #include "components/menu/UIUnfinishedEdits.h"
 #include "components/menu/VersionPrint.h"
-#include "components/menu/uiOptions.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorGraphs.h"
 #include "engine/core/Scene.h"
@@ -42,7 +42,7 @@ UIOnOff& Switch(MenuContext& m, Transform& parent, const std::string& name, cons
   picture.onSprite = UiSprite("switch_on");
   picture.offSprite = UiSprite("switch_off");
   auto& toggle = object.AddComponent<UIOnOff>();
-  toggle.PreferenceKey = key;
+  toggle.preferenceKey = key;
   object.AddComponent<UI::Button>().onClick.AddListener([&toggle] { toggle.Toggle(); });
   object.SetActive(true);
   return toggle;
@@ -58,23 +58,23 @@ GameObject& BuildMain(MenuContext& m) {
   Label(m.scene, &t, "Sub", "De topografiequiz van Nederland", TopStrip(50, 132, 20), MenuKit::Text(26));
   UIMainMenu* menu = &m.menu;
   MenuButton(
-      m, t, "Speel", "Speel", Row({340, 80}, 226), [menu] { menu->showWorldMenu(); }, true, 40)
+      m, t, "Speel", "Speel", Row({340, 80}, 226), [menu] { menu->ShowWorldMenu(); }, true, 40)
       .AddComponent<DefaultButton>();
   MenuButton(m, t, "Highscores", "Highscores", Row({340, 72}, 326), [menu] { menu->ShowHighscores(); });
   MenuButton(m, t, "Opties", "Opties", Row({340, 72}, 416), [menu] { menu->ShowOptions(); });
   GameObject& info = MenuButton(m, t, "Info", "Info", Row({340, 72}, 506), [menu] { menu->ShowInfo(); });
   // Counted when tapped; until then the info button wears a badge.
   auto& seen = info.AddComponent<PreferenceValue>();
-  seen.PrefKeyString = kInfoSeenKey;
+  seen.prefKeyString = kInfoSeenKey;
   info.GetComponent<UI::Button>()->onClick.AddListener([&seen] { seen.OnIncrease(); });
   UI::Image& badge = Panel(m.scene, &info.transform(), "NieuwBadge",
                            {{1, 1}, {1, 1}, {0.5f, 0.5f}, {-8, -6}, {96, 40}}, "button_accent");
   badge.raycastTarget = false;
   Label(m.scene, &badge.transform(), "Text", "Nieuw", Fill(2), MenuKit::Text(20, true));
   auto& condition = info.AddComponent<ConditionalDisplay>();
-  condition.PrefKeyString = kInfoSeenKey;
-  condition.CompareCondition = CompareCondition::EQUAL;
-  condition.PrefKeyValue = 0;
+  condition.prefKeyString = kInfoSeenKey;
+  condition.compareCondition = CompareCondition::Equal;
+  condition.prefKeyValue = 0;
   condition.targetObject = &badge.gameObject();
   condition.CheckIt();
   MenuButton(
@@ -84,7 +84,7 @@ GameObject& BuildMain(MenuContext& m) {
 
 GameObject& BuildOptions(MenuContext& m) {
   GameObject& view = MenuKit::View(m, "UIOptionsView");
-  auto& options = view.AddComponent<uiOptions>();
+  auto& options = view.AddComponent<UIOptions>();
   auto& sound = view.AddComponent<UISfxMusicSettings>();
   GameObject& card = MenuKit::Card(m, view.transform(), "OptionsCard", {520, 600});
   Transform& t = card.transform();
@@ -103,11 +103,11 @@ GameObject& BuildOptions(MenuContext& m) {
     UIOnOff& toggle =
         Switch(m, t, row.name, {{1, 1}, {1, 1}, {1, 1}, {-50, -row.fromTop}, {120, 68}}, row.key);
     const bool music = std::string(row.key) == UISfxMusicSettings::kMusicKey;
-    toggle.ToggleSwichAction.AddListener([&sound, music](const std::string& caller, bool on) {
+    toggle.toggleSwitchAction.AddListener([&sound, music](const std::string& caller, bool on) {
       if (music) {
         sound.ToggleMusic(caller, on);
       } else {
-        sound.TogglSfx(caller, on);
+        sound.ToggleSfx(caller, on);
       }
     });
   }
@@ -120,11 +120,11 @@ GameObject& BuildOptions(MenuContext& m) {
   GameObject& done = Label(m.scene, &t, "ResetDone", "Alles is gewist.", TopStrip(50, 440, 20),
                            MenuKit::Text(30, true, TextAnchor::MiddleCenter, Color::green()))
                          .gameObject();
-  options.ResetDoneNotice = &done;
+  options.resetDoneNotice = &done;
   UIMainMenu* menu = &m.menu;
   MenuButton(
       m, t, "OptionsBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {260, 68}},
-      [menu] { menu->showMainMenu(false); }, false, 30, true);
+      [menu] { menu->ShowMainMenu(false); }, false, 30, true);
 
   // The confirmation: over everything, the rest of the view dimmed.
   UI::Image& layer = Panel(m.scene, &view.transform(), "Surelayer", Fill(), nullptr, kDim);
@@ -144,7 +144,7 @@ GameObject& BuildOptions(MenuContext& m) {
   MenuButton(
       m, a, "SureNo", "Nee", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {12, 30}, {230, 68}},
       [&options] { options.OnResetCancel(); }, false, 30, true);
-  options.Surelayer = &layer.gameObject();
+  options.confirmLayer = &layer.gameObject();
   layer.gameObject().SetActive(false);
   return view;
 }
@@ -177,7 +177,7 @@ GameObject& BuildInfo(MenuContext& m) {
   UIMainMenu* menu = &m.menu;
   MenuButton(
       m, t, "InfoBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {260, 68}},
-      [menu] { menu->showMainMenu(false); }, false, 30, true)
+      [menu] { menu->ShowMainMenu(false); }, false, 30, true)
       .AddComponent<DefaultButton>();
   return view;
 }
@@ -188,7 +188,7 @@ GameObject& BuildHighscores(MenuContext& m) {
   auto& manager = view.AddComponent<HighscoreManager>();
   UIMainMenu* menu = &m.menu;
   GameObject& card = BuildScoreListPanel(
-      m.scene, view.transform(), manager, [menu] { menu->showMainMenu(false); }, "ScoresBack", 1);
+      m.scene, view.transform(), manager, [menu] { menu->ShowMainMenu(false); }, "ScoresBack", 1);
   card.AddComponent<FitToCanvas>();
   // Here the list's back arrow is a way back too.
   for (Transform* child : card.transform().children()) {
@@ -196,7 +196,7 @@ GameObject& BuildHighscores(MenuContext& m) {
     SfxPlay* sfx = &m.sfx;
     child->gameObject().AddComponent<UI::Button>().onClick.AddListener([menu, sfx] {
       sfx->PlayUIBack();
-      menu->showMainMenu(false);
+      menu->ShowMainMenu(false);
     });
   }
   return view;

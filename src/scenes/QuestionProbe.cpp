@@ -53,14 +53,14 @@ void QuestionProbe::LateUpdate() {
       Report("probe start " + Point(ToWindow(graphic->screenBox().centre)), lastStart_);
   }
   if (!quiz) return;
-  if (quiz->mStatus == QuestionStatus::WAIT_FOR_ANSWER && quiz->GetQuestionnaire()) {
-    const QuestionPtr& q = quiz->GetQuestionnaire()->getCurrentQuestion();
+  if (quiz->status() == QuestionStatus::WAIT_FOR_ANSWER && quiz->GetQuestionnaire()) {
+    const QuestionPtr& q = quiz->GetQuestionnaire()->GetCurrentQuestion();
     if (q.get() != asked_) asked_ = q.get();
     if (MarkerControl* marker = q ? q->marker.get() : nullptr) {
       GameObject* spot = marker->marker.get();
       const Vector3 at = (spot ? spot->transform() : marker->transform()).position();
       const Vector2 window = ToWindow(InputInjector::WorldToScreen(engine(), at));
-      if (quiz->mLevelDef && quiz->mLevelDef->mQuestionType == QuestionType::VLIEGEN)
+      if (quiz->levelDef && quiz->levelDef->questionType == QuestionType::VLIEGEN)
         ReportFlight(ToString(marker->mapName), window);
       // Reported once the camera has come to rest (its moves done, then half a second
       // without a move of a twentieth of a point), and again when it rests elsewhere.
@@ -82,9 +82,9 @@ void QuestionProbe::LateUpdate() {
     feedbackSets_ = questions->subTextSets();
     if (!questions->subText->text.empty()) Write("probe feedback " + questions->subText->text);
   }
-  if (header && header->LevelScore && !header->LevelScore->text.empty())
-    Report("probe score " + header->LevelScore->text, lastScore_);
-  if (!finished_ && quiz->mStatus == QuestionStatus::FINISHED) {
+  if (header && header->levelScore && !header->levelScore->text.empty())
+    Report("probe score " + header->levelScore->text, lastScore_);
+  if (!finished_ && quiz->status() == QuestionStatus::FINISHED) {
     finished_ = true;
     Write("probe finished");
   }

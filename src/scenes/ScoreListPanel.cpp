@@ -27,11 +27,11 @@ Prefab ScoreLineTemplate() {
                             "line_bg_0", Color::FromRgb(0x3C4E60));
     Transform* t = &line.transform();
     auto& score = line.gameObject().AddComponent<UIScoreLine>();
-    score.Date = &Label(scene, t, "Date", "", Stretch({0, 0}, {0.3f, 1}, {8, 0}),
+    score.date = &Label(scene, t, "Date", "", Stretch({0, 0}, {0.3f, 1}, {8, 0}),
                         LineText(false, TextAnchor::MiddleLeft));
-    score.Label = &Label(scene, t, "Label", "", Stretch({0.3f, 0}, {0.82f, 1}, {4, 0}),
+    score.label = &Label(scene, t, "Label", "", Stretch({0.3f, 0}, {0.82f, 1}, {4, 0}),
                          LineText(false, TextAnchor::MiddleLeft));
-    score.Score = &Label(scene, t, "Score", "", Stretch({0.82f, 0}, {1, 1}, {8, 0}),
+    score.score = &Label(scene, t, "Score", "", Stretch({0.82f, 0}, {1, 1}, {8, 0}),
                          LineText(true, TextAnchor::MiddleRight));
     for (const char* name : {"line_bg_0", "line_bg_1"}) {
       if (const Sprite* sprite = UiSprite(name)) score.backgrounds.push_back(sprite);
@@ -54,7 +54,7 @@ GameObject& BuildScoreListPanel(Scene& scene, Transform& parent, HighscoreManage
                        {36, Color::white(), TextAnchor::MiddleCenter, true});
   GameObject& back = Element(scene, t, "BackIcon", {{0, 1}, {0, 1}, {0, 1}, {16, -20}, {56, 56}});
   back.AddComponent<UI::Image>().sprite = UiSprite("arrow_back");
-  list.BackIcon = &back;
+  list.backIcon = &back;
 
   GameObject& viewport = Element(scene, t, "Viewport", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -96}, {-40, -190}});
   viewport.AddComponent<UI::Image>().color = Color(0, 0, 0, 0.2f);
@@ -66,13 +66,13 @@ GameObject& BuildScoreListPanel(Scene& scene, Transform& parent, HighscoreManage
   list.contentHolder = content.rectTransform();
   GameObject& first =
       Element(scene, &content.transform(), "FirstLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}});
-  list.FirstLine = &first;
-  list.LineTemplate = ScoreLineTemplate();
+  list.firstLine = &first;
+  list.lineTemplate = ScoreLineTemplate();
   GameObject& none = Label(scene, &viewport.transform(), "NoScoreText", "Nog geen scores.", Centre({560, 60}),
                            {30, Color::white(), TextAnchor::MiddleCenter, false})
                          .gameObject();
   none.SetActive(false);
-  list.NoScoreText = &none;
+  list.noScoreText = &none;
 
   // Its only button: Enter goes back too.
   Button(scene, t, backName, "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {280, 70}},

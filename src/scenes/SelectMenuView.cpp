@@ -46,11 +46,11 @@ Prefab LineTemplate() {
     GameObject& object = line.gameObject();
     object.SetActive(false);
     auto& select = object.AddComponent<UILine>();
-    select.Label =
+    select.label =
         &Label(scene, &line.transform(), "Label", "", {{0, 0}, {1, 1}, {0, 0.5f}, {10, 0}, {-10 - 150, 0}},
                MenuKit::Text(20, false, TextAnchor::MiddleLeft));
-    select.Checkbox[0] = &LineSwitch(scene, &line.transform(), "LevelsOneTwo", kSwitchOneTwo);
-    select.Checkbox[1] = &LineSwitch(scene, &line.transform(), "LevelsThreeFour", kSwitchThreeFour);
+    select.checkbox[0] = &LineSwitch(scene, &line.transform(), "LevelsOneTwo", kSwitchOneTwo);
+    select.checkbox[1] = &LineSwitch(scene, &line.transform(), "LevelsThreeFour", kSwitchThreeFour);
     for (const char* name : {"line_bg_0", "line_bg_1"}) {
       if (const Sprite* sprite = UiSprite(name)) select.backgrounds.push_back(sprite);
     }
@@ -98,9 +98,9 @@ GameObject& BuildSelectMenu(ViewContext& m, std::function<void()> back) {
   scroll.content = content.ref();
   scroll.wheelStep = 3 * UISelectMenu::kLineHeight;
   select.contentHolder = content.rectTransform();
-  select.FirstLine =
+  select.firstLine =
       &Element(m.scene, &content.transform(), "FirstLine", {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 30}});
-  select.LineTemplate = LineTemplate();
+  select.lineTemplate = LineTemplate();
 
   // Presets: back to the catalogue's choice, or one pair of levels asking nothing.
   struct Preset {
@@ -119,9 +119,9 @@ GameObject& BuildSelectMenu(ViewContext& m, std::function<void()> back) {
   }
   MenuKit::MenuButton(m, t, "SelectBack", "Terug", {{0, 0}, {0, 0}, {0, 0}, {20, 20}, {170, 56}},
                       std::move(back), false, 26, true);
-  select.DirectPlayButton = &MenuKit::MenuButton(
+  select.directPlayButton = &MenuKit::MenuButton(
       m, t, "DirectPlay", "Speel laatste level", {{1, 0}, {1, 0}, {1, 0}, {-20, 20}, {240, 56}},
       [&select] { select.OnDirectPlayButton(); }, true, 20);
-  select.DirectPlayButton->SetActive(false);
+  select.directPlayButton->SetActive(false);
   return view;
 }

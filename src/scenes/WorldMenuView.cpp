@@ -42,7 +42,7 @@ void BuildCard(MenuContext& m, WorldSwipeMenu& carousel, const WorldDef& world) 
   banner.raycastTarget = false;
   const std::vector<LevelDef*> levels = Levels::GetLevelsOfWorld(w);
   const std::string asks =
-      levels.empty() ? std::string() : Questionnaire::getQuestionTitle(levels.front()->mQuestionCode);
+      levels.empty() ? std::string() : Questionnaire::GetQuestionTitle(levels.front()->questionCode);
   Label(m.scene, t, "Asks", asks, TopStrip(60, 180, 30), MenuKit::Text(40, true));
   Label(m.scene, t, "Levels", CountedText::Count(static_cast<int64_t>(levels.size()), "level", "levels"),
         TopStrip(50, 250, 30), MenuKit::Text(34, false, TextAnchor::MiddleCenter, Color(1, 1, 1, 0.8f)));
@@ -53,7 +53,7 @@ void BuildCard(MenuContext& m, WorldSwipeMenu& carousel, const WorldDef& world) 
       .raycastTarget = false;
   auto& worldCard = object.AddComponent<UIWorldCard>();
   worldCard.world = w;
-  worldCard.StarsText =
+  worldCard.starsText =
       &Label(m.scene, &stars.transform(), "StarsText", "", {{0, 0}, {1, 1}, {0, 0.5f}, {160, 0}, {-160, 0}},
              MenuKit::Text(64, true, TextAnchor::MiddleLeft, Color::yellow()));
   worldCard.Refresh();
@@ -80,10 +80,10 @@ WorldMenuParts BuildWorldMenu(MenuContext& m) {
   fit.maxScale = 1.3f;
   auto& carousel = strip.gameObject().AddComponent<WorldSwipeMenu>();
   carousel.itemSpacing = kCardSize.x + 70;
-  for (int32_t w = 1; w <= Levels::getNumWorlds(); ++w) {
+  for (int32_t w = 1; w <= Levels::GetNumWorlds(); ++w) {
     if (const WorldDef* def = Levels::GetWorldDef(w)) BuildCard(m, carousel, *def);
   }
-  carousel.onItemTapped.AddListener([menu](int32_t w) { menu->showLevelMenu(w); });
+  carousel.onItemTapped.AddListener([menu](int32_t w) { menu->ShowLevelMenu(w); });
   out.world = &world;
   out.carousel = &carousel;
 
@@ -103,7 +103,7 @@ WorldMenuParts BuildWorldMenu(MenuContext& m) {
       [swipe] { swipe->Next(); }, false, 64);
   MenuKit::MenuButton(
       m, r, "WorldBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {340, 100}},
-      [menu] { menu->showMainMenu(false); }, false, 40, true);
+      [menu] { menu->ShowMainMenu(false); }, false, 40, true);
   out.remain = &remain;
   return out;
 }

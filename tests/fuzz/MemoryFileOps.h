@@ -16,7 +16,7 @@ class MemoryFileOps final : public FileOps {
   // Another program's file at `path`.
   void Replace(const std::string& path, const std::string& content) {
     files[path] = content;
-    versions[path] = ++mVersion;
+    versions[path] = ++version_;
   }
   bool StampOf(const std::string& path, Stamp& stamp) override {
     const auto it = files.find(path);
@@ -36,22 +36,22 @@ class MemoryFileOps final : public FileOps {
   bool Exists(const std::string& path) override { return files.count(path) > 0; }
   bool CreateDirectories(const std::string&) override { return true; }
   Handle CreateTemp(const std::string& path, std::string& tempPath) override {
-    tempPath = path + ".tmp." + std::to_string(mNext);
+    tempPath = path + ".tmp." + std::to_string(next_);
     if (files.count(tempPath) > 0) {
       Failed(EEXIST);
       return kNoHandle;
     }
     files[tempPath];
-    versions[tempPath] = ++mVersion;
-    mOpen[mNext] = tempPath;
-    return mNext++;
+    versions[tempPath] = ++version_;
+    open_[next_] = tempPath;
+    return next_++;
   }
   bool Write(Handle handle, const char* data, size_t size) override {
-    files[mOpen.at(handle)].append(data, size);
+    files[open_.at(handle)].append(data, size);
     return true;
   }
   bool Sync(Handle) override { return true; }
-  bool Close(Handle handle) override { return mOpen.erase(handle) == 1 ? true : Failed(EBADF); }
+  bool Close(Handle handle) override { return open_.erase(handle) == 1 ? true : Failed(EBADF); }
   bool Rename(const std::string& from, const std::string& to) override {
     const auto it = files.find(from);
     if (it == files.end()) return Failed(ENOENT);
@@ -77,10 +77,10 @@ class MemoryFileOps final : public FileOps {
     return true;
   }
 
-  size_t OpenHandles() const { return mOpen.size(); }
+  size_t OpenHandles() const { return open_.size(); }
 
  private:
-  Handle mNext = 3;
-  uint64_t mVersion = 0;
-  std::map<Handle, std::string> mOpen;
+  Handle next_ = 3;
+  uint64_t version_ = 0;
+  std::map<Handle, std::string> open_;
 };

@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   CheckListDocument<QuestionMark>(text, true);
   CustomPlaces::SetMapArea(CustomPlaces::Area{-355, -355, 355, 355});
-  for (const QuestionMark& mark : JsonHelper::FromJson<QuestionMark>(text)) {
+  for (const QuestionMark& mark : JsonDocument::FromJson<QuestionMark>(text)) {
     if (!CustomPlaces::Refusal(mark).empty()) continue;
     FUZZ_CHECK(!mark.name.empty());
     FUZZ_CHECK(std::fabs(mark.pos.x) <= 355 && std::fabs(mark.pos.y) <= 355 && std::fabs(mark.pos.z) <= 710);

@@ -10,7 +10,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
+#include "rules/edit/QuestionMark.h"
 #include "rules/quiz/Questionnaire.h"
 #include "scenes/GamePlayFixture.h"
 
@@ -45,8 +46,8 @@ struct EditMode : GamePlay {
   std::string Line() const { return edit->instructions->text; }
   // Seconds until the line clears; 0 when it stays.
   float LineSeconds() const {
-    return edit->ClearInstructionsTextAtTimeMark > 0
-               ? edit->ClearInstructionsTextAtTimeMark - engine->time().time
+    return edit->clearInstructionsTextAtTimeMark() > 0
+               ? edit->clearInstructionsTextAtTimeMark() - engine->time().time
                : 0;
   }
   void ExpectLine(const std::string& text, float seconds) const {
@@ -91,7 +92,7 @@ struct EditMode : GamePlay {
   }
 
   MarkerControl* Marker(const std::string& name) const {
-    for (Transform* t : level->this_level_markerHolder->children()) {
+    for (Transform* t : level->levelMarkerHolder->children()) {
       if (t->gameObject().name == name && !t->gameObject().destroyPending())
         return t->gameObject().GetComponent<MarkerControl>();
     }
@@ -104,7 +105,7 @@ struct EditMode : GamePlay {
     return *m;
   }
 
-  std::vector<QuestionMark> Records() const { return JsonFile::ReadJSONQuestionsList(file); }
+  std::vector<QuestionMark> Records() const { return JsonFile::ReadList<QuestionMark>(file); }
   std::optional<QuestionMark> Record(const std::string& name) const {
     for (const QuestionMark& r : Records())
       if (r.IsSameName(name)) return r;

@@ -21,7 +21,7 @@ namespace {
 using SceneKit::UiSprite;
 
 TEST_F(EditMode, StartsWithTheEditScreenEveryPlaceAndABackup) {
-  JsonFile::WriteJSONQuestionsList({QuestionMark("Mijn plek", MapName::CUSTOM)}, "friesland-questions");
+  JsonFile::WriteList<QuestionMark>({QuestionMark("Mijn plek", MapName::CUSTOM)}, "friesland-questions");
   OpenEdit("3,1");
   EXPECT_TRUE(level->IsEditMode());
   EXPECT_FALSE(quiz->enabled());
@@ -36,11 +36,11 @@ TEST_F(EditMode, StartsWithTheEditScreenEveryPlaceAndABackup) {
   EXPECT_NEAR(LineSeconds(), 10 - 2.2f, 0.05f);
   Wait(8);
   EXPECT_EQ(Line(), "");
-  EXPECT_EQ(JsonFile::ReadJSON("friesland-questions.backup"), JsonFile::ReadJSON("friesland-questions"));
+  EXPECT_EQ(JsonFile::Read("friesland-questions.backup"), JsonFile::Read("friesland-questions"));
 
   // Every place of the questionnaire is up, prepared for editing, with its difficulty badge.
   int markers = 0;
-  for (const Ref<MarkerControl>& ref : quiz->MapMarkers) {
+  for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
     if (!ref || !ref->gameObject().activeSelf()) continue;
     ++markers;
     EXPECT_TRUE(ref->editManager.Is(edit)) << ref->gameObject().name;
@@ -61,7 +61,7 @@ TEST_F(EditMode, TappingSelectsAndTappingAnotherSavesTheFirst) {
   OpenEdit("3,1");
   MarkerControl& dokkum = Place("dokkum");
   TapPlace(dokkum);
-  EXPECT_TRUE(edit->markerSelected.Is(&dokkum));
+  EXPECT_EQ(edit->selectedMarker(), &dokkum);
   EXPECT_EQ(SelectedLabel(), "Dokkum");
   EXPECT_EQ(Line(), "");
   for (const char* button : {"PositionButton", "SmallerButton", "BiggerButton", "TypeButton"})
@@ -71,12 +71,12 @@ TEST_F(EditMode, TappingSelectsAndTappingAnotherSavesTheFirst) {
 
   TapPlace(dokkum);  // again: nothing happens
   Step();
-  EXPECT_TRUE(edit->markerSelected.Is(&dokkum));
+  EXPECT_EQ(edit->selectedMarker(), &dokkum);
   EXPECT_TRUE(Records().empty());
 
   MarkerControl& sneek = Place("sneek");
   TapPlace(sneek);
-  EXPECT_TRUE(edit->markerSelected.Is(&sneek));
+  EXPECT_EQ(edit->selectedMarker(), &sneek);
   EXPECT_EQ(SelectedLabel(), "Sneek");
   ASSERT_EQ(Records().size(), 1u) << "the unchanged Dokkum is saved on leaving it";
   EXPECT_EQ(Records()[0].name, "Dokkum");
@@ -87,7 +87,7 @@ TEST_F(EditMode, TappingSelectsAndTappingAnotherSavesTheFirst) {
 
   Tap("CancelButton");
   ExpectLine("geannuleerd", 2);
-  EXPECT_FALSE(edit->markerSelected);
+  EXPECT_EQ(edit->selectedMarker(), nullptr);
   EXPECT_EQ(SelectedLabel(), "");
   EXPECT_TRUE(Object("Hint").activeSelf());
 }
@@ -107,7 +107,7 @@ TEST_F(EditMode, SearchFindsAPlaceInAnyCaseAndAsksForTwoLetters) {
   MarkerControl& harlingen = Place("harlingen");
   EXPECT_FALSE(Object("InputField").activeSelf());
   ExpectLine("gevonden", 5);
-  EXPECT_TRUE(edit->markerSelected.Is(&harlingen));
+  EXPECT_EQ(edit->selectedMarker(), &harlingen);
   EXPECT_EQ(SelectedLabel(), "harlingen");
   Wait(2.2f);  // the camera moves to it
   CameraHandler* camera = Camera::main(*engine)->GetComponent<CameraHandler>();
@@ -117,7 +117,7 @@ TEST_F(EditMode, SearchFindsAPlaceInAnyCaseAndAsksForTwoLetters) {
   Tap("SearchButton");
   Tap("CancelButton");
   EXPECT_FALSE(Object("InputField").activeSelf());
-  EXPECT_TRUE(edit->markerSelected.Is(&harlingen));
+  EXPECT_EQ(edit->selectedMarker(), &harlingen);
 }
 
 TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
@@ -127,9 +127,9 @@ TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
   ASSERT_NE(made, nullptr);
   ExpectLine("nieuwe plaats. tik x om te annuleren.", 5);
   EXPECT_EQ(made->mapName, MapName::CUSTOM);
-  EXPECT_TRUE(made->CustomizedMarker);
+  EXPECT_TRUE(made->customizedMarker);
   EXPECT_TRUE(made->gameObject().activeSelf());
-  EXPECT_EQ(made->transform().position(), level->this_level_mapControl->GetMapFocusPosition());
+  EXPECT_EQ(made->transform().position(), level->levelMapControl->GetMapFocusPosition());
   EXPECT_EQ(SelectedLabel(), "Oude Haven");
   Tap("CancelButton");
   EXPECT_FALSE(made->gameObject().activeSelf()) << "cancelled, it is hidden";
@@ -145,8 +145,8 @@ TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
   EXPECT_EQ(Records()[0].marker, "custom");
   EXPECT_EQ(Records()[0].level, 1);
   ExpectLine("\"Waar is de plaats Kleine Haven?\"", 5);
-  EXPECT_FALSE(edit->markerSelected);
-  EXPECT_NE(edit->mQuestionnaire->FindQuestionByMarkerNameInAllQuestions("kleine haven"), nullptr)
+  EXPECT_EQ(edit->selectedMarker(), nullptr);
+  EXPECT_NE(edit->questionnaire()->FindQuestionByMarkerNameInAllQuestions("kleine haven"), nullptr)
       << "the questionnaire knows it at once";
   EXPECT_TRUE(small.markernumber->gameObject().activeSelf());
 
@@ -157,21 +157,21 @@ TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
   ExpectLine("KLEINE HAVEN verwijderen?", 5);
   Tap("CancelButton");
   ExpectLine("niet verwijderd", 5);
-  EXPECT_TRUE(edit->markerSelected.Is(&small));
+  EXPECT_EQ(edit->selectedMarker(), &small);
   Tap("DeleteButton");
   Tap("ConfirmButton");
   ExpectLine("KLEINE HAVEN verwijderd!", 5);
   EXPECT_TRUE(Records().empty());
   EXPECT_EQ(Marker("Kleine Haven"), nullptr);
-  EXPECT_FALSE(edit->markerSelected);
-  EXPECT_EQ(edit->mQuestionnaire->FindQuestionByMarkerNameInAllQuestions("kleine haven"), nullptr)
+  EXPECT_EQ(edit->selectedMarker(), nullptr);
+  EXPECT_EQ(edit->questionnaire()->FindQuestionByMarkerNameInAllQuestions("kleine haven"), nullptr)
       << "a try-out never asks for it";
 
   // A place whose record is gone already still goes from the map, with a word about it.
   Search("Derde Haven");
   Tap("ConfirmButton");
   TapPlace(Place("Derde Haven"));
-  JsonFile::WriteJSONQuestionsList({}, file);
+  JsonFile::WriteList<QuestionMark>({}, file);
   Tap("DeleteButton");
   Tap("ConfirmButton");
   ExpectLine("Kan DERDE HAVEN niet helemaal weghalen!", 5);
@@ -254,14 +254,14 @@ TEST_F(EditMode, ThePadlockLetsBuiltInPlacesBeDraggedOnlyWhenOpen) {
 
   Tap("LockButton");
   ExpectLine("Om de vaste plaatsen en water etc. moet het slotje op groen.", 5);
-  EXPECT_TRUE(locker->EditLocked);
+  EXPECT_TRUE(locker->editLocked);
   Tap("LockButton");
-  EXPECT_TRUE(locker->EditLocked);
-  EXPECT_EQ(locker->LockIcon->color, Color::red());
+  EXPECT_TRUE(locker->editLocked);
+  EXPECT_EQ(locker->lockIcon->color, Color::red());
   Tap("LockButton");
-  EXPECT_FALSE(locker->EditLocked);
-  EXPECT_EQ(locker->LockIcon->color, Color::green());
-  EXPECT_EQ(locker->LockIcon->sprite, UiSprite("lock_open"));
+  EXPECT_FALSE(locker->editLocked);
+  EXPECT_EQ(locker->lockIcon->color, Color::green());
+  EXPECT_EQ(locker->lockIcon->sprite, UiSprite("lock_open"));
 
   CameraHandler* camera = Camera::main(*engine)->GetComponent<CameraHandler>();
   const Vector2 view = camera->camOnCanvasPos;
@@ -270,7 +270,7 @@ TEST_F(EditMode, ThePadlockLetsBuiltInPlacesBeDraggedOnlyWhenOpen) {
   const Vector3 dropped = wolvega.transform().position();
   EXPECT_NE(dropped, before);
   EXPECT_EQ(camera->camOnCanvasPos, view) << "the map stays put under the drag";
-  EXPECT_TRUE(edit->markerSelected.Is(&wolvega)) << "the dragged place is the selection";
+  EXPECT_EQ(edit->selectedMarker(), &wolvega) << "the dragged place is the selection";
   EXPECT_EQ(SelectedLabel(), "Wolvega");
   Tap("CancelButton");
   EXPECT_EQ(wolvega.transform().position(), before) << "cancel puts it back";
@@ -281,7 +281,7 @@ TEST_F(EditMode, ThePadlockLetsBuiltInPlacesBeDraggedOnlyWhenOpen) {
   EXPECT_EQ(Record("Wolvega")->pos, wolvega.transform().position());
 
   Tap("LockButton");
-  EXPECT_TRUE(locker->EditLocked) << "the fourth tap locks again";
+  EXPECT_TRUE(locker->editLocked) << "the fourth tap locks again";
 }
 
 TEST_F(EditMode, RenameIsOfferedForACustomPlaceAtTheSecondTapOnItsName) {
@@ -350,7 +350,7 @@ TEST_F(EditMode, TryOutPlaysTheLevelAndTheEditMenuComesBack) {
   ASSERT_NE(asked, nullptr);
   TapPlace(*asked);
   EXPECT_EQ(Panel("UIQuestions").subText->text, "Goed.");
-  EXPECT_FALSE(edit->markerSelected) << "a try-out's taps are no edits";
+  EXPECT_EQ(edit->selectedMarker(), nullptr) << "a try-out's taps are no edits";
 
   Tap("EditMenuButton");
   EXPECT_FALSE(quiz->enabled());
@@ -369,23 +369,23 @@ TEST_F(EditMode, TheQuestionSelectionOpensOverTheMapAndGoesBackToTheEditMenu) {
   EXPECT_TRUE(select->gameObject().activeSelf());
   EXPECT_FALSE(Object("UIEditMenu").activeSelf());
   EXPECT_EQ(select->header->text, "Friesland");
-  ASSERT_EQ(select->SelectLines.size(), select->mQuestions.size());
-  EXPECT_EQ(select->mQuestions.back()->mQuestion, "Oude Haven") << "the new place is among the questions";
+  ASSERT_EQ(select->selectLines.size(), select->questions.size());
+  EXPECT_EQ(select->questions.back()->name, "Oude Haven") << "the new place is among the questions";
 
   // Dokkum (levels 3 and 4) asked at levels 1 and 2 as well: stored when the view closes.
   UILine* dokkum = nullptr;
-  for (size_t i = 0; i < select->mQuestions.size(); ++i)
-    if (select->mQuestions[i]->mQuestion == "Dokkum") dokkum = select->SelectLines[i];
+  for (size_t i = 0; i < select->questions.size(); ++i)
+    if (select->questions[i]->name == "Dokkum") dokkum = select->selectLines[i];
   ASSERT_NE(dokkum, nullptr);
   Step(30);
-  TapUI(dokkum->Checkbox[0]->gameObject());
+  TapUI(dokkum->checkbox[0]->gameObject());
   Step();
   Tap("SelectBack");
   EXPECT_FALSE(select->gameObject().activeSelf());
   EXPECT_TRUE(Object("UIEditMenu").activeSelf());
   EXPECT_EQ(FilePrefs::Instance().GetInt("WAAR_FRIESLAND-Dokkum", -1), 3 + 16);
   // The catalogue's questions live for the whole run: later tests find Dokkum as it was.
-  for (const QuestionPtr& q : select->mQuestions) q->PresetDifficulty();
+  for (const QuestionPtr& q : select->questions) q->PresetDifficulty();
 }
 
 TEST_F(EditMode, LeavingWithoutSavesGoesStraightToTheWorldMenu) {

@@ -14,7 +14,7 @@ struct EditRoad : MenuPlay {};
 TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   EnterEditMode(3);
   ASSERT_TRUE(level->IsEditMode());
-  EXPECT_EQ(level->mLevelDef->Hash(), "3,1");
+  EXPECT_EQ(level->levelDef->Hash(), "3,1");
 
   Search("Oude Haven");
   MarkerControl* haven = Marker("Oude Haven");
@@ -59,8 +59,8 @@ TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   bool asked = false;
   while (WaitForQuestion() && !HasFatalFailure()) {
     MarkerControl* answer = Asked()->marker.get();
-    ASSERT_NE(answer, nullptr) << Asked()->mQuestion;
-    const bool isHaven = Asked()->mQuestion == "Oude Haven Noord";
+    ASSERT_NE(answer, nullptr) << Asked()->name;
+    const bool isHaven = Asked()->name == "Oude Haven Noord";
     if (isHaven) {
       asked = true;
       EXPECT_EQ(Panel("UIQuestions").mainText->text, "Waar is de plaats Oude Haven Noord?");

@@ -30,7 +30,7 @@ struct EditSessions : MenuPlay {
     FilePrefs file = Stored();
     const std::string text = file.GetString("friesland-questions.json");
     std::vector<std::string> names;
-    for (const QuestionMark& m : JsonHelper::FromJson<QuestionMark>(text)) names.push_back(m.name);
+    for (const QuestionMark& m : JsonDocument::FromJson<QuestionMark>(text)) names.push_back(m.name);
     return names;
   }
   bool MarkedOpenInFile() { return Stored().GetBool(EditSession::MarkKey("friesland-questions"), false); }

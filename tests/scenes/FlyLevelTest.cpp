@@ -39,11 +39,11 @@ struct FlyLevel : GamePlay {
 // reached in turn by steering, each buying time, then the clock runs out.
 TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   OpenFly("2,5");
-  ASSERT_EQ(level->mLevelDef->mQuestionType, QuestionType::VLIEGEN);
+  ASSERT_EQ(level->levelDef->questionType, QuestionType::VLIEGEN);
   EXPECT_TRUE(heli->gameObject().activeSelf());
-  EXPECT_FLOAT_EQ(level->TimeToPlay, 15);
+  EXPECT_FLOAT_EQ(level->timeToPlay, 15);
   Start();
-  EXPECT_TRUE(heli->_started);
+  EXPECT_TRUE(heli->started);
   EXPECT_TRUE(Object("TouchReceiver2d").activeSelf());
   ASSERT_TRUE(WaitForQuestion());
   EXPECT_EQ(Panel("UIQuestions").mainText->text.rfind("Ga naar ", 0), 0u)
@@ -55,10 +55,10 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
     ASSERT_TRUE(WaitForQuestion(3)) << "place " << place;
     const QuestionPtr asked = Asked();
     MarkerControl* marker = asked->marker.get();
-    ASSERT_NE(marker, nullptr) << asked->mQuestion;
-    ASSERT_TRUE(pilot->FlyTo(*marker)) << asked->mQuestion << " not reached; time " << level->TimeToPlay;
-    reached.push_back(asked->mQuestion);
-    EXPECT_FLOAT_EQ(level->TimeToPlay, times[place]) << asked->mQuestion;
+    ASSERT_NE(marker, nullptr) << asked->name;
+    ASSERT_TRUE(pilot->FlyTo(*marker)) << asked->name << " not reached; time " << level->timeToPlay;
+    reached.push_back(asked->name);
+    EXPECT_FLOAT_EQ(level->timeToPlay, times[place]) << asked->name;
     EXPECT_EQ(TextOf("LevelScore").text, std::to_string(place + 1));
     EXPECT_EQ(Panel("UIQuestions").subText->text, "Goed.");
   }
@@ -69,10 +69,10 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   // feedback is over.
   pilot->Circle(2);
   EXPECT_TRUE(Object("TimeFrame").activeInHierarchy());
-  for (int i = 0; i < 40 && quiz->mStatus != QuestionStatus::FINISHED; ++i) pilot->Circle(1);
-  ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
+  for (int i = 0; i < 40 && quiz->status() != QuestionStatus::FINISHED; ++i) pilot->Circle(1);
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   pilot->Lift();
-  EXPECT_FALSE(heli->_started);
+  EXPECT_FALSE(heli->started);
   EXPECT_FALSE(Object("TouchReceiver2d").activeSelf());
   const Vector3 stopped = heli->transform().position();
   Step(30);
@@ -98,9 +98,9 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   Wait(2.2f);
   Start();
   ASSERT_TRUE(WaitForQuestion());
-  EXPECT_EQ(level->mLevelDef->LevelScore, 0);
+  EXPECT_EQ(level->levelDef->levelScore, 0);
   Wait(16);
-  ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   Step(2);
   EXPECT_EQ(TextOf("ResultTitle").text, "NOG EEN KEER");
   EXPECT_EQ(TextOf("ResultMessage").text, "0 plaatsen bezocht");
@@ -114,8 +114,8 @@ TEST_F(FlyLevel, PauseHoldsTheFlightAndTheClock) {
   pilot->Hold(pilot->HeliOnScreen() + Vector2{0, 200});
   Step(30);
   TapUI(Object("PauseButton"));
-  ASSERT_EQ(quiz->mStatus, QuestionStatus::PAUSED);
-  EXPECT_FALSE(heli->_started);
+  ASSERT_EQ(quiz->status(), QuestionStatus::PAUSED);
+  EXPECT_FALSE(heli->started);
   const Vector3 held = heli->transform().position();
   const std::string clock = TextOf("TimerLabel").text;
   Wait(3);
@@ -123,7 +123,7 @@ TEST_F(FlyLevel, PauseHoldsTheFlightAndTheClock) {
   EXPECT_EQ(TextOf("TimerLabel").text, clock);
   TapUI(Object("ContinueButton"));
   Step(30);
-  EXPECT_TRUE(heli->_started);
+  EXPECT_TRUE(heli->started);
   EXPECT_NE(heli->transform().position(), held) << "it flies on with its heading";
 }
 
@@ -141,7 +141,7 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
   std::string coveredFirst;
   int covers = 0;
   for (const LevelDef& def : Levels::AvailableLevels()) {
-    if (def.mQuestionType != QuestionType::VLIEGEN) continue;
+    if (def.questionType != QuestionType::VLIEGEN) continue;
     ++levels;
     SceneLoaderAsync::SetParam("level", def.Hash(), true);
     engine->sceneManager().LoadSceneNow(GameScene::kName);
@@ -152,9 +152,9 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
     Physics2D& physics = *engine->GetSystem<Physics2D>();
     const Vector2 start = heli->transform().position().xy();
     int asked = 0;
-    for (const QuestionPtr& q : quiz->GetQuestionnaire()->mQuestions) {
+    for (const QuestionPtr& q : quiz->GetQuestionnaire()->questions) {
       MarkerControl* target = q->marker.get();
-      if (q->IsDeactive || !target || !target->inplay || !target->gameObject().activeInHierarchy()) continue;
+      if (q->isInactive || !target || !target->inplay || !target->gameObject().activeInHierarchy()) continue;
       ++asked;
       const Bounds aim = target->marker->GetComponent<Collider2D>()->bounds();
       const Vector2 to = aim.center.xy();
@@ -175,12 +175,12 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
           covered = covered || other.extents().x > aim.extents().x;
         }
       }
-      EXPECT_GE(stretch, 2 * kStep) << def.Hash() << ": " << q->mQuestion << " answers over " << stretch
+      EXPECT_GE(stretch, 2 * kStep) << def.Hash() << ": " << q->name << " answers over " << stretch
                                     << " units of the way at most";
       shortest = std::min(shortest, stretch);
       if (covered) {
         ++covers;
-        coveredFirst += (covers > 1 ? ", " : " ") + q->mQuestion;
+        coveredFirst += (covers > 1 ? ", " : " ") + q->name;
       }
     }
     EXPECT_GT(asked, 0) << def.Hash();
@@ -199,7 +199,7 @@ TEST_F(FlyLevel, TheBorderLiesJustBeyondTheMapsOutermostPlaces) {
   OpenFly("3,5");
   Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
   for (MarkerControl* m :
-       level->this_level_markerHolder->gameObject().GetComponentsInChildren<MarkerControl>(true)) {
+       level->levelMarkerHolder->gameObject().GetComponentsInChildren<MarkerControl>(true)) {
     const Vector2 p = m->transform().position().xy();
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
@@ -257,7 +257,7 @@ TEST_F(FlyLevel, OtherLevelsHaveNoHelicopter) {
   OpenFly("3,1");
   EXPECT_FALSE(heli->gameObject().activeSelf());
   Start();
-  EXPECT_FALSE(heli->_started);
+  EXPECT_FALSE(heli->started);
   EXPECT_FALSE(Object("TouchReceiver2d").activeSelf());
 }
 
@@ -275,7 +275,7 @@ TEST_F(FlyLevel, ATapOnAMarkerIsNoArrival) {
   EXPECT_NE(hit.object->GetComponentInParent<MarkerControl>(), asked);
   inject->Tap(at);
   Step();
-  EXPECT_EQ(level->mLevelDef->LevelScore, 0) << "unless the helicopter happened to be over it";
+  EXPECT_EQ(level->levelDef->levelScore, 0) << "unless the helicopter happened to be over it";
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "components/map/MarkerButton.h"
 #include "components/map/MarkerEvent.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/edit/MarkerMark.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/level/Levels.h"
@@ -46,12 +46,12 @@ struct LevelParameter : GamePlay, ::testing::WithParamInterface<std::pair<const 
 TEST_P(LevelParameter, NamesTheLevelOrFallsBackToFrieslandPointAt) {
   const auto [param, expected] = GetParam();
   Open(param);
-  ASSERT_NE(level->mLevelDef, nullptr);
-  EXPECT_EQ(level->mLevelDef->Hash(), expected);
+  ASSERT_NE(level->levelDef, nullptr);
+  EXPECT_EQ(level->levelDef->Hash(), expected);
   EXPECT_TRUE(Object("UIStartPlay").activeSelf());
   if (std::string(expected) == "3,1") {
-    EXPECT_EQ(level->mLevelDef->mQuestionType, QuestionType::AANWIJZEN);
-    EXPECT_EQ(level->this_level_markerHolder->gameObject().name, "friesland_markers");
+    EXPECT_EQ(level->levelDef->questionType, QuestionType::AANWIJZEN);
+    EXPECT_EQ(level->levelMarkerHolder->gameObject().name, "friesland_markers");
   }
 }
 
@@ -63,18 +63,17 @@ INSTANTIATE_TEST_SUITE_P(Parameters, LevelParameter,
 
 TEST_F(GameLevelTest, LoadShowsOnlyTheLevelsMapAndHolder) {
   Open("2,1");
-  ASSERT_NE(level->this_level_mapControl, nullptr);
-  EXPECT_EQ(level->this_level_mapControl->gameObject().name,
-            Text::ToLower(ToString(Levels::GetWorldDef(2)->mMap)));
-  EXPECT_TRUE(level->this_level_mapControl->inplay);
+  ASSERT_NE(level->levelMapControl, nullptr);
+  EXPECT_EQ(level->levelMapControl->gameObject().name, Text::ToLower(ToString(Levels::GetWorldDef(2)->map)));
+  EXPECT_TRUE(level->levelMapControl->inplay);
   int activeHolders = 0;
   for (GameObject* holder : level->markersHolders) activeHolders += holder->activeSelf() ? 1 : 0;
   EXPECT_EQ(activeHolders, 1);
-  EXPECT_TRUE(level->this_level_markerHolder->gameObject().activeSelf());
+  EXPECT_TRUE(level->levelMarkerHolder->gameObject().activeSelf());
   for (const char* hidden :
        {"UIAtPlay", "UIMultipleChoiceHolder", "UIPaused", "UIFinished", "UIHighscores", "UIOepsNoQuestions"})
     EXPECT_FALSE(Object(hidden).activeSelf()) << hidden;
-  EXPECT_EQ(TextOf("LevelName").text, Levels::GetWorldDef(2)->mWorldName);
+  EXPECT_EQ(TextOf("LevelName").text, Levels::GetWorldDef(2)->worldName);
 }
 
 // Only the opening world's markers are made with the scene; a world loaded later gets its
@@ -82,21 +81,21 @@ TEST_F(GameLevelTest, LoadShowsOnlyTheLevelsMapAndHolder) {
 TEST_F(GameLevelTest, AWorldLoadedLaterGetsItsMarkersThen) {
   Open("3,1");
   const std::string other =
-      Text::ReplaceAll(Text::ToLower(ToString(Levels::GetWorldDef(2)->mMap)), "_map", "_markers");
+      Text::ReplaceAll(Text::ToLower(ToString(Levels::GetWorldDef(2)->map)), "_map", "_markers");
   ASSERT_NE(Holder(other), nullptr);
   EXPECT_EQ(Holder(other)->transform().childCount(), 0);
   level->LoadLevel(*Levels::GetLevelDef(1, 2));
-  ASSERT_NE(level->this_level_markerHolder, nullptr);
-  EXPECT_EQ(level->this_level_markerHolder->gameObject().name, other);
-  EXPECT_GT(level->this_level_markerHolder->childCount(), 0);
-  EXPECT_EQ(level->questionManager->MapMarkers.size(),
-            static_cast<size_t>(level->this_level_markerHolder->childCount()));
+  ASSERT_NE(level->levelMarkerHolder, nullptr);
+  EXPECT_EQ(level->levelMarkerHolder->gameObject().name, other);
+  EXPECT_GT(level->levelMarkerHolder->childCount(), 0);
+  EXPECT_EQ(level->questionManager->mapMarkers.size(),
+            static_cast<size_t>(level->levelMarkerHolder->childCount()));
 }
 
 TEST_F(GameLevelTest, FlyLevelTakesItsFlightTimeAndEachPlaceBuysLessTime) {
   Open("2,5");
-  ASSERT_EQ(level->mLevelDef->mQuestionType, QuestionType::VLIEGEN);
-  EXPECT_FLOAT_EQ(level->TimeToPlay, 15);
+  ASSERT_EQ(level->levelDef->questionType, QuestionType::VLIEGEN);
+  EXPECT_FLOAT_EQ(level->timeToPlay, 15);
 
   struct Step {
     float before, added;
@@ -105,11 +104,11 @@ TEST_F(GameLevelTest, FlyLevelTakesItsFlightTimeAndEachPlaceBuysLessTime) {
                         Step{69.9f, 2.5f}, Step{70, 1.5f}, Step{500, 1.5f}})
     EXPECT_FLOAT_EQ(GameLevel::FlyTimeStep(s.before), s.added) << s.before;
 
-  level->TimeToPlay = 11;
+  level->timeToPlay = 11;
   std::vector<float> times;
   for (int i = 0; i < 5; ++i) {
     level->OnAnswered(nullptr, i % 2 == 0);  // every notification counts in a fly level
-    times.push_back(level->TimeToPlay);
+    times.push_back(level->timeToPlay);
   }
   EXPECT_EQ(times, (std::vector<float>{16.5f, 22, 27.5f, 33, 36.5f}));
   EXPECT_EQ(TextOf("LevelScore").text, "0") << "the places reached, with the format {0}";
@@ -117,8 +116,8 @@ TEST_F(GameLevelTest, FlyLevelTakesItsFlightTimeAndEachPlaceBuysLessTime) {
 
 TEST_F(GameLevelTest, FlyCountdownRoundsHalvesToEvenAndEndsThePlayAtZero) {
   Open("3,5");
-  ASSERT_EQ(level->mLevelDef->mQuestionType, QuestionType::VLIEGEN);
-  EXPECT_FLOAT_EQ(level->TimeToPlay, 11);
+  ASSERT_EQ(level->levelDef->questionType, QuestionType::VLIEGEN);
+  EXPECT_FLOAT_EQ(level->timeToPlay, 11);
   Start();
   UI::Text& label = TextOf("TimerLabel");
   struct Case {
@@ -130,16 +129,16 @@ TEST_F(GameLevelTest, FlyCountdownRoundsHalvesToEvenAndEndsThePlayAtZero) {
     EXPECT_EQ(label.text, c.shown) << c.elapsed;
     EXPECT_TRUE(Object("TimeFrame").activeSelf());
   }
-  EXPECT_NE(quiz->mStatus, QuestionStatus::FINISHED);
+  EXPECT_NE(quiz->status(), QuestionStatus::FINISHED);
   level->OnTimerUpdate(11);
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::FINISHED);
 }
 
 TEST_F(GameLevelTest, PointAtLevelsIgnoreTheTimer) {
   Open("3,1");
   Start();
   level->OnTimerUpdate(1000);
-  EXPECT_NE(quiz->mStatus, QuestionStatus::FINISHED);
+  EXPECT_NE(quiz->status(), QuestionStatus::FINISHED);
   EXPECT_FALSE(Object("TimeFrame").activeSelf());
 }
 
@@ -165,20 +164,20 @@ TEST_F(GameLevelTest, CustomQuestionOnItsOwnPlaceGetsANewMarker) {
   custom.pos = {12, 30, 0};
   custom.size = MarkerSize::L;
   custom.type = MarkerType::WATER;
-  JsonFile::WriteJSONQuestionsList({custom},
-                                   Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND));
+  JsonFile::WriteList<QuestionMark>({custom},
+                                    Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND));
   Open("3,1");
   MarkerControl* marker = MarkerIn("friesland_markers", "oude haven");
   ASSERT_NE(marker, nullptr);
   EXPECT_EQ(marker->mapName, MapName::CUSTOM);
-  EXPECT_TRUE(marker->CustomizedMarker);
+  EXPECT_TRUE(marker->customizedMarker);
   EXPECT_EQ(marker->type, MarkerType::WATER);
   EXPECT_EQ(marker->size, MarkerSize::L);
   EXPECT_EQ(marker->transform().position(), (Vector3{12, 30, 0}));
   EXPECT_TRUE(marker->gameObject().activeSelf()) << "its question of level 1 is asked";
   EXPECT_TRUE(marker->inplay);
   bool linked = false;
-  for (const QuestionPtr& q : quiz->GetQuestionnaire()->mQuestions) linked = linked || q->marker.Is(marker);
+  for (const QuestionPtr& q : quiz->GetQuestionnaire()->questions) linked = linked || q->marker.Is(marker);
   EXPECT_TRUE(linked);
 }
 
@@ -188,7 +187,7 @@ TEST_F(GameLevelTest, CustomMarkerRecordsMoveBuiltInMarkersAndAddNewOnes) {
   moved.type = MarkerType::PLACE;
   MarkerMark added("Nieuwe Plek", {-20, 10, 0});
   const std::string file = Questionnaire::GetMarkersFileName(QuestionName::WAAR_FRIESLAND);
-  JsonFile::WriteJSONMarkersListOBS({moved, added}, file);
+  JsonFile::WriteList<MarkerMark>({moved, added}, file);
   Open("3,1");
   // A place that level 1 asks, so that it keeps its size in play.
   MarkerControl* leeuwarden = MarkerIn("friesland_markers", "leeuwarden");
@@ -210,7 +209,7 @@ TEST_F(GameLevelTest, UnreadableCustomDocumentsLeaveTheBuiltInMarkers) {
   FilePrefs::Instance().SetString(Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND) + ".json",
                                   "[1,2");
   Open("3,1");
-  EXPECT_GT(level->this_level_markerHolder->childCount(), 10);
+  EXPECT_GT(level->levelMarkerHolder->childCount(), 10);
   EXPECT_TRUE(Object("UIStartPlay").activeSelf());
 }
 
@@ -250,7 +249,7 @@ TEST_F(GameLevelTest, EditModePreparesTheMarkersAndKeepsTheQuizOff) {
   EXPECT_FALSE(Object("UIStartPlay").activeSelf());
   EXPECT_FALSE(Object("UIHeader").activeSelf()) << "the play header belongs to play mode";
   int prepared = 0, markers = 0;
-  for (const Ref<MarkerControl>& ref : quiz->MapMarkers) {
+  for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
     ++markers;
     prepared += ref && ref->editManager.Is(editor) ? 1 : 0;
   }
@@ -266,12 +265,12 @@ TEST_F(GameLevelTest, PauseHoldsThePlayAndContinueResumesIt) {
   ASSERT_TRUE(WaitForQuestion());
   TapUI(Object("PauseButton"));
   Step();
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::PAUSED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::PAUSED);
   EXPECT_TRUE(Object("UIPaused").activeSelf());
   EXPECT_FALSE(TextOf("SubLine").text.empty()) << "a break sentence";
   TapUI(Object("ContinueButton"));
   Step();
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   EXPECT_FALSE(Object("UIPaused").activeSelf());
 }
 
@@ -287,12 +286,12 @@ TEST_F(GameLevelTest, FinishedFlyLevelUpdatesTheHighscoresAndNoProgress) {
   }
   ASSERT_EQ(reached, 3);
   Wait(40);  // 11 s and three extensions
-  ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   Step(2);
   EXPECT_TRUE(Object("UIFinished").activeSelf());
   EXPECT_TRUE(Object("HighscoreButton").activeSelf());
   EXPECT_FALSE(Object("ProgressButton").activeSelf());
-  EXPECT_EQ(level->mLevelDef->LevelHighScore, 3);
+  EXPECT_EQ(level->levelDef->levelHighScore, 3);
   FilePrefs stored(data.File("prefs.txt"));
   EXPECT_EQ(stored.GetInt("3,5LevelHighScore", -1), 3);
   EXPECT_NE(stored.GetString("highscoreslocal").find("\"Items\""), std::string::npos);
@@ -301,7 +300,7 @@ TEST_F(GameLevelTest, FinishedFlyLevelUpdatesTheHighscoresAndNoProgress) {
 
 TEST_F(GameLevelTest, FinishedMultipleChoiceLevelAddsProgressAndNoHighscore) {
   Open("3,2");
-  level->mLevelDef->RegisterResult(10, 9, 10, 5);
+  level->levelDef->RegisterResult(10, 9, 10, 5);
   level->OnFinished();
   FilePrefs stored(data.File("prefs.txt"));
   EXPECT_TRUE(stored.HasKey("progress3,2"));
@@ -312,16 +311,16 @@ TEST_F(GameLevelTest, FinishedMultipleChoiceLevelAddsProgressAndNoHighscore) {
 
 TEST_F(GameLevelTest, NextLevelLoadsThroughLoadingAndAfterTheLastReturnsToTheLevelMenu) {
   Open("3,1");
-  SoundManager* sound = SoundManager::instance(*engine);
+  SoundManager* sound = SoundManager::Instance(*engine);
   ASSERT_NE(sound, nullptr);
   level->PlayNextLevel();
   Step(30);
-  EXPECT_EQ(SoundManager::instance(*engine), sound) << "the first scene's sound manager lives on";
+  EXPECT_EQ(SoundManager::Instance(*engine), sound) << "the first scene's sound manager lives on";
   EXPECT_EQ(engine->FindObjectsOfType<SoundManager>().size(), 1u) << "the new scene's copy removed itself";
   EXPECT_EQ(activeName(), GameScene::kName);
   EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,2");
   EXPECT_EQ(SceneLoaderAsync::GetParam("editmode"), "");
-  ASSERT_EQ(Find(GameScene::kGameLevel)->GetComponent<GameLevel>()->mLevelDef, Levels::GetLevelDef(2, 3));
+  ASSERT_EQ(Find(GameScene::kGameLevel)->GetComponent<GameLevel>()->levelDef, Levels::GetLevelDef(2, 3));
 
   const int last = Levels::HighestLevelOfWorld(3);
   SceneLoaderAsync::SetParam("level", "3," + std::to_string(last), true);

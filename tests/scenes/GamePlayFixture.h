@@ -79,7 +79,7 @@ struct GamePlay : SceneFixture {
 
   QuestionPtr Asked() const {
     Questionnaire* q = quiz->GetQuestionnaire();
-    return q ? q->getCurrentQuestion() : nullptr;
+    return q ? q->GetCurrentQuestion() : nullptr;
   }
 
   // Where the marker's picture stands on the screen.
@@ -104,10 +104,10 @@ struct GamePlay : SceneFixture {
   std::vector<MarkerControl*> WrongMarkers(size_t count) const {
     std::vector<MarkerControl*> out;
     const QuestionPtr asked = Asked();
-    for (const Ref<MarkerControl>& ref : quiz->MapMarkers) {
+    for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
       MarkerControl* m = ref.get();
       if (!m || !m->inplay || !m->gameObject().activeInHierarchy() || !asked ||
-          m->mapName == asked->mMapAnswer)
+          m->mapName == asked->mapAnswer)
         continue;
       out.push_back(m);
       if (out.size() == count) break;
@@ -118,7 +118,7 @@ struct GamePlay : SceneFixture {
   // Steps until the quiz waits for an answer (or `seconds` passed).
   bool WaitForQuestion(float seconds = 6) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame); ++i) {
-      if (quiz->mStatus == QuestionStatus::WAIT_FOR_ANSWER) {
+      if (quiz->status() == QuestionStatus::WAIT_FOR_ANSWER) {
         if (!drawEveryFrame) RenderFrame(*engine, *drawTo, clear);  // the frame it is asked in
         return true;
       }
@@ -128,6 +128,6 @@ struct GamePlay : SceneFixture {
         engine->Step(kFrame);
       }
     }
-    return quiz->mStatus == QuestionStatus::WAIT_FOR_ANSWER;
+    return quiz->status() == QuestionStatus::WAIT_FOR_ANSWER;
   }
 };

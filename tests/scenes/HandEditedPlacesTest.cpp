@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
 #include "scenes/EditModeFixture.h"
 #include "support/LogCapture.h"
 
@@ -28,13 +28,13 @@ TEST_F(EditMode, AHandEditedDocumentIsPlayedWithoutWhatCannotBeAsked) {
   const std::string bold = "<b>Vet</b> dorp";
   const std::string escape = "Rood\\u001b[31m dorp";  // as JSON writes it; the name holds ESC
   const std::vector<std::string> refused = {"Ver weg", "Reus", "Vreemd", "Hoog"};
-  JsonFile::WriteJSON("{\"Items\": [" + HandRecord(bold, "3", near.x + 8, near.y + 8) + ", " +
-                          HandRecord(escape, "3", near.x - 8, near.y + 8) + ", " +
-                          HandRecord("Ver weg", "3", -3.4e38f, near.y) + ", " +
-                          HandRecord("Reus", "3", near.x, near.y - 8, "9") + ", " +
-                          HandRecord("Vreemd", "3", near.x + 8, near.y - 8, "1", "7") + ", " +
-                          HandRecord("Hoog", "99", near.x - 8, near.y - 8) + "]}",
-                      "friesland-questions");
+  JsonFile::Write("{\"Items\": [" + HandRecord(bold, "3", near.x + 8, near.y + 8) + ", " +
+                      HandRecord(escape, "3", near.x - 8, near.y + 8) + ", " +
+                      HandRecord("Ver weg", "3", -3.4e38f, near.y) + ", " +
+                      HandRecord("Reus", "3", near.x, near.y - 8, "9") + ", " +
+                      HandRecord("Vreemd", "3", near.x + 8, near.y - 8, "1", "7") + ", " +
+                      HandRecord("Hoog", "99", near.x - 8, near.y - 8) + "]}",
+                  "friesland-questions");
 
   LogCapture log;
   Open("3,1");
@@ -45,11 +45,11 @@ TEST_F(EditMode, AHandEditedDocumentIsPlayedWithoutWhatCannotBeAsked) {
   drawEveryFrame = false;
   while (WaitForQuestion() && !HasFatalFailure()) {
     const QuestionPtr question = Asked();
-    asked.insert(question->mQuestion);
-    if (question->mQuestion == bold)
+    asked.insert(question->name);
+    if (question->name == bold)
       boldShown = Panel("UIQuestions").mainText->plainText() == "Waar is de plaats <b>Vet</b> dorp?";
     MarkerControl* answer = question->marker.get();
-    ASSERT_NE(answer, nullptr) << question->mQuestion << " has no place to point at";
+    ASSERT_NE(answer, nullptr) << question->name << " has no place to point at";
     TapMarker(*answer);
     Step(2);
   }
@@ -57,7 +57,7 @@ TEST_F(EditMode, AHandEditedDocumentIsPlayedWithoutWhatCannotBeAsked) {
   EXPECT_TRUE(boldShown) << "its mark-up shown as text";
   EXPECT_TRUE(asked.count("Rood\x1b[31m dorp"));
   for (const std::string& name : refused) EXPECT_FALSE(asked.count(name)) << name << " was asked";
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::FINISHED) << "the level ends";
+  EXPECT_EQ(quiz->status(), QuestionStatus::FINISHED) << "the level ends";
 
   for (const std::string& name : refused) {
     const bool warned = std::any_of(log.Lines().begin(), log.Lines().end(), [&](const LogCapture::Line& l) {

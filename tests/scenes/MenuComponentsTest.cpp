@@ -6,7 +6,6 @@
 #include "components/level/GameLevel.h"
 #include "components/loading/DisplayLoadingProgress.h"
 #include "components/loading/SliderLoadingProgress.h"
-#include "components/menu/EscapeKeyHandler.h"
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/UIPauseMenu.h"
 #include "engine/core/Scene.h"
@@ -15,7 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "rules/level/Levels.h"
-#include "rules/quiz/TakeFive.h"
+#include "rules/quiz/BreakSentences.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuScene.h"
 #include "scenes/SceneFixture.h"
@@ -100,7 +99,7 @@ struct MenuFunctionsTest : MenuComponents {
     GameObject& object = active().CreateGameObject("Holder");
     object.SetActive(false);
     level = &object.AddComponent<GameLevel>();
-    level->mLevelDef = Levels::GetLevelDef(2, 7);
+    level->levelDef = Levels::GetLevelDef(2, 7);
     auto* functions = &active().CreateGameObject("MenuFunctions").AddComponent<MenuFunctions>();
     functions->gameLevel = level;
     return functions;
@@ -108,7 +107,7 @@ struct MenuFunctionsTest : MenuComponents {
 };
 
 TEST_F(MenuFunctionsTest, ReturnsGoToTheMenusOfTheLevelsWorld) {
-  ASSERT_NE(level->mLevelDef, nullptr);
+  ASSERT_NE(level->levelDef, nullptr);
   struct Case {
     std::function<void(MenuFunctions&)> call;
     const char* key;
@@ -159,21 +158,6 @@ TEST_F(MenuFunctionsTest, ExitAsksTheApplicationToQuit) {
   EXPECT_TRUE(quit.requested);
 }
 
-TEST_F(MenuComponents, EscapeHandlerRaisesOnReleaseOnly) {
-  engine->sceneManager().LoadSceneNow("Game");
-  auto& handler = active().CreateGameObject("Escape").AddComponent<EscapeKeyHandler>();
-  int raised = 0;
-  handler.OnEscaped.AddListener([&raised] { ++raised; });
-  inject->input().KeyDown(Key::Escape);
-  Step();
-  EXPECT_EQ(raised, 0) << "pressing is not releasing";
-  inject->input().KeyUp(Key::Escape);
-  Step();
-  EXPECT_EQ(raised, 1);
-  inject->PressKey(Key::Enter);
-  EXPECT_EQ(raised, 1);
-}
-
 TEST_F(MenuComponents, PausePanelShowsAFreshBreakSentenceEachTime) {
   engine->sceneManager().LoadSceneNow("Game");
   GameObject& panel = active().CreateUIObject("Pause");
@@ -181,13 +165,13 @@ TEST_F(MenuComponents, PausePanelShowsAFreshBreakSentenceEachTime) {
   GameObject& line = active().CreateUIObject("SubLine", &panel.transform());
   auto& text = line.AddComponent<UI::Text>();
   line.SetActive(false);
-  panel.AddComponent<UIPauseMenu>().SubLine = &text;
+  panel.AddComponent<UIPauseMenu>().subLine = &text;
   std::vector<std::string> seen;
   for (int i = 0; i < 3; ++i) {
     panel.SetActive(true);
     EXPECT_TRUE(line.activeSelf()) << "a hidden line comes back with a sentence";
-    EXPECT_NE(std::find(TakeFive::sentences.begin(), TakeFive::sentences.end(), text.text),
-              TakeFive::sentences.end())
+    EXPECT_NE(std::find(BreakSentences::kSentences.begin(), BreakSentences::kSentences.end(), text.text),
+              BreakSentences::kSentences.end())
         << text.text;
     seen.push_back(text.text);
     panel.SetActive(false);

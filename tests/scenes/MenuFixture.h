@@ -42,8 +42,8 @@ struct MenuPlay : EditMode {
   }
   // The level button that shows the level, once the buttons have dropped in.
   UIButtonPlay* LevelButton(const std::string& hash) {
-    for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->PlayButtons)
-      if (b && b->gameObject().activeSelf() && b->LevelHash == hash) return b;
+    for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->playButtons)
+      if (b && b->gameObject().activeSelf() && b->levelHash == hash) return b;
     return nullptr;
   }
   int StarsOn(UIButtonPlay& button) {

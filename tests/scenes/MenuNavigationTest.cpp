@@ -35,15 +35,15 @@ struct MenuNavigation : MenuPlay {
       TapMarker(*marker);
       Step();
     }
-    ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
+    ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
     Wait(1.6f);
     ASSERT_TRUE(Object("UIFinished").activeSelf());
   }
   UISelectMenu& Select() { return *Menu().uiSelect->GetComponent<UISelectMenu>(); }
   // The first line whose question is asked at levels one and two.
   size_t LineAskedAtLevelOne() {
-    for (size_t i = 0; i < Select().mQuestions.size(); ++i)
-      if (QuestionSelection::SwitchOn(Select().mQuestions[i]->difficulty, 0)) return i;
+    for (size_t i = 0; i < Select().questions.size(); ++i)
+      if (QuestionSelection::SwitchOn(Select().questions[i]->difficulty, 0)) return i;
     ADD_FAILURE() << "no question asked at level one";
     return 0;
   }
@@ -64,14 +64,14 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
     EXPECT_EQ(button->gameObject().rectTransform()->anchoredPosition.y, UILevelMenu::ButtonHeight(5, 5 - l))
         << l;
   }
-  EXPECT_TRUE(LevelButton("3,5")->IsLocked) << "no stars: the fly level is shut";
+  EXPECT_TRUE(LevelButton("3,5")->isLocked) << "no stars: the fly level is shut";
 
   Click("PlayButton4");  // the highest button: level 1
   ASSERT_TRUE(WaitForScene("Game"));
   EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,1");
   EXPECT_EQ(Stored().GetString(LastLevelPlayed::kKey), "3,1");
   PlayToTheEnd();
-  const int32_t stars = level->mLevelDef->StarsEarnedHighest;
+  const int32_t stars = level->levelDef->starsEarnedHighest;
   ASSERT_GT(stars, 0);
 
   Click("FinishedMenuButton");
@@ -88,39 +88,39 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   ASSERT_TRUE(Shown(Menu().uiSelect));
   EXPECT_EQ(Select().header->text, "Friesland");
   const size_t i = LineAskedAtLevelOne();
-  const QuestionPtr question = Select().mQuestions[i];
+  const QuestionPtr question = Select().questions[i];
   const int32_t before =
-      QuestionManager::CountActiveQuestions(Select().mQuestions, *Levels::GetLevelDef(1, 3));
-  UILine& line = *Select().SelectLines[i];
+      QuestionManager::CountActiveQuestions(Select().questions, *Levels::GetLevelDef(1, 3));
+  UILine& line = *Select().selectLines[i];
   // Scrolled into view first, should it lie below the list's edge.
   Object("Viewport")
       .GetComponent<UI::ScrollRect>()
       ->ScrollBy({0, static_cast<float>(i) * UISelectMenu::kLineHeight});
   Step();
-  TapUI(line.Checkbox[0]->gameObject());
+  TapUI(line.checkbox[0]->gameObject());
   Step();
-  EXPECT_FALSE(line.Checkbox[0]->IsOn);
+  EXPECT_FALSE(line.checkbox[0]->isOn);
   Click("SelectBack");
   EXPECT_TRUE(Shown(Menu().uiLevelMenu));
-  const std::string key = "WAAR_FRIESLAND-" + question->mQuestion;
+  const std::string key = "WAAR_FRIESLAND-" + question->name;
   EXPECT_EQ(Stored().GetInt(key, -1),
-            QuestionSelection::FromSwitches(question->presetdiff, false,
-                                            QuestionSelection::SwitchOn(question->presetdiff, 1)))
+            QuestionSelection::FromSwitches(question->presetDifficulty, false,
+                                            QuestionSelection::SwitchOn(question->presetDifficulty, 1)))
       << "stored when the view was left";
 
   // A restart of the scene keeps the choice, and the level asks one question less.
   OpenMenu();
   Menu().ShowSelect(3);
   Step();
-  ASSERT_LT(i, Select().SelectLines.size());
-  EXPECT_EQ(Select().mQuestions[i], question);
-  EXPECT_FALSE(Select().SelectLines[i]->Checkbox[0]->IsOn);
+  ASSERT_LT(i, Select().selectLines.size());
+  EXPECT_EQ(Select().questions[i], question);
+  EXPECT_FALSE(Select().selectLines[i]->checkbox[0]->isOn);
   SceneLoaderAsync::SetParam("level", "3,1", true);
   engine->sceneManager().LoadSceneNow(GameScene::kName);
   Step(2);
   EXPECT_EQ(
       Panel("UIStartPlay").subText->text,
-      GameLevel::WelcomeText(Questionnaire::getQuestionTitle(QuestionName::WAAR_FRIESLAND), before - 1));
+      GameLevel::WelcomeText(Questionnaire::GetQuestionTitle(QuestionName::WAAR_FRIESLAND), before - 1));
 
   // The reset, confirmed: every star and choice gone.
   OpenMenu();
@@ -134,7 +134,7 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   for (const LevelDef& l : Levels::AvailableLevels()) EXPECT_FALSE(after.HasKey(l.StarsKey())) << l.Hash();
   EXPECT_FALSE(after.HasKey(key));
   EXPECT_FALSE(after.HasKey(LastLevelPlayed::kKey));
-  EXPECT_EQ(question->difficulty, question->presetdiff) << "the shared question is back at its preset";
+  EXPECT_EQ(question->difficulty, question->presetDifficulty) << "the shared question is back at its preset";
   inject->PressKey(Key::Escape);
   Step();
   GoToWorld(3);
@@ -211,23 +211,23 @@ TEST_F(MenuNavigation, AWorldsFlyLevelOpensWithEnoughStars) {
   GoToWorld(9);
   UIButtonPlay* fly = LevelButton("9,5");
   ASSERT_NE(fly, nullptr);
-  EXPECT_TRUE(fly->IsLocked);
+  EXPECT_TRUE(fly->isLocked);
   EXPECT_EQ(TextOf("WorldStars").text, "4 van 15 sterren");
   TapUI(fly->gameObject());
   Step();
-  EXPECT_TRUE(fly->LockedNotification->activeSelf());
-  EXPECT_EQ(fly->LockedNotification->GetComponentInChildren<UI::Text>(true)->text,
+  EXPECT_TRUE(fly->lockedNotification->activeSelf());
+  EXPECT_EQ(fly->lockedNotification->GetComponentInChildren<UI::Text>(true)->text,
             "Helaas. Op slot!! \nNog 1 ster nodig om te openen!");
   EXPECT_EQ(activeName(), MenuScene::kName);
 
   // One star more (as a play would store it), and the menu shown again.
   FilePrefs::Instance().SetInt("9,2StarsEarnedHighest", 1);
-  Menu().backToshowLevelMenu();
+  Menu().BackToLevelMenu();
   WaitForLevelButtons();
   fly = LevelButton("9,5");
   ASSERT_NE(fly, nullptr);
-  EXPECT_FALSE(fly->IsLocked);
-  EXPECT_FALSE(fly->Lock->activeSelf());
+  EXPECT_FALSE(fly->isLocked);
+  EXPECT_FALSE(fly->lock->activeSelf());
   TapUI(fly->gameObject());
   ASSERT_TRUE(WaitForScene("Game"));
   EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "9,5");
@@ -323,7 +323,7 @@ TEST_F(MenuNavigation, TheProbeReportsButtonsAtRestAndWhenTheyGo) {
   EXPECT_NE(out.str().find("probe world 1\n"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("probe button WorldNext "), std::string::npos);
   const size_t before = out.str().size();
-  Menu().showLevelMenu(2);
+  Menu().ShowLevelMenu(2);
   Wait(0.3f);
   EXPECT_EQ(out.str().find("probe button Level2,1", before), std::string::npos) << "not while it drops in";
   Wait(2.5f);

@@ -32,7 +32,7 @@ struct PlayLevel : GamePlay {
 // The acceptance road of one point-at level: Friesland, every place tapped on the map.
 TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
   Open("3,1");
-  ASSERT_EQ(level->mLevelDef, Levels::GetLevelDef(1, 3));
+  ASSERT_EQ(level->levelDef, Levels::GetLevelDef(1, 3));
   EXPECT_TRUE(Object("UIStartPlay").activeSelf());
   EXPECT_FALSE(Object("UIAtPlay").activeSelf());
   EXPECT_EQ(TextOf("LevelName").text, "Friesland");
@@ -48,9 +48,9 @@ TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
     const QuestionPtr q = Asked();
     ASSERT_NE(q, nullptr);
     MarkerControl* marker = q->marker.get();
-    ASSERT_NE(marker, nullptr) << q->mQuestion;
+    ASSERT_NE(marker, nullptr) << q->name;
     EXPECT_EQ(Panel("UIQuestions").mainText->text,
-              quiz->GetQuestionnaire()->getQuestion(QuestionType::AANWIJZEN));
+              quiz->GetQuestionnaire()->GetQuestion(QuestionType::AANWIJZEN));
     ++asked;
 
     if (asked == 1 || asked == 2) {
@@ -66,12 +66,12 @@ TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
           EXPECT_EQ(line.rfind("Nee, dat is ", 0), 0u) << line;
           EXPECT_EQ(line.back(), '.');
           EXPECT_EQ(Panel("UIQuestions").subText->color.WithAlpha(1), Color::red());
-          EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER) << "a wrong place keeps the question";
+          EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER) << "a wrong place keeps the question";
         }
       }
       if (asked == 2) {
         ExpectFeedback("Dit is het goede antwoord.", Color::yellow());
-        EXPECT_EQ(quiz->mStatus, QuestionStatus::IN_FEEDBACK);
+        EXPECT_EQ(quiz->status(), QuestionStatus::IN_FEEDBACK);
         Wait(3.85f);
         EXPECT_EQ(Asked(), q) << "the next question waits 4 s after the third wrong answer";
         Wait(0.3f);
@@ -84,21 +84,21 @@ TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
     Step();
     ++right;
     ExpectFeedback("Goed.", Color::green());
-    EXPECT_EQ(HeaderScore(), Text::Format("{0}/{1}", right, quiz->GetQuestionnaire()->getQuestionsAmount()));
+    EXPECT_EQ(HeaderScore(), Text::Format("{0}/{1}", right, quiz->GetQuestionnaire()->GetQuestionsAmount()));
     if (asked == 1) {
       Wait(1.15f);
-      EXPECT_EQ(quiz->mStatus, QuestionStatus::IN_FEEDBACK) << "the next question waits 1.25 s";
+      EXPECT_EQ(quiz->status(), QuestionStatus::IN_FEEDBACK) << "the next question waits 1.25 s";
       Wait(0.2f);
-      EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER);
+      EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
       EXPECT_NE(Asked(), q);
     }
     ASSERT_LT(asked, 100);
   }
-  ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
-  const int32_t questions = quiz->GetQuestionnaire()->getQuestionsAmount();
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
+  const int32_t questions = quiz->GetQuestionnaire()->GetQuestionsAmount();
   EXPECT_EQ(asked, questions);
   EXPECT_EQ(welcome,
-            GameLevel::WelcomeText(Questionnaire::getQuestionTitle(QuestionName::WAAR_FRIESLAND), questions));
+            GameLevel::WelcomeText(Questionnaire::GetQuestionTitle(QuestionName::WAAR_FRIESLAND), questions));
 
   // 5 wrong attempts in all: one star (Part of the star rule: more errors than three).
   Wait(1.5f);
@@ -116,14 +116,14 @@ TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
   EXPECT_EQ(stored.GetInt("3,1StarsEarnedHighest", -1), 1);
   const std::string progress = stored.GetString("progress3,1");
   EXPECT_NE(progress.find("\"Items\""), std::string::npos) << progress;
-  EXPECT_EQ(level->mLevelDef->GetProgressStats().size(), 1u);
+  EXPECT_EQ(level->levelDef->GetProgressStats().size(), 1u);
 
   // The score list and back.
   TapUI(Object("ProgressButton"));
   Step();
   EXPECT_TRUE(Object("UIHighscores").activeSelf());
   EXPECT_FALSE(Object("UIFinished").activeSelf());
-  EXPECT_EQ(TextOf("ScoresHeader").text, "Scores " + level->mLevelDef->mLabel);
+  EXPECT_EQ(TextOf("ScoresHeader").text, "Scores " + level->levelDef->label);
   TapUI(Object("ScoresBackButton"));
   Step();
   EXPECT_FALSE(Object("UIHighscores").activeSelf());
@@ -133,7 +133,7 @@ TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
 // A multiple-choice level: each question answered by tapping the button with the place.
 TEST_F(PlayLevel, MultipleChoiceLevelPlayedByTappingAnswerButtons) {
   Open("3,2");
-  ASSERT_EQ(level->mLevelDef->mQuestionType, QuestionType::MEERKEUZE);
+  ASSERT_EQ(level->levelDef->questionType, QuestionType::MEERKEUZE);
   Start();
   int asked = 0;
   while (WaitForQuestion()) {
@@ -147,7 +147,7 @@ TEST_F(PlayLevel, MultipleChoiceLevelPlayedByTappingAnswerButtons) {
       const std::vector<MarkerControl*> wrong = WrongMarkers(1);
       ASSERT_FALSE(wrong.empty());
       inject->Tap(ScreenOf(*wrong[0]));
-      EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER);
+      EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
     }
     UI::Button* right = nullptr;
     UI::Button* other = nullptr;
@@ -155,9 +155,9 @@ TEST_F(PlayLevel, MultipleChoiceLevelPlayedByTappingAnswerButtons) {
       auto* b = child->gameObject().GetComponent<UI::Button>();
       auto* m = child->gameObject().GetComponent<MarkerControl>();
       if (!b || !m || !child->gameObject().activeSelf()) continue;
-      (m->mapName == q->mMapAnswer ? right : other) = b;
+      (m->mapName == q->mapAnswer ? right : other) = b;
     }
-    ASSERT_NE(right, nullptr) << q->mQuestion << " is not among the buttons";
+    ASSERT_NE(right, nullptr) << q->name << " is not among the buttons";
     if (asked == 2) {
       ASSERT_NE(other, nullptr);
       TapUI(other->gameObject());
@@ -169,9 +169,9 @@ TEST_F(PlayLevel, MultipleChoiceLevelPlayedByTappingAnswerButtons) {
     ExpectFeedback("Goed.", Color::green());
     ASSERT_LT(asked, 100);
   }
-  ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   Wait(1.5f);
-  const int32_t questions = quiz->GetQuestionnaire()->getQuestionsAmount();
+  const int32_t questions = quiz->GetQuestionnaire()->GetQuestionsAmount();
   EXPECT_EQ(asked, questions);
   EXPECT_EQ(TextOf("ResultTitle").text, "GOED GEDAAN!") << "one error: the middle outcome";
   EXPECT_EQ(ActiveStars(), 2);

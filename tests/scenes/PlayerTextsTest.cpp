@@ -16,10 +16,10 @@
 #include "engine/core/Text.h"
 #include "rules/level/CountedText.h"
 #include "rules/level/Levels.h"
+#include "rules/quiz/BreakSentences.h"
 #include "rules/quiz/QuestionCatalogue.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "rules/quiz/Questionnaire.h"
-#include "rules/quiz/TakeFive.h"
 #include "scenes/EditModeFixture.h"
 #include "scenes/GamePlayFixture.h"
 
@@ -41,7 +41,7 @@ std::string Slip(std::string text) {
     i = end == i ? i + 1 : end;
   }
   // Its three blanks are part of the line's look, on purpose.
-  if (text != Levels::TIJDZZZ && text.find("  ") != std::string::npos) return "two blanks";
+  if (text != Levels::kTijdSlapend && text.find("  ") != std::string::npos) return "two blanks";
   static const std::set<std::string> english = {"break", "the", "and", "take", "your", "local"};
   std::string word;
   for (size_t i = 0; i <= text.size(); ++i) {
@@ -85,39 +85,39 @@ TEST(PlayerTexts, TextsOfTheRulesHaveNoSlips) {
     const auto table = static_cast<QuestionCatalogue::Table>(t);
     const std::string source(QuestionCatalogue::TableName(table));
     for (const auto& q : QuestionCatalogue::Get(table)) {
-      const PhraseType type = q->mPhraseType;
-      add(q->mQuestion, source + " name");  // the multiple-choice buttons
-      add(Text::Format(QuestionPhrase::getWherePhraseByType(type), q->mQuestion), source + " where");
-      add(Text::Format(QuestionPhrase::getFlyToPhraseByType(type), q->mQuestion), source + " fly");
-      add(QuestionPhrase::getWhichPhraseByType(type), source + " which");
-      add(Text::Format("Nee, dat is {0}.", Text::Format(QuestionPhrase::getAnswerByType(type), q->mQuestion)),
+      const PhraseType type = q->phraseType;
+      add(q->name, source + " name");  // the multiple-choice buttons
+      add(Text::Format(QuestionPhrase::GetWherePhraseByType(type), q->name), source + " where");
+      add(Text::Format(QuestionPhrase::GetFlyToPhraseByType(type), q->name), source + " fly");
+      add(QuestionPhrase::GetWhichPhraseByType(type), source + " which");
+      add(Text::Format("Nee, dat is {0}.", Text::Format(QuestionPhrase::GetAnswerByType(type), q->name)),
           source + " answered as");
     }
   }
   for (size_t n = 0; n < EnumNames<QuestionName>::names.size(); ++n) {
-    const std::string title = Questionnaire::getQuestionTitle(static_cast<QuestionName>(n));
+    const std::string title = Questionnaire::GetQuestionTitle(static_cast<QuestionName>(n));
     add(title, "title");
     for (int32_t count : {1, 12}) add(GameLevel::WelcomeText(title, count), "welcome");
   }
-  for (const auto sentence : TakeFive::sentences) add(std::string(sentence), "break sentence");
+  for (const auto sentence : BreakSentences::kSentences) add(std::string(sentence), "break sentence");
 
   Levels::Table table = Levels::BuildTable();
-  for (const WorldDef& world : table.worlds) add(world.mWorldName, "world name");
+  for (const WorldDef& world : table.worlds) add(world.worldName, "world name");
   struct Play {
     int32_t amount, corrects, tries;
     float seconds;
   } plays[] = {{10, 0, 0, 0}, {10, 10, 10, 25}, {10, 7, 10, 30}, {10, 0, 1, 3},
                {10, 1, 1, 3}, {10, 5, 5, 4000}, {3, 2, 4, 65.9f}};
   for (LevelDef& level : table.levels) {
-    add(level.mLabel, "level label");
+    add(level.label, "level label");
     for (const Play& p : plays) {
       level.RegisterResult(p.amount, p.corrects, p.tries, p.seconds);
-      add(level.getResultTitle(), "result title of " + level.Hash());
-      add(level.getResultMessage(), "result message of " + level.Hash());
-      add(level.getResultTime(), "result time of " + level.Hash());
+      add(level.GetResultTitle(), "result title of " + level.Hash());
+      add(level.GetResultMessage(), "result message of " + level.Hash());
+      add(level.GetResultTime(), "result time of " + level.Hash());
     }
   }
-  for (float seconds : {0.0f, 46.5f, 75.0f, 3600.0f}) add(UIScoreLine::timeStyle(seconds), "score line time");
+  for (float seconds : {0.0f, 46.5f, 75.0f, 3600.0f}) add(UIScoreLine::TimeStyle(seconds), "score line time");
   for (int64_t stars : {0, 1, 2, 5}) {
     add(CountedText::Stars(stars), "stars");
     add(CountedText::LockedNotification(stars), "lock balloon");
@@ -180,9 +180,9 @@ TEST_F(ShownTexts, PanelsOfPlaysAndMenusHaveNoSlips) {
   Keep("fly order");
   SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
   Step();
-  for (int i = 0; i < 30 * 60 && quiz->mStatus != QuestionStatus::FINISHED; ++i)
+  for (int i = 0; i < 30 * 60 && quiz->status() != QuestionStatus::FINISHED; ++i)
     Step();  // the clock runs out
-  ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   Wait(1.6f);  // the end panel moves in
   Keep("fly finished");
   EXPECT_EQ(TextOf("ResultMessage").text, "1 plaats bezocht");

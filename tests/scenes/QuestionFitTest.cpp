@@ -69,12 +69,12 @@ TEST_P(QuestionFit, EveryQuestionAndFeedbackLineFitsItsPanel) {
 
   int lines = 0;
   for (size_t n = 0; n < EnumNames<QuestionName>::names.size(); ++n) {
-    for (const QuestionPtr& q : Questionnaire::getQuestionList(static_cast<QuestionName>(n))) {
-      const auto type = q->mPhraseType;
-      EXPECT_TRUE(Fits(main, Text::Format(QuestionPhrase::getWherePhraseByType(type), q->mQuestion)));
-      EXPECT_TRUE(Fits(main, Text::Format(QuestionPhrase::getFlyToPhraseByType(type), q->mQuestion)));
-      EXPECT_TRUE(Fits(main, QuestionPhrase::getWhichPhraseByType(type)));
-      const std::string answer = Text::Format(QuestionPhrase::getAnswerByType(type), q->mQuestion);
+    for (const QuestionPtr& q : Questionnaire::GetQuestionList(static_cast<QuestionName>(n))) {
+      const auto type = q->phraseType;
+      EXPECT_TRUE(Fits(main, Text::Format(QuestionPhrase::GetWherePhraseByType(type), q->name)));
+      EXPECT_TRUE(Fits(main, Text::Format(QuestionPhrase::GetFlyToPhraseByType(type), q->name)));
+      EXPECT_TRUE(Fits(main, QuestionPhrase::GetWhichPhraseByType(type)));
+      const std::string answer = Text::Format(QuestionPhrase::GetAnswerByType(type), q->name);
       EXPECT_TRUE(Fits(sub, Text::Format("Nee, dat is {0}.", answer)));
       lines += 4;
     }

@@ -128,14 +128,14 @@ TEST_P(ScreenshotTour, MenuViews) {
   Wait(1.6f);
   Shot("menu-1-main");
   auto* menu = Find(MenuScene::kMainMenu)->GetComponent<UIMainMenu>();
-  menu->showWorldMenu();
+  menu->ShowWorldMenu();
   Wait(2.1f);
   Shot("menu-2-worlds");
-  menu->showLevelMenu(9);
+  menu->ShowLevelMenu(9);
   Wait(2.6f);
   Shot("menu-3-levels");
-  for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->PlayButtons)
-    if (b->LevelHash == "9,5") TapUI(b->gameObject());
+  for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->playButtons)
+    if (b->levelHash == "9,5") TapUI(b->gameObject());
   Wait(0.8f);
   Shot("menu-4-levels-locked");
   menu->ShowSelect(9);
@@ -150,14 +150,14 @@ TEST_P(ScreenshotTour, MenuViews) {
   menu->ShowInfo();
   Wait(0.2f);
   Shot("menu-8-info");
-  menu->showMainMenu(false);
+  menu->ShowMainMenu(false);
   menu->ShowHighscores();
   Wait(0.2f);
   Shot("menu-9-highscores");
-  menu->showLevelMenu(9);
+  menu->ShowLevelMenu(9);
   Wait(2.6f);
-  for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->PlayButtons)
-    if (b->LevelHash == "9,1") TapUI(b->gameObject());
+  for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->playButtons)
+    if (b->levelHash == "9,1") TapUI(b->gameObject());
   for (int i = 0; i < 10 && activeName() != "Loading"; ++i) Step();
   Step(3);
   Shot("menu-10-loading");
@@ -216,7 +216,7 @@ TEST_P(ScreenshotTour, MultipleChoiceWrongAnswer) {
   for (Transform* child : Object("UIMultipleChoice").transform().children()) {
     auto* b = child->gameObject().GetComponent<UI::Button>();
     auto* m = child->gameObject().GetComponent<MarkerControl>();
-    if (b && m && child->gameObject().activeSelf() && m->mapName != Asked()->mMapAnswer) other = b;
+    if (b && m && child->gameObject().activeSelf() && m->mapName != Asked()->mapAnswer) other = b;
   }
   ASSERT_NE(other, nullptr);
   TapUI(other->gameObject());

@@ -47,7 +47,7 @@ struct Teaching : GamePlay {
       auto* b = child->gameObject().GetComponent<UI::Button>();
       auto* m = child->gameObject().GetComponent<MarkerControl>();
       if (!b || !m || !child->gameObject().activeSelf()) continue;
-      if (m->mapName == q->mMapAnswer) {
+      if (m->mapName == q->mapAnswer) {
         right = b;
       } else {
         others.push_back(b);
@@ -97,12 +97,12 @@ TEST_F(Teaching, WrongPlacesAndTheRightOneAreNamedOnTheMap) {
   UI::Text* wrongLabel = Spotlight().LabelOf(*wrong);
   ASSERT_NE(wrongLabel, nullptr) << "the touched place is named";
   const QuestionPtr touched = [&] {
-    for (const QuestionPtr& other : quiz->GetQuestionnaire()->mQuestions)
-      if (other->mMapAnswer == wrong->mapName) return other;
+    for (const QuestionPtr& other : quiz->GetQuestionnaire()->questions)
+      if (other->mapAnswer == wrong->mapName) return other;
     return QuestionPtr();
   }();
   ASSERT_NE(touched, nullptr);
-  EXPECT_EQ(wrongLabel->text, touched->mQuestion);
+  EXPECT_EQ(wrongLabel->text, touched->name);
   EXPECT_EQ(wrongLabel->color, Color::red());
   Wait(2.1f);
   EXPECT_EQ(Spotlight().LabelOf(*wrong), nullptr) << "gone with the feedback";
@@ -120,13 +120,13 @@ TEST_F(Teaching, WrongPlacesAndTheRightOneAreNamedOnTheMap) {
     Step();
     ++tapped;
   }
-  ASSERT_EQ(quiz->mStatus, QuestionStatus::IN_FEEDBACK);
+  ASSERT_EQ(quiz->status(), QuestionStatus::IN_FEEDBACK);
   EXPECT_EQ(Sub(), "Dit is het goede antwoord.");
   UI::Text* label = Spotlight().LabelOf(*right);
   ASSERT_NE(label, nullptr) << "the right place is named";
-  EXPECT_EQ(label->text, q->mQuestion);
+  EXPECT_EQ(label->text, q->name);
   EXPECT_TRUE(label->gameObject().activeInHierarchy());
-  EXPECT_GT(right->CancelAnimationtAtTimeMark, 0) << "and highlighted";
+  EXPECT_GT(right->cancelAnimationAtTimeMark, 0) << "and highlighted";
   Wait(1);
   EXPECT_TRUE(InFreeScreen(right->transform().position())) << "the camera brought it into view";
   // The label stands over the place on the screen.
@@ -186,7 +186,7 @@ TEST_F(Teaching, ThePaceClockAndOneTimeForThePlay) {
   EXPECT_FALSE(pace->content->activeInHierarchy()) << "not before the start";
   Start();
   ASSERT_TRUE(WaitForQuestion());
-  const int32_t questions = quiz->GetQuestionnaire()->getQuestionsAmount();
+  const int32_t questions = quiz->GetQuestionnaire()->GetQuestionsAmount();
   const float budget = 3.0f * static_cast<float>(questions);
   EXPECT_FLOAT_EQ(pace->Budget(), budget);
   Wait(5.1f);
@@ -205,8 +205,8 @@ TEST_F(Teaching, ThePaceClockAndOneTimeForThePlay) {
   Step();
   EXPECT_EQ(pace->barImage->color, pace->outOfTime);
   PlayRightToTheEnd();
-  ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
-  const float timed = level->mLevelDef->mAnswerTimed;
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
+  const float timed = level->levelDef->answerTimed;
   EXPECT_EQ(timed, std::nearbyint(timed)) << "whole seconds";
   Wait(1.5f);
   EXPECT_EQ(TextOf("ResultTime").text, "Tijd: " + LevelDef::ClockText(timed));
@@ -214,7 +214,7 @@ TEST_F(Teaching, ThePaceClockAndOneTimeForThePlay) {
   TapUI(Object("ProgressButton"));
   Step();
   const std::string line = TextOf("Label").text;
-  EXPECT_NE(line.find(" in " + UIScoreLine::timeStyle(timed)), std::string::npos) << line;
+  EXPECT_NE(line.find(" in " + UIScoreLine::TimeStyle(timed)), std::string::npos) << line;
   // The same seconds as the end panel ("00:42" there, "42 sec." here).
   const std::string seconds = std::to_string(static_cast<int>(timed) % 60);
   EXPECT_NE(line.find(seconds), std::string::npos) << line;
@@ -255,8 +255,8 @@ TEST_F(Teaching, TheEndPanelListsTheMistakesAndShowsThemOnTheMap) {
   ASSERT_EQ(page->Lines().size(), 2u);
   // The place never found comes first.
   GameObject* first = page->Lines()[0].get();
-  EXPECT_EQ(first->GetComponentInChildren<UI::Text>()->text, missed->mQuestion);
-  EXPECT_EQ(page->Lines()[1]->GetComponentInChildren<UI::Text>()->text, second->mQuestion);
+  EXPECT_EQ(first->GetComponentInChildren<UI::Text>()->text, missed->name);
+  EXPECT_EQ(page->Lines()[1]->GetComponentInChildren<UI::Text>()->text, second->name);
 
   // Away from it, then shown from the list.
   MarkerControl* place = missed->marker.get();
@@ -268,7 +268,7 @@ TEST_F(Teaching, TheEndPanelListsTheMistakesAndShowsThemOnTheMap) {
   Step();
   EXPECT_FALSE(Object("UIMistakes").activeSelf());
   EXPECT_TRUE(Object("UIMistakePlace").activeSelf());
-  EXPECT_EQ(TextOf("MistakePlaceName").text, missed->mQuestion);
+  EXPECT_EQ(TextOf("MistakePlaceName").text, missed->name);
   ASSERT_NE(Spotlight().LabelOf(*place), nullptr);
   Wait(1.5f);
   EXPECT_TRUE(InFreeScreen(place->transform().position()));
@@ -306,7 +306,7 @@ TEST_F(Teaching, PlayAgainOpensTheSameLevel) {
   EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "4,3");
   GameObject* root = Find(GameScene::kGameLevel);
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(root->GetComponent<GameLevel>()->mLevelDef, Levels::GetLevelDef(3, 4));
+  EXPECT_EQ(root->GetComponent<GameLevel>()->levelDef, Levels::GetLevelDef(3, 4));
   Step(5);
   EXPECT_TRUE(Find(GameScene::kCanvas) && Below(*Find(GameScene::kCanvas), "UIStartPlay")->activeSelf());
 }

@@ -24,7 +24,7 @@ struct Shape {
 struct TouchTargets : GamePlay, ::testing::WithParamInterface<Shape> {
   std::vector<MarkerControl*> InPlay() const {
     std::vector<MarkerControl*> out;
-    for (const Ref<MarkerControl>& ref : quiz->MapMarkers) {
+    for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
       MarkerControl* m = ref.get();
       if (m && m->inplay && m->gameObject().activeInHierarchy()) out.push_back(m);
     }
@@ -52,7 +52,7 @@ TEST_P(TouchTargets, EveryAskedPlaceAnswersAtItsPointAndAroundItAndNoCircleHides
   int heads = 0;
   for (const LevelDef& level : Levels::AvailableLevels()) {
     const LevelDef* levelDef = &level;
-    if (levelDef->mQuestionType != QuestionType::AANWIJZEN) continue;
+    if (levelDef->questionType != QuestionType::AANWIJZEN) continue;
     SCOPED_TRACE("level " + levelDef->Hash());
     SetUp();
     drawEveryFrame = false;  // many levels: the last frame of each wait is drawn
@@ -115,10 +115,10 @@ TEST_P(TouchTargets, EveryWorldsPointAtLevelPlaysToItsEndByTappingThePlacesPoint
   if (GetParam().width > GetParam().height) GTEST_SKIP() << "played upright only";
   std::vector<int32_t> worlds;
   for (const LevelDef& level : Levels::AvailableLevels()) {
-    if (level.mQuestionType != QuestionType::AANWIJZEN ||
-        std::find(worlds.begin(), worlds.end(), level.WorldIndex) != worlds.end())
+    if (level.questionType != QuestionType::AANWIJZEN ||
+        std::find(worlds.begin(), worlds.end(), level.worldIndex) != worlds.end())
       continue;
-    worlds.push_back(level.WorldIndex);
+    worlds.push_back(level.worldIndex);
     SCOPED_TRACE("level " + level.Hash());
     SetUp();
     drawEveryFrame = false;  // many levels: the last frame of each wait is drawn
@@ -134,9 +134,9 @@ TEST_P(TouchTargets, EveryWorldsPointAtLevelPlaysToItsEndByTappingThePlacesPoint
       ASSERT_EQ(Panel("UIQuestions").subText->text, "Goed.") << marker->gameObject().name;
       ASSERT_LT(++asked, 100);
     }
-    ASSERT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
-    EXPECT_EQ(quiz->GetQuestionnaire()->getCorrect(), asked);
-    EXPECT_EQ(quiz->GetQuestionnaire()->getAttempts(), asked);
+    ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
+    EXPECT_EQ(quiz->GetQuestionnaire()->GetCorrect(), asked);
+    EXPECT_EQ(quiz->GetQuestionnaire()->GetAttempts(), asked);
   }
   EXPECT_EQ(worlds.size(), 15u);
 }

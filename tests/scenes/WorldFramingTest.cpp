@@ -41,8 +41,8 @@ bool Overlap(const Box2& a, const Box2& b, float slack) {
 // A level that plays on the world's map (the placeholder world shares the country's map).
 LevelDef* LevelOnMap(const WorldDef& world) {
   for (const WorldDef& other : Levels::AvailableWorlds()) {
-    if (other.mMap != world.mMap) continue;
-    const std::vector<LevelDef*> levels = Levels::GetLevelsOfWorld(other.mWorldIndex);
+    if (other.map != world.map) continue;
+    const std::vector<LevelDef*> levels = Levels::GetLevelsOfWorld(other.worldIndex);
     if (!levels.empty()) return levels.front();
   }
   return nullptr;
@@ -53,7 +53,7 @@ TEST_P(WorldFraming, EachWorldFillsTheFreeScreenTouchingTwoOppositeEdges) {
   ASSERT_FALSE(asset.IsEmpty());
   std::printf("%-10s %-6s %-18s %8s %8s %s\n", "shape", "world", "map", "covers", "fills", "touches");
   for (const WorldDef& world : Levels::AvailableWorlds()) {
-    SCOPED_TRACE("world " + std::to_string(world.mWorldIndex));
+    SCOPED_TRACE("world " + std::to_string(world.worldIndex));
     const LevelDef* levelDef = LevelOnMap(world);
     ASSERT_NE(levelDef, nullptr);
     SetUp();
@@ -61,7 +61,7 @@ TEST_P(WorldFraming, EachWorldFillsTheFreeScreenTouchingTwoOppositeEdges) {
     engine->screen() = {GetParam().width, GetParam().height, 1};
     Open(levelDef->Hash());
     Step(10);
-    const std::optional<Box2> area = WorldArea(asset, world.mMap);
+    const std::optional<Box2> area = WorldArea(asset, world.map);
     ASSERT_TRUE(area.has_value());
     const Box2 shown = OnScreen(*area);
     const Box2 screen{0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
@@ -90,8 +90,8 @@ TEST_P(WorldFraming, EachWorldFillsTheFreeScreenTouchingTwoOppositeEdges) {
     EXPECT_LE(std::fabs((shown.minX - free.minX) - (free.maxX - shown.maxX)), free.width() * 0.15f + 2);
     EXPECT_LE(std::fabs((shown.minY - free.minY) - (free.maxY - shown.maxY)), free.height() * 0.15f + 2);
     const float covers = shown.width() * shown.height() / (free.width() * free.height());
-    std::printf("%-10s %-6d %-18s %7.0f%% %7.0f%% %s\n", GetParam().name, world.mWorldIndex,
-                ToString(world.mMap).c_str(), covers * 100,
+    std::printf("%-10s %-6d %-18s %7.0f%% %7.0f%% %s\n", GetParam().name, world.worldIndex,
+                ToString(world.map).c_str(), covers * 100,
                 std::max(shown.width() / free.width(), shown.height() / free.height()) * 100,
                 acrossWidth ? "left and right" : "top and bottom");
   }

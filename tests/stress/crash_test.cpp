@@ -56,8 +56,8 @@
 #include "engine/prefs/SaveStatus.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "rules/documents/JsonDocument.h"
 #include "rules/edit/EditSession.h"
-#include "rules/edit/JsonHelper.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/level/LevelDef.h"
 #include "rules/level/Levels.h"
@@ -77,7 +77,7 @@ void Say(const std::string& line) {
 std::vector<LevelDef*> PlayableLevels() {
   std::vector<LevelDef*> out;
   for (LevelDef& level : Levels::AvailableLevels()) {
-    if (level.WorldIndex > 0 && level.mQuestionType != QuestionType::VLIEGEN) out.push_back(&level);
+    if (level.worldIndex > 0 && level.questionType != QuestionType::VLIEGEN) out.push_back(&level);
   }
   return out;
 }
@@ -102,17 +102,17 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double expecte
   GameObject* start = game.engine->Find("StartButton");
   if (!start || !game.TapUI(*start)) return false;
 
-  const bool multipleChoice = def.mQuestionType == QuestionType::MEERKEUZE;
+  const bool multipleChoice = def.questionType == QuestionType::MEERKEUZE;
   QuestionPtr asked;
   int questions = 0;
   int afterFinishing = -1;  // frames since "finishing", once it was said
   float answeredAt = 0;     // game time of the last answer
   for (int frame = 0; frame < static_cast<int>(600 / game.frameSeconds); ++frame) {
-    if (quiz->mStatus == QuestionStatus::FINISHED) {
+    if (quiz->status() == QuestionStatus::FINISHED) {
       game.Step(2);
       return true;
     }
-    if (quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire()) {
+    if (quiz->status() != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire()) {
       const float now = game.engine->time().time;
       if (afterFinishing >= 0) {
         const bool flushes = expectedDelay > 0 && now + 1.5f * game.frameSeconds > answeredAt + expectedDelay;
@@ -124,7 +124,7 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double expecte
                std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count()};
       continue;
     }
-    const QuestionPtr current = quiz->GetQuestionnaire()->getCurrentQuestion();
+    const QuestionPtr current = quiz->GetQuestionnaire()->GetCurrentQuestion();
     MarkerControl* right = current ? current->marker.get() : nullptr;
     if (!right) return false;
     if (current != asked) {
@@ -133,16 +133,16 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double expecte
     }
     MarkerControl* answer = right;
     if (wrongFirst > 0) {
-      for (const Ref<MarkerControl>& ref : quiz->MapMarkers) {
+      for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
         MarkerControl* m = ref.get();
-        if (m && m->inplay && m->mapName != current->mMapAnswer && m->gameObject().activeInHierarchy()) {
+        if (m && m->inplay && m->mapName != current->mapAnswer && m->gameObject().activeInHierarchy()) {
           answer = m;
           break;
         }
       }
       --wrongFirst;
     }
-    if (answer == right && questions == quiz->GetQuestionnaire()->getQuestionsAmount()) {
+    if (answer == right && questions == quiz->GetQuestionnaire()->GetQuestionsAmount()) {
       Say("finishing " + def.Hash());
       afterFinishing = 0;
       answeredAt = game.engine->time().time;
@@ -182,7 +182,7 @@ int Child(const std::string& dataDir, uint32_t seed, double flushDelay) {
       return 4;
     }
     def.SyncFromPrefs();
-    Say("finished " + def.Hash() + " " + std::to_string(def.StarsEarnedHighest) + " " +
+    Say("finished " + def.Hash() + " " + std::to_string(def.starsEarnedHighest) + " " +
         std::to_string(def.GetProgressStats().size()) + " " + std::to_string(flush.took) + " " +
         std::to_string(flush.delay));
     flushDelay = flush.delay;
@@ -207,8 +207,8 @@ int EditChild(const std::string& dataDir, uint32_t seed) {
   GameObject* object = game.engine->Find("EditManager");
   auto* edit = object ? object->GetComponent<EditManager>() : nullptr;
   const MarkerControl* near = nullptr;
-  if (edit && edit->mParentMarkerHolder) {
-    for (Transform* t : edit->mParentMarkerHolder->children())
+  if (edit && edit->parentMarkerHolder()) {
+    for (Transform* t : edit->parentMarkerHolder()->children())
       if (t->gameObject().name == "dokkum") near = t->gameObject().GetComponent<MarkerControl>();
   }
   if (!edit || !edit->inputField || !near) {
@@ -278,9 +278,9 @@ std::string CheckStore(const std::string& dataDir, const std::map<std::string, R
     const std::string* text =
         progress == decoded.table.end() ? nullptr : std::get_if<std::string>(&progress->second);
     if (!text) return "the progress of " + hash + " is lost";
-    JsonHelper::Reading reading = JsonHelper::Reading::Unreadable;
-    const auto records = JsonHelper::FromJson<ProgressStatItem>(*text, &reading);
-    if (reading != JsonHelper::Reading::Whole || records.size() < play.records)
+    JsonDocument::Reading reading = JsonDocument::Reading::Unreadable;
+    const auto records = JsonDocument::FromJson<ProgressStatItem>(*text, &reading);
+    if (reading != JsonDocument::Reading::Whole || records.size() < play.records)
       return "the progress records of " + hash + " are lost or torn";
   }
   return {};
@@ -447,9 +447,9 @@ std::string CheckEdits(const std::string& dataDir, const std::vector<Confirmed>&
   const std::string* json =
       document == decoded.table.end() ? nullptr : std::get_if<std::string>(&document->second);
   if (!json) return "the confirmed places are lost";
-  JsonHelper::Reading reading = JsonHelper::Reading::Unreadable;
-  const std::vector<QuestionMark> places = JsonHelper::FromJson<QuestionMark>(*json, &reading);
-  if (reading != JsonHelper::Reading::Whole) return "the document of the places is torn";
+  JsonDocument::Reading reading = JsonDocument::Reading::Unreadable;
+  const std::vector<QuestionMark> places = JsonDocument::FromJson<QuestionMark>(*json, &reading);
+  if (reading != JsonDocument::Reading::Whole) return "the document of the places is torn";
   for (const Confirmed& c : confirmed) {
     const auto it =
         std::find_if(places.begin(), places.end(), [&](const QuestionMark& m) { return m.name == c.name; });
@@ -482,7 +482,7 @@ int EditTest(int kills, uint32_t seed) {
   const std::string dataDir = work + "/data";
   std::filesystem::create_directories(dataDir);
   const std::string asked =
-      "asked " + Text::Format(UIUnfinishedEdits::kQuestion, std::string(Levels::FRIESLAND_TEXT));
+      "asked " + Text::Format(UIUnfinishedEdits::kQuestion, std::string(Levels::kFrieslandText));
   std::vector<Confirmed> confirmed;
   int aimed = 0, midFlush = 0, questions = 0;
   // Learnt as the test goes: seconds to the first confirm, between confirms, and of a confirm.

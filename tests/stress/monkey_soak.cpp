@@ -67,30 +67,30 @@ long PeakRssKilobytes() {
 
 class Monkey {
  public:
-  Monkey(GameHarness& game, uint32_t seed) : mGame(game), mRandom(seed) {}
+  Monkey(GameHarness& game, uint32_t seed) : game_(game), random_(seed) {}
 
   // One gesture or pause; returns the frames it took.
   int Act() {
-    InputInjector& in = *mGame.inject;
+    InputInjector& in = *game_.inject;
     const int pick = Uniform(0, 99);
     if (pick < 34) {  // a tap
       const Vector2 at = Point();
       in.Press(at);
-      mGame.Step(Uniform(1, 3));
+      game_.Step(Uniform(1, 3));
       in.Release(at);
-      mGame.Step();
+      game_.Step();
       return 3;
     }
     if (pick < 44) {  // a drag
       const int points = Uniform(2, 8);
       in.Press(Point());
-      mGame.Step();
+      game_.Step();
       for (int i = 0; i < points; ++i) {
         in.MoveTo(Point());
-        mGame.Step();
+        game_.Step();
       }
       in.Release();
-      mGame.Step();
+      game_.Step();
       return points + 2;
     }
     if (pick < 52) {  // a pinch with two fingers, apart or together
@@ -106,16 +106,16 @@ class Monkey {
           in.TouchMove(0, a);
           in.TouchMove(1, b);
         }
-        mGame.Step();
+        game_.Step();
       }
       in.TouchEnd(0, centre);
       in.TouchEnd(1, centre);
-      mGame.Step();
+      game_.Step();
       return 8;
     }
     if (pick < 58) {  // the wheel
       in.Wheel(static_cast<float>(Uniform(-3, 3)));
-      mGame.Step();
+      game_.Step();
       return 1;
     }
     if (pick < 66) {  // a key
@@ -129,11 +129,11 @@ class Monkey {
       if (const MarkerControl* marker = AskedMarker()) {
         const GameObject* spot = marker->marker.get();
         in.Tap(in.WorldToScreen((spot ? spot->transform() : marker->transform()).position()));
-        mGame.Step();
+        game_.Step();
         return 3;
       }
-      GameObject* start = mGame.engine->Find("StartButton");
-      if (start && start->activeInHierarchy() && mGame.TapUI(*start)) return 2;
+      GameObject* start = game_.engine->Find("StartButton");
+      if (start && start->activeInHierarchy() && game_.TapUI(*start)) return 2;
     }
     if (pick < 87) {  // typed text, Dutch and odd
       static const char* kTexts[] = {"Drachten", "Fryslân", "ij",        "\xF0\x9F\x9A\x81",
@@ -142,7 +142,7 @@ class Monkey {
       return 1;
     }
     const int frames = Uniform(1, 40);  // waiting: timers, fades and the quiz run on
-    mGame.Step(frames);
+    game_.Step(frames);
     return frames;
   }
 
@@ -150,7 +150,7 @@ class Monkey {
   // or through the loading scene.
   void MaybeJump(int framesInScene) {
     if (framesInScene < 2400 && Uniform(0, 299) != 0) return;
-    SceneManager& scenes = mGame.engine->sceneManager();
+    SceneManager& scenes = game_.engine->sceneManager();
     const int where = Uniform(0, 9);
     if (where < 2) {
       scenes.LoadScene(MenuScene::kName);
@@ -158,8 +158,8 @@ class Monkey {
     }
     const std::vector<LevelDef>& levels = Levels::AvailableLevels();
     const LevelDef& level = levels[static_cast<size_t>(Uniform(0, static_cast<int>(levels.size()) - 1))];
-    if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(*mGame.engine); loader && where < 5) {
-      loader->LoadGameByWorldLevel(level.WorldIndex, level.LevelIndex, Uniform(0, 9) == 0);
+    if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(*game_.engine); loader && where < 5) {
+      loader->LoadGameByWorldLevel(level.worldIndex, level.levelIndex, Uniform(0, 9) == 0);
       return;
     }
     SceneLoaderAsync::SetParam("level", level.Hash(), true);
@@ -168,26 +168,26 @@ class Monkey {
   }
 
   QuestionManager* Quiz() const {
-    GameObject* root = mGame.engine->Find(GameScene::kGameLevel);
+    GameObject* root = game_.engine->Find(GameScene::kGameLevel);
     return root ? root->GetComponent<QuestionManager>() : nullptr;
   }
 
  private:
   MarkerControl* AskedMarker() const {
     QuestionManager* quiz = Quiz();
-    if (!quiz || quiz->mStatus != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire())
+    if (!quiz || quiz->status() != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire())
       return nullptr;
-    const QuestionPtr& asked = quiz->GetQuestionnaire()->getCurrentQuestion();
+    const QuestionPtr& asked = quiz->GetQuestionnaire()->GetCurrentQuestion();
     return asked ? asked->marker.get() : nullptr;
   }
-  int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(mRandom); }
+  int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
   Vector2 Point() {
-    const Screen& s = mGame.engine->screen();
+    const Screen& s = game_.engine->screen();
     return {static_cast<float>(Uniform(-10, s.width + 10)), static_cast<float>(Uniform(-10, s.height + 10))};
   }
 
-  GameHarness& mGame;
-  std::mt19937 mRandom;
+  GameHarness& game_;
+  std::mt19937 random_;
 };
 
 std::string CheckStore(const std::string& dataDir) {
@@ -251,7 +251,7 @@ int main(int argc, char** argv) {
     }
     scenesSeen[scene] += took;
     if (const QuestionManager* quiz = monkey.Quiz();
-        quiz && quiz->mStatus == QuestionStatus::FINISHED && !countedFinish) {
+        quiz && quiz->status() == QuestionStatus::FINISHED && !countedFinish) {
       ++finishedPlays;
       countedFinish = true;
     }

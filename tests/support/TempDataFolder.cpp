@@ -9,7 +9,7 @@
 
 #include "engine/prefs/DataFolder.h"
 
-TempDataFolder::TempDataFolder() : mPrevious(DataFolder::Chosen()) {
+TempDataFolder::TempDataFolder() : previous_(DataFolder::Chosen()) {
   const char* tmp = std::getenv("TMPDIR");
   std::string pattern =
       std::string(tmp != nullptr && tmp[0] != '\0' ? tmp : "/tmp") + "/waarligt-test-XXXXXX";
@@ -17,17 +17,17 @@ TempDataFolder::TempDataFolder() : mPrevious(DataFolder::Chosen()) {
   buffer.push_back('\0');
   if (::mkdtemp(buffer.data()) == nullptr)
     throw std::runtime_error("TempDataFolder: cannot create " + pattern);
-  mPath = buffer.data();
-  DataFolder::Use(mPath);
+  path_ = buffer.data();
+  DataFolder::Use(path_);
 }
 
 TempDataFolder::~TempDataFolder() {
-  DataFolder::Use(mPrevious);
+  DataFolder::Use(previous_);
   std::error_code ignored;
-  std::filesystem::remove_all(mPath, ignored);
+  std::filesystem::remove_all(path_, ignored);
 }
 
-std::string TempDataFolder::File(const std::string& name) const { return mPath + "/" + name; }
+std::string TempDataFolder::File(const std::string& name) const { return path_ + "/" + name; }
 
 std::string TempDataFolder::Read(const std::string& name) const {
   std::ifstream in(File(name), std::ios::binary);

@@ -10,7 +10,7 @@ class TempDataFolder {
   TempDataFolder(const TempDataFolder&) = delete;
   TempDataFolder& operator=(const TempDataFolder&) = delete;
 
-  const std::string& Path() const { return mPath; }
+  const std::string& Path() const { return path_; }
   // Path() + "/" + name.
   std::string File(const std::string& name) const;
   // The file's bytes; empty when it does not exist.
@@ -18,6 +18,6 @@ class TempDataFolder {
   void Write(const std::string& name, const std::string& content) const;
 
  private:
-  std::string mPath;
-  std::string mPrevious;
+  std::string path_;
+  std::string previous_;
 };

@@ -15,8 +15,8 @@
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/PrefsText.h"
 #include "engine/prefs/SaveStatus.h"
-#include "rules/edit/JsonFile.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/level/LevelDef.h"
 #include "rules/level/Levels.h"
@@ -58,7 +58,7 @@ void LevelTable() {
     Expect(hashes.insert(level.Hash()).second, "level " + level.Hash() + " appears twice");
   }
   Expect(Levels::GetLevelDef(1, 1) != nullptr, "no level 1 in world 1");
-  Expect(Levels::getNumWorlds() >= 1, "no worlds");
+  Expect(Levels::GetNumWorlds() >= 1, "no worlds");
   ExpectEq(Levels::HighestLevelOfWorld(1), static_cast<int32_t>(Levels::GetLevelsOfWorld(1).size()),
            "highest level of world 1");
 }
@@ -66,16 +66,16 @@ void LevelTable() {
 std::vector<int32_t> Deal(const LevelDef& level, uint32_t seed, int count) {
   Random::InitState(seed);
   Questionnaire questionnaire(level);
-  questionnaire.clearQuestionAsAnswered();  // the catalogue's questions are shared by every play
+  questionnaire.ClearQuestionAsAnswered();  // the catalogue's questions are shared by every play
   std::vector<int32_t> ids;
   for (int i = 0; i < count; ++i) {
-    Expect(questionnaire.nextRandomQuestion(level.LevelDifficulty),
+    Expect(questionnaire.NextRandomQuestion(level.levelDifficulty),
            "deal " + std::to_string(i) + " gave nothing new");
-    const std::string text = questionnaire.getQuestion(level.mQuestionType);
+    const std::string text = questionnaire.GetQuestion(level.questionType);
     Expect(!text.empty() && text.find("{0}") == std::string::npos, "question text \"" + text + "\"");
-    Expect(questionnaire.checkAnswerByMap(questionnaire.getQuestionMapPlace()),
+    Expect(questionnaire.CheckAnswerByMap(questionnaire.GetQuestionMapPlace()),
            "the dealt answer is not right");
-    ids.push_back(questionnaire.getCurrentQuestion()->Id);
+    ids.push_back(questionnaire.GetCurrentQuestion()->id);
   }
   return ids;
 }
@@ -85,11 +85,11 @@ void QuestionnaireDeal() {
   if (level == nullptr) return Expect(false, "no level to deal for");
 
   // A custom question in the store joins the catalogue's on loading.
-  const QuestionName code = level->mQuestionCode;
-  JsonFile::WriteJSONQuestionsList({QuestionMark("Webdorp", MapName::CUSTOM)},
-                                   Questionnaire::GetQuestionsFileName(code));
+  const QuestionName code = level->questionCode;
+  JsonFile::WriteList<QuestionMark>({QuestionMark("Webdorp", MapName::CUSTOM)},
+                                    Questionnaire::GetQuestionsFileName(code));
   Questionnaire loaded(*level);
-  ExpectEq(loaded.mQuestions.size(), Questionnaire::getQuestionList(code).size() + 1,
+  ExpectEq(loaded.questions.size(), Questionnaire::GetQuestionList(code).size() + 1,
            "questions with the custom one");
   Expect(loaded.FindQuestionByMarkerNameInAllQuestions("webdorp") != nullptr, "custom question not found");
 
@@ -103,12 +103,12 @@ void QuestionnaireDeal() {
 void ResultTexts() {
   LevelDef level(1, 1, "smoke", 1, QuestionName::WAAR_PROVINCIES, QuestionType::AANWIJZEN, 0.0f, 5);
   level.RegisterResult(10, 10, 10, 25.5f);
-  ExpectEq(level.getResultTitle(), std::string(Levels::UITSTEKEND), "title, all right in time");
-  ExpectEq(level.getResultMessage(), std::string("10 in een keer goed"), "message, all right");
-  ExpectEq(level.getResultTime(), std::string("Tijd: 00:25"), "time");
+  ExpectEq(level.GetResultTitle(), std::string(Levels::kUitstekend), "title, all right in time");
+  ExpectEq(level.GetResultMessage(), std::string("10 in een keer goed"), "message, all right");
+  ExpectEq(level.GetResultTime(), std::string("Tijd: 00:25"), "time");
   level.RegisterResult(10, 8, 12, 75.9f);
-  ExpectEq(level.getResultMessage(), std::string("8 goed in 12 pogingen"), "message with faults");
-  ExpectEq(level.getResultTime(), std::string("Tijd: 01:15"), "time over a minute");
+  ExpectEq(level.GetResultMessage(), std::string("8 goed in 12 pogingen"), "message with faults");
+  ExpectEq(level.GetResultTime(), std::string("Tijd: 01:15"), "time over a minute");
   ExpectEq(Text::Format("{0} en {1}", 2.5f, 0.1f), std::string("2.5 en 0.1"), "float text");
   ExpectEq(Text::RoundHalfEven(2.5), 2.0, "round half to even");
 }
@@ -153,18 +153,18 @@ void JsonDocuments() {
   mark.size = MarkerSize::XS;
   mark.type = MarkerType::WATER;
   const std::vector<QuestionMark> marks{mark, QuestionMark("Webdorp", MapName::CUSTOM)};
-  const std::string json = JsonHelper::ToJson(marks);
-  Expect(JsonHelper::FromJson<QuestionMark>(json) == marks,
+  const std::string json = JsonDocument::ToJson(marks);
+  Expect(JsonDocument::FromJson<QuestionMark>(json) == marks,
          "question records did not survive \"" + json + "\"");
   Expect(json.find("\"y\":-0.1,") != std::string::npos, "floats not in their short form: " + json);
-  JsonFile::WriteJSONQuestionsList(marks, "smoke");
-  Expect(JsonFile::ReadJSONQuestionsList("smoke") == marks, "question records did not survive the store");
-  Expect(JsonHelper::FromJson<QuestionMark>("{\"Items\": [").empty(), "broken JSON read as records");
+  JsonFile::WriteList<QuestionMark>(marks, "smoke");
+  Expect(JsonFile::ReadList<QuestionMark>("smoke") == marks, "question records did not survive the store");
+  Expect(JsonDocument::FromJson<QuestionMark>("{\"Items\": [").empty(), "broken JSON read as records");
 
   ProgressStatItem item(3, 10, 12, 9, 31.25f);
   const std::vector<ProgressStatItem> items{item};
   const std::vector<ProgressStatItem> back =
-      JsonHelper::FromJson<ProgressStatItem>(JsonHelper::ToJson(items));
+      JsonDocument::FromJson<ProgressStatItem>(JsonDocument::ToJson(items));
   Expect(back.size() == 1 && back[0].IsSame(item) && back[0].t == item.t && back[0].d == item.d,
          "progress record did not survive");
   ExpectEq(ProgressStatItem::Md5Sum("abc"), std::string("900150983cd24fb0d6963f7d28e17f72"), "md5");

@@ -4,8 +4,8 @@
 
 namespace {
 // Semitones from the A of 440 Hz.
-constexpr int C4 = -9, E4 = -5, F4 = -4, G4 = -2, A4 = 0, B4 = 2, C5 = 3, D5 = 5, E5 = 7, F5 = 8, G5 = 10,
-              A5 = 12, C6 = 15, E6 = 19, G6 = 22;
+constexpr int kC4 = -9, kE4 = -5, kF4 = -4, kG4 = -2, kA4 = 0, kB4 = 2, kC5 = 3, kD5 = 5, kE5 = 7, kF5 = 8,
+              kG5 = 10, kA5 = 12, kC6 = 15, kE6 = 19, kG6 = 22;
 
 float N(int semitones) { return Synth::Note(semitones); }
 
@@ -34,13 +34,13 @@ std::shared_ptr<const AudioClip> Fanfare(const char* name, std::initializer_list
 std::shared_ptr<const AudioClip> MusicLoop() {
   std::vector<SynthNote> notes;
   const std::vector<std::vector<int>> chords = {
-      {C4, E4, G4}, {A4 - 12, C4, E4}, {F4 - 12, A4 - 12, C4}, {G4 - 12, B4 - 12, D5 - 12}};
+      {kC4, kE4, kG4}, {kA4 - 12, kC4, kE4}, {kF4 - 12, kA4 - 12, kC4}, {kG4 - 12, kB4 - 12, kD5 - 12}};
   for (size_t bar = 0; bar < chords.size(); ++bar) {
     std::vector<float> frequencies;
     for (int step : chords[bar]) frequencies.push_back(N(step));
     notes.push_back({2.0f * static_cast<float>(bar), 1.9f, frequencies, 0.8f});
   }
-  const int line[] = {E5, G5, C6, G5, E5, A5, C6, A5, F5, A5, C6, A5, D5, G5, B4 + 12, G5};
+  const int line[] = {kE5, kG5, kC6, kG5, kE5, kA5, kC6, kA5, kF5, kA5, kC6, kA5, kD5, kG5, kB4 + 12, kG5};
   for (size_t i = 0; i < std::size(line); ++i) {
     notes.push_back({0.5f * static_cast<float>(i), 0.45f, {N(line[i])}, 0.35f});
   }
@@ -51,17 +51,18 @@ std::shared_ptr<const AudioClip> MusicLoop() {
 
 GameClips GameClips::Make() {
   GameClips clips;
-  clips.positive = Synth::Sequence("positive", {Bell(0, 0.14f, C6, 0.8f), Bell(0.1f, 0.4f, G6)},
+  clips.positive = Synth::Sequence("positive", {Bell(0, 0.14f, kC6, 0.8f), Bell(0.1f, 0.4f, kG6)},
                                    Envelope{0.004f, 0.12f, 0.35f, 0.2f}, Waveform::Sine, 0.3f);
   // Two close low notes beat against each other: a buzz without harshness.
-  clips.negative = Synth::Chord("negative", {N(A4 - 24), N(A4 - 23)}, 0.38f,
+  clips.negative = Synth::Chord("negative", {N(kA4 - 24), N(kA4 - 23)}, 0.38f,
                                 Envelope{0.02f, 0.1f, 0.7f, 0.12f}, Waveform::Triangle, 0.3f);
-  clips.menuClick = Synth::Tone("menuClick", N(E6 + 5), 0.05f, Envelope{0.001f, 0.025f, 0.2f, 0.02f},
+  clips.menuClick = Synth::Tone("menuClick", N(kE6 + 5), 0.05f, Envelope{0.001f, 0.025f, 0.2f, 0.02f},
                                 Waveform::Sine, 0.25f);
-  clips.back = Synth::Sequence("back", {{0, 0.07f, {N(E6)}, 1}, {0.06f, 0.11f, {N(A5)}, 1}},
+  clips.back = Synth::Sequence("back", {{0, 0.07f, {N(kE6)}, 1}, {0.06f, 0.11f, {N(kA5)}, 1}},
                                Envelope{0.002f, 0.04f, 0.5f, 0.04f}, Waveform::Triangle, 0.22f);
-  clips.wins = {Fanfare("win1", {C5, E5, G5}, {C5, E5, G5, C6}), Fanfare("win2", {G4, C5, E5}, {C5, E5, G5}),
-                Fanfare("win3", {F5 - 12, A4, C5, F5}, {F5 - 12, A4, C5, F5})};
+  clips.wins = {Fanfare("win1", {kC5, kE5, kG5}, {kC5, kE5, kG5, kC6}),
+                Fanfare("win2", {kG4, kC5, kE5}, {kC5, kE5, kG5}),
+                Fanfare("win3", {kF5 - 12, kA4, kC5, kF5}, {kF5 - 12, kA4, kC5, kF5})};
   clips.music = MusicLoop();
   return clips;
 }

@@ -3,7 +3,7 @@
 #include "components/audio/SoundManager.h"
 
 void SfxPlay::Play(const std::shared_ptr<const AudioClip>& clip) {
-  if (SoundManager* manager = SoundManager::instance(engine())) manager->PlaySingle(clip);
+  if (SoundManager* manager = SoundManager::Instance(engine())) manager->PlaySingle(clip);
 }
 
 void SfxPlay::PlaySfx() { Play(sfx); }
@@ -12,5 +12,5 @@ void SfxPlay::PlayUIMenu() { Play(sfxUIMenu); }
 void SfxPlay::PlayUIBack() { Play(sfxUIBack); }
 
 void SfxPlay::PlaySfxWin() {
-  if (SoundManager* manager = SoundManager::instance(engine())) manager->RandomizeSfx(sfxWin);
+  if (SoundManager* manager = SoundManager::Instance(engine())) manager->RandomizeSfx(sfxWin);
 }

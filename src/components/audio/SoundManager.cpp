@@ -14,13 +14,13 @@ Ref<SoundManager>& Registered() {
 }
 }  // namespace
 
-SoundManager* SoundManager::instance(const Engine& engine) {
+SoundManager* SoundManager::Instance(const Engine& engine) {
   SoundManager* manager = Registered().get();
   return manager && &manager->engine() == &engine ? manager : nullptr;
 }
 
 void SoundManager::Awake() {
-  SoundManager* live = instance(engine());
+  SoundManager* live = Instance(engine());
   if (live && live != this) {
     scene().Destroy(gameObject());
     return;
@@ -41,7 +41,7 @@ void SoundManager::OnEnable() {
       musicSource->Pause();
     }
   }
-  if (!sfxIsOn && efxSource && efxSource->isPlaying()) efxSource->Stop();
+  if (!sfxIsOn && effectsSource && effectsSource->isPlaying()) effectsSource->Stop();
 }
 
 void SoundManager::MusicSetActive(bool value) {
@@ -62,20 +62,20 @@ void SoundManager::MusicSetActive(bool value) {
 
 void SoundManager::SfxSetActive(bool value) {
   sfxIsOn = value;
-  if (!value && efxSource) efxSource->Stop();
+  if (!value && effectsSource) effectsSource->Stop();
 }
 
 void SoundManager::PlaySingle(std::shared_ptr<const AudioClip> clip) {
-  if (!efxSource) return;
-  efxSource->SetClip(std::move(clip));
-  if (sfxIsOn) efxSource->Play();
+  if (!effectsSource) return;
+  effectsSource->SetClip(std::move(clip));
+  if (sfxIsOn) effectsSource->Play();
 }
 
 void SoundManager::RandomizeSfx(const std::vector<std::shared_ptr<const AudioClip>>& clips) {
-  if (!sfxIsOn || !efxSource || clips.empty()) return;
+  if (!sfxIsOn || !effectsSource || clips.empty()) return;
   const int index = Random::Range(0, static_cast<int>(clips.size()));
   const float pitch = Random::Range(lowPitchRange, highPitchRange);
-  efxSource->SetPitch(pitch);
-  efxSource->SetClip(clips[static_cast<size_t>(index)]);
-  efxSource->Play();
+  effectsSource->SetPitch(pitch);
+  effectsSource->SetClip(clips[static_cast<size_t>(index)]);
+  effectsSource->Play();
 }

@@ -12,8 +12,8 @@ class AudioSource;
 // later scenes bring remove themselves.
 class SoundManager : public Component {
  public:
-  AudioSource* efxSource = nullptr;    // effects, one at a time
-  AudioSource* musicSource = nullptr;  // the music; its clip and looping are scene settings
+  AudioSource* effectsSource = nullptr;  // effects, one at a time
+  AudioSource* musicSource = nullptr;    // the music; its clip and looping are scene settings
   float lowPitchRange = 0.95f;
   float highPitchRange = 1.05f;
   bool musicIsOn = false;
@@ -21,7 +21,7 @@ class SoundManager : public Component {
   bool musicWasPaused = false;  // started or paused once: resume rather than restart
 
   // The live manager of this engine, or null.
-  static SoundManager* instance(const Engine& engine);
+  static SoundManager* Instance(const Engine& engine);
 
   void MusicSetActive(bool value);
   void SfxSetActive(bool value);

@@ -4,23 +4,23 @@
 #include "engine/ui/Image.h"
 
 void EditLocker::Start() {
-  tappCount = 0;
+  tapCount = 0;
   ShowState();
 }
 
 void EditLocker::OnLockButtonTapped() {
-  const int before = tappCount++;
+  const int before = tapCount++;
   if (before == 0) {
-    if (editManager) editManager->SetInstructionText(InfoText, 5);
+    if (editManager) editManager->SetInstructionText(infoText, 5);
   } else {
-    EditLocked = tappCount % 2 == 0;
+    editLocked = tapCount % 2 == 0;
   }
   ShowState();
 }
 
 void EditLocker::ShowState() {
-  if (!LockIcon) return;
-  LockIcon->color = LockCollors[EditLocked ? 0 : 1];
-  const Sprite* picture = EditLocked ? LockedSprite : UnlockedSprite;
-  if (picture) LockIcon->sprite = picture;
+  if (!lockIcon) return;
+  lockIcon->color = lockColors[editLocked ? 0 : 1];
+  const Sprite* picture = editLocked ? lockedSprite : unlockedSprite;
+  if (picture) lockIcon->sprite = picture;
 }

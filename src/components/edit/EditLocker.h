@@ -15,14 +15,14 @@ class Image;
 // only says so; the third opens it, and every tap after that turns it.
 class EditLocker : public EditLockerBase {
  public:
-  int tappCount = 0;
-  std::string InfoText = "Om de vaste plaatsen en water etc. moet het slotje op groen.";
-  std::array<Color, 2> LockCollors{Color::red(), Color::green()};  // locked, unlocked
+  int tapCount = 0;
+  std::string infoText = "Om de vaste plaatsen en water etc. moet het slotje op groen.";
+  std::array<Color, 2> lockColors{Color::red(), Color::green()};  // locked, unlocked
   EditManager* editManager = nullptr;
-  UI::Image* LockIcon = nullptr;
+  UI::Image* lockIcon = nullptr;
   // Pictures of the closed and the open lock, so the state shows by shape as well.
-  const Sprite* LockedSprite = nullptr;
-  const Sprite* UnlockedSprite = nullptr;
+  const Sprite* lockedSprite = nullptr;
+  const Sprite* unlockedSprite = nullptr;
 
   void OnLockButtonTapped();
 

@@ -15,10 +15,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/edit/CustomQuestionList.h"
 #include "rules/edit/EditSession.h"
 #include "rules/edit/EditSteps.h"
-#include "rules/edit/JsonFile.h"
 #include "rules/edit/MarkerMark.h"
 #include "rules/level/LevelDef.h"
 #include "rules/quiz/QuestionPhrase.h"
@@ -36,31 +36,31 @@ void SetInteractable(UI::Button* button, bool value) {
 float EditManager::Now() const { return time().time; }
 
 std::string EditManager::QuestionsFile() const {
-  return mLevelDef ? Questionnaire::GetQuestionsFileName(mLevelDef->mQuestionCode) : std::string();
+  return levelDef_ ? Questionnaire::GetQuestionsFileName(levelDef_->questionCode) : std::string();
 }
 
-bool EditManager::MenuShown() const { return !UIEditMenu || UIEditMenu->activeInHierarchy(); }
+bool EditManager::MenuShown() const { return !uiEditMenu || uiEditMenu->activeInHierarchy(); }
 
 void EditManager::Start() {
   ShowInput(false);
-  if (TouchReceiver2d) TouchReceiver2d->SetActive(false);
+  if (touchReceiver2d) touchReceiver2d->SetActive(false);
   SetButtons(false, "");
   ShowDeleteButton(false);
 }
 
 void EditManager::Update() {
-  if (ClearInstructionsTextAtTimeMark > 0 && Now() > ClearInstructionsTextAtTimeMark) {
+  if (clearInstructionsTextAtTimeMark_ > 0 && Now() > clearInstructionsTextAtTimeMark_) {
     if (instructions) instructions->text.clear();
-    ClearInstructionsTextAtTimeMark = 0;
-    isShowingExampleText = false;
+    clearInstructionsTextAtTimeMark_ = 0;
+    isShowingExampleText_ = false;
   }
   // Frames on demand: the frame that passes the mark.
-  if (ClearInstructionsTextAtTimeMark > 0) engine().RequestFrameIn(ClearInstructionsTextAtTimeMark - Now());
+  if (clearInstructionsTextAtTimeMark_ > 0) engine().RequestFrameIn(clearInstructionsTextAtTimeMark_ - Now());
 }
 
 void EditManager::LateUpdate() {
   if (!selectionRing) return;
-  const MarkerControl* marker = markerSelected.get();
+  const MarkerControl* marker = markerSelected_.get();
   const GameObject* picture = marker ? marker->marker.get() : nullptr;
   const auto* area = picture ? picture->GetComponent<Collider2D>() : nullptr;
   const bool show = area && marker->gameObject().activeInHierarchy() && MenuShown();
@@ -76,23 +76,23 @@ void EditManager::LateUpdate() {
 void EditManager::OnDestroy() {
   // The confirmed edits are in the file already; this writes what else changed (the
   // question selection). A session no decision closed stays open, to be asked about.
-  if (mLevelDef && !FilePrefs::Instance().Flush())
+  if (levelDef_ && !FilePrefs::Instance().Flush())
     Log::Error("EditManager: the places edited could not be written; they are kept until the program ends.");
 }
 
 void EditManager::SetInstructionText(const std::string& text, float delay) {
   if (instructions) instructions->text = text;
-  isShowingExampleText = false;  // whatever was on the line is gone
-  ClearInstructionsTextAtTimeMark = delay > 0 ? Now() + delay : 0;
+  isShowingExampleText_ = false;  // whatever was on the line is gone
+  clearInstructionsTextAtTimeMark_ = delay > 0 ? Now() + delay : 0;
 }
 
-void EditManager::Init(LevelDef& levelDef, Questionnaire* questionnaire, Transform* parentMarkerHolder,
+void EditManager::Init(LevelDef& level, Questionnaire* quiz, Transform* markerHolder,
                        MapControl* mapControl) {
-  mLevelDef = &levelDef;
-  mQuestionnaire = questionnaire;
-  mParentMarkerHolder = parentMarkerHolder;
-  mLevelMapControl = mapControl;
-  if (UIEditMenu) UIEditMenu->SetActive(true);
+  levelDef_ = &level;
+  questionnaire_ = quiz;
+  parentMarkerHolder_ = markerHolder;
+  levelMapControl_ = mapControl;
+  if (uiEditMenu) uiEditMenu->SetActive(true);
   SetInstructionText("Edit mode", 10);
   EditSession::Begin(QuestionsFile());
 }
@@ -108,7 +108,7 @@ void EditManager::SetButtons(bool enabled, const std::string& label) {
 
 void EditManager::ShowDeleteButton(bool value) {
   SetInteractable(delButton, value);
-  isWaitingForDeletionsOfSelectedMarker = false;
+  isWaitingForDeletionsOfSelectedMarker_ = false;
 }
 
 void EditManager::ShowInput(bool show) {
@@ -119,21 +119,21 @@ void EditManager::ShowInput(bool show) {
 }
 
 QuestionPtr EditManager::FindQuestionOf(const MarkerControl& marker) const {
-  if (!mQuestionnaire) return nullptr;
+  if (!questionnaire_) return nullptr;
   if (marker.mapName == MapName::CUSTOM)
-    return mQuestionnaire->FindQuestionByMarkerNameInAllQuestions(marker.gameObject().name);
-  return mQuestionnaire->FindQuestionByMarkerNameInAllQuestions(ToString(marker.mapName));
+    return questionnaire_->FindQuestionByMarkerNameInAllQuestions(marker.gameObject().name);
+  return questionnaire_->FindQuestionByMarkerNameInAllQuestions(ToString(marker.mapName));
 }
 
 QuestionMark EditManager::GetQuestionMarkFromSelectedMarker() const {
   QuestionMark mark;
-  const MarkerControl* marker = markerSelected.get();
+  const MarkerControl* marker = markerSelected_.get();
   if (!marker) return mark;
   const QuestionPtr question = FindQuestionOf(*marker);
   if (question) {
-    mark.name = question->mQuestion;
-  } else if (selectedQuestionMark) {
-    mark.name = selectedQuestionMark->name;
+    mark.name = question->name;
+  } else if (selectedQuestionMark_) {
+    mark.name = selectedQuestionMark_->name;
   } else {
     // No question and no name given: the place is called as its marker is.
     mark.name = Questionnaire::FirstLetterToUpper(marker->gameObject().name);
@@ -148,111 +148,111 @@ QuestionMark EditManager::GetQuestionMarkFromSelectedMarker() const {
 
 void EditManager::SetFirstSelectedMarker(MarkerControl& marker) {
   SetInstructionText("", 0);
-  markerSelected = marker.ref<MarkerControl>();
-  isReplacingMarker = false;
-  SaveQuestionMarkSelected = GetQuestionMarkFromSelectedMarker();
-  SetButtons(true, SaveQuestionMarkSelected->name);
+  markerSelected_ = marker.ref<MarkerControl>();
+  isReplacingMarker_ = false;
+  saveQuestionMarkSelected_ = GetQuestionMarkFromSelectedMarker();
+  SetButtons(true, saveQuestionMarkSelected_->name);
   if (marker.mapName == MapName::CUSTOM) ShowDeleteButton(true);
 }
 
 void EditManager::OnMarkerSelected(MarkerControl& marker) {
   // Taps of a try-out or under the question selection are not edits.
   if (!MenuShown()) return;
-  if (markerSelected.Is(&marker)) return;
+  if (markerSelected_.Is(&marker)) return;
   SaveAndReleaseOther(&marker);
   OnCancelInput();
-  markerSelectedCancel();
+  MarkerSelectedCancel();
   SetFirstSelectedMarker(marker);
   marker.SetStrong(marker.type == MarkerType::REGION || marker.type == MarkerType::WATER ? 2 : 1);
   marker.DoHighLight(0);
 }
 
 void EditManager::SaveAndReleaseOther(const MarkerControl* keep) {
-  MarkerControl* previous = markerSelected.get();
+  MarkerControl* previous = markerSelected_.get();
   if (!previous || previous == keep) return;
   SaveMarkerSelected();
-  markerSelectedCancel();
+  MarkerSelectedCancel();
 }
 
 void EditManager::SaveMarkerSelected() {
-  MarkerControl* marker = markerSelected.get();
+  MarkerControl* marker = markerSelected_.get();
   if (!marker) return;
   SetFirstSelectedMarker(*marker);
-  CustomQuestionList::Save(QuestionsFile(), *SaveQuestionMarkSelected);
+  CustomQuestionList::Save(QuestionsFile(), *saveQuestionMarkSelected_);
   EditSession::Write();
-  if (mQuestionnaire) mQuestionnaire->ReloadQuestions();
+  if (questionnaire_) questionnaire_->ReloadQuestions();
   ShowBadge(*marker);
 }
 
 bool EditManager::HasUnsavedSelection() const {
-  if (!markerSelected) return false;
-  if (!SaveQuestionMarkSelected ||
-      !SaveQuestionMarkSelected->IsSame(markerSelected->mapName, markerSelected->gameObject().name))
+  if (!markerSelected_) return false;
+  if (!saveQuestionMarkSelected_ ||
+      !saveQuestionMarkSelected_->IsSame(markerSelected_->mapName, markerSelected_->gameObject().name))
     return true;
   const QuestionMark now = GetQuestionMarkFromSelectedMarker();
-  return now.pos != SaveQuestionMarkSelected->pos || now.size != SaveQuestionMarkSelected->size ||
-         now.type != SaveQuestionMarkSelected->type;
+  return now.pos != saveQuestionMarkSelected_->pos || now.size != saveQuestionMarkSelected_->size ||
+         now.type != saveQuestionMarkSelected_->type;
 }
 
-void EditManager::markerSelectedCancel() {
-  MarkerControl* marker = markerSelected.get();
+void EditManager::MarkerSelectedCancel() {
+  MarkerControl* marker = markerSelected_.get();
   if (!marker) return;
   marker->CancelAnimation();
-  if (!SaveQuestionMarkSelected) {
+  if (!saveQuestionMarkSelected_) {
     marker->gameObject().SetActive(false);  // a new place never saved
-  } else if (SaveQuestionMarkSelected->IsSame(marker->mapName, marker->gameObject().name)) {
-    marker->transform().setPosition(SaveQuestionMarkSelected->pos);
-    marker->size = SaveQuestionMarkSelected->size;
-    marker->SetIconByQuestionType(SaveQuestionMarkSelected->type);
+  } else if (saveQuestionMarkSelected_->IsSame(marker->mapName, marker->gameObject().name)) {
+    marker->transform().setPosition(saveQuestionMarkSelected_->pos);
+    marker->size = saveQuestionMarkSelected_->size;
+    marker->SetIconByQuestionType(saveQuestionMarkSelected_->type);
   }
   marker->EnterStateNegativeOrPositive(false, 2);
-  markerSelected = {};
+  markerSelected_ = {};
   SetButtons(false, "");
   ShowDeleteButton(false);
 }
 
 void EditManager::OnCancelInput() {
-  if (TouchReceiver2d) TouchReceiver2d->SetActive(false);
+  if (touchReceiver2d) touchReceiver2d->SetActive(false);
   if (inputField && inputField->gameObject().activeSelf()) {
     ShowInput(false);
-    isChangingPlaceName = false;
+    isChangingPlaceName_ = false;
     return;
   }
-  MarkerControl* marker = markerSelected.get();
+  MarkerControl* marker = markerSelected_.get();
   if (!marker) return;
-  if (isWaitingForDeletionsOfSelectedMarker) {
-    isWaitingForDeletionsOfSelectedMarker = false;
+  if (isWaitingForDeletionsOfSelectedMarker_) {
+    isWaitingForDeletionsOfSelectedMarker_ = false;
     SetInstructionText("niet verwijderd", 5);
     marker->CancelAnimation();
     return;
   }
   SetInstructionText("geannuleerd", 2);
-  markerSelectedCancel();
+  MarkerSelectedCancel();
 }
 
 void EditManager::ShowQuestionPhrase(const QuestionPtr& question, const char* without) {
   if (question) {
     const std::string phrase =
-        Text::Format(QuestionPhrase::getWherePhraseByType(question->mPhraseType), question->mQuestion);
+        Text::Format(QuestionPhrase::GetWherePhraseByType(question->phraseType), question->name);
     SetInstructionText("\"" + phrase + "\"", 5);
   } else {
     SetInstructionText(without, 5);
   }
-  isShowingExampleText = true;
+  isShowingExampleText_ = true;
 }
 
 void EditManager::ShowSelectedMarkerQuestion() {
-  MarkerControl* marker = markerSelected.get();
+  MarkerControl* marker = markerSelected_.get();
   if (!marker) {
     ShowInputField();
     return;
   }
   marker->DoHighLight(0);
   const QuestionPtr question = FindQuestionOf(*marker);
-  if (isShowingExampleText && marker->mapName == MapName::CUSTOM && question) {
+  if (isShowingExampleText_ && marker->mapName == MapName::CUSTOM && question) {
     SetInstructionText("Plaatsnaam wijzigen?", 5);
-    isChangingPlaceName = true;
-    if (inputField) inputField->SetTextWithoutNotify(question->mQuestion);
+    isChangingPlaceName_ = true;
+    if (inputField) inputField->SetTextWithoutNotify(question->name);
     ShowInput(true);
     return;
   }
@@ -266,7 +266,7 @@ void EditManager::ShowInputField() {
     return;
   }
   if (selectedButton) selectedButton->SetLabel("");
-  isChangingPlaceName = false;
+  isChangingPlaceName_ = false;
   if (inputField) inputField->SetTextWithoutNotify("");
   ShowInput(true);
 }
@@ -280,7 +280,7 @@ void EditManager::OnEnterInput() {
       ShowInput(true);
       return;
     }
-    if (isChangingPlaceName && markerSelected) {
+    if (isChangingPlaceName_ && markerSelected_) {
       RenamePlace(typed);
     } else if (MarkerControl* found = FindMarkerByName(typed)) {
       SelectFound(*found, typed);
@@ -289,42 +289,42 @@ void EditManager::OnEnterInput() {
     }
     return;
   }
-  MarkerControl* marker = markerSelected.get();
+  MarkerControl* marker = markerSelected_.get();
   if (!marker) return;
-  if (isWaitingForDeletionsOfSelectedMarker) {
-    isWaitingForDeletionsOfSelectedMarker = false;
+  if (isWaitingForDeletionsOfSelectedMarker_) {
+    isWaitingForDeletionsOfSelectedMarker_ = false;
     DeleteSelectedMarker();
     return;
   }
   SaveMarkerSelected();
   ShowQuestionPhrase(FindQuestionOf(*marker), "..");
   marker->EnterStateNegativeOrPositive(true, 1);
-  markerSelected = {};
+  markerSelected_ = {};
   SetButtons(false, "");
   ShowDeleteButton(false);
 }
 
 void EditManager::RenamePlace(const std::string& name) {
-  MarkerControl& marker = *markerSelected;
-  selectedQuestionMark = GetQuestionMarkFromSelectedMarker();
-  const std::string before = selectedQuestionMark->name;
+  MarkerControl& marker = *markerSelected_;
+  selectedQuestionMark_ = GetQuestionMarkFromSelectedMarker();
+  const std::string before = selectedQuestionMark_->name;
   marker.gameObject().name = name;
   CustomQuestionList::Rename(QuestionsFile(), before, name);
   EditSession::Write();
-  selectedQuestionMark->name = name;
+  selectedQuestionMark_->name = name;
   // The snapshot keeps what cancel goes back to, under the place's new name.
-  if (SaveQuestionMarkSelected && SaveQuestionMarkSelected->IsSameName(before))
-    SaveQuestionMarkSelected->name = name;
-  if (mQuestionnaire) mQuestionnaire->ReloadQuestions();
+  if (saveQuestionMarkSelected_ && saveQuestionMarkSelected_->IsSameName(before))
+    saveQuestionMarkSelected_->name = name;
+  if (questionnaire_) questionnaire_->ReloadQuestions();
   SetButtons(true, name);
   ShowDeleteButton(marker.mapName == MapName::CUSTOM);
-  isChangingPlaceName = false;
+  isChangingPlaceName_ = false;
   SetInstructionText("Aangepast naar: " + name, 5);
 }
 
 MarkerControl* EditManager::FindMarkerByName(const std::string& name) const {
-  if (!mParentMarkerHolder) return nullptr;
-  for (Transform* child : mParentMarkerHolder->children()) {
+  if (!parentMarkerHolder_) return nullptr;
+  for (Transform* child : parentMarkerHolder_->children()) {
     GameObject& object = child->gameObject();
     if (object.tag != "Marker" || object.destroyPending()) continue;
     auto* marker = object.GetComponent<MarkerControl>();
@@ -336,13 +336,13 @@ MarkerControl* EditManager::FindMarkerByName(const std::string& name) const {
 void EditManager::SelectFound(MarkerControl& marker, const std::string& typed) {
   // As when it is tapped: what was selected before is saved first, and cancel undoes what
   // is changed from now on (or since it was selected, when it already was).
-  const bool already = markerSelected.Is(&marker);
+  const bool already = markerSelected_.Is(&marker);
   SaveAndReleaseOther(&marker);
-  selectedQuestionMark.reset();
+  selectedQuestionMark_.reset();
   marker.gameObject().SetActive(true);
   marker.inplay = true;
   if (!FindQuestionOf(marker))
-    selectedQuestionMark = QuestionMark(Questionnaire::FirstLetterToUpper(typed), marker.mapName);
+    selectedQuestionMark_ = QuestionMark(Questionnaire::FirstLetterToUpper(typed), marker.mapName);
   if (!already) SetFirstSelectedMarker(marker);
   ShowBadge(marker);
   marker.DoHighLight(0);
@@ -356,16 +356,16 @@ void EditManager::CreatePlace(const std::string& typed) {
   SaveAndReleaseOther(nullptr);
   MapName mapName = MapName::UNDEFINED;
   if (!TryParseEnum(typed, mapName)) mapName = MapName::UNDEFINED;
-  selectedQuestionMark = QuestionMark(typed, mapName);
+  selectedQuestionMark_ = QuestionMark(typed, mapName);
   SetButtons(true, typed);
-  if (!templateMarker || !mParentMarkerHolder) {
+  if (!templateMarker || !parentMarkerHolder_) {
     Log::Error("EditManager: no marker template or marker holder; the new place " + typed +
                " cannot be made.");
     return;
   }
-  GameObject& object = Instantiate(templateMarker, scene(), mParentMarkerHolder);
-  object.name = selectedQuestionMark->name;
-  if (mLevelMapControl) object.transform().setPosition(mLevelMapControl->GetMapFocusPosition());
+  GameObject& object = Instantiate(templateMarker, scene(), parentMarkerHolder_);
+  object.name = selectedQuestionMark_->name;
+  if (levelMapControl_) object.transform().setPosition(levelMapControl_->GetMapFocusPosition());
   auto* marker = object.GetComponent<MarkerControl>();
   if (!marker) {
     Log::Error("EditManager: the marker template has no MarkerControl; the new place " + typed +
@@ -377,11 +377,11 @@ void EditManager::CreatePlace(const std::string& typed) {
   marker->InitForEdit(*this);
   object.SetActive(true);
   marker->SetInplay(true);
-  marker->CustomizedMarker = true;
-  markerSelected = marker->ref<MarkerControl>();
+  marker->customizedMarker = true;
+  markerSelected_ = marker->ref<MarkerControl>();
   MoveCameraTo(*marker);
   marker->SetStrong(1);
-  SaveQuestionMarkSelected.reset();
+  saveQuestionMarkSelected_.reset();
   SetInstructionText("nieuwe plaats. tik x om te annuleren.", 5);
 }
 
@@ -396,39 +396,39 @@ void EditManager::ShowBadge(MarkerControl& marker) const {
 }
 
 void EditManager::ChangePosRequest() {
-  MarkerControl* marker = markerSelected.get();
+  MarkerControl* marker = markerSelected_.get();
   if (!marker) return;
-  isReplacingMarker = true;
-  if (TouchReceiver2d) TouchReceiver2d->SetActive(true);
+  isReplacingMarker_ = true;
+  if (touchReceiver2d) touchReceiver2d->SetActive(true);
   marker->DoHighLight(0);
   SetInstructionText("wijs de nieuwe positie aan.", 5);
 }
 
 void EditManager::OnBaseMapClicked(float x, float y, float /*z*/) {
-  MarkerControl* marker = markerSelected.get();
-  if (!gameObject().activeInHierarchy() || !isReplacingMarker || !marker) return;
+  MarkerControl* marker = markerSelected_.get();
+  if (!gameObject().activeInHierarchy() || !isReplacingMarker_ || !marker) return;
   marker->transform().setPosition({x, y, marker->transform().position().z});
   marker->inplay = true;
   ChangePosDone(true);
 }
 
 void EditManager::ChangePosDone(bool success) {
-  if (TouchReceiver2d) TouchReceiver2d->SetActive(false);
-  if (!isReplacingMarker) return;
-  isReplacingMarker = false;
-  if (MarkerControl* marker = markerSelected.get()) marker->DoHighLight(0);
+  if (touchReceiver2d) touchReceiver2d->SetActive(false);
+  if (!isReplacingMarker_) return;
+  isReplacingMarker_ = false;
+  if (MarkerControl* marker = markerSelected_.get()) marker->DoHighLight(0);
   SetInstructionText(success ? "Nieuwe plaats. Ok?" : "geannuleerd", 0);
 }
 
 void EditManager::ChangeSizeRequest(bool up, bool loop) {
-  MarkerControl* marker = markerSelected.get();
+  MarkerControl* marker = markerSelected_.get();
   if (!marker) return;
   marker->SetMarkerSize(EditSteps::NextSize(marker->GetSize(), up, loop));
   SetInstructionText(Text::Format("aangepast naar {0}.", ToString(marker->GetSize())), 5);
 }
 
 void EditManager::ChangeTypeRequest(bool /*up*/) {
-  MarkerControl* marker = markerSelected.get();
+  MarkerControl* marker = markerSelected_.get();
   if (!marker) return;
   const MarkerType type = EditSteps::NextType(marker->type);
   SetInstructionText(Text::Format("aangepast naar {0}.", MarkerMark::GetTypeString(type)), 5);
@@ -436,41 +436,41 @@ void EditManager::ChangeTypeRequest(bool /*up*/) {
 }
 
 void EditManager::RequestMarkerDelete() {
-  MarkerControl* marker = markerSelected.get();
+  MarkerControl* marker = markerSelected_.get();
   if (!marker) {
     SetInteractable(delButton, false);
     return;
   }
   SetInstructionText(Text::Format("{0} verwijderen?", Text::ToUpper(marker->gameObject().name)), 5);
-  isWaitingForDeletionsOfSelectedMarker = true;
+  isWaitingForDeletionsOfSelectedMarker_ = true;
   marker->DoHighLight(0);
 }
 
 void EditManager::DeleteSelectedMarker() {
-  MarkerControl* marker = markerSelected.get();
+  MarkerControl* marker = markerSelected_.get();
   if (!marker) return;
   const std::string name =
-      SaveQuestionMarkSelected ? SaveQuestionMarkSelected->name : marker->gameObject().name;
+      saveQuestionMarkSelected_ ? saveQuestionMarkSelected_->name : marker->gameObject().name;
   const std::string shown = Text::ToUpper(marker->gameObject().name);
   const bool removed = CustomQuestionList::Remove(QuestionsFile(), name);
   EditSession::Write();
-  // The questionnaire follows too, so that a try-out never asks for a place that is gone.
-  if (mQuestionnaire) mQuestionnaire->ReloadQuestions();
+  // The questionnaire_ follows too, so that a try-out never asks for a place that is gone.
+  if (questionnaire_) questionnaire_->ReloadQuestions();
   SetInstructionText(Text::Format(removed ? "{0} verwijderd!" : "Kan {0} niet helemaal weghalen!", shown), 5);
   scene().Destroy(marker->gameObject());
-  markerSelectedCancel();
+  MarkerSelectedCancel();
 }
 
 void EditManager::OnEditManagerEnded() {
-  if (markerSelected) SaveMarkerSelected();
+  if (markerSelected_) SaveMarkerSelected();
 }
 
-bool EditManager::IsEditsChanged() const { return JsonFile::IsRestoreAChangeJSON(QuestionsFile()); }
+bool EditManager::IsEditsChanged() const { return JsonFile::IsRestoreAChange(QuestionsFile()); }
 
 void EditManager::RestoreEdits() {
-  if (mLevelDef) EditSession::Discard(QuestionsFile());
+  if (levelDef_) EditSession::Discard(QuestionsFile());
 }
 
 void EditManager::KeepEdits() {
-  if (mLevelDef) EditSession::Keep(QuestionsFile());
+  if (levelDef_) EditSession::Keep(QuestionsFile());
 }

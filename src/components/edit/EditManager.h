@@ -26,7 +26,7 @@ class Text;
 // keeps or discards the edits (EditSession). All feedback goes to one instruction line.
 class EditManager : public EditManagerBase {
  public:
-  GameObject* UIEditMenu = nullptr;
+  GameObject* uiEditMenu = nullptr;
   UIEditButton* selectedButton = nullptr;
   UI::Button* sizeButton = nullptr;      // one step bigger
   UI::Button* sizeDownButton = nullptr;  // one step smaller
@@ -38,24 +38,11 @@ class EditManager : public EditManagerBase {
   UI::Button* searchButton = nullptr;
   UI::Text* instructions = nullptr;
   UI::InputField* inputField = nullptr;
-  GameObject* TouchReceiver2d = nullptr;  // map-wide tap surface, up while a position is awaited
+  GameObject* touchReceiver2d = nullptr;  // map-wide tap surface, up while a position is awaited
   GameObject* selectionRing = nullptr;    // around the selected marker, shown while there is one
   Prefab templateMarker;
-  LevelDef* mLevelDef = nullptr;
-  Questionnaire* mQuestionnaire = nullptr;
-  Ref<MarkerControl> markerSelected;
-  std::optional<QuestionMark> selectedQuestionMark;  // name source of a marker without question
-  Transform* mParentMarkerHolder = nullptr;
-  MapControl* mLevelMapControl = nullptr;
-  bool isReplacingMarker = false;
-  std::optional<QuestionMark> SaveQuestionMarkSelected;  // the selection as last taken or saved
-  bool isWaitingForDeletionsOfSelectedMarker = false;
-  float ClearInstructionsTextAtTimeMark = 0;  // game time; 0 = the line stays
-  bool isShowingExampleText = false;
-  bool isChangingPlaceName = false;
 
-  void Init(LevelDef& levelDef, Questionnaire* questionnaire, Transform* parentMarkerHolder,
-            MapControl* mapControl) override;
+  void Init(LevelDef& level, Questionnaire* quiz, Transform* markerHolder, MapControl* mapControl) override;
   void OnMarkerSelected(MarkerControl& marker) override;
   void OnBaseMapClicked(float x, float y, float z);
   void ShowSelectedMarkerQuestion();
@@ -79,10 +66,19 @@ class EditManager : public EditManagerBase {
   void KeepEdits() override;
   // delay > 0: the line is emptied that many seconds later; otherwise it stays until replaced.
   void SetInstructionText(const std::string& text, float delay);
-  LevelDef* GetLevelDef() const { return mLevelDef; }
+  LevelDef* GetLevelDef() const { return levelDef_; }
 
   // The document the edits go to: the custom questions of the level's questionnaire.
   std::string QuestionsFile() const;
+
+  // The place selected now; null without one.
+  MarkerControl* selectedMarker() const { return markerSelected_.get(); }
+  Questionnaire* questionnaire() const { return questionnaire_; }
+  Transform* parentMarkerHolder() const { return parentMarkerHolder_; }
+  // Whether a tap on the map is awaited as the selected place's new position.
+  bool isReplacingMarker() const { return isReplacingMarker_; }
+  // Game time at which the instruction line clears; 0: it stays.
+  float clearInstructionsTextAtTimeMark() const { return clearInstructionsTextAtTimeMark_; }
 
  protected:
   // First frame: input and tap surface hidden, no buttons.
@@ -95,11 +91,23 @@ class EditManager : public EditManagerBase {
   void OnDestroy() override;
 
  private:
+  LevelDef* levelDef_ = nullptr;
+  Questionnaire* questionnaire_ = nullptr;
+  Ref<MarkerControl> markerSelected_;
+  std::optional<QuestionMark> selectedQuestionMark_;  // name source of a marker without question
+  Transform* parentMarkerHolder_ = nullptr;
+  MapControl* levelMapControl_ = nullptr;
+  bool isReplacingMarker_ = false;
+  std::optional<QuestionMark> saveQuestionMarkSelected_;  // the selection as last taken or saved
+  bool isWaitingForDeletionsOfSelectedMarker_ = false;
+  float clearInstructionsTextAtTimeMark_ = 0;  // game time; 0 = the line stays
+  bool isShowingExampleText_ = false;
+  bool isChangingPlaceName_ = false;
   QuestionPtr FindQuestionOf(const MarkerControl& marker) const;
   QuestionMark GetQuestionMarkFromSelectedMarker() const;
   void SetFirstSelectedMarker(MarkerControl& marker);
   void SaveMarkerSelected();
-  void markerSelectedCancel();
+  void MarkerSelectedCancel();
   void SaveAndReleaseOther(const MarkerControl* keep);
   void SetButtons(bool enabled, const std::string& label);
   void ShowDeleteButton(bool value);

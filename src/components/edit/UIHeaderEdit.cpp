@@ -17,42 +17,42 @@ void SetActive(UISelectMenu* select, bool value) {
 }
 }  // namespace
 
-void UIHeaderEdit::Start() { SetActive(ExitDialogue, false); }
+void UIHeaderEdit::Start() { SetActive(exitDialogue, false); }
 
 void UIHeaderEdit::SetLevelName(const std::string& name) {
-  if (LevelName) LevelName->text = name;
+  if (levelName) levelName->text = name;
 }
 
 void UIHeaderEdit::StartStopTryOut(bool value) {
   if (!questionManager) return;
   if (value && !questionManager->enabled()) {
     questionManager->setEnabled(true);
-    SetActive(SelectMenu, false);
-    SetActive(EditMenu, false);
-    SetActive(AtPlayUI, true);
+    SetActive(selectMenu, false);
+    SetActive(editMenu, false);
+    SetActive(atPlayUI, true);
     questionManager->GameTryOut();
   } else if (!value && questionManager->enabled()) {
     questionManager->setEnabled(false);
-    SetActive(AtPlayUI, false);
+    SetActive(atPlayUI, false);
   }
 }
 
 void UIHeaderEdit::ShowEditMenu() {
   StartStopTryOut(false);
-  SetActive(EditMenu, true);
-  SetActive(SelectMenu, false);
+  SetActive(editMenu, true);
+  SetActive(selectMenu, false);
 }
 
 void UIHeaderEdit::OpenSelectMenu() {
-  SetActive(SelectMenu, true);
-  if (SelectMenu && levelDef) SelectMenu->Init(levelDef->WorldIndex);
-  SetActive(EditMenu, false);
+  SetActive(selectMenu, true);
+  if (selectMenu && levelDef) selectMenu->Init(levelDef->worldIndex);
+  SetActive(editMenu, false);
   StartStopTryOut(false);
 }
 
 void UIHeaderEdit::TryOut() {
-  SetActive(SelectMenu, false);
-  SetActive(EditMenu, true);
+  SetActive(selectMenu, false);
+  SetActive(editMenu, true);
   StartStopTryOut(true);
 }
 
@@ -60,7 +60,7 @@ void UIHeaderEdit::OnExitRequest() {
   // A change not yet confirmed (a place dragged, a new one) counts as one the player made.
   if (editManager && editManager->HasUnsavedSelection()) editManager->OnEditManagerEnded();
   if (editManager && editManager->IsEditsChanged()) {
-    SetActive(ExitDialogue, true);
+    SetActive(exitDialogue, true);
   } else {
     LeaveKeepingEdits();  // nothing to decide
   }
@@ -77,8 +77,8 @@ void UIHeaderEdit::LeaveDiscardingEdits() {
 }
 
 void UIHeaderEdit::Leave() {
-  SetActive(ExitDialogue, false);
+  SetActive(exitDialogue, false);
   if (menuFunctions) menuFunctions->MainMenu();
 }
 
-void UIHeaderEdit::CloseExitDialogue() { SetActive(ExitDialogue, false); }
+void UIHeaderEdit::CloseExitDialogue() { SetActive(exitDialogue, false); }

@@ -16,11 +16,11 @@ class Text;
 // edits when anything was saved).
 class UIHeaderEdit : public EditHeaderBase {
  public:
-  UI::Text* LevelName = nullptr;
-  UISelectMenu* SelectMenu = nullptr;
-  GameObject* EditMenu = nullptr;
-  GameObject* ExitDialogue = nullptr;
-  GameObject* AtPlayUI = nullptr;
+  UI::Text* levelName = nullptr;
+  UISelectMenu* selectMenu = nullptr;
+  GameObject* editMenu = nullptr;
+  GameObject* exitDialogue = nullptr;
+  GameObject* atPlayUI = nullptr;
   QuestionManager* questionManager = nullptr;
   EditManager* editManager = nullptr;
   MenuFunctions* menuFunctions = nullptr;

@@ -24,30 +24,30 @@
 #include "engine/ui/Text.h"
 #include "rules/edit/CustomPlaces.h"
 #include "rules/edit/MarkerMark.h"
+#include "rules/edit/QuestionMark.h"
 #include "rules/level/CountedText.h"
 #include "rules/level/Levels.h"
 #include "rules/quiz/Questionnaire.h"
 
 void GameLevel::Start() {
-  mLevelDef = LevelToPlay();
-  if (!mLevelDef) {
+  levelDef = LevelToPlay();
+  if (!levelDef) {
     Log::Error("GameLevel: the level table has no level 1 of world 3; nothing to play.");
     return;
   }
-  mLevelDef->SyncFromPrefs();
+  levelDef->SyncFromPrefs();
   // Every opening of the scene is a new play: the fly score counts this play alone.
-  mLevelDef->StartPlay();
-  mIsEditMode = SceneLoaderAsync::GetParam("editmode") == "y";
+  levelDef->StartPlay();
+  isEditMode_ = SceneLoaderAsync::GetParam("editmode") == "y";
   InitTexts();
-  LoadLevel(*mLevelDef);
+  LoadLevel(*levelDef);
 
-  if (!mIsEditMode && uiStartPlay && editManager) editManager->gameObject().SetActive(false);
+  if (!isEditMode_ && uiStartPlay && editManager) editManager->gameObject().SetActive(false);
   SetActive(uiAtPlay, false);
   SetActive(uiMultipleChoiceHolder, false);
   SetActive(uiPaused, false);
   SetActive(uiFinished, false);
   SetActive(uiHighscores, false);
-  Invoke(&GameLevel::delayedEnableAdvertising, 1.5f);
 }
 
 LevelDef* GameLevel::LevelToPlay() {
@@ -65,10 +65,10 @@ LevelDef* GameLevel::GetLevelWorldFromParams() {
 }
 
 void GameLevel::InitTexts() {
-  const WorldDef* world = Levels::GetWorldDef(mLevelDef->WorldIndex);
+  const WorldDef* world = Levels::GetWorldDef(levelDef->worldIndex);
   if (!world) return;
-  if (uiHeaderPlay) uiHeaderPlay->SetLevelName(world->mWorldName);
-  if (uiHeaderEdit) uiHeaderEdit->SetLevelName(world->mWorldName);
+  if (uiHeaderPlay) uiHeaderPlay->SetLevelName(world->worldName);
+  if (uiHeaderEdit) uiHeaderEdit->SetLevelName(world->worldName);
 }
 
 void GameLevel::CollectActive(Transform& root, std::vector<Transform*>& out) {
@@ -77,14 +77,14 @@ void GameLevel::CollectActive(Transform& root, std::vector<Transform*>& out) {
   for (Transform* child : root.children()) CollectActive(*child, out);
 }
 
-void GameLevel::LoadLevel(LevelDef& pLevelDef) {
-  const WorldDef* world = Levels::GetWorldDef(pLevelDef.WorldIndex);
+void GameLevel::LoadLevel(LevelDef& level) {
+  const WorldDef* world = Levels::GetWorldDef(level.worldIndex);
   if (!world) {
-    Log::Error(Text::Format("GameLevel: level {0} names world {1}, which the table lacks.", pLevelDef.Hash(),
-                            pLevelDef.WorldIndex));
+    Log::Error(Text::Format("GameLevel: level {0} names world {1}, which the table lacks.", level.Hash(),
+                            level.worldIndex));
     return;
   }
-  const std::string mapName = Text::ToLower(ToString(world->mMap));
+  const std::string mapName = Text::ToLower(ToString(world->map));
 
   Transform* mapTransform = nullptr;
   if (maps) {
@@ -95,33 +95,32 @@ void GameLevel::LoadLevel(LevelDef& pLevelDef) {
     }
   }
   if (mapTransform) {
-    this_level_mapControl = mapTransform->gameObject().GetComponent<MapControl>();
-    if (!this_level_mapControl) {
+    levelMapControl = mapTransform->gameObject().GetComponent<MapControl>();
+    if (!levelMapControl) {
       Log::Error("GameLevel: map object " + mapTransform->gameObject().name +
                  " has no MapControl; give it one. The level is not loaded.");
       return;
     }
-    this_level_mapControl->SetAtPlay(true);
+    levelMapControl->SetAtPlay(true);
     if (IsFlyLevel()) {
-      this_level_mapControl->MoveCameraToAndFly();
-      TimeToPlay = pLevelDef.mExpectedTimeToComplete;
+      levelMapControl->MoveCameraToAndFly();
+      timeToPlay = level.expectedTimeToComplete;
     } else {
-      this_level_mapControl->MoveCameraToAndWait();
+      levelMapControl->MoveCameraToAndWait();
     }
-    SetActive(UIPanAltrnative, false);
   }
 
-  getAllMarkersForThisLevel(ToString(world->mMap));
-  if (!this_level_markerHolder) {
+  GetAllMarkersForThisLevel(ToString(world->map));
+  if (!levelMarkerHolder) {
     Log::Error("GameLevel: no marker holder named " + Text::ReplaceAll(mapName, "_map", "_markers") +
                " for map " + mapName + "; the scene needs one per map.");
     return;
   }
 
   std::vector<Transform*> inMap;
-  CollectActive(*this_level_markerHolder, inMap);
-  std::vector<Transform*> merged = MergeExtraMarkers(pLevelDef, inMap, this_level_markerHolder);
-  merged = MergeExtraMarkersFromQuestions(pLevelDef, merged, this_level_markerHolder);
+  CollectActive(*levelMarkerHolder, inMap);
+  std::vector<Transform*> merged = MergeExtraMarkers(level, inMap, levelMarkerHolder);
+  merged = MergeExtraMarkersFromQuestions(level, merged, levelMarkerHolder);
 
   std::vector<MarkerControl*> markers;
   for (Transform* t : merged) {
@@ -131,40 +130,38 @@ void GameLevel::LoadLevel(LevelDef& pLevelDef) {
     if (!marker) continue;
     markers.push_back(marker);
     object.SetActive(false);
-    if (mIsEditMode && editManager) marker->InitForEdit(*editManager);
+    if (isEditMode_ && editManager) marker->InitForEdit(*editManager);
   }
 
   if (!questionManager) return;
-  const int32_t questions = questionManager->Init(pLevelDef, markers, mIsEditMode);
+  const int32_t questions = questionManager->Init(level, markers, isEditMode_);
 
-  if (uiHeaderPlay) uiHeaderPlay->gameObject().SetActive(!mIsEditMode);
-  if (uiHeaderEdit) uiHeaderEdit->gameObject().SetActive(mIsEditMode);
-  if (!mIsEditMode) {
+  if (uiHeaderPlay) uiHeaderPlay->gameObject().SetActive(!isEditMode_);
+  if (uiHeaderEdit) uiHeaderEdit->gameObject().SetActive(isEditMode_);
+  if (!isEditMode_) {
     PrepareForStartAndWelcome(questions);
   } else if (editManager) {
     editManager->gameObject().SetActive(true);
-    editManager->Init(pLevelDef, questionManager->GetQuestionnaire(), this_level_markerHolder,
-                      this_level_mapControl);
+    editManager->Init(level, questionManager->GetQuestionnaire(), levelMarkerHolder, levelMapControl);
     questionManager->setEnabled(false);
-    if (uiHeaderEdit) uiHeaderEdit->levelDef = &pLevelDef;
+    if (uiHeaderEdit) uiHeaderEdit->levelDef = &level;
   }
 }
 
-void GameLevel::getAllMarkersForThisLevel(const std::string& worldName) {
+void GameLevel::GetAllMarkersForThisLevel(const std::string& worldName) {
   const std::string holderName = Text::ReplaceAll(Text::ToLower(worldName), "_map", "_markers");
-  this_level_markerHolder = nullptr;
+  levelMarkerHolder = nullptr;
   for (GameObject* holder : markersHolders) {
     if (!holder) continue;
     if (holder->name == holderName) {
-      this_level_markerHolder = &holder->transform();
+      levelMarkerHolder = &holder->transform();
     } else {
       holder->SetActive(false);
     }
   }
-  if (!this_level_markerHolder) return;
-  if (auto* markers = this_level_markerHolder->gameObject().GetComponent<MarkerHolder>())
-    markers->MakeMarkers();
-  this_level_markerHolder->gameObject().SetActive(true);
+  if (!levelMarkerHolder) return;
+  if (auto* markers = levelMarkerHolder->gameObject().GetComponent<MarkerHolder>()) markers->MakeMarkers();
+  levelMarkerHolder->gameObject().SetActive(true);
 }
 
 Transform* GameLevel::FindMarkerByNameInList(const std::string& name, const std::vector<Transform*>& list) {
@@ -196,7 +193,7 @@ std::vector<Transform*> GameLevel::MergeExtraMarkers(const LevelDef& levelDef,
                                                      Transform* parent) {
   std::vector<Transform*> list = markersInMap;
   const std::vector<MarkerMark> records =
-      CustomPlaces::PlayedMarkers(Questionnaire::GetMarkersFileName(levelDef.mQuestionCode));
+      CustomPlaces::PlayedMarkers(Questionnaire::GetMarkersFileName(levelDef.questionCode));
   for (const MarkerMark& record : records) {
     if (Transform* found = FindMarkerByNameInList(record.name, list)) {
       found->setPosition(record.pos);
@@ -221,7 +218,7 @@ std::vector<Transform*> GameLevel::MergeExtraMarkersFromQuestions(const LevelDef
                                                                   Transform* parent) {
   std::vector<Transform*> list = markersInMap;
   const std::vector<QuestionMark> records =
-      CustomPlaces::PlayedQuestions(Questionnaire::GetQuestionsFileName(levelDef.mQuestionCode));
+      CustomPlaces::PlayedQuestions(Questionnaire::GetQuestionsFileName(levelDef.questionCode));
   for (const QuestionMark& record : records) {
     Transform* target = FindMarkerByNameInList(record.marker, list);
     if (!target) {
@@ -234,7 +231,7 @@ std::vector<Transform*> GameLevel::MergeExtraMarkersFromQuestions(const LevelDef
     if (auto* marker = target->gameObject().GetComponent<MarkerControl>()) {
       marker->SetIconByQuestionType(record.type, record.size);
       marker->TrySetMapName(record.marker, MapName::UNDEFINED);
-      marker->CustomizedMarker = true;
+      marker->customizedMarker = true;
     }
     target->setPosition(record.pos);
     target->gameObject().SetActive(true);
@@ -257,7 +254,7 @@ void GameLevel::PrepareForStartAndWelcome(int32_t questionsCount) {
   if (!uiStartPlay) return;
   if (auto* panel = uiStartPlay->GetComponent<UIMainAndSub>())
     panel->SetSubText(WelcomeText(welcome, questionsCount), Color::white());
-  if (uiStartPlayHint && mLevelDef) uiStartPlayHint->text = LevelTypeHint(mLevelDef->mQuestionType);
+  if (uiStartPlayHint && levelDef) uiStartPlayHint->text = LevelTypeHint(levelDef->questionType);
   uiStartPlay->SetActive(true);
 }
 
@@ -278,14 +275,12 @@ std::string GameLevel::LevelTypeHint(QuestionType type) {
 void GameLevel::OnStarted() {
   if (!gameObject().activeInHierarchy()) return;
   SetActive(uiAtPlay, true);
-  if (mLevelDef && mLevelDef->mQuestionType == QuestionType::AANWIJZEN)
-    SetActive(UIPanAltrnative, this_level_mapControl && this_level_mapControl->EnabldedAlternativePan);
 }
 
 void GameLevel::OnQuestion(MarkerControl* /*marker*/, bool /*flyto*/) {}
 
 void GameLevel::OnAnswered(MarkerControl* marker, bool correct) {
-  addPointsToScore(marker, correct);
+  AddPointsToScore(marker, correct);
   if (auto* sfx = GetComponent<SfxPlay>()) sfx->PlaySfxPosOrNeg(correct);
 }
 
@@ -296,10 +291,10 @@ float GameLevel::FlyTimeStep(float timeToPlay) {
   return 1.5f;
 }
 
-void GameLevel::addPointsToScore(MarkerControl* /*marker*/, bool /*points*/) {
+void GameLevel::AddPointsToScore(MarkerControl* /*marker*/, bool /*points*/) {
   if (IsFlyLevel()) {
     // Every place reached buys time, less the more there is.
-    TimeToPlay += FlyTimeStep(TimeToPlay);
+    timeToPlay += FlyTimeStep(timeToPlay);
     if (uiHeaderPlay && questionManager)
       uiHeaderPlay->UpdateScore(questionManager->GetScoreFlyingFeedback("{0}"));
     return;
@@ -310,7 +305,7 @@ void GameLevel::addPointsToScore(MarkerControl* /*marker*/, bool /*points*/) {
 
 void GameLevel::OnTimerUpdate(float time) {
   if (!IsFlyLevel() || !uiHeaderPlay) return;
-  const float remaining = TimeToPlay - time;
+  const float remaining = timeToPlay - time;
   if (remaining > 0) {
     uiHeaderPlay->UpdateTimer(static_cast<float>(Text::RoundHalfEven(remaining)));
   } else if (questionManager) {
@@ -330,21 +325,21 @@ void GameLevel::OnContinue() {
 }
 
 void GameLevel::OnFinished() {
-  if (!mLevelDef) return;
-  LevelDef& level = *mLevelDef;
-  const int32_t stars = level._starsEarned();
-  level.StarsEarnedHighest = std::max(level.StarsEarnedHighest, stars);
+  if (!levelDef) return;
+  LevelDef& level = *levelDef;
+  const int32_t stars = level.ComputedStars();
+  level.starsEarnedHighest = std::max(level.starsEarnedHighest, stars);
   if (IsFlyLevel()) {
-    level.LevelHighScore = std::max(level.LevelHighScore, level.LevelScore);
+    level.levelHighScore = std::max(level.levelHighScore, level.levelScore);
     if (highscoreManager) {
-      highscoreManager->AddOrUpdateHighscore(level.WorldIndex, level.mQuestionCode, level.LevelHighScore);
+      highscoreManager->AddOrUpdateHighscore(level.worldIndex, level.questionCode, level.levelHighScore);
       // Into the store now, not only when the scene ends: see the flush below.
       highscoreManager->SyncToPrefs();
     }
   } else {
     level.SetProgressStats(level.AddAndUpdateProgressStats(level.GetProgressStat()));
   }
-  if (stars > 0 && questionManager) questionManager->sfxShootingStars(stars);
+  if (stars > 0 && questionManager) questionManager->SfxShootingStars(stars);
   level.SyncToPrefs();
   // A finished play must survive the program being killed before the menu is reached.
   if (!FilePrefs::Instance().Flush())
@@ -352,35 +347,34 @@ void GameLevel::OnFinished() {
 
   SetActive(uiAtPlay, false);
   if (uiFinished) {
-    if (auto* finished = uiFinished->GetComponent<UIFinished>()) finished->SetGameLev(&level);
+    if (auto* finished = uiFinished->GetComponent<UIFinished>()) finished->SetLevel(&level);
     uiFinished->SetActive(true);
     Tweens::MoveFrom(*uiFinished,
                      {{"y", 1000.f}, {"easeType", std::string("easeOutElastic")}, {"time", 0.7}});
   }
-  SetActive(UIPanAltrnative, false);
   if (auto* sfx = GetComponent<SfxPlay>()) sfx->PlaySfxWin();
 }
 
 void GameLevel::PlayNextLevel() {
-  if (!mLevelDef) return;
+  if (!levelDef) return;
   SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine());
   if (!loader) return;
-  if (const LevelDef* next = Levels::GetNextLevelOfThisWorld(mLevelDef)) {
-    loader->LoadGameByWorldLevel(next->WorldIndex, next->LevelIndex, false);
+  if (const LevelDef* next = Levels::GetNextLevelOfThisWorld(levelDef)) {
+    loader->LoadGameByWorldLevel(next->worldIndex, next->levelIndex, false);
   } else {
-    loader->ReturnToMainAndLevel(mLevelDef->WorldIndex);
+    loader->ReturnToMainAndLevel(levelDef->worldIndex);
   }
 }
 
 void GameLevel::PlayAgain() {
-  if (!mLevelDef) return;
+  if (!levelDef) return;
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
-    loader->LoadGameByWorldLevel(mLevelDef->WorldIndex, mLevelDef->LevelIndex, false);
+    loader->LoadGameByWorldLevel(levelDef->worldIndex, levelDef->levelIndex, false);
 }
 
 void GameLevel::ShowHighScores() {
   if (uiHighscores) {
-    if (auto* list = uiHighscores->GetComponent<UIHighscores>()) list->Init(mLevelDef);
+    if (auto* list = uiHighscores->GetComponent<UIHighscores>()) list->Init(levelDef);
     uiHighscores->SetActive(true);
   }
   SetActive(uiFinished, false);
@@ -391,9 +385,7 @@ void GameLevel::ShowFinishedAgain() {
   SetActive(uiFinished, true);
 }
 
-void GameLevel::delayedEnableAdvertising() { SetActive(Advertising, true); }
-
-bool GameLevel::IsFlyLevel() const { return mLevelDef && mLevelDef->mQuestionType == QuestionType::VLIEGEN; }
+bool GameLevel::IsFlyLevel() const { return levelDef && levelDef->questionType == QuestionType::VLIEGEN; }
 
 void GameLevel::SetActive(GameObject* object, bool value) {
   if (object) object->SetActive(value);

@@ -42,20 +42,18 @@ class GameLevel : public Component {
   HighscoreManager* highscoreManager = nullptr;
   UIHeader* uiHeaderPlay = nullptr;
   EditHeaderBase* uiHeaderEdit = nullptr;
-  GameObject* UIPanAltrnative = nullptr;
-  GameObject* Advertising = nullptr;
   QuestionManager* questionManager = nullptr;
   EditManagerBase* editManager = nullptr;
-  Transform* this_level_markerHolder = nullptr;
-  MapControl* this_level_mapControl = nullptr;
+  Transform* levelMarkerHolder = nullptr;
+  MapControl* levelMapControl = nullptr;
   std::vector<GameObject*> markersHolders;
   GameObject* maps = nullptr;
-  LevelDef* mLevelDef = nullptr;
-  float TimeToPlay = 10;
+  LevelDef* levelDef = nullptr;
+  float timeToPlay = 10;
   Prefab markerTemplate;
   UI::Text* uiStartPlayHint = nullptr;  // optional: the welcome panel's line on what to do
 
-  bool IsEditMode() const { return mIsEditMode; }
+  bool IsEditMode() const { return isEditMode_; }
 
   // Handlers connected in the scene.
   void OnStarted();
@@ -71,8 +69,8 @@ class GameLevel : public Component {
   // The end panel's "Nog een keer": the same level from its start.
   void PlayAgain();
 
-  void LoadLevel(LevelDef& pLevelDef);
-  void getAllMarkersForThisLevel(const std::string& worldName);
+  void LoadLevel(LevelDef& level);
+  void GetAllMarkersForThisLevel(const std::string& worldName);
   std::vector<Transform*> MergeExtraMarkers(const LevelDef& levelDef,
                                             const std::vector<Transform*>& markersInMap, Transform* parent);
   std::vector<Transform*> MergeExtraMarkersFromQuestions(const LevelDef& levelDef,
@@ -85,8 +83,7 @@ class GameLevel : public Component {
   static LevelDef* GetLevelWorldFromParams();
   // The level the scene opens with: the one the parameters name, else level 1 of world 3.
   static LevelDef* LevelToPlay();
-  void addPointsToScore(MarkerControl* marker, bool points);
-  void delayedEnableAdvertising();
+  void AddPointsToScore(MarkerControl* marker, bool points);
 
   // The welcome sentence for the questionnaire's title and the number of questions.
   static std::string WelcomeText(const std::string& welcome, int32_t questionsCount);
@@ -105,5 +102,5 @@ class GameLevel : public Component {
   // Every active transform at and below `root`, depth first.
   static void CollectActive(Transform& root, std::vector<Transform*>& out);
 
-  bool mIsEditMode = false;
+  bool isEditMode_ = false;
 };

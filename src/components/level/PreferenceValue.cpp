@@ -3,7 +3,7 @@
 #include "engine/prefs/EnginePrefs.h"
 
 void PreferenceValue::Change(int step) {
-  if (PrefKeyString.size() <= 2) return;
+  if (prefKeyString.size() <= 2) return;
   EnginePrefs& prefs = EnginePrefs::Instance();
-  prefs.SetInt(PrefKeyString, prefs.GetInt(PrefKeyString, 0) + step);
+  prefs.SetInt(prefKeyString, prefs.GetInt(prefKeyString, 0) + step);
 }

@@ -8,7 +8,7 @@
 // with the others, not here.
 class PreferenceValue : public Component {
  public:
-  std::string PrefKeyString;
+  std::string prefKeyString;
 
   void OnIncrease() { Change(+1); }
   void OnDecrease() { Change(-1); }

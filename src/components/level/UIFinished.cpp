@@ -4,18 +4,18 @@
 #include "engine/ui/Text.h"
 #include "rules/level/LevelDef.h"
 
-void UIFinished::SetGameLev(LevelDef* levelDef) {
+void UIFinished::SetLevel(LevelDef* levelDef) {
   if (!levelDef) return;
-  setStars(levelDef->starsEarned());
-  if (mainText) mainText->text = levelDef->getResultTitle();
-  if (subText) subText->text = levelDef->getResultMessage();
-  if (subText2) subText2->text = levelDef->getResultTime();
-  const bool fly = levelDef->mQuestionType == QuestionType::VLIEGEN;
+  SetStars(levelDef->EarnStars());
+  if (mainText) mainText->text = levelDef->GetResultTitle();
+  if (subText) subText->text = levelDef->GetResultMessage();
+  if (subText2) subText2->text = levelDef->GetResultTime();
+  const bool fly = levelDef->questionType == QuestionType::VLIEGEN;
   if (buttonHighscore) buttonHighscore->SetActive(fly);
   if (buttonProgress) buttonProgress->SetActive(!fly);
 }
 
-void UIFinished::setStars(int32_t amount) {
+void UIFinished::SetStars(int32_t amount) {
   if (stars.size() < 3) return;
   switch (amount) {
     case 0:

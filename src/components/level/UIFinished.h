@@ -21,9 +21,9 @@ class UIFinished : public Component {
   GameObject* buttonHighscore = nullptr;
   GameObject* buttonProgress = nullptr;
 
-  void SetGameLev(LevelDef* levelDef);
+  void SetLevel(LevelDef* levelDef);
   // 0 to 3 stars; any other amount leaves the stars as they are.
-  void setStars(int32_t amount);
+  void SetStars(int32_t amount);
   void ActivateStar0() { ActivateStar(0); }
   void ActivateStar1() { ActivateStar(1); }
   void ActivateStar2() { ActivateStar(2); }

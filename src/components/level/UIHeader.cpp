@@ -4,24 +4,24 @@
 #include "engine/ui/Text.h"
 
 void UIHeader::Start() {
-  _wasMusic = !music;
-  _wasSfx = !sfx;
-  if (LevelScore) LevelScore->text.clear();
-  if (TimeFrame) TimeFrame->gameObject().SetActive(false);
+  wasMusic = !music;
+  wasSfx = !sfx;
+  if (levelScore) levelScore->text.clear();
+  if (timeFrame) timeFrame->gameObject().SetActive(false);
 }
 
 void UIHeader::SetLevelName(const std::string& name) {
-  if (LevelName) LevelName->text = name;
+  if (levelName) levelName->text = name;
 }
 
 void UIHeader::UpdateScore(const std::string& scoreText) {
-  if (!LevelScore) return;
-  LevelScore->text = scoreText;
-  if (TimeFrame) TimeFrame->gameObject().SetActive(false);
+  if (!levelScore) return;
+  levelScore->text = scoreText;
+  if (timeFrame) timeFrame->gameObject().SetActive(false);
 }
 
 void UIHeader::UpdateTimer(float time) {
-  if (!LevelScore || !TimeFrame) return;
-  TimeFrame->UpdateTime(time);
-  TimeFrame->gameObject().SetActive(true);
+  if (!levelScore || !timeFrame) return;
+  timeFrame->UpdateTime(time);
+  timeFrame->gameObject().SetActive(true);
 }

@@ -12,13 +12,13 @@ class Text;
 // It shows either the score alone or the score with the countdown frame.
 class UIHeader : public Component {
  public:
-  UI::Text* LevelName = nullptr;
-  UI::Text* LevelScore = nullptr;
-  UITimer* TimeFrame = nullptr;
+  UI::Text* levelName = nullptr;
+  UI::Text* levelScore = nullptr;
+  UITimer* timeFrame = nullptr;
   bool music = false;
   bool sfx = false;
-  bool _wasMusic = false;
-  bool _wasSfx = false;
+  bool wasMusic = false;
+  bool wasSfx = false;
 
   void SetLevelName(const std::string& name);
   // Hides the countdown frame.

@@ -18,7 +18,7 @@ void SetActive(GameObject* object, bool value) {
 template <typename Fill>
 void UIHighscores::FillLines(int32_t records, Fill fill) {
   const int32_t count = std::min(records, kMaxLines);
-  ScoreLines.assign(static_cast<size_t>(count), nullptr);
+  scoreLines.assign(static_cast<size_t>(count), nullptr);
   for (int32_t i = 0; i < count; ++i) {
     GameObject* line = PoolTemplateLine();
     if (!line) break;
@@ -26,12 +26,12 @@ void UIHighscores::FillLines(int32_t records, Fill fill) {
       rect->anchoredPosition.y -= kLineHeight * static_cast<float>(i);
     if (auto* scoreLine = line->GetComponent<UIScoreLine>()) {
       fill(*scoreLine, i);
-      ScoreLines[static_cast<size_t>(i)] = scoreLine;
+      scoreLines[static_cast<size_t>(i)] = scoreLine;
     }
     line->SetActive(true);
   }
-  SetActive(FirstLine, false);
-  SetActive(NoScoreText, count == 0);
+  SetActive(firstLine, false);
+  SetActive(noScoreText, count == 0);
   if (contentHolder) {
     contentHolder->SetSizeWithCurrentAnchors(
         {contentHolder->rect().width, kLineHeight * static_cast<float>(count)});
@@ -39,7 +39,7 @@ void UIHighscores::FillLines(int32_t records, Fill fill) {
 }
 
 void UIHighscores::Init(LevelDef* levelDef) {
-  if (levelDef && levelDef->mQuestionType != QuestionType::VLIEGEN) {
+  if (levelDef && levelDef->questionType != QuestionType::VLIEGEN) {
     ShowProgress(*levelDef);
   } else {
     ShowHighscoresFlying();
@@ -47,8 +47,8 @@ void UIHighscores::Init(LevelDef* levelDef) {
 }
 
 void UIHighscores::ShowHighscoresFlying() {
-  SetActive(BackIcon, true);
-  preparePoolObjects();
+  SetActive(backIcon, true);
+  PreparePoolObjects();
   std::vector<HighscoreItem> records;
   if (highscoreManager) {
     // The list must be loaded before it is shown; the manager loads it when enabled.
@@ -61,16 +61,16 @@ void UIHighscores::ShowHighscoresFlying() {
 }
 
 void UIHighscores::ShowProgress(LevelDef& levelDef) {
-  SetActive(BackIcon, false);
-  preparePoolObjects();
+  SetActive(backIcon, false);
+  PreparePoolObjects();
   const std::vector<ProgressStatItem> records = levelDef.GetProgressStats();
-  if (header) header->text = "Scores " + levelDef.mLabel;
+  if (header) header->text = "Scores " + levelDef.label;
   FillLines(static_cast<int32_t>(records.size()),
             [&records](UIScoreLine& line, int32_t i) { line.Init(i, records[static_cast<size_t>(i)]); });
 }
 
-void UIHighscores::preparePoolObjects() { mPoolLineObjects.ReleaseAll(); }
+void UIHighscores::PreparePoolObjects() { poolLineObjects.ReleaseAll(); }
 
 GameObject* UIHighscores::PoolTemplateLine() {
-  return mPoolLineObjects.Take(FirstLine, LineTemplate, scene());
+  return poolLineObjects.Take(firstLine, lineTemplate, scene());
 }

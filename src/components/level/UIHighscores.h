@@ -24,23 +24,23 @@ class UIHighscores : public Component {
   static constexpr int32_t kMaxLines = 50;
   static constexpr float kLineHeight = 32;
 
-  Prefab LineTemplate;              // carries a UIScoreLine and a layout rectangle
-  GameObject* FirstLine = nullptr;  // where the first line goes; hidden once filled
+  Prefab lineTemplate;              // carries a UIScoreLine and a layout rectangle
+  GameObject* firstLine = nullptr;  // where the first line goes; hidden once filled
   UI::Text* header = nullptr;
-  GameObject* NoScoreText = nullptr;
-  GameObject* BackIcon = nullptr;
+  GameObject* noScoreText = nullptr;
+  GameObject* backIcon = nullptr;
   RectTransform* contentHolder = nullptr;
-  Questionnaire* mQuestionnaire = nullptr;  // not used
-  std::vector<QuestionPtr> mQuestions;      // not used
-  UI::LinePool mPoolLineObjects;            // every line object made so far, reused
-  std::vector<UIScoreLine*> ScoreLines;
+  Questionnaire* questionnaire = nullptr;  // not used
+  std::vector<QuestionPtr> questions;      // not used
+  UI::LinePool poolLineObjects;            // every line object made so far, reused
+  std::vector<UIScoreLine*> scoreLines;
   HighscoreManager* highscoreManager = nullptr;
 
   // Progress for a point-at or multiple-choice level; the fly highscores otherwise.
   void Init(LevelDef* levelDef);
   void ShowHighscoresFlying();
   void ShowProgress(LevelDef& levelDef);
-  void preparePoolObjects();
+  void PreparePoolObjects();
   // A hidden pooled line, or a new one, placed at the first line's position.
   GameObject* PoolTemplateLine();
 

@@ -19,11 +19,11 @@ void SetActive(GameObject* object, bool value) {
 
 void UIMistakes::OnFinished() {
   mistakes_.clear();
-  const LevelDef* level = questionManager ? questionManager->mLevelDef : nullptr;
-  const bool taught = level && (level->mQuestionType == QuestionType::AANWIJZEN ||
-                                level->mQuestionType == QuestionType::MEERKEUZE);
+  const LevelDef* level = questionManager ? questionManager->levelDef : nullptr;
+  const bool taught = level && (level->questionType == QuestionType::AANWIJZEN ||
+                                level->questionType == QuestionType::MEERKEUZE);
   if (taught && questionManager->GetQuestionnaire()) {
-    for (const QuestionPtr& q : questionManager->GetQuestionnaire()->getMistakes()) {
+    for (const QuestionPtr& q : questionManager->GetQuestionnaire()->GetMistakes()) {
       // Only what can be shown on the map.
       if (q->marker) mistakes_.push_back(q);
     }
@@ -57,7 +57,7 @@ void UIMistakes::FillLines() {
       }
     }
     GameObject* line = lines_[i].get();
-    if (auto* text = line->GetComponentInChildren<UI::Text>(true)) text->text = mistakes_[i]->mQuestion;
+    if (auto* text = line->GetComponentInChildren<UI::Text>(true)) text->text = mistakes_[i]->name;
     if (RectTransform* rect = line->rectTransform()) {
       rect->anchorMin = {0, 1};
       rect->anchorMax = {1, 1};
@@ -92,10 +92,10 @@ void UIMistakes::ShowPlace(size_t index) {
   HidePlace();
   SetActive(page, false);
   SetActive(finishedPanel, false);
-  if (placeBarText) placeBarText->text = mistakes_[index]->mQuestion;
+  if (placeBarText) placeBarText->text = mistakes_[index]->name;
   SetActive(placeBar, true);
   shown_ = marker->ref<MarkerControl>();
-  if (spotlight) spotlight->Show(*marker, mistakes_[index]->mQuestion, Color::yellow(), 0, true, true);
+  if (spotlight) spotlight->Show(*marker, mistakes_[index]->name, Color::yellow(), 0, true, true);
 }
 
 void UIMistakes::BackToList() {

@@ -12,9 +12,9 @@
 
 float UIPace::Budget() const {
   const QuestionManager* quiz = questionManager;
-  if (!quiz || !quiz->mLevelDef || !quiz->GetQuestionnaire()) return 0;
-  return quiz->mLevelDef->mExpectedTimeToComplete *
-         static_cast<float>(quiz->GetQuestionnaire()->getQuestionsAmount());
+  if (!quiz || !quiz->levelDef || !quiz->GetQuestionnaire()) return 0;
+  return quiz->levelDef->expectedTimeToComplete *
+         static_cast<float>(quiz->GetQuestionnaire()->GetQuestionsAmount());
 }
 
 std::string UIPace::ClockLine(float seconds, float budget) {
@@ -24,12 +24,12 @@ std::string UIPace::ClockLine(float seconds, float budget) {
 
 void UIPace::Update() {
   const QuestionManager* quiz = questionManager;
-  const LevelDef* level = quiz ? quiz->mLevelDef : nullptr;
-  const bool paced = level && (level->mQuestionType == QuestionType::AANWIJZEN ||
-                               level->mQuestionType == QuestionType::MEERKEUZE);
-  const bool running = quiz && quiz->mStatus != QuestionStatus::NONE &&
-                       quiz->mStatus != QuestionStatus::WAIT_FIRST_TOUCH &&
-                       quiz->mStatus != QuestionStatus::START;
+  const LevelDef* level = quiz ? quiz->levelDef : nullptr;
+  const bool paced = level && (level->questionType == QuestionType::AANWIJZEN ||
+                               level->questionType == QuestionType::MEERKEUZE);
+  const bool running = quiz && quiz->status() != QuestionStatus::NONE &&
+                       quiz->status() != QuestionStatus::WAIT_FIRST_TOUCH &&
+                       quiz->status() != QuestionStatus::START;
   const bool show = paced && running && quiz->isActiveAndEnabled();
   if (content && content->activeSelf() != show) content->SetActive(show);
   if (!show) return;

@@ -26,29 +26,29 @@ void UIScoreLine::SetBackground(int32_t num) {
 }
 
 void UIScoreLine::Init(int32_t num, const HighscoreItem& highscore) {
-  SetText(Date, highscore.GetShortDateToString());
+  SetText(date, highscore.GetShortDateToString());
   const auto questionnaire = highscore.GetQuestionName();
-  SetText(Label, questionnaire ? Questionnaire::getQuestionTitle(*questionnaire) : highscore.q);
-  SetText(Score, std::to_string(highscore.s));
+  SetText(label, questionnaire ? Questionnaire::GetQuestionTitle(*questionnaire) : highscore.q);
+  SetText(score, std::to_string(highscore.s));
   SetBackground(num);
 }
 
 void UIScoreLine::Init(int32_t num, const ProgressStatItem& item) {
-  std::string date = item.GetShortDateToString();
-  std::string label = Text::Format("{0}/{1} in {2} ", item.c, item.l, timeStyle(item.t));
-  std::string score = std::to_string(item.s);
+  std::string dateText = item.GetShortDateToString();
+  std::string labelText = Text::Format("{0}/{1} in {2} ", item.c, item.l, TimeStyle(item.t));
+  std::string scoreText = std::to_string(item.s);
   if (item.m) {
-    date = Latest(date);
-    label = Latest(label);
-    score = Latest(score);
+    dateText = Latest(dateText);
+    labelText = Latest(labelText);
+    scoreText = Latest(scoreText);
   }
-  SetText(Date, date, item.m);
-  SetText(Label, label, item.m);
-  SetText(Score, score, item.m);
+  SetText(date, dateText, item.m);
+  SetText(label, labelText, item.m);
+  SetText(score, scoreText, item.m);
   SetBackground(num);
 }
 
-std::string UIScoreLine::timeStyle(float seconds) {
+std::string UIScoreLine::TimeStyle(float seconds) {
   int64_t minutes = static_cast<int64_t>(std::floor(seconds / 60));
   if (minutes <= 0) return Text::Format("{0} sec.", static_cast<int64_t>(Text::RoundHalfEven(seconds)));
   int64_t rest = static_cast<int64_t>(Text::RoundHalfEven(seconds - 60.0 * static_cast<double>(minutes)));

@@ -16,9 +16,9 @@ class Text;
 // the line number. The latest play stands out in yellow bold.
 class UIScoreLine : public Component {
  public:
-  UI::Text* Label = nullptr;
-  UI::Text* Date = nullptr;
-  UI::Text* Score = nullptr;
+  UI::Text* label = nullptr;
+  UI::Text* date = nullptr;
+  UI::Text* score = nullptr;
   std::vector<const Sprite*> backgrounds;  // used in turn; at least one
 
   // A fly highscore: the questionnaire's title and the places reached.
@@ -26,7 +26,7 @@ class UIScoreLine : public Component {
   // A progress record: "8/10 in 1:15 " and its score.
   void Init(int32_t num, const ProgressStatItem& item);
   // "46 sec." below a minute, otherwise minutes and seconds as "1:15".
-  static std::string timeStyle(float seconds);
+  static std::string TimeStyle(float seconds);
 
  private:
   void SetBackground(int32_t num);

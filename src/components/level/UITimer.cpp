@@ -5,19 +5,19 @@
 #include "engine/ui/Text.h"
 
 void UITimer::Start() {
-  if (RedFrame) animator = RedFrame->GetComponent<Animator>();
+  if (redFrame) animator = redFrame->GetComponent<Animator>();
 }
 
 void UITimer::UpdateTime(float time) {
-  TimeLeft = time;
-  if (TimerLabel) TimerLabel->text = Text::FromFloat(TimeLeft);
-  if (RedFrame) RedFrame->SetActive(true);
+  timeLeft = time;
+  if (timerLabel) timerLabel->text = Text::FromFloat(timeLeft);
+  if (redFrame) redFrame->SetActive(true);
 }
 
 void UITimer::Update() {
   if (!animator) return;
-  if (TimeLeft < _timeLeftWas - 0.5f || TimeLeft > _timeLeftWas + 0.5f) {
-    animator->SetFloat("interval", TimeLeft);
-    _timeLeftWas = TimeLeft;
+  if (timeLeft < timeLeftWas - 0.5f || timeLeft > timeLeftWas + 0.5f) {
+    animator->SetFloat("interval", timeLeft);
+    timeLeftWas = timeLeft;
   }
 }

@@ -10,11 +10,11 @@ class Text;
 // hears the time left about once a second ("interval").
 class UITimer : public Component {
  public:
-  UI::Text* TimerLabel = nullptr;
-  GameObject* RedFrame = nullptr;
-  float TimeLeft = 0;
-  float _timeLeftWas = 0;        // the value last given to the animator
-  Animator* animator = nullptr;  // of RedFrame, found at start
+  UI::Text* timerLabel = nullptr;
+  GameObject* redFrame = nullptr;
+  float timeLeft = 0;
+  float timeLeftWas = 0;         // the value last given to the animator
+  Animator* animator = nullptr;  // of redFrame, found at start
 
   void UpdateTime(float time);
 

@@ -12,17 +12,17 @@ std::string DisplayLoadingProgress::ProgressText(float progress) {
 }
 
 void DisplayLoadingProgress::Start() {
-  LoadingText = GetComponent<UI::Text>();
-  if (!LoadingText) scene().Destroy(gameObject());
+  loadingText = GetComponent<UI::Text>();
+  if (!loadingText) scene().Destroy(gameObject());
 }
 
 void DisplayLoadingProgress::Update() {
-  if (!LoadingText) return;
+  if (!loadingText) return;
   SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine());
   if (!loader) return;
   const float progress = loader->LoadingProgress();
   // The text only changes with the whole number, so most frames build nothing.
   if (std::lround(progress) == shown_) return;
   shown_ = std::lround(progress);
-  LoadingText->text = ProgressText(progress);
+  loadingText->text = ProgressText(progress);
 }

@@ -10,7 +10,7 @@ class Text;
 // The "Loading" scene's percentage text, following the scene loader's progress.
 class DisplayLoadingProgress : public Component {
  public:
-  UI::Text* LoadingText = nullptr;
+  UI::Text* loadingText = nullptr;
 
   // "45%": the progress without decimals.
   static std::string ProgressText(float progress);

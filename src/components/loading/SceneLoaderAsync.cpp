@@ -93,7 +93,7 @@ std::unique_ptr<Routine> SceneLoaderAsync::LoadScene(const std::string& sceneNam
     }
     if (op->isDone) return Yield::Done();
     const float p = op->progress;
-    _loadingProgress = std::min(1.0f, std::max(0.0f, p / 0.9f)) * 100.0f;
+    loadingProgress_ = std::min(1.0f, std::max(0.0f, p / 0.9f)) * 100.0f;
     if (p >= 0.9f) op->allowSceneActivation = true;
     return Yield::NextFrame();
   });

@@ -4,15 +4,15 @@
 #include <optional>
 #include <string>
 
-#include "components/loading/Singleton2.h"
+#include "components/loading/PersistentSingleton.h"
 
 // The one object through which scenes change, plus the process-wide scene parameters with
 // which the menu tells the game which level to run and the game tells the menu what to show.
-class SceneLoaderAsync : public Singleton2<SceneLoaderAsync> {
+class SceneLoaderAsync : public PersistentSingleton<SceneLoaderAsync> {
  public:
   static constexpr const char* kTypeName = "SceneLoaderAsync";
 
-  float LoadingProgress() const { return _loadingProgress; }
+  float LoadingProgress() const { return loadingProgress_; }
 
   static void SetParam(const std::string& paramKey, const std::string& paramValue, bool resetFirst);
   // The stored value, or the empty text when the key (or every parameter) is absent.
@@ -38,7 +38,7 @@ class SceneLoaderAsync : public Singleton2<SceneLoaderAsync> {
  private:
   void LoadNow(const std::string& sceneName);
 
-  float _loadingProgress = 0;
+  float loadingProgress_ = 0;
   bool loadingInOrder_ = false;
   static std::optional<std::map<std::string, std::string>>& parameters();
 };

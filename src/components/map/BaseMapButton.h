@@ -7,9 +7,9 @@
 // marker there).
 class BaseMapButton : public Component, public IPointerClickHandler {
  public:
-  ClickedAtEvent ButtonClicked;
+  ClickedAtEvent buttonClicked;
 
   void OnPointerClick(PointerEventData& e) override {
-    ButtonClicked.Invoke(e.worldPosition.x, e.worldPosition.y, e.worldPosition.z);
+    buttonClicked.Invoke(e.worldPosition.x, e.worldPosition.y, e.worldPosition.z);
   }
 };

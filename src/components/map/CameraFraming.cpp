@@ -34,8 +34,8 @@ FrameCamera CameraFraming::Lens() const {
   if (const CameraHandler* h = Handler()) {
     lens.canvasWidth = h->canvasWidth;
     lens.canvasHeight = h->canvasHeight;
-    lens.zoomMin = h->ZoomBounds[0];
-    lens.zoomMax = h->ZoomBounds[1];
+    lens.zoomMin = h->zoomBounds[0];
+    lens.zoomMax = h->zoomBounds[1];
   }
   lens.screenWidth = static_cast<float>(engine().screen().width);
   lens.screenHeight = static_cast<float>(engine().screen().height);

@@ -56,7 +56,7 @@ void CameraHandler::Update() {
   const float distance = std::fabs(camPosition.z);
   const float aspect = c->aspect();
 
-  zoom = std::clamp(zoom, ZoomBounds[0], ZoomBounds[1]);
+  zoom = std::clamp(zoom, zoomBounds[0], zoomBounds[1]);
   float h = canvasHeight / zoom;
   if (aspect > 1) h /= aspect;
   c->fieldOfView = 2 * std::atan(h * 0.5f / distance) * 57.29578f;
@@ -120,27 +120,22 @@ void CameraHandler::ZoomCameraTo(float toZoom, float duration) {
 
 bool CameraHandler::OnMessage(std::string_view name, const TweenValue& value) {
   if (name == "tweenOnUpdateMove") {
-    tweenOnUpdateMove(value.asVector2());
+    TweenOnUpdateMove(value.asVector2());
     return true;
   }
   if (name == "tweenOnUpdateZoom") {
-    tweenOnUpdateZoom(value.asFloat());
+    TweenOnUpdateZoom(value.asFloat());
     return true;
   }
   return false;
 }
 
-void CameraHandler::SetPanRelative(float rX, float rY) {
-  camOnCanvasPos =
-      ClampToCanvas({rX * (canvasWidth - frustumWidth) / 2, rY * (canvasHeight - frustumHeight) / 2});
-}
-
 void CameraHandler::ZoomCamera(float offset, float speed) {
-  if (std::fabs(offset) < EPSILON) return;
+  if (std::fabs(offset) < kEpsilon) return;
   zoom += offset * speed;
 }
 
-Vector3 CameraHandler::getWorldPoint(Vector2 screenPoint) const {
+Vector3 CameraHandler::GetWorldPoint(Vector2 screenPoint) const {
   const Camera* main = Camera::main(engine());
   const Physics3D* physics = engine().GetSystem<Physics3D>();
   if (!main || !physics) return {};
@@ -180,10 +175,10 @@ void CameraHandler::OnSwipe(Vector2 delta) {
 
 void CameraHandler::OnPinch(float oldDistance, float newDistance) {
   StopGlide();
-  if (std::fabs(newDistance - oldDistance) >= EPSILON) {
+  if (std::fabs(newDistance - oldDistance) >= kEpsilon) {
     if (TweenSystem* tweens = engine().GetSystem<TweenSystem>()) tweens->Stop(zoomTween_);
   }
-  ZoomCamera(newDistance - oldDistance, zoomSensitiviy);
+  ZoomCamera(newDistance - oldDistance, zoomSensitivity);
 }
 
 void CameraHandler::OnFling(Vector2 velocity) {

@@ -16,7 +16,7 @@ class GestureDetector;
 class CameraHandler : public Component, public IMessageReceiver {
  public:
   float panSensitivity = 0.2f;
-  float zoomSensitiviy = 0.01f;
+  float zoomSensitivity = 0.01f;
   float extraSensitivityEditor = 100;
   bool followMode = false;
   Ref<GameObject> followTarget;
@@ -24,11 +24,11 @@ class CameraHandler : public Component, public IMessageReceiver {
   float frustumWidth = 0;
   Vector2 camOnCanvasPos;
   float zoom = 0;
-  std::array<float, 2> ZoomBounds{10, 85};
+  std::array<float, 2> zoomBounds{10, 85};
   float canvasWidth = 400;
   float canvasHeight = 400;
   Ref<Camera> cam;
-  float EPSILON = 0.01f;
+  float kEpsilon = 0.01f;
   // A swipe let go in motion glides on, slowing down, and rests within flingSeconds.
   float flingSlowdown = 0.22f;  // seconds in which the glide loses about two thirds of its speed
   float flingSeconds = 1;
@@ -42,14 +42,12 @@ class CameraHandler : public Component, public IMessageReceiver {
   void PendingMove(Vector2& aim, float& zoomTo) const;
   // Whether an eased move, zoom or glide is under way.
   bool IsMoving() const;
-  // -1 and 1 put the view against the canvas edges.
-  void SetPanRelative(float rX, float rY);
   void ZoomCamera(float offset, float speed);
   // The 3D physics hit under the screen point; zero without one.
-  Vector3 getWorldPoint(Vector2 screenPoint) const;
+  Vector3 GetWorldPoint(Vector2 screenPoint) const;
 
-  void tweenOnUpdateMove(Vector2 value) { camOnCanvasPos = value; }
-  void tweenOnUpdateZoom(float value) { zoom = value; }
+  void TweenOnUpdateMove(Vector2 value) { camOnCanvasPos = value; }
+  void TweenOnUpdateZoom(float value) { zoom = value; }
   bool OnMessage(std::string_view name, const TweenValue& value) override;
 
   // Each axis by itself, against the view size of the previous frame.

@@ -34,7 +34,7 @@ class EditHeaderBase : public Component {
 // The padlock on the object tagged "LockedManager": while locked, built-in markers stay put.
 class EditLockerBase : public Component {
  public:
-  bool EditLocked = true;
+  bool editLocked = true;
 };
 
 // The difficulty number shown on a marker in edit mode.

@@ -20,14 +20,14 @@ Vector2 HeliControl::DegreeToVector2(float degree) { return RadianToVector2(degr
 Vector2 HeliControl::RadianToVector2(float radian) { return {std::cos(radian), std::sin(radian)}; }
 
 void HeliControl::Start() {
-  _started = false;
+  started = false;
   pending_.reserve(4);
 }
 
 void HeliControl::SetFlight(bool run) {
   if (!gameObject().activeInHierarchy()) return;
-  _started = run;
-  if (GameObject* layer = TouchReceiver2d.get()) layer->SetActive(run);
+  started = run;
+  if (GameObject* layer = touchReceiver2d.get()) layer->SetActive(run);
 }
 
 void HeliControl::OnStarted() {
@@ -45,7 +45,7 @@ void HeliControl::OnFinished() { SetFlight(false); }
 MarkerButton* HeliControl::CurrentSpot() { return overlaps_.Spot(transform().position().xy()); }
 
 void HeliControl::Update() {
-  if (!_started) return;
+  if (!started) return;
   ReadFinger();
   if (firstTouch) {
     targetAngle = std::atan2(targetDisPosition.x, targetDisPosition.y) / -kPi * 180;
@@ -77,14 +77,14 @@ void HeliControl::ReadFinger() {
 }
 
 void HeliControl::TurnAndMove() {
-  // Into -180..180 however many turns Angle has made: after more than one and a half
+  // Into -180..180 however many turns angle has made: after more than one and a half
   // circles a single wrap would send the helicopter the long way round.
   deltaAngle = std::remainder(targetAngle - currentAngle, 360.0f);
   smallAngleChange = std::min(std::fabs(deltaAngle), changeAngleSpeed) * (deltaAngle >= 0 ? 1.0f : -1.0f);
-  Angle += smallAngleChange;
-  transform().localEulerAngles = {0, 0, Angle};
-  currentAngle = Angle > 180 ? Angle - 360 : Angle;
-  const Vector2 heading = DegreeToVector2(Angle + 90);
+  angle += smallAngleChange;
+  transform().localEulerAngles = {0, 0, angle};
+  currentAngle = angle > 180 ? angle - 360 : angle;
+  const Vector2 heading = DegreeToVector2(angle + 90);
   moveDirection = {heading.x, heading.y, 0};
 
   const float step = speed * time().deltaTime * speedFactor;
@@ -112,6 +112,6 @@ void HeliControl::AnswerBySpot() {
 }
 
 void HeliControl::Click(MarkerButton& button) {
-  button.IsTouched = false;
-  button.ButtonClicked.Invoke();
+  button.isTouched = false;
+  button.buttonClicked.Invoke();
 }

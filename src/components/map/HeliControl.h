@@ -17,7 +17,7 @@ class MarkerButton;
 // and end to the four flight operations, and sets it as the camera's follow target.
 class HeliControl : public Component, public ITriggerHandler2D {
  public:
-  Ref<GameObject> TouchReceiver2d;  // catches the touches while the flight runs
+  Ref<GameObject> touchReceiver2d;  // catches the touches while the flight runs
   Vector3 targetDisPosition;
   float targetDist = 0;
   float targetDistMinimal = 30;
@@ -30,8 +30,8 @@ class HeliControl : public Component, public ITriggerHandler2D {
   float deltaAngle = 0;
   float changeAngleSpeed = 5;
   float smallAngleChange = 0;
-  float Angle = 0;
-  bool _started = false;
+  float angle = 0;
+  bool started = false;
   bool firstTouch = false;
   Vector2 border{150, 160};
   Vector2 borderCentre;  // the middle of the border: the map's own, where it has one

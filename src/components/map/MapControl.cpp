@@ -32,7 +32,7 @@ void MapControl::Awake() {
     }
   }
   SetAtPlay(false);
-  if (Animator* a = _MarkerAnimator.get()) a->SetBool(DisabledAnimationParameterName, false);
+  if (Animator* a = markerAnimator.get()) a->SetBool(disabledAnimationParameterName, false);
 }
 
 void MapControl::SetAtPlay(bool enable) {
@@ -41,14 +41,14 @@ void MapControl::SetAtPlay(bool enable) {
 }
 
 void MapControl::DoHighLight(bool enable) {
-  Animator* a = _MarkerAnimator.get();
+  Animator* a = markerAnimator.get();
   if (!a) return;
   if (enable) {
-    a->SetBool(DisabledAnimationParameterName, false);
-    a->SetTrigger(HighlightAnimationParameterName);
+    a->SetBool(disabledAnimationParameterName, false);
+    a->SetTrigger(highlightAnimationParameterName);
   } else {
-    a->SetBool(DisabledAnimationParameterName, !inplay);
-    if (inplay) a->SetTrigger(StrongAnimationParameterName);
+    a->SetBool(disabledAnimationParameterName, !inplay);
+    if (inplay) a->SetTrigger(strongAnimationParameterName);
   }
 }
 
@@ -80,7 +80,7 @@ void MapControl::MoveCameraToAndWait() {
     handler->MoveCameraTo(GetMapFocusPosition(), 2);
     handler->ZoomCameraTo(targetZoom, 2);
   }
-  if (auto* detector = handler->GetComponent<GestureDetector>()) detector->setEnabled(EnabldedPanAndZoom);
+  if (auto* detector = handler->GetComponent<GestureDetector>()) detector->setEnabled(panAndZoomEnabled);
 }
 
 void MapControl::MoveCameraToAndFly() {

@@ -16,15 +16,14 @@ class MapControl : public Component {
   MapName mapName = MapName::UNDEFINED;
   float targetZoom = 2.5f;
   Vector2 targetOffset;
-  Ref<Animator> _MarkerAnimator;
-  std::string IdleAnimationParameterName = "Idle";
-  std::string DisabledAnimationParameterName = "Disabled";
-  std::string StrongAnimationParameterName = "Strong";
-  std::string HighlightAnimationParameterName = "Highlight";
+  Ref<Animator> markerAnimator;
+  std::string idleAnimationParameterName = "Idle";
+  std::string disabledAnimationParameterName = "Disabled";
+  std::string strongAnimationParameterName = "Strong";
+  std::string highlightAnimationParameterName = "Highlight";
   bool inplay = false;
   Ref<GameObject> map;
-  bool EnabldedPanAndZoom = true;
-  bool EnabldedAlternativePan = false;
+  bool panAndZoomEnabled = true;
   // What the world is about on this map (its province or the country and its places). With
   // it, and a CameraFraming beside the camera handler, the camera's move to the map (not
   // the fly move) frames it into the free part of the screen instead of going to the

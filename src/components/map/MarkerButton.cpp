@@ -14,48 +14,48 @@ void MarkerButton::Lookup() {
       parentControl = control->ref<MarkerControl>();
   }
   if (GameObject* lockObject = engine().FindWithTag("LockedManager")) {
-    if (auto* lock = lockObject->GetComponent<EditLockerBase>()) EditLocker = lock->ref<EditLockerBase>();
+    if (auto* lock = lockObject->GetComponent<EditLockerBase>()) editLocker = lock->ref<EditLockerBase>();
   }
 }
 
 void MarkerButton::OnPointerDown(PointerEventData&) {
-  if (IsDragging || IsTouched) return;
-  IsTouched = true;
-  ButtonDowned.Invoke();
+  if (isDragging || isTouched) return;
+  isTouched = true;
+  buttonDowned.Invoke();
 }
 
 void MarkerButton::OnPointerExit(PointerEventData& e) {
   // A finger that outruns its marker for a frame keeps dragging it; only a blocking area
   // or the release ends a drag.
   if (!e.dragging) StopDragging();
-  if (!IsTouched) return;
-  IsTouched = false;
-  ButtonCanceled.Invoke();
+  if (!isTouched) return;
+  isTouched = false;
+  buttonCanceled.Invoke();
 }
 
 void MarkerButton::OnPointerClick(PointerEventData&) {
-  if (IsDragging) return;
-  IsTouched = false;
-  ButtonClicked.Invoke();
+  if (isDragging) return;
+  isTouched = false;
+  buttonClicked.Invoke();
 }
 
 void MarkerButton::OnBeginDrag(PointerEventData& e) {
-  if (!IsEditMode) return;
+  if (!isEditMode) return;
   MarkerControl* control = parentControl.get();
   if (!control) return;
-  const EditLockerBase* lock = EditLocker.get();
-  if (lock && lock->EditLocked && !control->CustomizedMarker) return;
+  const EditLockerBase* lock = editLocker.get();
+  if (lock && lock->editLocked && !control->customizedMarker) return;
   // The dragged marker becomes the selection, so the drag is confirmed or undone with it.
   if (EditManagerBase* manager = control->editManager.get()) manager->OnMarkerSelected(*control);
   const Vector3 offset = control->transform().position() - e.worldPosition;
-  ObjectDragOffset = {offset.x, offset.y, 0};
-  IsDragging = true;
+  objectDragOffset = {offset.x, offset.y, 0};
+  isDragging = true;
   HoldCameraPan(true);
 }
 
 void MarkerButton::StopDragging() {
-  if (IsDragging) HoldCameraPan(false);
-  IsDragging = false;
+  if (isDragging) HoldCameraPan(false);
+  isDragging = false;
 }
 
 void MarkerButton::OnDisable() { StopDragging(); }
@@ -68,16 +68,16 @@ void MarkerButton::HoldCameraPan(bool held) const {
 void MarkerButton::MoveParentTo(const PointerEventData& e) {
   MarkerControl* control = parentControl.get();
   if (!control) return;
-  const Vector3 target = e.worldPosition + ObjectDragOffset;
+  const Vector3 target = e.worldPosition + objectDragOffset;
   control->transform().setPosition({target.x, target.y, 0});
 }
 
 void MarkerButton::OnDrag(PointerEventData& e) {
-  if (IsEditMode && IsDragging) MoveParentTo(e);
+  if (isEditMode && isDragging) MoveParentTo(e);
 }
 
 void MarkerButton::OnEndDrag(PointerEventData& e) {
-  if (!IsEditMode || !IsDragging) return;
+  if (!isEditMode || !isDragging) return;
   MoveParentTo(e);
   StopDragging();
 }

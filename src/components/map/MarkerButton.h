@@ -17,15 +17,15 @@ class MarkerButton : public Component,
                      public IDragHandler,
                      public IEndDragHandler {
  public:
-  bool IsEditMode = false;
-  Event<> ButtonClicked;
-  Event<> ButtonDowned;
-  Event<> ButtonCanceled;
-  bool IsDragging = false;
-  bool IsTouched = false;
-  Vector3 ObjectDragOffset;
+  bool isEditMode = false;
+  Event<> buttonClicked;
+  Event<> buttonDowned;
+  Event<> buttonCanceled;
+  bool isDragging = false;
+  bool isTouched = false;
+  Vector3 objectDragOffset;
   Ref<MarkerControl> parentControl;
-  Ref<EditLockerBase> EditLocker;
+  Ref<EditLockerBase> editLocker;
 
   void OnPointerDown(PointerEventData& e) override;
   void OnPointerExit(PointerEventData& e) override;

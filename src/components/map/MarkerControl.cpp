@@ -20,7 +20,7 @@ void MarkerControl::Awake() {
     if (Transform* child = transform().Find("marker")) marker = child->gameObject().ref();
   }
   iconAtlas = Atlases::Load("typeAtlas");
-  if (Animator* found = GetComponentInChildren<Animator>(true)) _MarkerAnimator = found->ref<Animator>();
+  if (Animator* found = GetComponentInChildren<Animator>(true)) markerAnimator = found->ref<Animator>();
   if (GameObject* root = engine().Find("GameLevel")) chainQuestions = SignalChain(*root);
 }
 
@@ -43,27 +43,27 @@ void MarkerControl::Start() {
 
 void MarkerControl::Update() {
   if (!marker) return;
-  if (inplay != _inplay_was) {
-    _inplay_was = inplay;
+  if (inplay != wasInplay) {
+    wasInplay = inplay;
     ButtonEnable(inplay);
   }
-  if (CancelAnimationtAtTimeMark > 0 && time().time > CancelAnimationtAtTimeMark) CancelAnimation();
+  if (cancelAnimationAtTimeMark > 0 && time().time > cancelAnimationAtTimeMark) CancelAnimation();
   // Frames on demand: the frame that passes the mark.
-  if (CancelAnimationtAtTimeMark > 0) engine().RequestFrameIn(CancelAnimationtAtTimeMark - time().time);
+  if (cancelAnimationAtTimeMark > 0) engine().RequestFrameIn(cancelAnimationAtTimeMark - time().time);
 }
 
-Animator* MarkerControl::animator() const { return _MarkerAnimator.get(); }
+Animator* MarkerControl::animator() const { return markerAnimator.get(); }
 
 void MarkerControl::SetInplay(bool value) {
   inplay = value;
-  _inplay_was = value;
+  wasInplay = value;
   ButtonEnable(value);
 }
 
 void MarkerControl::ButtonEnable(bool value) {
   if (Animator* a = animator()) {
-    a->SetBool(DisabledAnimationParameterName, !value);
-    a->SetBool(IdleAnimationParameterName, value);
+    a->SetBool(disabledAnimationParameterName, !value);
+    a->SetBool(idleAnimationParameterName, value);
   }
 }
 
@@ -82,7 +82,7 @@ void MarkerControl::TrySetMapName(std::string_view nameValue, MapName /*map*/) {
 void MarkerControl::InitForEdit(EditManagerBase& manager) {
   editManager = manager.ref<EditManagerBase>();
   if (GameObject* child = marker.get()) {
-    if (auto* b = child->GetComponent<MarkerButton>()) b->IsEditMode = true;
+    if (auto* b = child->GetComponent<MarkerButton>()) b->isEditMode = true;
   }
 }
 
@@ -129,11 +129,11 @@ void MarkerControl::SetMarkerSize(MarkerSize markerSize) {
 void MarkerControl::SetStrong(int kind) {
   Animator* a = animator();
   if (!a) return;
-  a->SetTrigger(kind == 1 ? StrongAnimationParameterName : Strong2AnimationParameterName);
+  a->SetTrigger(kind == 1 ? strongAnimationParameterName : strong2AnimationParameterName);
 }
 
 void MarkerControl::SetTimedEnd(float duration) {
-  CancelAnimationtAtTimeMark = duration > 0 ? time().time + duration : 0;
+  cancelAnimationAtTimeMark = duration > 0 ? time().time + duration : 0;
 }
 
 void MarkerControl::DoHighLight(float duration) {
@@ -143,25 +143,25 @@ void MarkerControl::DoHighLight(float duration) {
     CancelAnimation();
     return;
   }
-  a->SetBool(DisabledAnimationParameterName, false);
-  a->SetTrigger(HighlightAnimationParameterName);
+  a->SetBool(disabledAnimationParameterName, false);
+  a->SetTrigger(highlightAnimationParameterName);
   SetTimedEnd(duration);
 }
 
 void MarkerControl::EnterStateNegativeOrPositive(bool positive, float duration) {
   if (!inplay) return;
   if (Animator* a = animator()) {
-    a->SetTrigger(positive ? PositiveStateAnimationParameterName : NegativeStateAnimationParameterName);
+    a->SetTrigger(positive ? positiveStateAnimationParameterName : negativeStateAnimationParameterName);
   }
   SetTimedEnd(duration);
 }
 
 void MarkerControl::CancelAnimation() {
   if (Animator* a = animator(); a && !a->GetCurrentAnimatorStateInfo(0).IsName("Idle")) {
-    a->SetBool(DisabledAnimationParameterName, false);
-    a->SetTrigger(CanceledAnimationParameterName);
+    a->SetBool(disabledAnimationParameterName, false);
+    a->SetTrigger(canceledAnimationParameterName);
   }
-  CancelAnimationtAtTimeMark = 0;
+  cancelAnimationAtTimeMark = 0;
 }
 
 void MarkerControl::EnableCollider(bool value) {
@@ -173,23 +173,23 @@ void MarkerControl::EnableCollider(bool value) {
 void MarkerControl::OnMarkerTouched() {
   if (!inplay) return;
   if (Animator* a = animator()) {
-    a->SetBool(IdleAnimationParameterName, false);
-    a->SetBool(PressedAnimationParameterName, true);
+    a->SetBool(idleAnimationParameterName, false);
+    a->SetBool(pressedAnimationParameterName, true);
   }
 }
 
 void MarkerControl::OnMarkerExit() {
   if (Animator* a = animator()) {
-    a->SetBool(IdleAnimationParameterName, true);
-    a->SetBool(PressedAnimationParameterName, false);
+    a->SetBool(idleAnimationParameterName, true);
+    a->SetBool(pressedAnimationParameterName, false);
   }
 }
 
 void MarkerControl::OnMarkerClicked() {
   if (!inplay) return;
   if (Animator* a = animator()) {
-    a->SetBool(IdleAnimationParameterName, false);
-    a->SetBool(PressedAnimationParameterName, false);
+    a->SetBool(idleAnimationParameterName, false);
+    a->SetBool(pressedAnimationParameterName, false);
   }
   if (chainQuestions.valid()) chainQuestions.Broadcast(MarkerEvent(ref<MarkerControl>(), true));
   if (EditManagerBase* manager = editManager.get()) manager->OnMarkerSelected(*this);

@@ -20,28 +20,28 @@ class MarkerControl : public Component {
  public:
   MapName mapName = MapName::UNDEFINED;
   bool inplay = false;
-  bool _inplay_was = false;
+  bool wasInplay = false;
   Ref<GameObject> marker;
   Ref<MarkerBadgeBase> markernumber;
   MarkerSize size = MarkerSize::M;
   MarkerType type = MarkerType::PLACE;
-  bool CustomizedMarker = false;
+  bool customizedMarker = false;
   Ref<MarkerButton> button;
   Ref<SpriteRenderer> icon;
-  Ref<Animator> _MarkerAnimator;
-  std::string DisabledAnimationParameterName = "Disabled";
-  std::string IdleAnimationParameterName = "Idle";
-  std::string PressedAnimationParameterName = "Pressed";
-  std::string HighlightAnimationParameterName = "Highlight";
-  std::string PositiveStateAnimationParameterName = "Positive";
-  std::string NegativeStateAnimationParameterName = "Negative";
-  std::string CanceledAnimationParameterName = "Canceled";
-  std::string StrongAnimationParameterName = "Strong";
-  std::string Strong2AnimationParameterName = "Strong2";
+  Ref<Animator> markerAnimator;
+  std::string disabledAnimationParameterName = "Disabled";
+  std::string idleAnimationParameterName = "Idle";
+  std::string pressedAnimationParameterName = "Pressed";
+  std::string highlightAnimationParameterName = "Highlight";
+  std::string positiveStateAnimationParameterName = "Positive";
+  std::string negativeStateAnimationParameterName = "Negative";
+  std::string canceledAnimationParameterName = "Canceled";
+  std::string strongAnimationParameterName = "Strong";
+  std::string strong2AnimationParameterName = "Strong2";
   SignalChain chainQuestions;  // invalid without a "GameLevel" object
   Ref<EditManagerBase> editManager;
   const SpriteAtlas* iconAtlas = nullptr;
-  float CancelAnimationtAtTimeMark = 0;  // game time; 0 = nothing pending
+  float cancelAnimationAtTimeMark = 0;  // game time; 0 = nothing pending
 
   void SetInplay(bool value);
   void ButtonEnable(bool value);

@@ -2,7 +2,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SignalChain.h"
-#include "engine/input/PointerEvents.h"
 
 class MarkerControl;
 
@@ -11,17 +10,9 @@ class MarkerControl;
 class MarkerEvent : public SignalMessage {
  public:
   MarkerEvent() = default;
-  MarkerEvent(Ref<MarkerControl> _marker, bool _isTouch) : marker(std::move(_marker)), isTouch(_isTouch) {}
+  MarkerEvent(Ref<MarkerControl> marker, bool isTouch) : marker(std::move(marker)), isTouch(isTouch) {}
 
   Ref<MarkerControl> marker;
-  bool isTouch = false;
-};
-
-// Part of the vocabulary; nothing sends it yet.
-class MarkerEditEvent : public SignalMessage {
- public:
-  Ref<MarkerControl> marker;
-  Touch touch;
   bool isTouch = false;
 };
 

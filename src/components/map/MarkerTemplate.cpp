@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "components/map/AnimatedSprite.h"
+#include "components/map/AnimatedTouchButton.h"
 #include "components/map/MarkerButton.h"
 #include "components/map/MarkerControl.h"
-#include "components/map/ZoTouchButton.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorGraphs.h"
 #include "engine/core/Engine.h"
@@ -87,24 +87,24 @@ Prefab MakeMarkerTemplate() {
     child.AddComponent<SpriteRenderer>().sortingOrder = kMarkerSortingOrder;
     child.AddComponent<MarkerTapArea>().radius = 1.5f;
     auto& button = child.AddComponent<MarkerButton>();
-    auto& touch = child.AddComponent<ZoTouchButton>();
+    auto& touch = child.AddComponent<AnimatedTouchButton>();
     // The marker owns the bools of the shared animator (its disabled look would be undone
     // every frame otherwise); the touch button keeps its triggers.
-    touch.IdleAnimationParameterName.clear();
-    touch.DisabledAnimationParameterName.clear();
-    touch.PressedAnimationParameterName.clear();
+    touch.idleAnimationParameterName.clear();
+    touch.disabledAnimationParameterName.clear();
+    touch.pressedAnimationParameterName.clear();
     child.AddComponent<Animator>(AnimatorGraphs::TouchButton());
     child.AddComponent<AnimatedSprite>();
 
     auto& control = root.AddComponent<MarkerControl>();
     Ref<MarkerControl> link = control.ref<MarkerControl>();
-    button.ButtonDowned.AddListener([link] {
+    button.buttonDowned.AddListener([link] {
       if (MarkerControl* m = link.get()) m->OnMarkerTouched();
     });
-    button.ButtonCanceled.AddListener([link] {
+    button.buttonCanceled.AddListener([link] {
       if (MarkerControl* m = link.get()) m->OnMarkerExit();
     });
-    button.ButtonClicked.AddListener([link] {
+    button.buttonClicked.AddListener([link] {
       if (MarkerControl* m = link.get()) m->OnMarkerClicked();
     });
 

@@ -7,7 +7,7 @@ class SpriteRenderer;
 
 // The marker template: an object tagged "Marker" with a MarkerControl and one child
 // "marker" carrying the sprite, a circle collider, the MarkerButton (wired to the
-// MarkerControl), the ZoTouchButton and the animator both drive, whose look the sprite
+// MarkerControl), the AnimatedTouchButton and the animator both drive, whose look the sprite
 // shows. The copy is named "marker template"; callers name it after its place.
 Prefab MakeMarkerTemplate();
 

@@ -67,7 +67,7 @@ GameObject& BuildMap(Scene& scene, Transform* parent, MapName world, const MapAs
   auto& animator = object.AddComponent<Animator>(AnimatorGraphs::Map());
   auto& control = object.AddComponent<MapControl>();
   control.mapName = world;
-  control._MarkerAnimator = animator.ref<Animator>();
+  control.markerAnimator = animator.ref<Animator>();
   if (const MapWorldView* view = asset.FindView(world)) {
     control.targetZoom = view->targetZoom;
     control.targetOffset = {view->targetOffset.x, view->targetOffset.y};
@@ -90,8 +90,8 @@ std::vector<QuestionName> QuestionnairesOf(int32_t world) {
   std::vector<QuestionName> names;
   for (const LevelDef* level : Levels::GetLevelsOfWorld(world)) {
     bool seen = false;
-    for (QuestionName n : names) seen = seen || n == level->mQuestionCode;
-    if (!seen) names.push_back(level->mQuestionCode);
+    for (QuestionName n : names) seen = seen || n == level->questionCode;
+    if (!seen) names.push_back(level->questionCode);
   }
   return names;
 }
@@ -123,15 +123,15 @@ void SetFlyArea(MapControl& control, const MarkerSpan& span, const MapAsset& ass
 
 GameObject& BuildHolder(Scene& scene, Transform* parent, const WorldDef& worldDef, const MapAsset& asset,
                         const Prefab& markerTemplate, MarkerSpan& span) {
-  const MapName world = worldDef.mMap;
+  const MapName world = worldDef.map;
   const std::string mapName = Text::ToLower(ToString(world));
   GameObject& holder = scene.CreateGameObject(Text::ReplaceAll(mapName, "_map", "_markers"), parent);
   auto& markers = holder.AddComponent<MarkerHolder>();
   markers.markerTemplate = markerTemplate;
   std::vector<MapName> made;
-  for (QuestionName questionnaire : QuestionnairesOf(worldDef.mWorldIndex)) {
-    for (const QuestionPtr& question : Questionnaire::getQuestionList(questionnaire)) {
-      const MapName place = question->mMapAnswer;
+  for (QuestionName questionnaire : QuestionnairesOf(worldDef.worldIndex)) {
+    for (const QuestionPtr& question : Questionnaire::GetQuestionList(questionnaire)) {
+      const MapName place = question->mapAnswer;
       bool exists = false;
       for (MapName m : made) exists = exists || m == place;
       if (exists) continue;
@@ -148,7 +148,7 @@ GameObject& BuildHolder(Scene& scene, Transform* parent, const WorldDef& worldDe
       plan.position = {position->x, position->y, 0};
       span.Add({position->x, position->y});
       plan.type = point ? point->type : MarkerType::PLACE;
-      MarkerTypeForPhrase(question->mPhraseType, plan.type);
+      MarkerTypeForPhrase(question->phraseType, plan.type);
       plan.hasSize = point != nullptr;
       if (point) plan.size = point->size;
       markers.plans.push_back(std::move(plan));
@@ -168,8 +168,8 @@ WorldMaps BuildWorldMaps(Scene& scene, const MapAsset& asset, Transform* parentM
   const std::shared_ptr<const MapPicture> picture = MapPicture::FromAsset(asset);
   for (const WorldDef& world : Levels::AvailableWorlds()) {
     // The placeholder world has no levels and no map of its own.
-    if (world.mMap == MapName::UNDEFINED || Levels::getNumLevelsOfWorld(world.mWorldIndex) == 0) continue;
-    GameObject& map = BuildMap(scene, parentMaps, world.mMap, asset, picture);
+    if (world.map == MapName::UNDEFINED || Levels::GetNumLevelsOfWorld(world.worldIndex) == 0) continue;
+    GameObject& map = BuildMap(scene, parentMaps, world.map, asset, picture);
     MarkerSpan span;
     out.holders.push_back(&BuildHolder(scene, parentMarkerHolders, world, asset, markerTemplate, span));
     out.maps.push_back(&map);
@@ -178,7 +178,7 @@ WorldMaps BuildWorldMaps(Scene& scene, const MapAsset& asset, Transform* parentM
   if (camera && !asset.IsEmpty()) {
     camera->canvasWidth = asset.canvasWidth;
     camera->canvasHeight = asset.canvasHeight;
-    camera->ZoomBounds = out.zoomBounds;
+    camera->zoomBounds = out.zoomBounds;
   }
   return out;
 }

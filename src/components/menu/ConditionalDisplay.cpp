@@ -5,28 +5,28 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-bool ConditionalDisplay::compare(int32_t value, int32_t test, ::CompareCondition compareCondition) {
+bool ConditionalDisplay::Compare(int32_t value, int32_t test, ::CompareCondition compareCondition) {
   switch (compareCondition) {
-    case ::CompareCondition::UNEQUAL:
+    case ::CompareCondition::Unequal:
       return value != test;
-    case ::CompareCondition::LOWER:
+    case ::CompareCondition::Lower:
       return value < test;
-    case ::CompareCondition::EQUAL_OR_LOWER:
+    case ::CompareCondition::EqualOrLower:
       return value <= test;
-    case ::CompareCondition::HIGHER:
+    case ::CompareCondition::Higher:
       return value > test;
-    case ::CompareCondition::EQUAL_OR_HIGHER:
+    case ::CompareCondition::EqualOrHigher:
       return value >= test;
-    case ::CompareCondition::EQUAL:
+    case ::CompareCondition::Equal:
       break;
   }
   return value == test;
 }
 
 void ConditionalDisplay::CheckIt() {
-  if (PrefKeyString.empty()) return;
-  const int32_t value = EnginePrefs::Instance().GetInt(PrefKeyString, 0);
-  const bool holds = compare(value, PrefKeyValue, CompareCondition);
+  if (prefKeyString.empty()) return;
+  const int32_t value = EnginePrefs::Instance().GetInt(prefKeyString, 0);
+  const bool holds = Compare(value, prefKeyValue, compareCondition);
   if (targetButton) targetButton->interactable = holds;
   if (targetText) targetText->raycastTarget = holds;
   if (targetObject) targetObject->SetActive(holds);

@@ -9,7 +9,7 @@
 #include "rules/level/LevelDef.h"
 
 int MenuFunctions::CurrentWorld() const {
-  if (gameLevel && gameLevel->mLevelDef) return gameLevel->mLevelDef->WorldIndex;
+  if (gameLevel && gameLevel->levelDef) return gameLevel->levelDef->worldIndex;
   return 3;
 }
 

@@ -20,8 +20,8 @@ class QuitRequest : public EngineSystem {
 class MenuFunctions : public Component {
  public:
   GameLevel* gameLevel = nullptr;
-  GameObject* EditMenu = nullptr;
-  GameObject* SelectMenu = nullptr;
+  GameObject* editMenu = nullptr;
+  GameObject* selectMenu = nullptr;
 
   void MainMenu();
   void BackToMenuLevel();

@@ -52,12 +52,12 @@ void SaveFailureNotice::Update() {
     if (line) line->text = message;
     if (fade) fade->alpha = 1;
     if (panel) panel->SetActive(true);
-    mShownFor = 0;
+    shownFor_ = 0;
     return;
   }
-  mShownFor += time().unscaledDeltaTime;
-  if (fade) fade->alpha = std::clamp((showSeconds - mShownFor) / fadeSeconds, 0.0f, 1.0f);
-  if (mShownFor < showSeconds) return;
+  shownFor_ += time().unscaledDeltaTime;
+  if (fade) fade->alpha = std::clamp((showSeconds - shownFor_) / fadeSeconds, 0.0f, 1.0f);
+  if (shownFor_ < showSeconds) return;
   if (panel) panel->SetActive(false);
-  mShownFor = -1;
+  shownFor_ = -1;
 }

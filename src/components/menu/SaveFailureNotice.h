@@ -29,7 +29,7 @@ class SaveFailureNotice : public Component {
   // The player's sentences for a failure and a notice.
   static std::string MessageFor(const SaveStatus::Failure& failure);
   static std::string MessageFor(const SaveStatus::Notice& notice);
-  bool IsShowing() const { return mShownFor >= 0; }
+  bool IsShowing() const { return shownFor_ >= 0; }
 
  protected:
   // Every frame: takes a failure not yet told and shows it; hides it when its time is up.
@@ -38,5 +38,5 @@ class SaveFailureNotice : public Component {
  private:
   // The next sentence to tell, taken from SaveStatus; empty when there is none.
   std::string TakeMessage() const;
-  float mShownFor = -1;
+  float shownFor_ = -1;
 };

@@ -15,7 +15,7 @@
 #include "rules/level/WorldStars.h"
 
 void UIButtonPlay::Start() {
-  if (LockedNotification) LockedNotification->SetActive(false);
+  if (lockedNotification) lockedNotification->SetActive(false);
 }
 
 int32_t UIButtonPlay::StarCollected(int32_t worldNum) { return WorldStars::StarCollected(worldNum); }
@@ -25,19 +25,19 @@ int32_t UIButtonPlay::StarsNeededToUnlock(int32_t worldNum) {
 }
 
 void UIButtonPlay::InitByLevelDef(const LevelDef& levelDef) {
-  LevelHash = levelDef.Hash();
-  if (label) label->text = levelDef.mLabel;
-  SetStars(levelDef.StarsEarnedHighest);
-  IsLocked = WorldStars::IsLocked(levelDef);
-  if (Lock) Lock->SetActive(IsLocked);
-  if (auto* picture = GetComponent<UI::Image>()) picture->color = IsLocked ? lockedTint : Color::white();
-  if (IsLocked && LockedNotification) {
-    if (auto* text = LockedNotification->GetComponentInChildren<UI::Text>(true))
-      text->text = CountedText::LockedNotification(StarsNeededToUnlock(levelDef.WorldIndex));
+  levelHash = levelDef.Hash();
+  if (label) label->text = levelDef.label;
+  SetStars(levelDef.starsEarnedHighest);
+  isLocked = WorldStars::IsLocked(levelDef);
+  if (lock) lock->SetActive(isLocked);
+  if (auto* picture = GetComponent<UI::Image>()) picture->color = isLocked ? lockedTint : Color::white();
+  if (isLocked && lockedNotification) {
+    if (auto* text = lockedNotification->GetComponentInChildren<UI::Text>(true))
+      text->text = CountedText::LockedNotification(StarsNeededToUnlock(levelDef.worldIndex));
   }
-  if (!IsLocked) UnShowLockedNotification();
-  if (Icon) {
-    if (auto* icon = Icon->GetComponent<UIIconType>()) icon->SetIcon(levelDef.mQuestionType);
+  if (!isLocked) UnShowLockedNotification();
+  if (icon) {
+    if (auto* type = icon->GetComponent<UIIconType>()) type->SetIcon(levelDef.questionType);
   }
 }
 
@@ -49,36 +49,36 @@ void UIButtonPlay::SetStars(int32_t amount) {
 }
 
 void UIButtonPlay::PlayLevel() {
-  if (IsLocked) {
+  if (isLocked) {
     ShowLockedNotification();
     return;
   }
   SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine());
   // A second tap while the first one's load is under way changes nothing.
-  if (LevelHash.empty() || (loader && loader->IsLoadingInOrder())) return;
-  LastLevelPlayed::Store(LevelHash);
+  if (levelHash.empty() || (loader && loader->IsLoadingInOrder())) return;
+  LastLevelPlayed::Store(levelHash);
   PlaySfx();
-  if (loader) loader->LoadGameByWorldLevelHash(LevelHash);
+  if (loader) loader->LoadGameByWorldLevelHash(levelHash);
 }
 
 void UIButtonPlay::PlaySfx() {
-  if (SoundManager* sound = SoundManager::instance(engine())) sound->PlaySingle(sfx);
+  if (SoundManager* sound = SoundManager::Instance(engine())) sound->PlaySingle(sfx);
 }
 
 void UIButtonPlay::ShowLockedNotification() {
-  if (!LockedNotification || LockedNotification->activeSelf()) return;
-  LockedNotification->SetActive(true);
-  Tweens::MoveFrom(*LockedNotification,
+  if (!lockedNotification || lockedNotification->activeSelf()) return;
+  lockedNotification->SetActive(true);
+  Tweens::MoveFrom(*lockedNotification,
                    {{"y", transform().position().y}, {"easeType", "easeOutElastic"}, {"time", 0.7}});
   CancelInvoke();
   Invoke(&UIButtonPlay::UnShowLockedNotification, kNotificationSeconds);
 }
 
 void UIButtonPlay::UnShowLockedNotification() {
-  if (LockedNotification) LockedNotification->SetActive(false);
+  if (lockedNotification) lockedNotification->SetActive(false);
 }
 
-void UIButtonPlay::DoTweenButtonlMoveFromDelta(float deltaY, float duration, float delay, float targetY) {
+void UIButtonPlay::DoTweenButtonMoveFromDelta(float deltaY, float duration, float delay, float targetY) {
   RectTransform* rect = gameObject().rectTransform();
   if (!rect) return;
   // A rebuild while the buttons still fall: the old fall must not pull against the new one.

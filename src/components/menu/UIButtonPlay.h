@@ -23,13 +23,13 @@ class UIButtonPlay : public Component, public IMessageReceiver {
   static constexpr const char* kMoveCallback = "TweenOnUpdateCallBackRectTransformY";
   static constexpr float kNotificationSeconds = 4;
 
-  std::string LevelHash;
+  std::string levelHash;
   UI::Text* label = nullptr;
-  UI::Image* Icon = nullptr;  // carries a UIIconType
-  GameObject* Lock = nullptr;
+  UI::Image* icon = nullptr;  // carries a UIIconType
+  GameObject* lock = nullptr;
   std::vector<GameObject*> stars;  // three
-  bool IsLocked = false;
-  GameObject* LockedNotification = nullptr;  // holds a text
+  bool isLocked = false;
+  GameObject* lockedNotification = nullptr;  // holds a text
   std::shared_ptr<const AudioClip> sfx;
   // The button's picture is dimmed by this while locked.
   Color lockedTint{0.62f, 0.62f, 0.66f, 1};
@@ -45,7 +45,7 @@ class UIButtonPlay : public Component, public IMessageReceiver {
   void ShowLockedNotification();
   void UnShowLockedNotification();
   // Drops in from `deltaY` above to `targetY` (anchored), after `delay` seconds.
-  void DoTweenButtonlMoveFromDelta(float deltaY, float duration, float delay, float targetY);
+  void DoTweenButtonMoveFromDelta(float deltaY, float duration, float delay, float targetY);
   // Anchored y to the value, x kept; the button shows.
   void TweenOnUpdateCallBackRectTransformY(float newValue);
   void PlaySfx();

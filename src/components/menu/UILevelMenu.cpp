@@ -37,57 +37,57 @@ void UILevelMenu::OnDisable() {
 }
 
 void UILevelMenu::HideButtons() {
-  for (UIButtonPlay* button : PlayButtons) {
+  for (UIButtonPlay* button : playButtons) {
     if (button) button->gameObject().SetActive(false);
   }
 }
 
-void UILevelMenu::SetWorld(int32_t _world) {
-  World = Levels::GetWorldDef(_world);
-  if (World) World->SyncFromPrefsLevelsOfThisWorld();
+void UILevelMenu::SetWorld(int32_t worldIndex) {
+  world = Levels::GetWorldDef(worldIndex);
+  if (world) world->SyncFromPrefsLevelsOfThisWorld();
   ready = false;
 }
 
 void UILevelMenu::SetWorldAgain() {
-  if (World) SetWorld(World->WorldIndex());
+  if (world) SetWorld(world->WorldIndex());
 }
 
 void UILevelMenu::LateUpdate() {
-  if (!World || ready) return;
+  if (!world || ready) return;
   SetLevelButtons();
-  const bool hasEdit = World->WorldIndex() != 1;
-  if (EditButton) EditButton->gameObject().SetActive(hasEdit);
+  const bool hasEdit = world->WorldIndex() != 1;
+  if (editButton) editButton->gameObject().SetActive(hasEdit);
   // World 1 has no level to choose questions for (its representative level 3 does not exist).
-  if (QuestionsButton)
-    QuestionsButton->SetActive(Levels::GetLevelDef(EditLevelOf(World->WorldIndex()), World->WorldIndex()));
+  if (questionsButton)
+    questionsButton->SetActive(Levels::GetLevelDef(EditLevelOf(world->WorldIndex()), world->WorldIndex()));
   ready = true;
 }
 
 void UILevelMenu::SetLevelButtons() {
-  if (!World) return;
-  if (WorldHeader && atlas) {
-    if (const Sprite* picture = atlas->GetSprite(HeaderSpriteName(World->GetWorldName())))
-      WorldHeader->sprite = picture;
+  if (!world) return;
+  if (worldHeader && atlas) {
+    if (const Sprite* picture = atlas->GetSprite(HeaderSpriteName(world->GetWorldName())))
+      worldHeader->sprite = picture;
   }
   DoTweenHeaderLabelMoveFromDelta(100, 1.5f);
-  const std::vector<LevelDef*> levels = Levels::GetLevelsOfWorld(World->WorldIndex());
+  const std::vector<LevelDef*> levels = Levels::GetLevelsOfWorld(world->WorldIndex());
   const auto n = static_cast<int32_t>(levels.size());
-  if (StarsText) {
-    StarsText->text =
-        Text::Format("{0} van {1} sterren", WorldStars::StarCollected(World->WorldIndex()), 3 * n);
+  if (starsText) {
+    starsText->text =
+        Text::Format("{0} van {1} sterren", WorldStars::StarCollected(world->WorldIndex()), 3 * n);
   }
-  for (int32_t d = 0; d < n && d < static_cast<int32_t>(PlayButtons.size()); ++d) {
-    UIButtonPlay* button = PlayButtons[static_cast<size_t>(d)];
+  for (int32_t d = 0; d < n && d < static_cast<int32_t>(playButtons.size()); ++d) {
+    UIButtonPlay* button = playButtons[static_cast<size_t>(d)];
     if (!button) continue;
     button->InitByLevelDef(*levels[static_cast<size_t>(n - 1 - d)]);
     button->gameObject().SetActive(true);
-    button->DoTweenButtonlMoveFromDelta(800, 1.5f, 0.2f * static_cast<float>(d), ButtonHeight(n, d));
+    button->DoTweenButtonMoveFromDelta(800, 1.5f, 0.2f * static_cast<float>(d), ButtonHeight(n, d));
   }
 }
 
 void UILevelMenu::DoTweenHeaderLabelMoveFromDelta(float deltaY, float duration) {
-  if (!WorldHeader) return;
-  RectTransform* rect = WorldHeader->gameObject().rectTransform();
+  if (!worldHeader) return;
+  RectTransform* rect = worldHeader->gameObject().rectTransform();
   if (!rect) return;
   // The place the scene gave it: a rebuild during the bounce starts from there, not mid-air.
   if (!headerRestY_) headerRestY_ = rect->anchoredPosition.y;
@@ -103,8 +103,8 @@ void UILevelMenu::DoTweenHeaderLabelMoveFromDelta(float deltaY, float duration) 
 }
 
 void UILevelMenu::TweenOnUpdateCallBackRectTransformY(float newValue) {
-  if (!WorldHeader) return;
-  if (RectTransform* rect = WorldHeader->gameObject().rectTransform()) rect->anchoredPosition.y = newValue;
+  if (!worldHeader) return;
+  if (RectTransform* rect = worldHeader->gameObject().rectTransform()) rect->anchoredPosition.y = newValue;
 }
 
 bool UILevelMenu::OnMessage(std::string_view name, const TweenValue& value) {
@@ -114,13 +114,13 @@ bool UILevelMenu::OnMessage(std::string_view name, const TweenValue& value) {
 }
 
 void UILevelMenu::ShowQuestionSelect() {
-  if (uiMainMenu && World) uiMainMenu->ShowSelect(World->WorldIndex());
+  if (uiMainMenu && world) uiMainMenu->ShowSelect(world->WorldIndex());
 }
 
 void UILevelMenu::OnEditButton() { GoEditLevelMap(); }
 
 void UILevelMenu::GoEditLevelMap() {
-  if (World) Edit(EditLevelOf(World->WorldIndex()), World->WorldIndex());
+  if (world) Edit(EditLevelOf(world->WorldIndex()), world->WorldIndex());
 }
 
 void UILevelMenu::Edit(int32_t level, int32_t world) {

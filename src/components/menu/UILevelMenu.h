@@ -24,17 +24,17 @@ class UILevelMenu : public Component, public IMessageReceiver {
  public:
   static constexpr const char* kHeaderCallback = "TweenOnUpdateCallBackRectTransformY";
 
-  UI::Image* WorldHeader = nullptr;
-  std::vector<UIButtonPlay*> PlayButtons;  // at least as many as a world has levels
-  WorldDef* World = nullptr;
+  UI::Image* worldHeader = nullptr;
+  std::vector<UIButtonPlay*> playButtons;  // at least as many as a world has levels
+  WorldDef* world = nullptr;
   const SpriteAtlas* atlas = nullptr;  // the header pictures
   UIMainMenu* uiMainMenu = nullptr;
-  UI::Button* EditButton = nullptr;
-  GameObject* QuestionsButton = nullptr;  // the question selection; the world must have one
-  UI::Text* StarsText = nullptr;          // "7 van 15 sterren"
+  UI::Button* editButton = nullptr;
+  GameObject* questionsButton = nullptr;  // the question selection; the world must have one
+  UI::Text* starsText = nullptr;          // "7 van 15 sterren"
   bool ready = true;
 
-  void SetWorld(int32_t _world);
+  void SetWorld(int32_t worldIndex);
   void SetWorldAgain();
   void SetLevelButtons();
   void ShowQuestionSelect();

@@ -13,15 +13,15 @@ void UILine::Init(int32_t num, const Question& question) {
 }
 
 void UILine::UpdateFromQuestion(const Question& question) {
-  if (Label) Label->text = question.mQuestion;
+  if (label) label->text = question.name;
   for (int i = 0; i < 2; ++i) {
-    if (Checkbox[static_cast<size_t>(i)])
-      Checkbox[static_cast<size_t>(i)]->SetOn(QuestionSelection::SwitchOn(question.difficulty, i));
+    if (checkbox[static_cast<size_t>(i)])
+      checkbox[static_cast<size_t>(i)]->SetOn(QuestionSelection::SwitchOn(question.difficulty, i));
   }
 }
 
 void UILine::UpdateToQuestion(Question& question) const {
-  if (!Checkbox[0] || !Checkbox[1]) return;
+  if (!checkbox[0] || !checkbox[1]) return;
   question.difficulty =
-      QuestionSelection::FromSwitches(question.difficulty, Checkbox[0]->IsOn, Checkbox[1]->IsOn);
+      QuestionSelection::FromSwitches(question.difficulty, checkbox[0]->isOn, checkbox[1]->isOn);
 }

@@ -16,8 +16,8 @@ class Text;
 // world's levels one and two, one for three and four.
 class UILine : public Component {
  public:
-  UI::Text* Label = nullptr;
-  std::array<UIOnOff*, 2> Checkbox{};
+  UI::Text* label = nullptr;
+  std::array<UIOnOff*, 2> checkbox{};
   std::vector<const Sprite*> backgrounds;  // alternate lines
 
   void Init(int32_t num, const Question& question);

@@ -8,10 +8,10 @@
 #include "components/loading/SceneLoaderAsync.h"
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/UILevelMenu.h"
+#include "components/menu/UIOptions.h"
 #include "components/menu/UISelectMenu.h"
 #include "components/menu/UIUnfinishedEdits.h"
 #include "components/menu/WorldSwipeMenu.h"
-#include "components/menu/uiOptions.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -43,24 +43,24 @@ UISelectMenu* UIMainMenu::selectMenu() const {
 void UIMainMenu::Start() {
   // The carousel opens at the world played last.
   if (worldMenu) worldMenu->SetPosition(LastLevelPlayed::WorldOf(LastLevelPlayed::Read("1,1")).value_or(1));
-  if (!CheckLoadLevelInstruction()) showMainMenu(false);
+  if (!CheckLoadLevelInstruction()) ShowMainMenu(false);
 }
 
 bool UIMainMenu::CheckLoadLevelInstruction() {
   if (const int32_t w = InstructionWorld("showWorld")) {
     SetWorldAtWorldNum(w);
-    showWorldMenu();
+    ShowWorldMenu();
     return true;
   }
   if (const int32_t w = InstructionWorld("showLevel")) {
     SetWorldAtWorldNum(w);
-    showWorldMenu();
-    showLevelMenu(w);
+    ShowWorldMenu();
+    ShowLevelMenu(w);
     return true;
   }
   if (const int32_t w = InstructionWorld("showEdit")) {
     SetWorldAtWorldNum(w);
-    showLevelMenu(w);
+    ShowLevelMenu(w);
     ShowSelect(w);
     return true;
   }
@@ -96,7 +96,7 @@ void UIMainMenu::MoveBackground(float x, float seconds, EaseType ease) {
                    {"onupdate", TweenFloatUpdate([rect](float v) { rect->anchoredPosition.x = v; })}});
 }
 
-void UIMainMenu::showMainMenu(bool minimal) {
+void UIMainMenu::ShowMainMenu(bool minimal) {
   if (minimal) {
     Switch({Show::On, Show::Keep, Show::Keep, Show::Keep, Show::Keep, Show::Keep, Show::Keep, Show::Keep});
   } else {
@@ -105,7 +105,7 @@ void UIMainMenu::showMainMenu(bool minimal) {
   MoveBackground(4, 1.5f, EaseType::easeInOutExpo);
 }
 
-void UIMainMenu::showWorldMenu() {
+void UIMainMenu::ShowWorldMenu() {
   Switch({Show::Off, Show::On, Show::On, Show::Off, Show::Off, Show::Off, Show::Off, Show::Off});
   MoveBackground(0, 2.0f, EaseType::easeInOutExpo);
   if (uiWorldMenu) {
@@ -115,23 +115,23 @@ void UIMainMenu::showWorldMenu() {
 
 void UIMainMenu::ShowWorldMenuAtWorld(int32_t worldnum) {
   SetWorldAtWorldNum(worldnum);
-  showWorldMenu();
+  ShowWorldMenu();
 }
 
 void UIMainMenu::SetWorldAtWorldNum(int32_t worldNum) {
   if (worldMenu) worldMenu->SetPosition(worldNum);
 }
 
-void UIMainMenu::showLevelMenu(int32_t world) {
+void UIMainMenu::ShowLevelMenu(int32_t world) {
   worldInView = world;
   if (UILevelMenu* menu = levelMenu()) menu->SetWorld(world);
   Switch({Show::Off, Show::Off, Show::Off, Show::On, Show::Off, Show::Off, Show::Off, Show::Off});
   MoveBackground(-4, 1.5f, EaseType::easeOutExpo);
 }
 
-void UIMainMenu::backToshowLevelMenu() {
+void UIMainMenu::BackToLevelMenu() {
   if (UILevelMenu* menu = levelMenu()) {
-    if (menu->World) menu->World->SyncFromPrefsLevelsOfThisWorld();
+    if (menu->world) menu->world->SyncFromPrefsLevelsOfThisWorld();
     menu->ready = false;
   }
   Switch({Show::Off, Show::Off, Show::Off, Show::On, Show::Off, Show::Off, Show::Off, Show::Off});
@@ -168,7 +168,7 @@ bool UIMainMenu::Back() {
     unfinishedEdits->Later();
     return true;
   }
-  if (auto* options = uiOptions ? uiOptions->GetComponent<::uiOptions>() : nullptr;
+  if (auto* options = uiOptions ? uiOptions->GetComponent<::UIOptions>() : nullptr;
       options && Shown(uiOptions) && options->IsAsking()) {
     options->OnResetCancel();
     return true;
@@ -176,13 +176,13 @@ bool UIMainMenu::Back() {
   if (Shown(uiMainMenu)) {
     Exit();
   } else if (Shown(uiWorldMenu)) {
-    showMainMenu(false);
+    ShowMainMenu(false);
   } else if (Shown(uiLevelMenu)) {
-    showWorldMenu();
+    ShowWorldMenu();
   } else if (Shown(uiSelect)) {
-    showLevelMenu(worldInView);
+    ShowLevelMenu(worldInView);
   } else if (Shown(uiOptions) || Shown(uiInfo) || Shown(uiHighscores)) {
-    showMainMenu(false);
+    ShowMainMenu(false);
   } else {
     return false;
   }

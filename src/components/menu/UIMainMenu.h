@@ -33,12 +33,12 @@ class UIMainMenu : public Component {
   // Obeys a return instruction of the game scene; false when there is none.
   bool CheckLoadLevelInstruction();
   // `minimal`: only switches the main view on.
-  void showMainMenu(bool minimal);
-  void showWorldMenu();
+  void ShowMainMenu(bool minimal);
+  void ShowWorldMenu();
   void ShowWorldMenuAtWorld(int32_t worldnum);
   void SetWorldAtWorldNum(int32_t worldNum);
-  void showLevelMenu(int32_t world);
-  void backToshowLevelMenu();
+  void ShowLevelMenu(int32_t world);
+  void BackToLevelMenu();
   void ShowSelect(int32_t worldnum);
   void ShowOptions();
   void ShowInfo();

@@ -7,8 +7,8 @@
 void UIOnOff::OnEnable() {
   animator = GetComponent<Animator>();
   if (UsesPreference()) {
-    IsOn = FilePrefs::Instance().GetBool(PreferenceKey, true);
-    updateState();
+    isOn = FilePrefs::Instance().GetBool(preferenceKey, true);
+    UpdateState();
   } else {
     // A pooled line shown again must not keep the look of the question it showed before.
     ShowState();
@@ -21,21 +21,21 @@ void UIOnOff::OnDisable() {
 
 void UIOnOff::ShowState() {
   if (!animator) animator = GetComponent<Animator>();
-  if (animator) animator->SetTrigger(IsOn ? SelectedOnTrigger : SelectedOffTrigger);
+  if (animator) animator->SetTrigger(isOn ? selectedOnTrigger : selectedOffTrigger);
 }
 
-void UIOnOff::updateState() {
+void UIOnOff::UpdateState() {
   ShowState();
-  if (UsesPreference()) FilePrefs::Instance().SetBool(PreferenceKey, IsOn);
+  if (UsesPreference()) FilePrefs::Instance().SetBool(preferenceKey, isOn);
 }
 
 void UIOnOff::SetOn(bool value) {
-  IsOn = value;
+  isOn = value;
   ShowState();
 }
 
 void UIOnOff::Toggle() {
-  IsOn = !IsOn;
-  updateState();
-  ToggleSwichAction.Invoke(gameObject().name, IsOn);
+  isOn = !isOn;
+  UpdateState();
+  toggleSwitchAction.Invoke(gameObject().name, isOn);
 }

@@ -12,20 +12,20 @@ class Animator;
 // every change.
 class UIOnOff : public Component {
  public:
-  bool IsOn = false;
+  bool isOn = false;
   Animator* animator = nullptr;
-  std::string SelectedOnTrigger = "On";
-  std::string SelectedOffTrigger = "Off";
-  std::string PreferenceKey;
+  std::string selectedOnTrigger = "On";
+  std::string selectedOffTrigger = "Off";
+  std::string preferenceKey;
   // A tap: the switch object's name and the new state.
-  Event<std::string, bool> ToggleSwichAction;
+  Event<std::string, bool> toggleSwitchAction;
 
   void Toggle();
   // Sets the state and shows it (stores nothing).
   void SetOn(bool value);
   // Shows the state and stores it under the key.
-  void updateState();
-  bool UsesPreference() const { return PreferenceKey.size() >= 2; }
+  void UpdateState();
+  bool UsesPreference() const { return preferenceKey.size() >= 2; }
 
  protected:
   // Each show: the animator of its own object, and the stored state when keyed.

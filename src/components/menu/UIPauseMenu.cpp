@@ -2,12 +2,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "rules/quiz/TakeFive.h"
+#include "rules/quiz/BreakSentences.h"
 
 void UIPauseMenu::OnEnable() {
-  if (!SubLine) return;
-  const std::string sentence = TakeFive::GetRandomSentence();
+  if (!subLine) return;
+  const std::string sentence = BreakSentences::GetRandomSentence();
   // An empty line would leave a gap under the title.
-  SubLine->gameObject().SetActive(!sentence.empty());
-  if (!sentence.empty()) SubLine->text = sentence;
+  subLine->gameObject().SetActive(!sentence.empty());
+  if (!sentence.empty()) subLine->text = sentence;
 }

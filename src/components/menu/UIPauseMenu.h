@@ -8,7 +8,7 @@ class Text;
 // The pause panel's break reminder: a fresh sentence every time the panel opens.
 class UIPauseMenu : public Component {
  public:
-  UI::Text* SubLine = nullptr;
+  UI::Text* subLine = nullptr;
 
  protected:
   // Each time the panel is shown: the next sentence, or the line hidden when there is none.

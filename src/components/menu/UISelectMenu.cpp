@@ -16,79 +16,79 @@ UISelectMenu::~UISelectMenu() = default;
 void UISelectMenu::Init(int32_t worldNum) {
   // Shown already (a second world without leaving): the first world's choices are kept.
   if (isActiveAndEnabled()) SyncLevelPrefs();
-  mQuestionnaire.reset();
-  mQuestions.clear();
-  SelectLines.clear();
-  mPoolLineObjects.ReleaseAll();
-  if (DirectPlayButton) {
-    DirectPlayButton->SetActive(false);
+  questionnaire.reset();
+  questions.clear();
+  selectLines.clear();
+  poolLineObjects.ReleaseAll();
+  if (directPlayButton) {
+    directPlayButton->SetActive(false);
     const std::optional<int32_t> lastWorld = LastLevelPlayed::WorldOf(LastLevelPlayed::Read());
-    if (lastWorld && *lastWorld == worldNum) DirectPlayButton->SetActive(true);
+    if (lastWorld && *lastWorld == worldNum) directPlayButton->SetActive(true);
   }
   const LevelDef* level = Levels::GetLevelDef(RepresentativeLevel(worldNum), worldNum);
   if (!level) return;
-  mQuestionnaire = std::make_unique<Questionnaire>(*level);
-  mQuestions = mQuestionnaire->getAllQuestions();
+  questionnaire = std::make_unique<Questionnaire>(*level);
+  questions = questionnaire->GetAllQuestions();
   if (header) {
     if (const WorldDef* world = Levels::GetWorldDef(worldNum)) header->text = world->GetWorldName();
   }
-  SelectLines.assign(mQuestions.size(), nullptr);
-  for (size_t i = 0; i < mQuestions.size(); ++i) {
+  selectLines.assign(questions.size(), nullptr);
+  for (size_t i = 0; i < questions.size(); ++i) {
     GameObject* line = TakeLine();
     if (!line) break;
     if (RectTransform* rect = line->rectTransform())
       rect->anchoredPosition.y -= kLineHeight * static_cast<float>(i);
     if (auto* selectLine = line->GetComponent<UILine>()) {
-      selectLine->Init(static_cast<int32_t>(i), *mQuestions[i]);
-      SelectLines[i] = selectLine;
+      selectLine->Init(static_cast<int32_t>(i), *questions[i]);
+      selectLines[i] = selectLine;
     }
     line->SetActive(true);
   }
-  if (FirstLine) FirstLine->SetActive(false);
+  if (firstLine) firstLine->SetActive(false);
   if (contentHolder) {
     contentHolder->SetSizeWithCurrentAnchors(
-        {contentHolder->rect().width, kLineHeight * static_cast<float>(mQuestions.size())});
+        {contentHolder->rect().width, kLineHeight * static_cast<float>(questions.size())});
   }
 }
 
-GameObject* UISelectMenu::TakeLine() { return mPoolLineObjects.Take(FirstLine, LineTemplate, scene()); }
+GameObject* UISelectMenu::TakeLine() { return poolLineObjects.Take(firstLine, lineTemplate, scene()); }
 
 void UISelectMenu::RefreshLines() {
-  for (size_t i = 0; i < SelectLines.size() && i < mQuestions.size(); ++i) {
-    if (SelectLines[i]) SelectLines[i]->UpdateFromQuestion(*mQuestions[i]);
+  for (size_t i = 0; i < selectLines.size() && i < questions.size(); ++i) {
+    if (selectLines[i]) selectLines[i]->UpdateFromQuestion(*questions[i]);
   }
 }
 
 void UISelectMenu::SyncLevelPrefs() {
-  if (!mQuestionnaire) return;
-  for (size_t i = 0; i < SelectLines.size() && i < mQuestions.size(); ++i) {
-    if (SelectLines[i]) SelectLines[i]->UpdateToQuestion(*mQuestions[i]);
+  if (!questionnaire) return;
+  for (size_t i = 0; i < selectLines.size() && i < questions.size(); ++i) {
+    if (selectLines[i]) selectLines[i]->UpdateToQuestion(*questions[i]);
   }
-  mQuestionnaire->SyncQuestionsToPrefs(mQuestions);
+  questionnaire->SyncQuestionsToPrefs(questions);
 }
 
 void UISelectMenu::OnDisable() { SyncLevelPrefs(); }
 
 void UISelectMenu::OnTitleButton() {
-  if (!mQuestionnaire) return;
+  if (!questionnaire) return;
   // The lines' switches first, so a sort does not lose what was just ticked.
-  for (size_t i = 0; i < SelectLines.size() && i < mQuestions.size(); ++i) {
-    if (SelectLines[i]) SelectLines[i]->UpdateToQuestion(*mQuestions[i]);
+  for (size_t i = 0; i < selectLines.size() && i < questions.size(); ++i) {
+    if (selectLines[i]) selectLines[i]->UpdateToQuestion(*questions[i]);
   }
-  mQuestionnaire->mQuestions = mQuestions;
-  mQuestionnaire->SortQuestions(currentSort);
-  mQuestions = mQuestionnaire->mQuestions;
+  questionnaire->questions = questions;
+  questionnaire->SortQuestions(currentSort);
+  questions = questionnaire->questions;
   currentSort = currentSort == 0 ? 1 : 0;
   RefreshLines();
 }
 
 void UISelectMenu::OnPresetButton(int32_t action) {
-  if (!mQuestionnaire) return;
+  if (!questionnaire) return;
   if (action == 0) {
-    mQuestionnaire->ClearQuestionsPrefs(mQuestions);
+    questionnaire->ClearQuestionsPrefs(questions);
   } else {
     SyncLevelPrefs();
-    for (const QuestionPtr& q : mQuestions)
+    for (const QuestionPtr& q : questions)
       q->difficulty = QuestionSelection::WithoutBits(q->difficulty, action);
   }
   RefreshLines();

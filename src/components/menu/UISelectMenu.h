@@ -23,15 +23,15 @@ class UISelectMenu : public Component {
  public:
   static constexpr float kLineHeight = 32;
 
-  Prefab LineTemplate;
-  GameObject* FirstLine = nullptr;
+  Prefab lineTemplate;
+  GameObject* firstLine = nullptr;
   UI::Text* header = nullptr;
   RectTransform* contentHolder = nullptr;
-  GameObject* DirectPlayButton = nullptr;
-  std::unique_ptr<Questionnaire> mQuestionnaire;
-  std::vector<QuestionPtr> mQuestions;
-  UI::LinePool mPoolLineObjects;
-  std::vector<UILine*> SelectLines;
+  GameObject* directPlayButton = nullptr;
+  std::unique_ptr<Questionnaire> questionnaire;
+  std::vector<QuestionPtr> questions;
+  UI::LinePool poolLineObjects;
+  std::vector<UILine*> selectLines;
   int32_t currentSort = 0;  // the next title tap: 0 by text, 1 by catalogue order
 
   UISelectMenu();

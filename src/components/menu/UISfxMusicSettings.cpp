@@ -8,14 +8,14 @@ namespace {
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
 }  // namespace
 
-void UISfxMusicSettings::ToggleMusic(const std::string&, bool _isMusicOn) {
-  Log::Info(std::string("toggling music to: ") + TrueFalse(_isMusicOn));
-  if (SoundManager* sound = SoundManager::instance(engine())) sound->MusicSetActive(_isMusicOn);
+void UISfxMusicSettings::ToggleMusic(const std::string&, bool on) {
+  Log::Info(std::string("toggling music to: ") + TrueFalse(on));
+  if (SoundManager* sound = SoundManager::Instance(engine())) sound->MusicSetActive(on);
 }
 
-void UISfxMusicSettings::TogglSfx(const std::string&, bool _iSfxOn) {
-  Log::Info(std::string("toggling sfx to: ") + TrueFalse(_iSfxOn));
-  if (SoundManager* sound = SoundManager::instance(engine())) sound->SfxSetActive(_iSfxOn);
+void UISfxMusicSettings::ToggleSfx(const std::string&, bool on) {
+  Log::Info(std::string("toggling sfx to: ") + TrueFalse(on));
+  if (SoundManager* sound = SoundManager::Instance(engine())) sound->SfxSetActive(on);
 }
 
 void UISfxMusicSettings::OnEnable() {
@@ -28,7 +28,7 @@ void UISfxMusicSettings::OnDisable() { FilePrefs::Instance().Flush(); }
 void UISfxMusicSettings::LateUpdate() {
   if (!pendingSync_) return;
   pendingSync_ = false;
-  SoundManager* sound = SoundManager::instance(engine());
+  SoundManager* sound = SoundManager::Instance(engine());
   if (!sound) return;
   FilePrefs& prefs = FilePrefs::Instance();
   const bool music = prefs.GetBool(kMusicKey, false);

@@ -11,8 +11,8 @@ class UISfxMusicSettings : public Component {
   static constexpr const char* kMusicKey = "MusicOn";
   static constexpr const char* kSfxKey = "SfxOn";
 
-  void ToggleMusic(const std::string& caller, bool _isMusicOn);
-  void TogglSfx(const std::string& caller, bool _iSfxOn);
+  void ToggleMusic(const std::string& caller, bool on);
+  void ToggleSfx(const std::string& caller, bool on);
 
  protected:
   // Shown and hidden: the store reaches its file.

@@ -13,7 +13,7 @@
 std::vector<UIUnfinishedEdits::Unfinished> UIUnfinishedEdits::Find() {
   std::vector<Unfinished> found;
   for (const LevelDef& level : Levels::AvailableLevels()) {
-    const std::string file = Questionnaire::GetQuestionsFileName(level.mQuestionCode);
+    const std::string file = Questionnaire::GetQuestionsFileName(level.questionCode);
     const bool seen =
         std::any_of(found.begin(), found.end(), [&](const Unfinished& u) { return u.file == file; });
     if (seen || !EditSession::WasInterrupted(file)) continue;
@@ -22,46 +22,46 @@ std::vector<UIUnfinishedEdits::Unfinished> UIUnfinishedEdits::Find() {
       EditSession::Keep(file);
       continue;
     }
-    const WorldDef* world = Levels::GetWorldDef(level.WorldIndex);
+    const WorldDef* world = Levels::GetWorldDef(level.worldIndex);
     found.push_back(
-        {file, world ? world->GetWorldName() : Questionnaire::getQuestionTitle(level.mQuestionCode)});
+        {file, world ? world->GetWorldName() : Questionnaire::GetQuestionTitle(level.questionCode)});
   }
   return found;
 }
 
 void UIUnfinishedEdits::Start() {
-  mPending = Find();
+  pending_ = Find();
   AskNext();
 }
 
 void UIUnfinishedEdits::AskNext() {
-  const bool asking = !mPending.empty();
-  if (asking && question) question->text = Text::Format(kQuestion, mPending.front().world);
+  const bool asking = !pending_.empty();
+  if (asking && question) question->text = Text::Format(kQuestion, pending_.front().world);
   if (panel) panel->SetActive(asking);
 }
 
 void UIUnfinishedEdits::Keep() {
-  if (mPending.empty()) return;
-  EditSession::Keep(mPending.front().file);
-  mPending.erase(mPending.begin());
+  if (pending_.empty()) return;
+  EditSession::Keep(pending_.front().file);
+  pending_.erase(pending_.begin());
   AskNext();
 }
 
 void UIUnfinishedEdits::Discard() {
-  if (mPending.empty()) return;
-  EditSession::Discard(mPending.front().file);
-  mPending.erase(mPending.begin());
+  if (pending_.empty()) return;
+  EditSession::Discard(pending_.front().file);
+  pending_.erase(pending_.begin());
   AskNext();
 }
 
 void UIUnfinishedEdits::Later() {
-  for (const Unfinished& u : mPending) EditSession::PutOff(u.file);
-  mPending.clear();
+  for (const Unfinished& u : pending_) EditSession::PutOff(u.file);
+  pending_.clear();
   AskNext();
 }
 
-bool UIUnfinishedEdits::IsAsking() const { return !mPending.empty(); }
+bool UIUnfinishedEdits::IsAsking() const { return !pending_.empty(); }
 
 std::string UIUnfinishedEdits::Asking() const {
-  return mPending.empty() ? std::string() : mPending.front().file;
+  return pending_.empty() ? std::string() : pending_.front().file;
 }

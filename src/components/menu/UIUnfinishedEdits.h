@@ -45,5 +45,5 @@ class UIUnfinishedEdits : public Component {
  private:
   void AskNext();
 
-  std::vector<Unfinished> mPending;
+  std::vector<Unfinished> pending_;
 };

@@ -7,8 +7,8 @@
 
 void UIWorldCard::Refresh() {
   const WorldDef* def = Levels::GetWorldDef(world);
-  if (!def || !StarsText) return;
+  if (!def || !starsText) return;
   def->SyncFromPrefsLevelsOfThisWorld();
-  StarsText->text =
-      Text::Format("{0} / {1}", WorldStars::StarCollected(world), 3 * Levels::getNumLevelsOfWorld(world));
+  starsText->text =
+      Text::Format("{0} / {1}", WorldStars::StarCollected(world), 3 * Levels::GetNumLevelsOfWorld(world));
 }

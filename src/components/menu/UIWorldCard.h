@@ -12,7 +12,7 @@ class Text;
 class UIWorldCard : public Component {
  public:
   int32_t world = 0;
-  UI::Text* StarsText = nullptr;  // "7 / 15"
+  UI::Text* starsText = nullptr;  // "7 / 15"
 
   void Refresh();
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "components/audio/SfxController.h"
+#include "components/map/AnimatedTouchButton.h"
 #include "components/map/MarkerControl.h"
 #include "components/map/MarkerEvent.h"
 #include "components/map/PlaceSpotlight.h"
-#include "components/map/ZoTouchButton.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "components/quiz/UIMultipleChoice.h"
 #include "engine/core/Color.h"
@@ -29,50 +29,50 @@ constexpr float kBurstDelay = 0.1f;
 constexpr float kPointAtShowRightSeconds = 5.0f;
 constexpr float kFinishedLineSeconds = 2.0f;
 
-ZoTouchButton* TouchButtonOf(MarkerControl& m) { return m.GetComponentInChildren<ZoTouchButton>(); }
+AnimatedTouchButton* TouchButtonOf(MarkerControl& m) {
+  return m.GetComponentInChildren<AnimatedTouchButton>();
+}
 }  // namespace
 
 float QuestionManager::Now() const { return time().time; }
 
 QuestionType QuestionManager::LevelType() const {
-  return mLevelDef ? mLevelDef->mQuestionType : QuestionType::AANWIJZEN;
+  return levelDef ? levelDef->questionType : QuestionType::AANWIJZEN;
 }
 
 MarkerControl* QuestionManager::CurrentQuestionMarker() const {
-  if (!mQuestionnaire) return nullptr;
-  const QuestionPtr& q = mQuestionnaire->getCurrentQuestion();
+  if (!questionnaire_) return nullptr;
+  const QuestionPtr& q = questionnaire_->GetCurrentQuestion();
   return q ? q->marker.get() : nullptr;
 }
 
-int32_t QuestionManager::Init(LevelDef& pLevelDef, const std::vector<MarkerControl*>& mapMarkers,
-                              bool editMode) {
-  mLevelDef = &pLevelDef;
-  MapMarkers.clear();
-  for (MarkerControl* m : mapMarkers) {
-    if (m) MapMarkers.push_back(m->ref<MarkerControl>());
+int32_t QuestionManager::Init(LevelDef& level, const std::vector<MarkerControl*>& markers, bool editMode) {
+  levelDef = &level;
+  mapMarkers.clear();
+  for (MarkerControl* m : markers) {
+    if (m) mapMarkers.push_back(m->ref<MarkerControl>());
   }
-  mQuestionnaire = std::make_unique<Questionnaire>(pLevelDef);
+  questionnaire_ = std::make_unique<Questionnaire>(level);
   const int32_t count = FilterActiveQuestions(editMode);
   if (uiQuestions) uiQuestions->ClearTexts();
-  if (playerHeli) playerHeli->SetActive(pLevelDef.mQuestionType == QuestionType::VLIEGEN);
-  mStatus = QuestionStatus::WAIT_FIRST_TOUCH;
+  if (playerHeli) playerHeli->SetActive(level.questionType == QuestionType::VLIEGEN);
+  status_ = QuestionStatus::WAIT_FIRST_TOUCH;
   return count;
 }
 
 int32_t QuestionManager::FilterActiveQuestions(bool editMode) {
   int32_t count = 0;
-  for (const QuestionPtr& q : mQuestionnaire->mQuestions) {
+  for (const QuestionPtr& q : questionnaire_->questions) {
     bool found = false;
-    for (const Ref<MarkerControl>& ref : MapMarkers) {
+    for (const Ref<MarkerControl>& ref : mapMarkers) {
       MarkerControl* m = ref.get();
-      if (!m || m->mapName != q->mMapAnswer) continue;
-      if (q->mMapAnswer == MapName::CUSTOM && !Text::EqualsIgnoreCase(m->gameObject().name, q->mQuestion))
-        continue;
+      if (!m || m->mapName != q->mapAnswer) continue;
+      if (q->mapAnswer == MapName::CUSTOM && !Text::EqualsIgnoreCase(m->gameObject().name, q->name)) continue;
       found = true;
       if (m->mapName == MapName::CUSTOM)
         Log::Info(Text::Format("custom marker with {0} added.", m->gameObject().name));
       m->gameObject().SetActive((q->difficulty & 15) != 0);
-      if ((!q->IsDeactive && (q->difficulty & mLevelDef->LevelDifficulty) > 0) || editMode) {
+      if ((!q->isInactive && (q->difficulty & levelDef->levelDifficulty) > 0) || editMode) {
         ++count;
         m->gameObject().SetActive(true);
         m->SetInplay(true);
@@ -84,86 +84,86 @@ int32_t QuestionManager::FilterActiveQuestions(bool editMode) {
       q->marker = ref;
     }
     if (!found) {
-      q->IsDeactive = true;
-      Log::Info(Text::Format("Marker for Question with mapname {0} not found.", ToString(q->mMapAnswer)));
+      q->isInactive = true;
+      Log::Info(Text::Format("Marker for Question with mapname {0} not found.", ToString(q->mapAnswer)));
     }
   }
   return count;
 }
 
 void QuestionManager::GameStart() {
-  mStatus = QuestionStatus::START;
+  status_ = QuestionStatus::START;
   Log::Info("Play: started");
 }
 
 void QuestionManager::GameTryOut() {
-  if (mStatus == QuestionStatus::WAIT_FIRST_TOUCH) mStatus = QuestionStatus::START;
+  if (status_ == QuestionStatus::WAIT_FIRST_TOUCH) status_ = QuestionStatus::START;
 }
 
 void QuestionManager::GamePause() {
-  if (mStatus == QuestionStatus::PAUSED) return;
-  _state_before_pause = mStatus;
+  if (status_ == QuestionStatus::PAUSED) return;
+  stateBeforePause_ = status_;
   const float now = Now();
-  mAnswerTimer += now - _lastTimestamp;
-  _lastTimestamp = now;
-  mStatus = QuestionStatus::PAUSED;
-  QuestioningPaused.Invoke();
+  answerTimer_ += now - lastTimestamp_;
+  lastTimestamp_ = now;
+  status_ = QuestionStatus::PAUSED;
+  questioningPaused.Invoke();
 }
 
 void QuestionManager::GameContinue() {
-  if (mStatus != QuestionStatus::PAUSED) return;
-  _lastTimestamp = Now();
-  mStatus = _state_before_pause;
-  QuestioningContinued.Invoke();
+  if (status_ != QuestionStatus::PAUSED) return;
+  lastTimestamp_ = Now();
+  status_ = stateBeforePause_;
+  questioningContinued.Invoke();
 }
 
 bool QuestionManager::IsPlaying() const {
-  return mStatus == QuestionStatus::WAIT_FOR_ANSWER || mStatus == QuestionStatus::IN_FEEDBACK;
+  return status_ == QuestionStatus::WAIT_FOR_ANSWER || status_ == QuestionStatus::IN_FEEDBACK;
 }
 
-void QuestionManager::NoFlyTimeLeft() { doFinish(); }
+void QuestionManager::NoFlyTimeLeft() { DoFinish(); }
 
 void QuestionManager::Update() {
-  switch (mStatus) {
+  switch (status_) {
     case QuestionStatus::START:
-      if (!mQuestionnaire || !mLevelDef) {
+      if (!questionnaire_ || !levelDef) {
         Log::Warning("Play: started before Init; the quiz has no level to play.");
-        mStatus = QuestionStatus::NONE;
+        status_ = QuestionStatus::NONE;
         break;
       }
-      QuestioningStarted.Invoke();
-      clearAnswers();
-      mAnswerTimer = 0;
-      mTotalAnswerTime = 0;
-      mQuestionnaire->clearQuestionAsAnswered();
+      questioningStarted.Invoke();
+      ClearAnswers();
+      answerTimer_ = 0;
+      totalAnswerTime_ = 0;
+      questionnaire_->ClearQuestionAsAnswered();
       // A replayed fly level scores (and sets its highscore from) this play alone.
-      mLevelDef->StartPlay();
-      doNextQuestion();
+      levelDef->StartPlay();
+      DoNextQuestion();
       break;
     case QuestionStatus::NEXT:
     case QuestionStatus::OUT_FEEDBACK:
-      doNextQuestion();
+      DoNextQuestion();
       break;
     case QuestionStatus::WAIT_FOR_ANSWER:
-      if (IsFly()) QuestioningTimerUpdate.Invoke(mTotalAnswerTime + mAnswerTimer + (Now() - _lastTimestamp));
+      if (IsFly()) questioningTimerUpdate.Invoke(totalAnswerTime_ + answerTimer_ + (Now() - lastTimestamp_));
       break;
     case QuestionStatus::PROCESS_ANSWER:
-      if (MarkerControl* m = mCurrentAnswer.get()) {
+      if (MarkerControl* m = currentAnswer_.get()) {
         const float now = Now();
-        mAnswerTimer += now - _lastTimestamp;
-        _lastTimestamp = now;
-        processAnswer(*m);
+        answerTimer_ += now - lastTimestamp_;
+        lastTimestamp_ = now;
+        ProcessAnswer(*m);
       } else {
         // The answer's marker went before it was judged: wait for another (a fly level's
         // clock keeps running meanwhile).
-        mStatus = QuestionStatus::WAIT_FOR_ANSWER;
+        status_ = QuestionStatus::WAIT_FOR_ANSWER;
       }
       break;
     default:
       break;
   }
   // Frames on demand: these states move on in the next frame; a fly level's clock runs.
-  switch (mStatus) {
+  switch (status_) {
     case QuestionStatus::START:
     case QuestionStatus::NEXT:
     case QuestionStatus::OUT_FEEDBACK:
@@ -180,46 +180,46 @@ void QuestionManager::Update() {
 
 void QuestionManager::NextQuestionAfterDelay() {
   // A finished play stays finished (a fly level can run out of time during feedback).
-  if (mStatus == QuestionStatus::FINISHED) return;
+  if (status_ == QuestionStatus::FINISHED) return;
   // Held during a pause: the next question comes when the play continues.
-  if (mStatus == QuestionStatus::PAUSED) {
-    _state_before_pause = QuestionStatus::NEXT;
+  if (status_ == QuestionStatus::PAUSED) {
+    stateBeforePause_ = QuestionStatus::NEXT;
     return;
   }
-  doNextQuestion();
+  DoNextQuestion();
 }
 
-void QuestionManager::doNextQuestion() {
-  if (!mQuestionnaire || !mLevelDef) return;
-  const bool more = mQuestionnaire->nextRandomQuestion(mLevelDef->LevelDifficulty);
+void QuestionManager::DoNextQuestion() {
+  if (!questionnaire_ || !levelDef) return;
+  const bool more = questionnaire_->NextRandomQuestion(levelDef->levelDifficulty);
   if (!more && !IsFly()) {
-    doFinish();
+    DoFinish();
     return;
   }
-  clearAnswers();
+  ClearAnswers();
   if (uiSpotlight) uiSpotlight->HideAll();
-  askQuestion();
-  mAnswerTimer = 0;
-  _lastTimestamp = Now();
-  mStatus = QuestionStatus::WAIT_FOR_ANSWER;
+  AskQuestion();
+  answerTimer_ = 0;
+  lastTimestamp_ = Now();
+  status_ = QuestionStatus::WAIT_FOR_ANSWER;
 }
 
-void QuestionManager::askQuestion() {
+void QuestionManager::AskQuestion() {
   switch (LevelType()) {
     case QuestionType::AANWIJZEN:
     case QuestionType::VLIEGEN:
       if (uiQuestions)
-        uiQuestions->SetMainTextFadeIn(mQuestionnaire->getQuestion(LevelType()), kQuestionFadeIn, 0);
+        uiQuestions->SetMainTextFadeIn(questionnaire_->GetQuestion(LevelType()), kQuestionFadeIn, 0);
       break;
     case QuestionType::MEERKEUZE: {
       if (uiQuestions)
-        uiQuestions->SetMainTextFadeIn(mQuestionnaire->getQuestion(LevelType()), kQuestionFadeIn, 0);
+        uiQuestions->SetMainTextFadeIn(questionnaire_->GetQuestion(LevelType()), kQuestionFadeIn, 0);
       if (MarkerControl* marker = CurrentQuestionMarker()) {
         marker->DoHighLight(0);
         questionToAnswer.Invoke(marker, true);
       }
       const std::vector<QuestionPtr> answers = MultipleChoiceAnswers();
-      const QuestionPtr& current = mQuestionnaire->getCurrentQuestion();
+      const QuestionPtr& current = questionnaire_->GetCurrentQuestion();
       if (uiChoiceButtons && current) {
         if (Transform* parent = uiChoiceButtons->transform().parent()) parent->gameObject().SetActive(true);
         uiChoiceButtons->SetAnswers(answers, *current);
@@ -231,27 +231,27 @@ void QuestionManager::askQuestion() {
   }
 }
 
-// The line-up of getOtherAnswers, without alternatives that no answer button could stand
+// The line-up of GetOtherAnswers, without alternatives that no answer button could stand
 // for (no marker) and without a second button of the same name or place; topped up from the
 // other questions so that the panel still offers four when it can.
 std::vector<QuestionPtr> QuestionManager::MultipleChoiceAnswers() const {
-  const QuestionPtr& current = mQuestionnaire->getCurrentQuestion();
+  const QuestionPtr& current = questionnaire_->GetCurrentQuestion();
   if (!current) return {};
   std::vector<QuestionPtr> kept{current};
   const auto offerable = [&kept](const QuestionPtr& q) {
     if (!q || !q->marker) return false;
     for (const QuestionPtr& k : kept) {
-      if (k == q || Text::EqualsIgnoreCase(k->mQuestion, q->mQuestion)) return false;
-      if (k->mMapAnswer == q->mMapAnswer && q->mMapAnswer != MapName::CUSTOM) return false;
+      if (k == q || Text::EqualsIgnoreCase(k->name, q->name)) return false;
+      if (k->mapAnswer == q->mapAnswer && q->mapAnswer != MapName::CUSTOM) return false;
     }
     return true;
   };
-  for (const QuestionPtr& q : mQuestionnaire->getOtherAnswers(kAnswerButtons)) {
+  for (const QuestionPtr& q : questionnaire_->GetOtherAnswers(kAnswerButtons)) {
     if (q != current && offerable(q)) kept.push_back(q);
   }
   if (static_cast<int32_t>(kept.size()) < kAnswerButtons) {
     std::vector<QuestionPtr> rest =
-        mQuestionnaire->getOtherQuestions(static_cast<int32_t>(mQuestionnaire->mQuestions.size()));
+        questionnaire_->GetOtherQuestions(static_cast<int32_t>(questionnaire_->questions.size()));
     Shuffle::ArrayList(rest);
     for (const QuestionPtr& q : rest) {
       if (static_cast<int32_t>(kept.size()) >= kAnswerButtons) break;
@@ -267,121 +267,122 @@ void QuestionManager::Listen(const SignalMessage& message) {
   if (!event) return;
   MarkerControl* marker = event->marker.get();
   if (!marker) {
-    Log::Info("message).marker == null:" + ToString(mStatus));
-    if (mStatus == QuestionStatus::WAIT_FIRST_TOUCH) {
+    Log::Info("message).marker == null:" + ToString(status_));
+    if (status_ == QuestionStatus::WAIT_FIRST_TOUCH) {
       Log::Info("received:");
-      mStatus = QuestionStatus::START;
+      status_ = QuestionStatus::START;
     }
     return;
   }
   const QuestionType type = LevelType();
   if (type != QuestionType::AANWIJZEN && type != QuestionType::VLIEGEN) return;
   Log::Info((type == QuestionType::AANWIJZEN ? "marker clicked:" : "marker entered:") + marker->ToString());
-  mCurrentAnswer = marker->ref<MarkerControl>();
-  if (mStatus == QuestionStatus::WAIT_FOR_ANSWER) mStatus = QuestionStatus::PROCESS_ANSWER;
+  currentAnswer_ = marker->ref<MarkerControl>();
+  if (status_ == QuestionStatus::WAIT_FOR_ANSWER) status_ = QuestionStatus::PROCESS_ANSWER;
 }
 
 void QuestionManager::ReceiveMultipleChoiceAnswer(MarkerControl& marker) {
   if (LevelType() != QuestionType::MEERKEUZE) return;
   Log::Info(marker.ToString());
-  mCurrentAnswer = marker.ref<MarkerControl>();
-  if (mStatus == QuestionStatus::WAIT_FOR_ANSWER) mStatus = QuestionStatus::PROCESS_ANSWER;
+  currentAnswer_ = marker.ref<MarkerControl>();
+  if (status_ == QuestionStatus::WAIT_FOR_ANSWER) status_ = QuestionStatus::PROCESS_ANSWER;
 }
 
-void QuestionManager::processAnswer(MarkerControl& m) {
+void QuestionManager::ProcessAnswer(MarkerControl& m) {
   const float now = Now();
-  const bool repeat = std::any_of(mActiveTouchedAnswers.begin(), mActiveTouchedAnswers.end(),
+  const bool repeat = std::any_of(activeTouchedAnswers_.begin(), activeTouchedAnswers_.end(),
                                   [&m](const Ref<MarkerControl>& given) { return given.Is(&m); });
   if (repeat) {
-    if (ZoTouchButton* button = TouchButtonOf(m))
-      button->EnterStateNegativeOrPositive(false, FeedbackDuraton);
-    _lastTimestamp = now;
-    mStatus = QuestionStatus::WAIT_FOR_ANSWER;
-    mCurrentAnswer.reset();
+    if (AnimatedTouchButton* button = TouchButtonOf(m))
+      button->EnterStateNegativeOrPositive(false, feedbackDuration);
+    lastTimestamp_ = now;
+    status_ = QuestionStatus::WAIT_FOR_ANSWER;
+    currentAnswer_.reset();
     return;
   }
-  mActiveTouchedAnswers.push_back(m.ref<MarkerControl>());
+  activeTouchedAnswers_.push_back(m.ref<MarkerControl>());
 
-  if (mQuestionnaire->CheckAnswer(m.mapName, m.gameObject().name)) {
+  if (questionnaire_->CheckAnswer(m.mapName, m.gameObject().name)) {
     Log::Info("Correct! " + m.gameObject().name);
-    mQuestionnaire->registerAnswerTime(mAnswerTimer);
-    mTotalAnswerTime += mAnswerTimer;
-    ++mLevelDef->LevelScore;
-    goodFeedback(m);
-    mStatus = QuestionStatus::IN_FEEDBACK;
+    questionnaire_->RegisterAnswerTime(answerTimer_);
+    totalAnswerTime_ += answerTimer_;
+    ++levelDef->levelScore;
+    GoodFeedback(m);
+    status_ = QuestionStatus::IN_FEEDBACK;
     if (uiQuestions) uiQuestions->MainTextFadeOut(kQuestionFadeOut, 0);
-    Invoke(&QuestionManager::NextQuestionAfterDelay, FeedbackDuraton * 0.5f + 0.25f);
+    Invoke(&QuestionManager::NextQuestionAfterDelay, feedbackDuration * 0.5f + 0.25f);
     if (LevelType() == QuestionType::MEERKEUZE) {
-      if (MarkerControl* asked = CurrentQuestionMarker()) asked->DoHighLight(FeedbackDuraton * 0.5f);
+      if (MarkerControl* asked = CurrentQuestionMarker()) asked->DoHighLight(feedbackDuration * 0.5f);
     }
-    QuestionAnswered.Invoke(&m, true);
+    questionAnswered.Invoke(&m, true);
     return;
   }
 
   Log::Info("InCorrect :-( " + m.gameObject().name);
-  ++mCountFalses;
-  wrongFeedback(m);
-  if (IsFly() || mCountFalses <= kWrongAnswersAllowed) {
-    _lastTimestamp = now;
-    mStatus = QuestionStatus::WAIT_FOR_ANSWER;
+  ++wrongAnswers_;
+  WrongFeedback(m);
+  if (IsFly() || wrongAnswers_ <= kWrongAnswersAllowed) {
+    lastTimestamp_ = now;
+    status_ = QuestionStatus::WAIT_FOR_ANSWER;
     return;
   }
-  showRightAnswer();
-  mQuestionnaire->registerAnswerTime(mAnswerTimer);
-  mStatus = QuestionStatus::IN_FEEDBACK;
-  mTotalAnswerTime += mAnswerTimer;
+  ShowRightAnswer();
+  questionnaire_->RegisterAnswerTime(answerTimer_);
+  status_ = QuestionStatus::IN_FEEDBACK;
+  totalAnswerTime_ += answerTimer_;
   if (uiQuestions) uiQuestions->MainTextFadeOut(kQuestionFadeOut, 0);
-  Invoke(&QuestionManager::NextQuestionAfterDelay, FeedbackDuraton * 2);
-  QuestionAnswered.Invoke(&m, false);
+  Invoke(&QuestionManager::NextQuestionAfterDelay, feedbackDuration * 2);
+  questionAnswered.Invoke(&m, false);
 }
 
-void QuestionManager::goodFeedback(MarkerControl& m) {
+void QuestionManager::GoodFeedback(MarkerControl& m) {
   if (uiQuestions)
-    uiQuestions->SetSubTextAndFadeOut("Goed.", Color::green(), kLineFadeOut, FeedbackDuraton * 0.5f);
+    uiQuestions->SetSubTextAndFadeOut("Goed.", Color::green(), kLineFadeOut, feedbackDuration * 0.5f);
   MarkerControl* burstAt = LevelType() == QuestionType::MEERKEUZE ? CurrentQuestionMarker() : &m;
-  if (SfxFeedback && burstAt)
-    SfxFeedback->ShootStarsDelayed(burstAt->transform().position(), kBurstDelay, false);
-  if (ZoTouchButton* button = TouchButtonOf(m))
-    button->EnterStateNegativeOrPositive(true, FeedbackDuraton * 0.25f);
+  if (sfxFeedback && burstAt)
+    sfxFeedback->ShootStarsDelayed(burstAt->transform().position(), kBurstDelay, false);
+  if (AnimatedTouchButton* button = TouchButtonOf(m))
+    button->EnterStateNegativeOrPositive(true, feedbackDuration * 0.25f);
   if (LevelType() == QuestionType::MEERKEUZE && uiChoiceButtons) uiChoiceButtons->MarkAnswer(m, true);
 }
 
-void QuestionManager::wrongFeedback(MarkerControl& m) {
+void QuestionManager::WrongFeedback(MarkerControl& m) {
   if (!uiQuestions) return;
   const bool choice = LevelType() == QuestionType::MEERKEUZE;
-  const std::string text = choice ? "Niet goed." : getAnsweredAsString(m);
-  uiQuestions->SetSubTextAndFadeOut(text, Color::red(), kLineFadeOut, FeedbackDuraton);
-  if (ZoTouchButton* button = TouchButtonOf(m)) button->EnterStateNegativeOrPositive(false, FeedbackDuraton);
+  const std::string text = choice ? "Niet goed." : GetAnsweredAsString(m);
+  uiQuestions->SetSubTextAndFadeOut(text, Color::red(), kLineFadeOut, feedbackDuration);
+  if (AnimatedTouchButton* button = TouchButtonOf(m))
+    button->EnterStateNegativeOrPositive(false, feedbackDuration);
   if (choice && uiChoiceButtons) uiChoiceButtons->MarkAnswer(m, false);
   // The place touched by mistake says what it is, where it is (not for every place a
   // helicopter flies over).
   if (LevelType() == QuestionType::AANWIJZEN && uiSpotlight) {
     if (const Question* touched = QuestionOf(m))
-      uiSpotlight->Show(m, touched->mQuestion, Color::red(), FeedbackDuraton, false, false);
+      uiSpotlight->Show(m, touched->name, Color::red(), feedbackDuration, false, false);
   }
 }
 
 const Question* QuestionManager::QuestionOf(const MarkerControl& m) const {
-  if (!mQuestionnaire) return nullptr;
-  for (const QuestionPtr& q : mQuestionnaire->mQuestions) {
+  if (!questionnaire_) return nullptr;
+  for (const QuestionPtr& q : questionnaire_->questions) {
     const bool answers =
         m.mapName == MapName::CUSTOM
-            ? q->mMapAnswer == MapName::CUSTOM && Text::EqualsIgnoreCase(q->mQuestion, m.gameObject().name)
-            : q->mMapAnswer == m.mapName;
+            ? q->mapAnswer == MapName::CUSTOM && Text::EqualsIgnoreCase(q->name, m.gameObject().name)
+            : q->mapAnswer == m.mapName;
     if (answers) return q.get();
   }
   return nullptr;
 }
 
-std::string QuestionManager::getAnsweredAsString(const MarkerControl& m) const {
+std::string QuestionManager::GetAnsweredAsString(const MarkerControl& m) const {
   if (const Question* q = QuestionOf(m)) {
-    const std::string name = Text::Format(QuestionPhrase::getAnswerByType(q->mPhraseType), q->mQuestion);
+    const std::string name = Text::Format(QuestionPhrase::GetAnswerByType(q->phraseType), q->name);
     if (!name.empty()) return Text::Format("Nee, dat is {0}.", name);
   }
   return "Nee, dat is niet goed.";
 }
 
-void QuestionManager::showRightAnswer() {
+void QuestionManager::ShowRightAnswer() {
   if (uiQuestions) {
     uiQuestions->SetSubText("Dit is het goede antwoord.", Color::yellow());
     uiQuestions->SetMainText("");
@@ -392,82 +393,82 @@ void QuestionManager::showRightAnswer() {
     asked->DoHighLight(kPointAtShowRightSeconds);
   } else if (LevelType() == QuestionType::MEERKEUZE) {
     if (uiChoiceButtons) uiChoiceButtons->ShowCorrect(asked->mapName);
-    asked->DoHighLight(FeedbackDuraton);
+    asked->DoHighLight(feedbackDuration);
   }
   // Named on the map until the next question, and brought into view when it is off it.
   // Only the right place keeps a name.
-  const QuestionPtr& current = mQuestionnaire->getCurrentQuestion();
+  const QuestionPtr& current = questionnaire_->GetCurrentQuestion();
   if (uiSpotlight && current) {
     uiSpotlight->HideAll();
-    uiSpotlight->Show(*asked, current->mQuestion, Color::yellow(), FeedbackDuraton * 2, false, true);
+    uiSpotlight->Show(*asked, current->name, Color::yellow(), feedbackDuration * 2, false, true);
   }
 }
 
-void QuestionManager::doFinish() {
-  mStatus = QuestionStatus::FINISHED;
+void QuestionManager::DoFinish() {
+  status_ = QuestionStatus::FINISHED;
   if (uiQuestions) {
     uiQuestions->SetMainText(GetLevelWelcomeMessage());
     uiQuestions->SetSubTextAndFadeOut("Alles beantwoord.", Color::black(), kLineFadeOut,
                                       kFinishedLineSeconds);
   }
-  if (mLevelDef && mQuestionnaire) {
+  if (levelDef && questionnaire_) {
     // One time for the play, in the whole seconds the player sees (the pace clock, the end
     // panel, the score list): they then all agree, and so do the stars.
-    const float timed = WholeSeconds(mQuestionnaire->getTotalAnswerTime());
-    mLevelDef->RegisterResult(mQuestionnaire->getQuestionsAmount(), mQuestionnaire->getCorrect(),
-                              mQuestionnaire->getAttempts(), timed);
+    const float timed = WholeSeconds(questionnaire_->GetTotalAnswerTime());
+    levelDef->RegisterResult(questionnaire_->GetQuestionsAmount(), questionnaire_->GetCorrect(),
+                             questionnaire_->GetAttempts(), timed);
   }
   if (uiChoiceButtons) uiChoiceButtons->gameObject().SetActive(false);
-  QuestionsFinished.Invoke();
-  for (const Ref<MarkerControl>& ref : MapMarkers) {
+  questionsFinished.Invoke();
+  for (const Ref<MarkerControl>& ref : mapMarkers) {
     if (MarkerControl* m = ref.get()) m->EnableCollider(false);
   }
 }
 
 std::string QuestionManager::GetLevelWelcomeMessage() const {
-  if (mQuestionnaire) return Questionnaire::getQuestionTitle(mQuestionnaire->mQuestionName);
-  return mLevelDef ? Questionnaire::getQuestionTitle(mLevelDef->mQuestionCode) : std::string();
+  if (questionnaire_) return Questionnaire::GetQuestionTitle(questionnaire_->questionName);
+  return levelDef ? Questionnaire::GetQuestionTitle(levelDef->questionCode) : std::string();
 }
 
 int32_t QuestionManager::CountActiveQuestions(const std::vector<QuestionPtr>& questions,
                                               const LevelDef& levelDef) {
   return static_cast<int32_t>(
       std::count_if(questions.begin(), questions.end(), [&levelDef](const QuestionPtr& q) {
-        return q && !q->IsDeactive && (q->difficulty & levelDef.LevelDifficulty) != 0;
+        return q && !q->isInactive && (q->difficulty & levelDef.levelDifficulty) != 0;
       }));
 }
 
 std::string QuestionManager::GetScoreFeedback(const std::string& format) const {
-  if (!mQuestionnaire) return Text::Format(format, 0, 0);
-  return Text::Format(format, mQuestionnaire->getCorrect(), mQuestionnaire->getQuestionsAmount());
+  if (!questionnaire_) return Text::Format(format, 0, 0);
+  return Text::Format(format, questionnaire_->GetCorrect(), questionnaire_->GetQuestionsAmount());
 }
 
 std::string QuestionManager::GetScoreFlyingFeedback(const std::string& format) const {
-  return Text::Format(format, mQuestionnaire ? mQuestionnaire->getCorrect() : 0);
+  return Text::Format(format, questionnaire_ ? questionnaire_->GetCorrect() : 0);
 }
 
-void QuestionManager::sfxShootingStars(int32_t stars) {
-  if (!mQuestionnaire) return;
+void QuestionManager::SfxShootingStars(int32_t stars) {
+  if (!questionnaire_) return;
   float delay = 0;
-  for (const QuestionPtr& q : mQuestionnaire->mQuestions) {
-    if (!SfxFeedback) return;
+  for (const QuestionPtr& q : questionnaire_->questions) {
+    if (!sfxFeedback) return;
     MarkerControl* marker = q->marker.get();
     if (!marker) {
-      Log::Error("Marker for " + q->mQuestion + " not found!");
+      Log::Error("Marker for " + q->name + " not found!");
       continue;
     }
     const Vector3 at = marker->transform().position();
-    SfxFeedback->ShootStarsDelayed(at, delay, false);
+    sfxFeedback->ShootStarsDelayed(at, delay, false);
     if (stars > 1) {
-      SfxFeedback->ShootStarsDelayed(at, delay + Random::value() * 5, false);
-      SfxFeedback->ShootStarsDelayed(at, delay + Random::value() * 8, false);
+      sfxFeedback->ShootStarsDelayed(at, delay + Random::value() * 5, false);
+      sfxFeedback->ShootStarsDelayed(at, delay + Random::value() * 8, false);
     }
     if (stars > 2) {
-      SfxFeedback->ShootStarsDelayed(at, delay + Random::value() * 10, false);
-      SfxFeedback->ShootStarsDelayed(at, delay + Random::value() * 7, false);
-      SfxFeedback->ShootStarsDelayed(at, delay + 2 * Random::value(), false);
+      sfxFeedback->ShootStarsDelayed(at, delay + Random::value() * 10, false);
+      sfxFeedback->ShootStarsDelayed(at, delay + Random::value() * 7, false);
+      sfxFeedback->ShootStarsDelayed(at, delay + 2 * Random::value(), false);
     }
-    SfxFeedback->ShootStarsDelayed(at, delay + Random::value() * 3, false);
+    sfxFeedback->ShootStarsDelayed(at, delay + Random::value() * 3, false);
     delay += Random::value() * 0.4f;
   }
 }
@@ -477,15 +478,15 @@ float QuestionManager::WholeSeconds(float seconds) {
 }
 
 float QuestionManager::GetAnswerTimeSoFar() const {
-  if (mStatus == QuestionStatus::WAIT_FOR_ANSWER || mStatus == QuestionStatus::PROCESS_ANSWER)
-    return mTotalAnswerTime + mAnswerTimer + (Now() - _lastTimestamp);
-  if (mStatus == QuestionStatus::PAUSED && (_state_before_pause == QuestionStatus::WAIT_FOR_ANSWER ||
-                                            _state_before_pause == QuestionStatus::PROCESS_ANSWER))
-    return mTotalAnswerTime + mAnswerTimer;
-  return mTotalAnswerTime;
+  if (status_ == QuestionStatus::WAIT_FOR_ANSWER || status_ == QuestionStatus::PROCESS_ANSWER)
+    return totalAnswerTime_ + answerTimer_ + (Now() - lastTimestamp_);
+  if (status_ == QuestionStatus::PAUSED && (stateBeforePause_ == QuestionStatus::WAIT_FOR_ANSWER ||
+                                            stateBeforePause_ == QuestionStatus::PROCESS_ANSWER))
+    return totalAnswerTime_ + answerTimer_;
+  return totalAnswerTime_;
 }
 
-void QuestionManager::clearAnswers() {
-  mActiveTouchedAnswers.clear();
-  mCountFalses = 0;
+void QuestionManager::ClearAnswers() {
+  activeTouchedAnswers_.clear();
+  wrongAnswers_ = 0;
 }

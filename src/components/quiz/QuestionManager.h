@@ -28,33 +28,24 @@ class QuestionManager : public Component, public ISignalListener {
   UIMainAndSub* uiQuestions = nullptr;          // main line: the question; sub line: feedback
   UIMultipleChoice* uiChoiceButtons = nullptr;  // the answer panel of multiple-choice levels
   GameObject* playerHeli = nullptr;             // active only in fly levels
-  LevelDef* mLevelDef = nullptr;
-  std::vector<Ref<MarkerControl>> MapMarkers;
-  SfxController* SfxFeedback = nullptr;
+  LevelDef* levelDef = nullptr;
+  std::vector<Ref<MarkerControl>> mapMarkers;
+  SfxController* sfxFeedback = nullptr;
   // Optional: names places on the map while feedback teaches (the wrong place touched, the
   // right place after the third wrong answer, brought into view).
   PlaceSpotlight* uiSpotlight = nullptr;
-  Event<> QuestioningStarted;
-  Event<float> QuestioningTimerUpdate;
+  Event<> questioningStarted;
+  Event<float> questioningTimerUpdate;
   Event<MarkerControl*, bool> questionToAnswer;
-  Event<MarkerControl*, bool> QuestionAnswered;
-  Event<> QuestionsFinished;
+  Event<MarkerControl*, bool> questionAnswered;
+  Event<> questionsFinished;
   // A pause begins or ends (the helicopter's flight stops and goes on with it).
-  Event<> QuestioningPaused;
-  Event<> QuestioningContinued;
-  float FeedbackDuraton = 2;  // time base of all feedback, seconds
-  QuestionStatus mStatus = QuestionStatus::NONE;
-  std::unique_ptr<Questionnaire> mQuestionnaire;
-  float mAnswerTimer = 0;      // time on the current question up to _lastTimestamp
-  float mTotalAnswerTime = 0;  // time of the questions settled in this play
-  float _lastTimestamp = 0;    // game time at which the running stretch began
-  QuestionStatus _state_before_pause = QuestionStatus::NONE;
-  int32_t mCountFalses = 0;
-  Ref<MarkerControl> mCurrentAnswer;
-  std::vector<Ref<MarkerControl>> mActiveTouchedAnswers;  // given to the current question
+  Event<> questioningPaused;
+  Event<> questioningContinued;
+  float feedbackDuration = 2;  // time base of all feedback, seconds
 
   // Prepares the play; returns how many questions the level can ask.
-  int32_t Init(LevelDef& pLevelDef, const std::vector<MarkerControl*>& mapMarkers, bool editMode);
+  int32_t Init(LevelDef& level, const std::vector<MarkerControl*>& markers, bool editMode);
   void GameStart();
   // Edit mode's try-out: starts only a quiz that waits for its first touch.
   void GameTryOut();
@@ -64,15 +55,15 @@ class QuestionManager : public Component, public ISignalListener {
   void NoFlyTimeLeft();
   void Listen(const SignalMessage& message) override;
   void ReceiveMultipleChoiceAnswer(MarkerControl& marker);
-  Questionnaire* GetQuestionnaire() const { return mQuestionnaire.get(); }
+  Questionnaire* GetQuestionnaire() const { return questionnaire_.get(); }
   std::string GetLevelWelcomeMessage() const;
   static int32_t CountActiveQuestions(const std::vector<QuestionPtr>& questions, const LevelDef& levelDef);
   // "{0}": right answers so far; "{1}": questions in the pass.
   std::string GetScoreFeedback(const std::string& format) const;
   std::string GetScoreFlyingFeedback(const std::string& format) const;
   // The closing show: 2, 4 or 7 bursts at every question's place for 1, 2 or 3 stars.
-  void sfxShootingStars(int32_t stars);
-  void clearAnswers();
+  void SfxShootingStars(int32_t stars);
+  void ClearAnswers();
   // The delayed next-question step.
   void NextQuestionAfterDelay();
   // Answer time of this play so far: the settled questions and the running one (paused
@@ -81,23 +72,35 @@ class QuestionManager : public Component, public ISignalListener {
   // A play's time as it is registered and shown: whole seconds, halves to the even one.
   static float WholeSeconds(float seconds);
 
+  // The quiz's state: what it waits for or shows now.
+  QuestionStatus status() const { return status_; }
+
  protected:
   // Every frame while enabled: the work of the current state.
   void Update() override;
 
  private:
+  QuestionStatus status_ = QuestionStatus::NONE;
+  std::unique_ptr<Questionnaire> questionnaire_;
+  float answerTimer_ = 0;      // time on the current question up to lastTimestamp_
+  float totalAnswerTime_ = 0;  // time of the questions settled in this play
+  float lastTimestamp_ = 0;    // game time at which the running stretch began
+  QuestionStatus stateBeforePause_ = QuestionStatus::NONE;
+  int32_t wrongAnswers_ = 0;
+  Ref<MarkerControl> currentAnswer_;
+  std::vector<Ref<MarkerControl>> activeTouchedAnswers_;  // given to the current question
   int32_t FilterActiveQuestions(bool editMode);
-  void doNextQuestion();
-  void askQuestion();
+  void DoNextQuestion();
+  void AskQuestion();
   std::vector<QuestionPtr> MultipleChoiceAnswers() const;
-  void processAnswer(MarkerControl& m);
-  void goodFeedback(MarkerControl& m);
-  void wrongFeedback(MarkerControl& m);
-  std::string getAnsweredAsString(const MarkerControl& m) const;
+  void ProcessAnswer(MarkerControl& m);
+  void GoodFeedback(MarkerControl& m);
+  void WrongFeedback(MarkerControl& m);
+  std::string GetAnsweredAsString(const MarkerControl& m) const;
   // The first question of the questionnaire that the marker answers, or null.
   const Question* QuestionOf(const MarkerControl& m) const;
-  void showRightAnswer();
-  void doFinish();
+  void ShowRightAnswer();
+  void DoFinish();
   QuestionType LevelType() const;
   bool IsFly() const { return LevelType() == QuestionType::VLIEGEN; }
   MarkerControl* CurrentQuestionMarker() const;

@@ -1,6 +1,6 @@
 #include "components/quiz/UIMainAndSub.h"
 
-#include "components/map/FadeAlpha.h"
+#include "components/motion/FadeAlpha.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -33,7 +33,7 @@ void UIMainAndSub::SetMainText(const std::string& text) {
   mainText->text = text;
   // A finished fade-out leaves the line at alpha 0: a title set afterwards would be unseen.
   const FadeAlpha* fade = MainFade();
-  if (!fade || !fade->InFade) mainText->color.a = 1;
+  if (!fade || !fade->inFade) mainText->color.a = 1;
 }
 
 void UIMainAndSub::SetMainText(const char* text) {

@@ -41,26 +41,26 @@ void UIMultipleChoice::SetButtonSprite(const UI::Text* text, const Sprite* sprit
 
 void UIMultipleChoice::RestoreButtonSprites() {
   if (ownSprites_.empty()) {
-    for (const UI::Text* text : ChoiceAnswers) {
+    for (const UI::Text* text : choiceAnswers) {
       const UI::Image* image = ButtonImage(text);
       ownSprites_.push_back(image ? image->sprite : nullptr);
     }
   }
-  for (size_t i = 0; i < ChoiceAnswers.size() && i < ownSprites_.size(); ++i)
-    SetButtonSprite(ChoiceAnswers[i], ownSprites_[i]);
+  for (size_t i = 0; i < choiceAnswers.size() && i < ownSprites_.size(); ++i)
+    SetButtonSprite(choiceAnswers[i], ownSprites_[i]);
 }
 
 void UIMultipleChoice::MarkAnswer(const MarkerControl& chosen, bool right) {
-  for (const UI::Text* text : ChoiceAnswers) {
+  for (const UI::Text* text : choiceAnswers) {
     if (ButtonMarker(text) == &chosen) SetButtonSprite(text, right ? rightSprite : wrongSprite);
   }
 }
 
 void UIMultipleChoice::SetAnswers(const std::vector<QuestionPtr>& answers, const Question& question) {
-  Log::Info(Text::Format("answers {0},  buttons: {1}", answers.size(), ChoiceAnswers.size()));
+  Log::Info(Text::Format("answers {0},  buttons: {1}", answers.size(), choiceAnswers.size()));
   RestoreButtonSprites();
-  for (size_t i = 0; i < ChoiceAnswers.size(); ++i) {
-    UI::Text* text = ChoiceAnswers[i];
+  for (size_t i = 0; i < choiceAnswers.size(); ++i) {
+    UI::Text* text = choiceAnswers[i];
     if (!text) continue;
     Transform* buttonTransform = text->transform().parent();
     GameObject& button = buttonTransform ? buttonTransform->gameObject() : text->gameObject();
@@ -69,12 +69,12 @@ void UIMultipleChoice::SetAnswers(const std::vector<QuestionPtr>& answers, const
       continue;
     }
     const Question& a = *answers[i];
-    text->text = a.mQuestion;
+    text->text = a.name;
     // The asked place may lack a marker of its own; its answer then stands for it.
     const MarkerControl* place = a.marker.get();
-    const MapName mapName = place ? place->mapName : a.mMapAnswer;
+    const MapName mapName = place ? place->mapName : a.mapAnswer;
     button.name = ToString(mapName);
-    if (mapName == MapName::CUSTOM) button.name = place ? place->gameObject().name : a.mQuestion;
+    if (mapName == MapName::CUSTOM) button.name = place ? place->gameObject().name : a.name;
     if (MarkerControl* marker = button.GetComponent<MarkerControl>()) {
       marker->mapName = mapName;
       marker->inplay = true;
@@ -85,15 +85,14 @@ void UIMultipleChoice::SetAnswers(const std::vector<QuestionPtr>& answers, const
   RectTransform* rect = gameObject().rectTransform();
   if (!rect) return;
   const float x = rect->anchoredPosition.x;
-  float y = VerticalLowPosition;
+  float y = verticalLowPosition;
   if (y < 0) {
     InitVerticalOffsets();
-    y = VerticalLowPosition;
+    y = verticalLowPosition;
   }
-  if (!question.AllignmentMultipleChoiceAtLow) y += VerticalOffsetReAllignment;
-  doHorizontalTweenHeaderAllButtons(question.AllignmentMultipleChoiceAtLeft ? -std::fabs(x) : std::fabs(x),
-                                    kSlideSeconds);
-  doVerticalTweenHeaderAllButtons(y, kSlideSeconds);
+  if (!question.choicePanelAtLow) y += verticalOffsetRealignment;
+  DoHorizontalTweenHeaderAllButtons(question.choicePanelAtLeft ? -std::fabs(x) : std::fabs(x), kSlideSeconds);
+  DoVerticalTweenHeaderAllButtons(y, kSlideSeconds);
   AimCamera(question);
 }
 
@@ -105,7 +104,7 @@ void UIMultipleChoice::AimCamera(const Question& question) const {
   if (!handler) handler = engine().FindObjectOfType<CameraHandler>();
   if (!handler) return;
   Vector3 aim = place->transform().position();
-  aim.y += question.AllignmentMultipleChoiceAtLow ? -kCameraShift : kCameraShift;
+  aim.y += question.choicePanelAtLow ? -kCameraShift : kCameraShift;
   handler->MoveCameraTo(aim, kCameraSeconds);
 }
 
@@ -113,9 +112,9 @@ void UIMultipleChoice::InitVerticalOffsets() {
   const Transform* parent = transform().parent();
   const RectTransform* parentRect = parent ? parent->gameObject().rectTransform() : nullptr;
   if (!parentRect) return;
-  VerticalOffsetReAllignment = parentRect->rect().height - 240;
+  verticalOffsetRealignment = parentRect->rect().height - 240;
   if (const RectTransform* rect = gameObject().rectTransform())
-    VerticalLowPosition = rect->anchoredPosition.y;
+    verticalLowPosition = rect->anchoredPosition.y;
 }
 
 void UIMultipleChoice::EnterAnswer(MarkerControl* answer) {
@@ -123,7 +122,7 @@ void UIMultipleChoice::EnterAnswer(MarkerControl* answer) {
 }
 
 void UIMultipleChoice::ShowCorrect(MapName correct) {
-  for (const UI::Text* text : ChoiceAnswers) {
+  for (const UI::Text* text : choiceAnswers) {
     MarkerControl* marker = ButtonMarker(text);
     if (!marker || marker->mapName != correct) continue;
     marker->DoHighLight(kShowCorrectSeconds);
@@ -131,7 +130,7 @@ void UIMultipleChoice::ShowCorrect(MapName correct) {
   }
 }
 
-void UIMultipleChoice::doHorizontalTweenHeaderAllButtons(float toPosX, float duration) {
+void UIMultipleChoice::DoHorizontalTweenHeaderAllButtons(float toPosX, float duration) {
   const RectTransform* rect = gameObject().rectTransform();
   if (!rect) return;
   Tweens::ValueTo(gameObject(), {{"from", rect->anchoredPosition.x},
@@ -143,7 +142,7 @@ void UIMultipleChoice::doHorizontalTweenHeaderAllButtons(float toPosX, float dur
                                  {"easetype", EaseType::easeOutElastic}});
 }
 
-void UIMultipleChoice::doVerticalTweenHeaderAllButtons(float toPosY, float duration) {
+void UIMultipleChoice::DoVerticalTweenHeaderAllButtons(float toPosY, float duration) {
   const RectTransform* rect = gameObject().rectTransform();
   if (!rect) return;
   Tweens::ValueTo(gameObject(), {{"from", rect->anchoredPosition.y},
@@ -155,21 +154,21 @@ void UIMultipleChoice::doVerticalTweenHeaderAllButtons(float toPosY, float durat
                                  {"easetype", EaseType::easeOutElastic}});
 }
 
-void UIMultipleChoice::tweenOnUpdateCallBackRectTransformX(float newValue) {
+void UIMultipleChoice::TweenOnUpdateCallBackRectTransformX(float newValue) {
   if (RectTransform* rect = gameObject().rectTransform()) rect->anchoredPosition.x = newValue;
 }
 
-void UIMultipleChoice::tweenOnUpdateCallBackRectTransformY(float newValue) {
+void UIMultipleChoice::TweenOnUpdateCallBackRectTransformY(float newValue) {
   if (RectTransform* rect = gameObject().rectTransform()) rect->anchoredPosition.y = newValue;
 }
 
 bool UIMultipleChoice::OnMessage(std::string_view name, const TweenValue& value) {
   if (name == "tweenOnUpdateCallBackRectTransformX") {
-    tweenOnUpdateCallBackRectTransformX(value.asFloat());
+    TweenOnUpdateCallBackRectTransformX(value.asFloat());
     return true;
   }
   if (name == "tweenOnUpdateCallBackRectTransformY") {
-    tweenOnUpdateCallBackRectTransformY(value.asFloat());
+    TweenOnUpdateCallBackRectTransformY(value.asFloat());
     return true;
   }
   return false;

@@ -20,10 +20,10 @@ class Text;
 class UIMultipleChoice : public Component, public IMessageReceiver {
  public:
   // One text per answer button; each text's parent is the button and carries a MarkerControl.
-  std::vector<UI::Text*> ChoiceAnswers;
+  std::vector<UI::Text*> choiceAnswers;
   QuestionManager* questionManager = nullptr;
-  float VerticalOffsetReAllignment = 300;
-  float VerticalLowPosition = -1;  // negative: not measured yet
+  float verticalOffsetRealignment = 300;
+  float verticalLowPosition = -1;  // negative: not measured yet
   // The pictures of a button once the question is settled (none: the button keeps its own).
   const Sprite* rightSprite = nullptr;
   const Sprite* wrongSprite = nullptr;
@@ -36,10 +36,10 @@ class UIMultipleChoice : public Component, public IMessageReceiver {
   void ShowCorrect(MapName correct);
   // The chosen button turns right or wrong; the next SetAnswers gives all their own back.
   void MarkAnswer(const MarkerControl& chosen, bool right);
-  void doHorizontalTweenHeaderAllButtons(float toPosX, float duration);
-  void doVerticalTweenHeaderAllButtons(float toPosY, float duration);
-  void tweenOnUpdateCallBackRectTransformX(float newValue);
-  void tweenOnUpdateCallBackRectTransformY(float newValue);
+  void DoHorizontalTweenHeaderAllButtons(float toPosX, float duration);
+  void DoVerticalTweenHeaderAllButtons(float toPosY, float duration);
+  void TweenOnUpdateCallBackRectTransformX(float newValue);
+  void TweenOnUpdateCallBackRectTransformY(float newValue);
   bool OnMessage(std::string_view name, const TweenValue& value) override;
 
  private:

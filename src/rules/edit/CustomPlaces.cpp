@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
 
 namespace CustomPlaces {
 namespace {
@@ -87,11 +87,11 @@ std::string Refusal(const MarkerMark& mark) {
 }
 
 std::vector<QuestionMark> PlayedQuestions(const std::string& file) {
-  return Played(file, JsonFile::ReadJSONQuestionsList(file));
+  return Played(file, JsonFile::ReadList<QuestionMark>(file));
 }
 
 std::vector<MarkerMark> PlayedMarkers(const std::string& file) {
-  return Played(file, JsonFile::ReadJSONMarkersList(file));
+  return Played(file, JsonFile::ReadList<MarkerMark>(file));
 }
 
 }  // namespace CustomPlaces

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
 
 namespace EditSession {
 namespace {
@@ -42,7 +42,7 @@ void Begin(const std::string& file) {
   if (IsOpen(file)) {
     Log::Info("EditSession: the edits of " + file + " left without a decision go on");
   } else {
-    JsonFile::BackupJSON(file);
+    JsonFile::Backup(file);
   }
   FilePrefs::Instance().SetBool(MarkKey(file), true);
   BegunThisRun().insert(file);
@@ -51,7 +51,7 @@ void Begin(const std::string& file) {
 void Keep(const std::string& file) { Close(file); }
 
 void Discard(const std::string& file) {
-  JsonFile::RestoreJSON(file);
+  JsonFile::Restore(file);
   Close(file);
 }
 
@@ -64,7 +64,7 @@ bool WasInterrupted(const std::string& file) {
 void PutOff(const std::string& file) { ThisRun().putOff.insert(file); }
 
 bool HasChanges(const std::string& file) {
-  return JsonFile::HasBackupJSON(file) && JsonFile::IsRestoreAChangeJSON(file);
+  return JsonFile::HasBackup(file) && JsonFile::IsRestoreAChange(file);
 }
 
 bool Write() {

@@ -14,7 +14,7 @@ namespace EditSession {
 void Begin(const std::string& file);
 // The player keeps the edits; the session is closed and written.
 void Keep(const std::string& file);
-// The player discards them: the backup is put back (JsonFile::RestoreJSON), the session is
+// The player discards them: the backup is put back (JsonFile::Restore), the session is
 // closed and written.
 void Discard(const std::string& file);
 bool IsOpen(const std::string& file);

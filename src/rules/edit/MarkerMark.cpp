@@ -57,17 +57,17 @@ std::string MarkerMark::ToString() const {
   return Text::Format("name={0}, pos={1} size={2}", name, ::ToString(pos), ::ToString(size));
 }
 
-void to_json(JsonHelper::Json& j, const MarkerMark& m) {
-  j = JsonHelper::Json::object();
+void to_json(JsonDocument::Json& j, const MarkerMark& m) {
+  j = JsonDocument::Json::object();
   j["name"] = m.name;
   j["pos"] = m.pos;
   j["size"] = static_cast<int32_t>(m.size);
   j["type"] = static_cast<int32_t>(m.type);
 }
 
-void from_json(const JsonHelper::Json& j, MarkerMark& m) {
-  JsonHelper::ReadMember(j, "name", m.name);
-  JsonHelper::ReadMember(j, "pos", m.pos);
-  JsonHelper::ReadMember(j, "size", m.size);
-  JsonHelper::ReadMember(j, "type", m.type);
+void from_json(const JsonDocument::Json& j, MarkerMark& m) {
+  JsonDocument::ReadMember(j, "name", m.name);
+  JsonDocument::ReadMember(j, "pos", m.pos);
+  JsonDocument::ReadMember(j, "size", m.size);
+  JsonDocument::ReadMember(j, "type", m.type);
 }

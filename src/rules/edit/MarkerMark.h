@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/core/Vector.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 #include "rules/vocabulary/Vocabulary.h"
 
 // The stored record of one custom marker: members written as "name", "pos", "size", "type".
@@ -13,7 +13,7 @@ struct MarkerMark {
   MarkerType type = MarkerType::PLACE;
 
   MarkerMark() = default;
-  MarkerMark(std::string _name, Vector3 _pos) : name(std::move(_name)), pos(_pos) {}
+  MarkerMark(std::string name, Vector3 pos) : name(std::move(name)), pos(pos) {}
 
   Vector3 GetMarkerScale() const { return GetMarkerScaleBySizeAndType(size, type); }
   // Uniform scale of a marker; the zero vector for sprites, icons and unknown codes, which
@@ -26,6 +26,6 @@ struct MarkerMark {
   bool operator==(const MarkerMark&) const = default;
 };
 
-void to_json(JsonHelper::Json& j, const MarkerMark& m);
+void to_json(JsonDocument::Json& j, const MarkerMark& m);
 // Missing or wrongly typed members keep their defaults.
-void from_json(const JsonHelper::Json& j, MarkerMark& m);
+void from_json(const JsonDocument::Json& j, MarkerMark& m);

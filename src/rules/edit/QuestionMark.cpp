@@ -4,10 +4,10 @@
 #include "engine/core/Text.h"
 #include "rules/edit/MarkerMark.h"
 
-QuestionMark::QuestionMark(std::string _name, MapName mapName)
-    : name(std::move(_name)), marker(Text::ToLower(::ToString(mapName))) {}
+QuestionMark::QuestionMark(std::string name, MapName mapName)
+    : name(std::move(name)), marker(Text::ToLower(::ToString(mapName))) {}
 
-bool QuestionMark::IsSameName(std::string_view _name) const { return Text::EqualsIgnoreCase(name, _name); }
+bool QuestionMark::IsSameName(std::string_view other) const { return Text::EqualsIgnoreCase(name, other); }
 
 bool QuestionMark::UpdateValuesIfSameName(const QuestionMark& q) {
   if (!IsSameName(q.name)) return false;
@@ -41,8 +41,8 @@ PhraseType QuestionMark::TranslateToQuestionPhraseType() const {
 Vector3 QuestionMark::GetMarkerScale() const { return MarkerMark::GetMarkerScaleBySizeAndType(size, type); }
 
 std::string QuestionMark::ToJson() const {
-  JsonHelper::Json j = *this;
-  return JsonHelper::Dump(j, false);
+  JsonDocument::Json j = *this;
+  return JsonDocument::Dump(j, false);
 }
 
 std::string QuestionMark::ToString() const {
@@ -50,8 +50,8 @@ std::string QuestionMark::ToString() const {
                       marker, ::ToString(size));
 }
 
-void to_json(JsonHelper::Json& j, const QuestionMark& q) {
-  j = JsonHelper::Json::object();
+void to_json(JsonDocument::Json& j, const QuestionMark& q) {
+  j = JsonDocument::Json::object();
   j["name"] = q.name;
   j["level"] = q.level;
   j["marker"] = q.marker;
@@ -60,11 +60,11 @@ void to_json(JsonHelper::Json& j, const QuestionMark& q) {
   j["type"] = static_cast<int32_t>(q.type);
 }
 
-void from_json(const JsonHelper::Json& j, QuestionMark& q) {
-  JsonHelper::ReadMember(j, "name", q.name);
-  JsonHelper::ReadMember(j, "level", q.level);
-  JsonHelper::ReadMember(j, "marker", q.marker);
-  JsonHelper::ReadMember(j, "pos", q.pos);
-  JsonHelper::ReadMember(j, "size", q.size);
-  JsonHelper::ReadMember(j, "type", q.type);
+void from_json(const JsonDocument::Json& j, QuestionMark& q) {
+  JsonDocument::ReadMember(j, "name", q.name);
+  JsonDocument::ReadMember(j, "level", q.level);
+  JsonDocument::ReadMember(j, "marker", q.marker);
+  JsonDocument::ReadMember(j, "pos", q.pos);
+  JsonDocument::ReadMember(j, "size", q.size);
+  JsonDocument::ReadMember(j, "type", q.type);
 }

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/core/Vector.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 #include "rules/vocabulary/MapName.h"
 #include "rules/vocabulary/Vocabulary.h"
 
@@ -17,9 +17,9 @@ struct QuestionMark {
   MarkerType type = MarkerType::PLACE;
 
   QuestionMark() = default;
-  QuestionMark(std::string _name, MapName mapName);
+  QuestionMark(std::string name, MapName mapName);
 
-  bool IsSameName(std::string_view _name) const;
+  bool IsSameName(std::string_view other) const;
   // Takes pos, type, size and level of q when the names match ignoring case.
   bool UpdateValuesIfSameName(const QuestionMark& q);
   // Whether this record belongs to the marker with this identity and object name: UNDEFINED
@@ -34,6 +34,6 @@ struct QuestionMark {
   bool operator==(const QuestionMark&) const = default;
 };
 
-void to_json(JsonHelper::Json& j, const QuestionMark& q);
+void to_json(JsonDocument::Json& j, const QuestionMark& q);
 // Missing or wrongly typed members keep their defaults.
-void from_json(const JsonHelper::Json& j, QuestionMark& q);
+void from_json(const JsonDocument::Json& j, QuestionMark& q);

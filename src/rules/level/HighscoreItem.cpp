@@ -28,8 +28,8 @@ DateTime HighscoreItem::GetDate() const {
 
 std::string HighscoreItem::GetShortDateToString() const { return DateText::ToShortDutch(GetDate()); }
 
-void to_json(JsonHelper::Json& j, const HighscoreItem& item) {
-  j = JsonHelper::Json::object();
+void to_json(JsonDocument::Json& j, const HighscoreItem& item) {
+  j = JsonDocument::Json::object();
   j["s"] = item.s;
   j["p"] = item.p;
   j["w"] = item.w;
@@ -37,10 +37,10 @@ void to_json(JsonHelper::Json& j, const HighscoreItem& item) {
   j["d"] = item.d;
 }
 
-void from_json(const JsonHelper::Json& j, HighscoreItem& item) {
-  JsonHelper::ReadMember(j, "s", item.s);
-  JsonHelper::ReadMember(j, "p", item.p);
-  JsonHelper::ReadMember(j, "w", item.w);
-  JsonHelper::ReadMember(j, "q", item.q);
-  JsonHelper::ReadMember(j, "d", item.d);
+void from_json(const JsonDocument::Json& j, HighscoreItem& item) {
+  JsonDocument::ReadMember(j, "s", item.s);
+  JsonDocument::ReadMember(j, "p", item.p);
+  JsonDocument::ReadMember(j, "w", item.w);
+  JsonDocument::ReadMember(j, "q", item.q);
+  JsonDocument::ReadMember(j, "d", item.d);
 }

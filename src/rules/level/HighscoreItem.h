@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Clock.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 #include "rules/vocabulary/Vocabulary.h"
 
 // The stored best fly score of one questionnaire; members are written in field order.
@@ -29,6 +29,6 @@ struct HighscoreItem {
   std::string GetShortDateToString() const;
 };
 
-void to_json(JsonHelper::Json& j, const HighscoreItem& item);
+void to_json(JsonDocument::Json& j, const HighscoreItem& item);
 // Missing or wrongly typed members keep their defaults.
-void from_json(const JsonHelper::Json& j, HighscoreItem& item);
+void from_json(const JsonDocument::Json& j, HighscoreItem& item);

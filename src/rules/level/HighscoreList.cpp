@@ -3,34 +3,34 @@
 #include "engine/core/EnumText.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonHelper.h"
-#include "rules/edit/StoredList.h"
+#include "rules/documents/JsonDocument.h"
+#include "rules/documents/StoredList.h"
 
 void HighscoreList::SyncFromPrefs() {
-  Highscores.emplace();
-  const std::string text = FilePrefs::Instance().GetString(PrefsKey, "-");
-  if (text.size() > 1) *Highscores = StoredList::Read<HighscoreItem>(PrefsKey, text);
+  highscores.emplace();
+  const std::string text = FilePrefs::Instance().GetString(kPrefsKey, "-");
+  if (text.size() > 1) *highscores = StoredList::Read<HighscoreItem>(kPrefsKey, text);
 }
 
 void HighscoreList::SyncToPrefs() const {
   if (!IsLoaded()) return;
-  const std::string text = JsonHelper::ToJson(*Highscores);
+  const std::string text = JsonDocument::ToJson(*highscores);
   Log::Info(text);
-  FilePrefs::Instance().SetString(PrefsKey, text);
+  FilePrefs::Instance().SetString(kPrefsKey, text);
 }
 
 std::vector<HighscoreItem> HighscoreList::GetHighscores() const {
-  return IsLoaded() ? *Highscores : std::vector<HighscoreItem>{};
+  return IsLoaded() ? *highscores : std::vector<HighscoreItem>{};
 }
 
 bool HighscoreList::AddOrUpdateHighscore(int32_t world, QuestionName questionnaire, int32_t score) {
   if (!IsLoaded()) SyncFromPrefs();
   const std::string name = ToString(questionnaire);
-  for (HighscoreItem& item : *Highscores) {
+  for (HighscoreItem& item : *highscores) {
     if (item.q != name) continue;
     if (item.s < score) item.UpdateHighScoreAndData(score);
     return true;
   }
-  Highscores->emplace_back(score, world, questionnaire);
+  highscores->emplace_back(score, world, questionnaire);
   return false;
 }

@@ -9,13 +9,13 @@
 // puts it on the component lifecycle.
 class HighscoreList {
  public:
-  static constexpr const char* PrefsKey = "highscoreslocal";
+  static constexpr const char* kPrefsKey = "highscoreslocal";
 
   // Empty until loaded.
-  std::optional<std::vector<HighscoreItem>> Highscores;
+  std::optional<std::vector<HighscoreItem>> highscores;
   bool inSync = false;  // kept with the list; nothing reads it
 
-  bool IsLoaded() const { return Highscores.has_value(); }
+  bool IsLoaded() const { return highscores.has_value(); }
   // Replaces the list with the stored records (none when absent or unreadable; a text that
   // does not read whole is kept aside first, see StoredList).
   void SyncFromPrefs();

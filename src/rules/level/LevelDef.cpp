@@ -9,11 +9,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonHelper.h"
-#include "rules/edit/StoredList.h"
+#include "rules/documents/JsonDocument.h"
+#include "rules/documents/StoredList.h"
 #include "rules/level/CountedText.h"
-#include "rules/level/GeneralHelper.h"
 #include "rules/level/Levels.h"
+#include "rules/level/ProgressStatOrder.h"
 
 namespace {
 
@@ -26,110 +26,110 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-LevelDef::LevelDef(int32_t pLevelIndex, int32_t pWorldIndex, std::string pLabel, int32_t pLevelDifficulty,
-                   QuestionName pQuestionCode, QuestionType pQuestionType, float /*pObsolate*/,
-                   int32_t pExpectedTimeToComplete)
-    : LevelIndex(pLevelIndex),
-      WorldIndex(pWorldIndex),
-      mLabel(std::move(pLabel)),
-      LevelDifficulty(pLevelDifficulty),
-      mQuestionCode(pQuestionCode),
-      mQuestionType(pQuestionType),
-      mExpectedTimeToComplete(static_cast<float>(pExpectedTimeToComplete)) {}
+LevelDef::LevelDef(int32_t levelIndex, int32_t worldIndex, std::string label, int32_t levelDifficulty,
+                   QuestionName questionCode, QuestionType questionType, float /*unused*/,
+                   int32_t expectedTimeToComplete)
+    : levelIndex(levelIndex),
+      worldIndex(worldIndex),
+      label(std::move(label)),
+      levelDifficulty(levelDifficulty),
+      questionCode(questionCode),
+      questionType(questionType),
+      expectedTimeToComplete(static_cast<float>(expectedTimeToComplete)) {}
 
-std::string LevelDef::Hash() const { return std::to_string(WorldIndex) + "," + std::to_string(LevelIndex); }
+std::string LevelDef::Hash() const { return std::to_string(worldIndex) + "," + std::to_string(levelIndex); }
 
 void LevelDef::SyncFromPrefs() {
   auto& prefs = FilePrefs::Instance();
-  StarsEarnedHighest = prefs.GetInt(StarsKey(), 0);
-  LevelHighScore = prefs.GetInt(HighScoreKey(), 0);
+  starsEarnedHighest = prefs.GetInt(StarsKey(), 0);
+  levelHighScore = prefs.GetInt(HighScoreKey(), 0);
 }
 
 void LevelDef::SyncToPrefs() {
   auto& prefs = FilePrefs::Instance();
-  prefs.SetInt(StarsKey(), StarsEarnedHighest);
-  prefs.SetInt(HighScoreKey(), LevelHighScore);
+  prefs.SetInt(StarsKey(), starsEarnedHighest);
+  prefs.SetInt(HighScoreKey(), levelHighScore);
 }
 
-void LevelDef::StartPlay() { LevelScore = 0; }
+void LevelDef::StartPlay() { levelScore = 0; }
 
 void LevelDef::RegisterResult(int32_t amount, int32_t corrects, int32_t tries, float timed) {
-  mQuestionThisLevel = amount;
-  mAnswersCorrect = corrects;
-  mAnswersGiven = tries;
-  mAnswerTimed = timed;
+  questionThisLevel = amount;
+  answersCorrect = corrects;
+  answersGiven = tries;
+  answerTimed = timed;
 }
 
-void LevelDef::reset() {
-  LevelScore = 0;
-  LevelHighScore = 0;
-  mAnswersCorrect = 0;
-  mAnswerTimed = 0.0f;
-  StarsEarnedHighest = 0;
+void LevelDef::Reset() {
+  levelScore = 0;
+  levelHighScore = 0;
+  answersCorrect = 0;
+  answerTimed = 0.0f;
+  starsEarnedHighest = 0;
 }
 
-int32_t LevelDef::_starsEarned() const {
-  const int32_t attempts = mAnswersGiven;
-  const int32_t correct = mAnswersCorrect;
+int32_t LevelDef::ComputedStars() const {
+  const int32_t attempts = answersGiven;
+  const int32_t correct = answersCorrect;
   const int32_t errors = attempts - correct;
   if (attempts < 1) return -1;
   if (attempts < 3) return 0;
-  if (isFlyLevel()) {
+  if (IsFlyLevel()) {
     if (correct < 7) return 0;
     if (correct < 15) return 1;
-    if (mQuestionThisLevel < 5) return 1;
+    if (questionThisLevel < 5) return 1;
     if (correct >= 40) return 3;
     return 2;
   }
   if (attempts < 8) return 0;
-  const bool inTime = mAnswerTimed <= mExpectedTimeToComplete * static_cast<float>(mQuestionThisLevel);
+  const bool inTime = answerTimed <= expectedTimeToComplete * static_cast<float>(questionThisLevel);
   if (inTime) {
     if (errors == 0) return 3;
-    return errors <= MAX_FOUTEN_2STARS ? 2 : 1;
+    return errors <= kMaxMistakesForTwoStars ? 2 : 1;
   }
   if (errors == 0) return 2;
-  return errors <= MAX_FOUTEN_2STARS ? 1 : 0;
+  return errors <= kMaxMistakesForTwoStars ? 1 : 0;
 }
 
-int32_t LevelDef::raiseStarsEarnedHighest() {
-  const int32_t stars = _starsEarned();
-  if (stars > StarsEarnedHighest) StarsEarnedHighest = stars;
+int32_t LevelDef::RaiseStarsEarnedHighest() {
+  const int32_t stars = ComputedStars();
+  if (stars > starsEarnedHighest) starsEarnedHighest = stars;
   return stars;
 }
 
-int32_t LevelDef::starsEarned() { return raiseStarsEarnedHighest(); }
+int32_t LevelDef::EarnStars() { return RaiseStarsEarnedHighest(); }
 
-std::string LevelDef::getResultTitle() {
-  switch (raiseStarsEarnedHighest()) {
+std::string LevelDef::GetResultTitle() {
+  switch (RaiseStarsEarnedHighest()) {
     case 3:
-      return std::string(Levels::UITSTEKEND);
+      return std::string(Levels::kUitstekend);
     case 2:
-      return std::string(Levels::GOEDGEDAAN);
+      return std::string(Levels::kGoedGedaan);
     case 1:
-      return std::string(Levels::ALLSBEANTWOORD);
+      return std::string(Levels::kAllesBeantwoord);
     // Nothing answered: a level without questions; a flight that reached no place did badly.
     case -1:
-      return std::string(isFlyLevel() ? Levels::NOGEENKEER : Levels::GEENVRAGEN);
+      return std::string(IsFlyLevel() ? Levels::kNogEenKeer : Levels::kGeenVragen);
     default:
-      return std::string(Levels::NOGEENKEER);
+      return std::string(Levels::kNogEenKeer);
   }
 }
 
-std::string LevelDef::getResultMessage() {
-  const int32_t stars = raiseStarsEarnedHighest();
-  if (isFlyLevel()) return GetResultFlyTo();
-  if (stars == -1) return std::string(Levels::INGESTELD);
-  if (mAnswersCorrect == mAnswersGiven) return Text::Format(Levels::XINEENKEERGOED, mAnswersCorrect);
-  return CountedText::Format(mAnswersGiven, Levels::XGOEDINEENPOGING, Levels::XGOEDINYPOGINGEN,
-                             mAnswersCorrect, mAnswersGiven);
+std::string LevelDef::GetResultMessage() {
+  const int32_t stars = RaiseStarsEarnedHighest();
+  if (IsFlyLevel()) return GetResultFlyTo();
+  if (stars == -1) return std::string(Levels::kIngesteld);
+  if (answersCorrect == answersGiven) return Text::Format(Levels::kXInEenKeerGoed, answersCorrect);
+  return CountedText::Format(answersGiven, Levels::kXGoedInEenPoging, Levels::kXGoedInYPogingen,
+                             answersCorrect, answersGiven);
 }
 
-std::string LevelDef::getResultTime() {
-  const int32_t stars = raiseStarsEarnedHighest();
-  if (isFlyLevel()) return "";
+std::string LevelDef::GetResultTime() {
+  const int32_t stars = RaiseStarsEarnedHighest();
+  if (IsFlyLevel()) return "";
   if (stars == -1) return "-";
-  if (!(mAnswerTimed < 1800.0f)) return std::string(Levels::TIJDZZZ);
-  return Text::Format(Levels::TIJDLABEL, ClockText(mAnswerTimed));
+  if (!(answerTimed < 1800.0f)) return std::string(Levels::kTijdSlapend);
+  return Text::Format(Levels::kTijdLabel, ClockText(answerTimed));
 }
 
 std::string LevelDef::ClockText(float seconds) {
@@ -140,12 +140,12 @@ std::string LevelDef::ClockText(float seconds) {
 }
 
 std::string LevelDef::GetResultFlyTo() const {
-  return CountedText::Format(mAnswersCorrect, Levels::EENPLAATSBEZOCHT, Levels::XPLAATSENBEZOCHT,
-                             mAnswersCorrect);
+  return CountedText::Format(answersCorrect, Levels::kEenPlaatsBezocht, Levels::kXPlaatsenBezocht,
+                             answersCorrect);
 }
 
 ProgressStatItem LevelDef::GetProgressStat() const {
-  return ProgressStatItem(0, mQuestionThisLevel, mAnswersGiven, mAnswersCorrect, mAnswerTimed);
+  return ProgressStatItem(0, questionThisLevel, answersGiven, answersCorrect, answerTimed);
 }
 
 std::vector<ProgressStatItem> LevelDef::GetProgressStats() const {
@@ -184,10 +184,10 @@ std::vector<ProgressStatItem> LevelDef::AddAndUpdateProgressStats(ProgressStatIt
   progressStat.n = last < std::numeric_limits<int32_t>::max() ? last + 1 : last;
   progressStat.m = true;
   list.push_back(std::move(progressStat));
-  GeneralHelper::SortProgressStatItemList(list);
+  ProgressStatOrder::Sort(list);
   return list;
 }
 
 void LevelDef::SetProgressStats(const std::vector<ProgressStatItem>& progressStats) const {
-  FilePrefs::Instance().SetString(ProgressKey(), JsonHelper::ToJson(progressStats));
+  FilePrefs::Instance().SetString(ProgressKey(), JsonDocument::ToJson(progressStats));
 }

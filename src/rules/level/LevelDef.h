@@ -12,32 +12,32 @@
 class LevelDef {
  public:
   // Wrong attempts that still allow the middle star outcome.
-  static constexpr int32_t MAX_FOUTEN_2STARS = 3;
+  static constexpr int32_t kMaxMistakesForTwoStars = 3;
 
-  int32_t LevelIndex = 0;
-  int32_t WorldIndex = 0;
-  std::string mLabel;
-  int32_t LevelDifficulty = 0;  // bit mask matched against question difficulties
-  QuestionName mQuestionCode = QuestionName::WAAR_PROVINCIES;
-  QuestionType mQuestionType = QuestionType::AANWIJZEN;
-  int32_t LevelScore = 0;  // correct answers of the running play; the fly score
-  int32_t LevelHighScore = 0;
-  float mExpectedTimeToComplete = 0.0f;  // seconds per question; a fly level's starting flight time
-  int32_t StarsEarnedHighest = 0;
-  int32_t mQuestionThisLevel = 0;
-  int32_t mAnswersCorrect = 0;
-  int32_t mAnswersGiven = 0;
-  float mAnswerTimed = 0.0f;
+  int32_t levelIndex = 0;
+  int32_t worldIndex = 0;
+  std::string label;
+  int32_t levelDifficulty = 0;  // bit mask matched against question difficulties
+  QuestionName questionCode = QuestionName::WAAR_PROVINCIES;
+  QuestionType questionType = QuestionType::AANWIJZEN;
+  int32_t levelScore = 0;  // correct answers of the running play; the fly score
+  int32_t levelHighScore = 0;
+  float expectedTimeToComplete = 0.0f;  // seconds per question; a fly level's starting flight time
+  int32_t starsEarnedHighest = 0;
+  int32_t questionThisLevel = 0;
+  int32_t answersCorrect = 0;
+  int32_t answersGiven = 0;
+  float answerTimed = 0.0f;
 
   LevelDef() = default;
-  LevelDef(int32_t pLevelIndex, int32_t pWorldIndex, std::string pLabel, int32_t pLevelDifficulty,
-           QuestionName pQuestionCode, QuestionType pQuestionType, float pObsolate,
-           int32_t pExpectedTimeToComplete);
+  LevelDef(int32_t levelIndex, int32_t worldIndex, std::string label, int32_t levelDifficulty,
+           QuestionName questionCode, QuestionType questionType, float unused,
+           int32_t expectedTimeToComplete);
 
   // The level's key in the stores, the last level played and the scene parameter: "3,1".
   std::string Hash() const;
 
-  // Loads StarsEarnedHighest and LevelHighScore from the file-backed store (absent: 0).
+  // Loads starsEarnedHighest and levelHighScore from the file-backed store (absent: 0).
   void SyncFromPrefs();
   // Writes both back; does not flush.
   void SyncToPrefs();
@@ -47,16 +47,16 @@ class LevelDef {
   void StartPlay();
   void RegisterResult(int32_t amount, int32_t corrects, int32_t tries, float timed);
   // Zeroes the running count, the bests and the latest counts.
-  void reset();
+  void Reset();
 
   // -1 when nothing was answered, else 0-3; changes nothing.
-  int32_t _starsEarned() const;
-  // The computed stars; raises StarsEarnedHighest to them.
-  int32_t starsEarned();
-  // The end-of-level lines; each also raises StarsEarnedHighest as starsEarned() does.
-  std::string getResultTitle();
-  std::string getResultMessage();
-  std::string getResultTime();
+  int32_t ComputedStars() const;
+  // The computed stars; raises starsEarnedHighest to them.
+  int32_t EarnStars();
+  // The end-of-level lines; each also raises starsEarnedHighest as EarnStars() does.
+  std::string GetResultTitle();
+  std::string GetResultMessage();
+  std::string GetResultTime();
   // Seconds as the end panel writes them: "mm:ss", whole seconds cut off (65.9 gives 01:05).
   static std::string ClockText(float seconds);
   std::string GetResultFlyTo() const;
@@ -78,6 +78,6 @@ class LevelDef {
   std::string ProgressKey() const { return "progress" + Hash(); }
 
  private:
-  int32_t raiseStarsEarnedHighest();
-  bool isFlyLevel() const { return mQuestionType == QuestionType::VLIEGEN; }
+  int32_t RaiseStarsEarnedHighest();
+  bool IsFlyLevel() const { return questionType == QuestionType::VLIEGEN; }
 };

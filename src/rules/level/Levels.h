@@ -12,43 +12,43 @@
 // earlier entry wins.
 class Levels {
  public:
-  static constexpr std::string_view NEDERLAND_TEXT = "Nederland";
-  static constexpr std::string_view PROVINCIES_TEXT = "provincies";
-  static constexpr std::string_view HOOFDSTEDEN_TEXT = "Grote steden";
-  static constexpr std::string_view HOOFDSTEDEN2_TEXT = "Grote steden II";
-  static constexpr std::string_view RONDVLUCHT_TEXT = "rondvlucht";
-  static constexpr std::string_view RONDVLUCHT2_TEXT = "rondvlucht II";
-  static constexpr std::string_view PLAATSEN_TEXT = "plaatsen";
-  static constexpr std::string_view PLAATSEN2_TEXT = "plaatsen II";
-  static constexpr std::string_view FRIESLAND_TEXT = "Friesland";
-  static constexpr std::string_view GRONINGEN_TEXT = "Groningen";
-  static constexpr std::string_view DRENTHE_TEXT = "Drenthe";
-  static constexpr std::string_view OVERIJSSEL_TEXT = "Overijssel";
-  static constexpr std::string_view FLEVOLAND_TEXT = "Flevoland";
-  static constexpr std::string_view UTRECHT_TEXT = "Utrecht";
-  static constexpr std::string_view GELDERLAND_TEXT = "Gelderland";
-  static constexpr std::string_view NOORDHOLLAND_TEXT = "Noord-Holland";
-  static constexpr std::string_view ZUIDHOLLAND_TEXT = "Zuid-Holland";
-  static constexpr std::string_view ZEELAND_TEXT = "Zeeland";
-  static constexpr std::string_view NOORDBRABANT_TEXT = "Noord-Brabant";
-  static constexpr std::string_view LIMBURG_TEXT = "Limburg";
-  static constexpr std::string_view WATER_TEXT = "Water";
-  static constexpr std::string_view ETC_TEXT = "...";
-  static constexpr std::string_view UITSTEKEND = "UITSTEKEND";
-  static constexpr std::string_view GOEDGEDAAN = "GOED GEDAAN!";
-  static constexpr std::string_view ALLSBEANTWOORD = "ALLES BEANTWOORD";
-  static constexpr std::string_view GEENVRAGEN = "UITSTEKEND";
-  static constexpr std::string_view NOGEENKEER = "NOG EEN KEER";
-  static constexpr std::string_view INGESTELD = "ingesteld";
-  static constexpr std::string_view XINEENKEERGOED = "{0} in een keer goed";
-  static constexpr std::string_view XGOEDINYPOGINGEN = "{0} goed in {1} pogingen";
-  static constexpr std::string_view XPLAATSENBEZOCHT = "{0} plaatsen bezocht";
+  static constexpr std::string_view kNederlandText = "Nederland";
+  static constexpr std::string_view kProvinciesText = "provincies";
+  static constexpr std::string_view kGroteStedenText = "Grote steden";
+  static constexpr std::string_view kGroteSteden2Text = "Grote steden II";
+  static constexpr std::string_view kRondvluchtText = "rondvlucht";
+  static constexpr std::string_view kRondvlucht2Text = "rondvlucht II";
+  static constexpr std::string_view kPlaatsenText = "plaatsen";
+  static constexpr std::string_view kPlaatsen2Text = "plaatsen II";
+  static constexpr std::string_view kFrieslandText = "Friesland";
+  static constexpr std::string_view kGroningenText = "Groningen";
+  static constexpr std::string_view kDrentheText = "Drenthe";
+  static constexpr std::string_view kOverijsselText = "Overijssel";
+  static constexpr std::string_view kFlevolandText = "Flevoland";
+  static constexpr std::string_view kUtrechtText = "Utrecht";
+  static constexpr std::string_view kGelderlandText = "Gelderland";
+  static constexpr std::string_view kNoordHollandText = "Noord-Holland";
+  static constexpr std::string_view kZuidHollandText = "Zuid-Holland";
+  static constexpr std::string_view kZeelandText = "Zeeland";
+  static constexpr std::string_view kNoordBrabantText = "Noord-Brabant";
+  static constexpr std::string_view kLimburgText = "Limburg";
+  static constexpr std::string_view kWaterText = "Water";
+  static constexpr std::string_view kEtcText = "...";
+  static constexpr std::string_view kUitstekend = "UITSTEKEND";
+  static constexpr std::string_view kGoedGedaan = "GOED GEDAAN!";
+  static constexpr std::string_view kAllesBeantwoord = "ALLES BEANTWOORD";
+  static constexpr std::string_view kGeenVragen = "UITSTEKEND";
+  static constexpr std::string_view kNogEenKeer = "NOG EEN KEER";
+  static constexpr std::string_view kIngesteld = "ingesteld";
+  static constexpr std::string_view kXInEenKeerGoed = "{0} in een keer goed";
+  static constexpr std::string_view kXGoedInYPogingen = "{0} goed in {1} pogingen";
+  static constexpr std::string_view kXPlaatsenBezocht = "{0} plaatsen bezocht";
   // The singular forms of the two counted messages above, for a count of 1.
-  static constexpr std::string_view XGOEDINEENPOGING = "{0} goed in 1 poging";
-  static constexpr std::string_view EENPLAATSBEZOCHT = "1 plaats bezocht";
-  static constexpr std::string_view TIJDLABEL = "Tijd: {0}";
-  static constexpr std::string_view TIJDZZZ = "tijd:   Zzzzz";
-  static constexpr std::string_view SEC = "sec";
+  static constexpr std::string_view kXGoedInEenPoging = "{0} goed in 1 poging";
+  static constexpr std::string_view kEenPlaatsBezocht = "1 plaats bezocht";
+  static constexpr std::string_view kTijdLabel = "Tijd: {0}";
+  static constexpr std::string_view kTijdSlapend = "tijd:   Zzzzz";
+  static constexpr std::string_view kSec = "sec";
 
   struct Table {
     std::vector<LevelDef> levels;
@@ -62,17 +62,17 @@ class Levels {
   static std::vector<WorldDef>& AvailableWorlds();
 
   // Note the argument order: level first. Null when no level matches.
-  static LevelDef* GetLevelDef(int32_t pLevelIndex, int32_t pWorldIndex);
-  static WorldDef* GetWorldDef(int32_t pWorldIndex);
-  static int32_t getNumLevelsOfWorld(int32_t pWorldIndex);
+  static LevelDef* GetLevelDef(int32_t levelIndex, int32_t worldIndex);
+  static WorldDef* GetWorldDef(int32_t worldIndex);
+  static int32_t GetNumLevelsOfWorld(int32_t worldIndex);
   // The world's levels in table order; empty when no level carries the number.
-  static std::vector<LevelDef*> GetLevelsOfWorld(int32_t pWorldIndex);
+  static std::vector<LevelDef*> GetLevelsOfWorld(int32_t worldIndex);
   // The highest world number among the levels (the placeholder world has none).
-  static int32_t getNumWorlds();
+  static int32_t GetNumWorlds();
   // The next level number of the same world, locked or not; null after the world's last.
   static LevelDef* GetNextLevelOfThisWorld(const LevelDef* thisLevel);
   // The largest level number carrying the world number; 1 when that is smaller or there is none.
-  static int32_t HighestLevelOfWorld(int32_t pWorldIndex);
+  static int32_t HighestLevelOfWorld(int32_t worldIndex);
 
  private:
   static Table& Shared();

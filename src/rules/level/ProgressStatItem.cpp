@@ -6,9 +6,9 @@
 #include "engine/core/Md5.h"
 #include "engine/core/Text.h"
 
-ProgressStatItem::ProgressStatItem(int32_t _num, int32_t _total, int32_t _answers, int32_t _correct,
-                                   float _time)
-    : n(_num), d(DateText::ToStamp(Clock::Now())), l(_total), a(_answers), c(_correct), t(_time) {
+ProgressStatItem::ProgressStatItem(int32_t number, int32_t total, int32_t answers, int32_t correct,
+                                   float seconds)
+    : n(number), d(DateText::ToStamp(Clock::Now())), l(total), a(answers), c(correct), t(seconds) {
   s = CalcScore();
 }
 
@@ -17,7 +17,7 @@ int32_t ProgressStatItem::CalcScore() const {
   // infinite (speed factor 0), or NaN with t = 0 (factor 1).
   const float base = static_cast<float>(std::min(c, 25));
   const float pace = t / static_cast<float>(l);
-  const float speedFactor = pace > ExpectedTimeToComplete ? ExpectedTimeToComplete / pace : 1.0f;
+  const float speedFactor = pace > kExpectedTimeToComplete ? kExpectedTimeToComplete / pace : 1.0f;
   const float accuracyFactor = a > c ? static_cast<float>(c) / static_cast<float>(a) : 1.0f;
   const float total = speedFactor * base + static_cast<float>(c) + accuracyFactor * base;
   return static_cast<int32_t>(Text::RoundHalfEven(total));
@@ -43,8 +43,8 @@ std::string ProgressStatItem::ToString() const {
                       GetShortDateToString());
 }
 
-void to_json(JsonHelper::Json& j, const ProgressStatItem& item) {
-  j = JsonHelper::Json::object();
+void to_json(JsonDocument::Json& j, const ProgressStatItem& item) {
+  j = JsonDocument::Json::object();
   j["n"] = item.n;
   j["d"] = item.d;
   j["s"] = item.s;
@@ -55,13 +55,13 @@ void to_json(JsonHelper::Json& j, const ProgressStatItem& item) {
   j["m"] = item.m;
 }
 
-void from_json(const JsonHelper::Json& j, ProgressStatItem& item) {
-  JsonHelper::ReadMember(j, "n", item.n);
-  JsonHelper::ReadMember(j, "d", item.d);
-  JsonHelper::ReadMember(j, "s", item.s);
-  JsonHelper::ReadMember(j, "l", item.l);
-  JsonHelper::ReadMember(j, "a", item.a);
-  JsonHelper::ReadMember(j, "c", item.c);
-  JsonHelper::ReadMember(j, "t", item.t);
-  JsonHelper::ReadMember(j, "m", item.m);
+void from_json(const JsonDocument::Json& j, ProgressStatItem& item) {
+  JsonDocument::ReadMember(j, "n", item.n);
+  JsonDocument::ReadMember(j, "d", item.d);
+  JsonDocument::ReadMember(j, "s", item.s);
+  JsonDocument::ReadMember(j, "l", item.l);
+  JsonDocument::ReadMember(j, "a", item.a);
+  JsonDocument::ReadMember(j, "c", item.c);
+  JsonDocument::ReadMember(j, "t", item.t);
+  JsonDocument::ReadMember(j, "m", item.m);
 }

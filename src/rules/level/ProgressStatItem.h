@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/Clock.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 
 // The stored record of one finished point-at or multiple-choice play; members are written
 // in field order under these names.
 struct ProgressStatItem {
-  static constexpr float ExpectedTimeToComplete = 3.0f;  // seconds per question for full speed marks
+  static constexpr float kExpectedTimeToComplete = 3.0f;  // seconds per question for full speed marks
 
   int32_t n = 0;   // sequence number of the play within its level
   std::string d;   // date of the play, "yyyyMMddTHH:mm:ssZ" local time
@@ -21,7 +21,7 @@ struct ProgressStatItem {
 
   ProgressStatItem() = default;
   // Dated now, scored at once, unmarked.
-  ProgressStatItem(int32_t _num, int32_t _total, int32_t _answers, int32_t _correct, float _time);
+  ProgressStatItem(int32_t number, int32_t total, int32_t answers, int32_t correct, float seconds);
 
   // Speed and accuracy each add up to min(c, 25) to c, rounded half to even.
   int32_t CalcScore() const;
@@ -36,6 +36,6 @@ struct ProgressStatItem {
   std::string ToString() const;
 };
 
-void to_json(JsonHelper::Json& j, const ProgressStatItem& item);
+void to_json(JsonDocument::Json& j, const ProgressStatItem& item);
 // Missing or wrongly typed members keep their defaults.
-void from_json(const JsonHelper::Json& j, ProgressStatItem& item);
+void from_json(const JsonDocument::Json& j, ProgressStatItem& item);

@@ -5,13 +5,10 @@
 #include "rules/level/Levels.h"
 
 WorldDef::WorldDef(int32_t worldIndex, std::string worldName, MapName map, int32_t linesPerAlinea)
-    : mWorldIndex(worldIndex),
-      mWorldName(std::move(worldName)),
-      mMap(map),
-      mLinesPerAlineaOld(linesPerAlinea) {}
+    : worldIndex(worldIndex), worldName(std::move(worldName)), map(map), linesPerAlinea(linesPerAlinea) {}
 
-int32_t WorldDef::HighestLevelOfThisWorld() const { return Levels::HighestLevelOfWorld(mWorldIndex); }
+int32_t WorldDef::HighestLevelOfThisWorld() const { return Levels::HighestLevelOfWorld(worldIndex); }
 
 void WorldDef::SyncFromPrefsLevelsOfThisWorld() const {
-  for (LevelDef* level : Levels::GetLevelsOfWorld(mWorldIndex)) level->SyncFromPrefs();
+  for (LevelDef* level : Levels::GetLevelsOfWorld(worldIndex)) level->SyncFromPrefs();
 }

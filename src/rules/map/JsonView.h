@@ -18,12 +18,12 @@ class JsonView {
   static std::optional<JsonView> Parse(std::string_view text);
 
   Kind kind() const { return kind_; }
-  bool is_object() const { return kind_ == Kind::Object; }
-  bool is_array() const { return kind_ == Kind::Array; }
-  bool is_string() const { return kind_ == Kind::String; }
-  bool is_boolean() const { return kind_ == Kind::Boolean; }
-  bool is_number() const { return kind_ == Kind::Integer || kind_ == Kind::Float; }
-  bool is_number_integer() const { return kind_ == Kind::Integer; }
+  bool isObject() const { return kind_ == Kind::Object; }
+  bool isArray() const { return kind_ == Kind::Array; }
+  bool isString() const { return kind_ == Kind::String; }
+  bool isBoolean() const { return kind_ == Kind::Boolean; }
+  bool isNumber() const { return kind_ == Kind::Integer || kind_ == Kind::Float; }
+  bool isNumberInteger() const { return kind_ == Kind::Integer; }
 
   bool boolean() const { return boolean_; }
   int64_t integer() const { return integer_; }

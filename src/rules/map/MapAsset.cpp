@@ -13,7 +13,7 @@
 
 namespace {
 
-using json = JsonView;
+using Json = JsonView;
 
 // A text of the asset as an error line shows it: short, and without control characters.
 std::string Shown(std::string_view text) {
@@ -46,9 +46,9 @@ class Reader {
     return condition && error_.empty();
   }
 
-  const json& Member(const json& object, const char* key) {
-    static const json missing;
-    const json* member = object.Find(key);
+  const Json& Member(const Json& object, const char* key) {
+    static const Json missing;
+    const Json* member = object.Find(key);
     if (!member) {
       Check(false, [&] { return std::string("no member ") + key; });
       return missing;
@@ -56,33 +56,33 @@ class Reader {
     return *member;
   }
 
-  const json& Array(const json& object, const char* key) {
-    const json& value = Member(object, key);
-    Check(value.is_array(), [&] { return std::string(key) + " is no array"; });
-    return value.is_array() ? value : Empty();
+  const Json& Array(const Json& object, const char* key) {
+    const Json& value = Member(object, key);
+    Check(value.isArray(), [&] { return std::string(key) + " is no array"; });
+    return value.isArray() ? value : Empty();
   }
 
-  std::string String(const json& object, const char* key) {
-    const json& value = Member(object, key);
-    return Check(value.is_string(), [&] { return std::string(key) + " is no text"; })
+  std::string String(const Json& object, const char* key) {
+    const Json& value = Member(object, key);
+    return Check(value.isString(), [&] { return std::string(key) + " is no text"; })
                ? std::string(value.text())
                : std::string();
   }
 
-  float Number(const json& value, const std::string& what) {
-    return Check(value.is_number(), [&] { return what + " is no number"; })
+  float Number(const Json& value, const std::string& what) {
+    return Check(value.isNumber(), [&] { return what + " is no number"; })
                ? static_cast<float>(value.number())
                : 0.0f;
   }
 
-  int64_t Integer(const json& value, const std::string& what) {
-    return Check(value.is_number_integer(), [&] { return what + " is no integer"; }) ? value.integer() : 0;
+  int64_t Integer(const Json& value, const std::string& what) {
+    return Check(value.isNumberInteger(), [&] { return what + " is no integer"; }) ? value.integer() : 0;
   }
 
   // Enumeration values are written as their exact names.
   template <typename E>
-  E Name(const json& value, const char* what) {
-    if (!Check(value.is_string(), [&] { return std::string(what) + " is no text"; })) return E{};
+  E Name(const Json& value, const char* what) {
+    if (!Check(value.isString(), [&] { return std::string(what) + " is no text"; })) return E{};
     return Name<E>(value.text(), what);
   }
 
@@ -100,8 +100,8 @@ class Reader {
   }
 
  private:
-  static const json& Empty() {
-    static const json empty = *json::Parse("[]");
+  static const Json& Empty() {
+    static const Json empty = *Json::Parse("[]");
     return empty;
   }
   std::string error_;
@@ -154,9 +154,9 @@ DeltaFault DecodeDeltas(std::string_view text, size_t stride, std::vector<int64_
   }
 }
 
-std::vector<int64_t> DeltaDecode(Reader& in, const json& value, size_t stride, const std::string& what) {
+std::vector<int64_t> DeltaDecode(Reader& in, const Json& value, size_t stride, const std::string& what) {
   std::vector<int64_t> out;
-  if (!in.Check(value.is_string(), [&] { return what + " is no text"; })) return out;
+  if (!in.Check(value.isString(), [&] { return what + " is no text"; })) return out;
   switch (DecodeDeltas(value.text(), stride, out)) {
     case DeltaFault::None:
       return out;
@@ -173,7 +173,7 @@ std::vector<int64_t> DeltaDecode(Reader& in, const json& value, size_t stride, c
   return {};
 }
 
-MapMesh ParseMesh(Reader& in, const json& m, float unit) {
+MapMesh ParseMesh(Reader& in, const Json& m, float unit) {
   MapMesh mesh;
   ParseLayer(in, in.String(m, "kind"), mesh.kind);
   mesh.name = in.String(m, "name");
@@ -198,9 +198,9 @@ MapMesh ParseMesh(Reader& in, const json& m, float unit) {
     mesh.triangles.push_back(static_cast<uint32_t>(index));
   }
 
-  const json& rings = in.Array(m, "rings");
+  const Json& rings = in.Array(m, "rings");
   std::vector<int64_t> starts;
-  for (const json& r : rings) starts.push_back(in.Integer(r, "a ring start"));
+  for (const Json& r : rings) starts.push_back(in.Integer(r, "a ring start"));
   const auto count = static_cast<int64_t>(mesh.vertices.size());
   for (size_t r = 0; r < starts.size() && in.Ok(); ++r) {
     const int64_t begin = starts[r];
@@ -215,7 +215,7 @@ MapMesh ParseMesh(Reader& in, const json& m, float unit) {
   return mesh;
 }
 
-MapLine ParseLine(Reader& in, const json& l, float unit) {
+MapLine ParseLine(Reader& in, const Json& l, float unit) {
   MapLine line;
   line.name = in.String(l, "name");
   const std::string kind = in.String(l, "kind");
@@ -240,12 +240,12 @@ MapLine ParseLine(Reader& in, const json& l, float unit) {
   return line;
 }
 
-MapPosition ParsePosition(Reader& in, const json& x, const json& y, float unit) {
+MapPosition ParsePosition(Reader& in, const Json& x, const Json& y, float unit) {
   return {static_cast<float>(in.Integer(x, "a coordinate")) * unit,
           static_cast<float>(in.Integer(y, "a coordinate")) * unit};
 }
 
-MapPoint ParsePoint(Reader& in, const json& p, float unit) {
+MapPoint ParsePoint(Reader& in, const Json& p, float unit) {
   MapPoint point;
   point.name = in.Name<MapName>(in.Member(p, "name"), "place");
   point.position = ParsePosition(in, in.Member(p, "x"), in.Member(p, "y"), unit);
@@ -254,33 +254,33 @@ MapPoint ParsePoint(Reader& in, const json& p, float unit) {
   const std::string province = in.String(p, "province");
   if (!province.empty()) point.province = in.Name<MapName>(std::string_view(province), "province");
   point.fromGeoNames = in.String(p, "source") == "G";
-  const json& area = in.Member(p, "area");
-  point.onArea = in.Check(area.is_boolean(), "a point's area is no flag") && area.boolean();
+  const Json& area = in.Member(p, "area");
+  point.onArea = in.Check(area.isBoolean(), "a point's area is no flag") && area.boolean();
   return point;
 }
 
-MapWorldView ParseView(Reader& in, const json& v, float unit) {
+MapWorldView ParseView(Reader& in, const Json& v, float unit) {
   MapWorldView view;
   view.map = in.Name<MapName>(in.Member(v, "map"), "map");
-  const json& offset = in.Array(v, "targetOffset");
+  const Json& offset = in.Array(v, "targetOffset");
   if (in.Check(offset.size() == 2, "a view's targetOffset is no pair")) {
     view.targetOffset = {in.Number(offset[0], "targetOffset"), in.Number(offset[1], "targetOffset")};
   }
   view.targetZoom = in.Number(in.Member(v, "targetZoom"), "targetZoom");
   in.Check(view.targetZoom > 0, "a view has no positive zoom");
-  for (const json& place : in.Array(v, "places")) view.places.push_back(in.Name<MapName>(place, "place"));
-  const json& overrides = in.Member(v, "overrides");
-  if (!in.Check(overrides.is_object(), "a view's overrides are no object")) return view;
-  for (const json& xy : overrides.items()) {
-    if (!in.Check(xy.is_array() && xy.size() == 2, "a view's override is no pair")) break;
+  for (const Json& place : in.Array(v, "places")) view.places.push_back(in.Name<MapName>(place, "place"));
+  const Json& overrides = in.Member(v, "overrides");
+  if (!in.Check(overrides.isObject(), "a view's overrides are no object")) return view;
+  for (const Json& xy : overrides.items()) {
+    if (!in.Check(xy.isArray() && xy.size() == 2, "a view's override is no pair")) break;
     view.overrides[in.Name<MapName>(xy.key(), "place")] = ParsePosition(in, xy[0], xy[1], unit);
   }
   return view;
 }
 
-MapAsset ParseDocument(Reader& in, const json& doc) {
+MapAsset ParseDocument(Reader& in, const Json& doc) {
   MapAsset asset;
-  if (!in.Check(doc.is_object() && doc.Find("format") && doc.Find("format")->is_string() &&
+  if (!in.Check(doc.isObject() && doc.Find("format") && doc.Find("format")->isString() &&
                     doc.Find("format")->text() == "waarligt-map",
                 "not a map asset") ||
       !in.Check(in.Integer(in.Member(doc, "version"), "version") == 1, "unsupported version") ||
@@ -291,10 +291,10 @@ MapAsset ParseDocument(Reader& in, const json& doc) {
   if (!in.Check(unitsPerKm > 0, "no positive unitsPerKm")) return asset;
   const float unit = 1.0f / static_cast<float>(unitsPerKm);
 
-  const json& canvas = in.Member(doc, "canvas");
+  const Json& canvas = in.Member(doc, "canvas");
   asset.canvasWidth = in.Number(in.Member(canvas, "width"), "canvas width");
   asset.canvasHeight = in.Number(in.Member(canvas, "height"), "canvas height");
-  const json& bounds = in.Array(doc, "zoomBounds");
+  const Json& bounds = in.Array(doc, "zoomBounds");
   if (in.Check(bounds.size() == 2, "zoomBounds is no pair")) {
     asset.zoomBounds[0] = in.Number(bounds[0], "zoomBounds");
     asset.zoomBounds[1] = in.Number(bounds[1], "zoomBounds");
@@ -302,22 +302,22 @@ MapAsset ParseDocument(Reader& in, const json& doc) {
   in.Check(asset.canvasWidth > 0 && asset.canvasHeight > 0 && asset.zoomBounds[0] > 0 &&
                asset.zoomBounds[0] <= asset.zoomBounds[1],
            "no usable canvas or zoom bounds");
-  for (const json& m : in.Array(doc, "meshes")) {
+  for (const Json& m : in.Array(doc, "meshes")) {
     if (!in.Ok()) break;
     asset.meshes.push_back(ParseMesh(in, m, unit));
   }
   // Lines came with the rivers; an asset without them simply draws none.
   if (doc.Find("lines")) {
-    for (const json& l : in.Array(doc, "lines")) {
+    for (const Json& l : in.Array(doc, "lines")) {
       if (!in.Ok()) break;
       asset.lines.push_back(ParseLine(in, l, unit));
     }
   }
-  for (const json& p : in.Array(doc, "points")) {
+  for (const Json& p : in.Array(doc, "points")) {
     if (!in.Ok()) break;
     asset.points.push_back(ParsePoint(in, p, unit));
   }
-  for (const json& v : in.Array(doc, "views")) {
+  for (const Json& v : in.Array(doc, "views")) {
     if (!in.Ok()) break;
     asset.views.push_back(ParseView(in, v, unit));
   }
@@ -362,7 +362,7 @@ MapAsset MapAsset::Load(const std::string& path) {
 }
 
 MapAsset MapAsset::Parse(std::string_view text, std::string_view origin) {
-  const std::optional<json> doc = json::Parse(text);
+  const std::optional<Json> doc = Json::Parse(text);
   if (!doc) {
     Log::Error(Text::Format("Map asset {0}: not valid JSON", origin));
     return {};

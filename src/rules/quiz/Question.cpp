@@ -9,93 +9,93 @@ namespace {
 constexpr int32_t kLevelBits = 3;
 }  // namespace
 
-Question::Question(int32_t diff, std::string question, QuestionPhrase::Type pPhraseType, MapName mapAnswer,
-                   QuestionAllignment allignment)
-    : mQuestion(std::move(question)),
-      mPhraseType(pPhraseType),
-      mMapAnswer(mapAnswer),
+Question::Question(int32_t diff, std::string question, QuestionPhrase::Type phraseType, MapName mapAnswer,
+                   QuestionAlignment alignment)
+    : name(std::move(question)),
+      phraseType(phraseType),
+      mapAnswer(mapAnswer),
       difficulty(diff & kLevelBits),
-      presetdiff(diff & kLevelBits) {
-  SetQuestionAllignment(allignment);
+      presetDifficulty(diff & kLevelBits) {
+  SetQuestionAlignment(alignment);
 }
 
 Question::Question(const QuestionMark& questionMark)
-    : mQuestion(questionMark.name),
-      mPhraseType(questionMark.TranslateToQuestionPhraseType()),
-      mMapAnswer(ParseEnumOr(Text::ToUpper(questionMark.marker), MapName::UNDEFINED)),
+    : name(questionMark.name),
+      phraseType(questionMark.TranslateToQuestionPhraseType()),
+      mapAnswer(ParseEnumOr(Text::ToUpper(questionMark.marker), MapName::UNDEFINED)),
       difficulty(questionMark.level & kLevelBits),
-      presetdiff(questionMark.level & kLevelBits),
-      AllignmentMultipleChoiceAtLeft(true),
-      AllignmentMultipleChoiceAtLow(true) {}
+      presetDifficulty(questionMark.level & kLevelBits),
+      choicePanelAtLeft(true),
+      choicePanelAtLow(true) {}
 
-void Question::SetQuestionAllignment(QuestionAllignment allignment) {
-  switch (allignment) {
-    case QuestionAllignment::CENTER:
-    case QuestionAllignment::UPRIGHT:
-      AllignmentMultipleChoiceAtLeft = true;
-      AllignmentMultipleChoiceAtLow = true;
+void Question::SetQuestionAlignment(QuestionAlignment alignment) {
+  switch (alignment) {
+    case QuestionAlignment::CENTER:
+    case QuestionAlignment::UPRIGHT:
+      choicePanelAtLeft = true;
+      choicePanelAtLow = true;
       break;
-    case QuestionAllignment::UPLEFT:
-      AllignmentMultipleChoiceAtLeft = false;
-      AllignmentMultipleChoiceAtLow = true;
+    case QuestionAlignment::UPLEFT:
+      choicePanelAtLeft = false;
+      choicePanelAtLow = true;
       break;
-    case QuestionAllignment::LOWRIGHT:
-      AllignmentMultipleChoiceAtLeft = true;
-      AllignmentMultipleChoiceAtLow = false;
+    case QuestionAlignment::LOWRIGHT:
+      choicePanelAtLeft = true;
+      choicePanelAtLow = false;
       break;
-    case QuestionAllignment::LOWLEFT:
-      AllignmentMultipleChoiceAtLeft = false;
-      AllignmentMultipleChoiceAtLow = false;
+    case QuestionAlignment::LOWLEFT:
+      choicePanelAtLeft = false;
+      choicePanelAtLow = false;
       break;
   }
 }
 
-bool Question::checkAnswer(MapName mapName) {
+bool Question::CheckAnswer(MapName mapName) {
   isAnswered = true;
-  ++cntAnswered;
-  mAnswered.push_back(mapName);
-  const bool right = mapName == mMapAnswer;
-  ++(right ? cntCorrect : cntFault);
+  ++answeredCount;
+  answered.push_back(mapName);
+  const bool right = mapName == mapAnswer;
+  ++(right ? correctCount : faultCount);
   return right;
 }
 
-bool Question::checkAnswer(std::string_view placeName) {
-  ++cntAnswered;
+bool Question::CheckAnswer(std::string_view placeName) {
+  ++answeredCount;
   isAnswered = true;
-  const bool right = Text::EqualsIgnoreCase(placeName, mQuestion);
-  ++(right ? cntCorrect : cntFault);
+  const bool right = Text::EqualsIgnoreCase(placeName, name);
+  ++(right ? correctCount : faultCount);
   return right;
 }
 
 bool Question::SameMapName(std::string_view name) const {
-  return Text::ToLower(ToString(mMapAnswer)) == Text::ToLower(name);
+  return Text::ToLower(ToString(mapAnswer)) == Text::ToLower(name);
 }
 
-void Question::clear() {
-  cntAnswered = 0;
-  cntCorrect = 0;
-  cntFault = 0;
+void Question::Clear() {
+  answeredCount = 0;
+  correctCount = 0;
+  faultCount = 0;
   isAnswered = false;
 }
 
-bool Question::IsEnabled(int32_t play_at_difficulty) const {
-  return !IsDeactive && (play_at_difficulty & difficulty) > 0;
+bool Question::IsEnabled(int32_t levelDifficulty) const {
+  return !isInactive && (levelDifficulty & difficulty) > 0;
 }
 
 int32_t Question::PresetDifficulty() {
-  difficulty = presetdiff;
+  difficulty = presetDifficulty;
   return difficulty;
 }
 
-bool Question::isLikeType(QuestionPhrase::Type type) const {
-  return QuestionPhrase::isAlike(mPhraseType, type);
+bool Question::IsLikeType(QuestionPhrase::Type type) const {
+  return QuestionPhrase::IsAlike(phraseType, type);
 }
 
-std::vector<int32_t> Question::getCurrentEnabled(const std::vector<QuestionPtr>& questions,
-                                                 int32_t at_difficulty) {
+std::vector<int32_t> Question::GetCurrentEnabled(const std::vector<QuestionPtr>& questions,
+                                                 int32_t levelDifficulty) {
   std::vector<int32_t> ids;
   for (const auto& q : questions) {
-    if (q && q->IsEnabled(at_difficulty)) ids.push_back(q->Id);
+    if (q && q->IsEnabled(levelDifficulty)) ids.push_back(q->id);
   }
   return ids;
 }

@@ -17,50 +17,50 @@ struct QuestionMark;
 // Catalogue questions are shared for the whole run; questionnaires hold them by QuestionPtr.
 class Question {
  public:
-  int32_t Id = 0;  // 1-based position in its catalogue table; 0 for custom questions
-  std::string mQuestion;
-  QuestionPhrase::Type mPhraseType = QuestionPhrase::Type::_;
-  MapName mMapAnswer = MapName::UNDEFINED;
+  int32_t id = 0;  // 1-based position in its catalogue table; 0 for custom questions
+  std::string name;
+  QuestionPhrase::Type phraseType = QuestionPhrase::Type::_;
+  MapName mapAnswer = MapName::UNDEFINED;
   bool isAnswered = false;
-  bool IsDeactive = false;  // no marker of the map carries the answer; never cleared
-  int32_t cntAnswered = 0;
-  int32_t cntCorrect = 0;
-  int32_t cntFault = 0;
+  bool isInactive = false;  // no marker of the map carries the answer; never cleared
+  int32_t answeredCount = 0;
+  int32_t correctCount = 0;
+  int32_t faultCount = 0;
   float timedAnswer = 0.0f;
   int32_t difficulty = 0;  // bits 1 and 2 select levels; 16 marks a choice of the user
-  int32_t presetdiff = 0;
+  int32_t presetDifficulty = 0;
   bool isHiddenWhenNotEnabled = false;
-  std::vector<MapName> mAnswered;
-  bool AllignmentMultipleChoiceAtLeft = false;
-  bool AllignmentMultipleChoiceAtLow = false;
+  std::vector<MapName> answered;
+  bool choicePanelAtLeft = false;
+  bool choicePanelAtLow = false;
   Ref<MarkerControl> marker;
 
-  Question(int32_t diff, std::string question, QuestionPhrase::Type pPhraseType, MapName mapAnswer,
-           QuestionAllignment allignment);
+  Question(int32_t diff, std::string question, QuestionPhrase::Type phraseType, MapName mapAnswer,
+           QuestionAlignment alignment);
   explicit Question(const QuestionMark& questionMark);
 
   // A value outside the enumeration leaves both flags as they are.
-  void SetQuestionAllignment(QuestionAllignment allignment);
+  void SetQuestionAlignment(QuestionAlignment alignment);
 
-  bool checkAnswer(MapName mapName);
-  // Ignores case; does not record the answer in mAnswered.
-  bool checkAnswer(std::string_view placeName);
+  bool CheckAnswer(MapName mapName);
+  // Ignores case; does not record the answer in answered.
+  bool CheckAnswer(std::string_view placeName);
   bool SameMapName(std::string_view name) const;
-  bool SameMapName(MapName mapName) const { return mapName == mMapAnswer; }
+  bool SameMapName(MapName mapName) const { return mapName == mapAnswer; }
 
-  int32_t getAnswered() const { return cntAnswered; }
-  int32_t getCorrect() const { return cntCorrect; }
-  int32_t getFault() const { return cntFault; }
-  // Forgets the play's counters; timedAnswer and mAnswered stay.
-  void clear();
-  bool IsEnabled(int32_t play_at_difficulty) const;
+  int32_t GetAnswered() const { return answeredCount; }
+  int32_t GetCorrect() const { return correctCount; }
+  int32_t GetFault() const { return faultCount; }
+  // Forgets the play's counters; timedAnswer and answered stay.
+  void Clear();
+  bool IsEnabled(int32_t levelDifficulty) const;
   int32_t PresetDifficulty();
-  bool isLikeType(QuestionPhrase::Type type) const;
-  const std::string& getQuestionString() const { return mQuestion; }
+  bool IsLikeType(QuestionPhrase::Type type) const;
+  const std::string& getQuestionString() const { return name; }
 
   // Ids of the questions asked at this difficulty, in list order.
-  static std::vector<int32_t> getCurrentEnabled(const std::vector<std::shared_ptr<Question>>& questions,
-                                                int32_t at_difficulty);
+  static std::vector<int32_t> GetCurrentEnabled(const std::vector<std::shared_ptr<Question>>& questions,
+                                                int32_t levelDifficulty);
 };
 
 using QuestionPtr = std::shared_ptr<Question>;

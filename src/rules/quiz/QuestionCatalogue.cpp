@@ -9,52 +9,52 @@
 
 namespace {
 using enum PhraseType;
-using enum QuestionAllignment;
+using enum QuestionAlignment;
 
 // Stand-ins for the defaults of a row: the table's phrase type, the map name derived from
 // the row's name.
-constexpr PhraseType TABLE_TYPE = static_cast<PhraseType>(-1);
-constexpr MapName DERIVED = static_cast<MapName>(-1);
+constexpr PhraseType kTableType = static_cast<PhraseType>(-1);
+constexpr MapName kDerived = static_cast<MapName>(-1);
 
 struct Row {
   int32_t diff;
   const char* name;
-  PhraseType type = TABLE_TYPE;
-  QuestionAllignment align = LOWLEFT;
-  MapName map = DERIVED;
+  PhraseType type = kTableType;
+  QuestionAlignment align = LOWLEFT;
+  MapName map = kDerived;
 };
 
 // WAAR_PROVINCIES: 12 of difficulty 1.
 const Row kWaarProvincies[] = {
-    {1, "Groningen", TABLE_TYPE, UPRIGHT},
-    {1, "Friesland", TABLE_TYPE, UPLEFT},
-    {1, "Drenthe", TABLE_TYPE, UPRIGHT},
-    {1, "Overijssel", TABLE_TYPE, UPRIGHT},
-    {1, "Flevoland", TABLE_TYPE, CENTER},
-    {1, "Utrecht", TABLE_TYPE, CENTER},
-    {1, "Noord-Holland", TABLE_TYPE, UPLEFT},
+    {1, "Groningen", kTableType, UPRIGHT},
+    {1, "Friesland", kTableType, UPLEFT},
+    {1, "Drenthe", kTableType, UPRIGHT},
+    {1, "Overijssel", kTableType, UPRIGHT},
+    {1, "Flevoland", kTableType, CENTER},
+    {1, "Utrecht", kTableType, CENTER},
+    {1, "Noord-Holland", kTableType, UPLEFT},
     {1, "Zuid-Holland"},
     {1, "Noord-Brabant"},
-    {1, "Gelderland", TABLE_TYPE, UPRIGHT},
-    {1, "Limburg", TABLE_TYPE, LOWRIGHT},
+    {1, "Gelderland", kTableType, UPRIGHT},
+    {1, "Limburg", kTableType, LOWRIGHT},
     {1, "Zeeland"},
 };
 
 // WAAR_HOOFDSTAD_PROVINCIE: 12 of difficulty 1, 10 of difficulty 2.
 const Row kWaarHoofdstadProvincie[] = {
-    {1, "Groningen", TABLE_TYPE, UPRIGHT, MapName::GRONINGENSTAD},
-    {1, "Leeuwarden", TABLE_TYPE, UPLEFT},
-    {1, "Assen", TABLE_TYPE, UPRIGHT},
-    {1, "Zwolle", TABLE_TYPE, UPRIGHT},
-    {1, "Lelystad", TABLE_TYPE, UPRIGHT},
-    {1, "Utrecht", TABLE_TYPE, CENTER, MapName::UTRECHTSTAD},
-    {1, "Haarlem", TABLE_TYPE, UPLEFT},
+    {1, "Groningen", kTableType, UPRIGHT, MapName::GRONINGENSTAD},
+    {1, "Leeuwarden", kTableType, UPLEFT},
+    {1, "Assen", kTableType, UPRIGHT},
+    {1, "Zwolle", kTableType, UPRIGHT},
+    {1, "Lelystad", kTableType, UPRIGHT},
+    {1, "Utrecht", kTableType, CENTER, MapName::UTRECHTSTAD},
+    {1, "Haarlem", kTableType, UPLEFT},
     {1, "Den Haag"},
-    {1, "'s-Hertogenbosch", TABLE_TYPE, LOWRIGHT, MapName::DENBOSCH},
-    {1, "Arnhem", TABLE_TYPE, LOWRIGHT},
-    {1, "Maastricht", TABLE_TYPE, LOWRIGHT},
+    {1, "'s-Hertogenbosch", kTableType, LOWRIGHT, MapName::DENBOSCH},
+    {1, "Arnhem", kTableType, LOWRIGHT},
+    {1, "Maastricht", kTableType, LOWRIGHT},
     {1, "Middelburg"},
-    {2, "Amsterdam", TABLE_TYPE, UPLEFT},
+    {2, "Amsterdam", kTableType, UPLEFT},
     {2, "Rotterdam", STAD},
     {2, "Eindhoven", STAD, LOWRIGHT},
     {2, "Apeldoorn", STAD, UPRIGHT},
@@ -68,19 +68,19 @@ const Row kWaarHoofdstadProvincie[] = {
 
 // WAAR_GROTESTEDEN_NEDERLAND: 12 of difficulty 1, 10 of difficulty 2.
 const Row kWaarGroteStedenNederland[] = {
-    {1, "Groningen", TABLE_TYPE, UPRIGHT, MapName::GRONINGENSTAD},
-    {1, "Leeuwarden", TABLE_TYPE, UPLEFT},
-    {1, "Assen", TABLE_TYPE, UPRIGHT},
-    {1, "Zwolle", TABLE_TYPE, UPRIGHT},
-    {1, "Lelystad", TABLE_TYPE, UPRIGHT},
-    {1, "Utrecht", TABLE_TYPE, CENTER, MapName::UTRECHTSTAD},
-    {1, "Haarlem", TABLE_TYPE, UPLEFT},
-    {1, "Den Haag", TABLE_TYPE, UPLEFT},
-    {1, "'s-Hertogenbosch", TABLE_TYPE, UPRIGHT, MapName::DENBOSCH},
-    {1, "Arnhem", TABLE_TYPE, UPRIGHT},
-    {1, "Maastricht", TABLE_TYPE, LOWRIGHT},
+    {1, "Groningen", kTableType, UPRIGHT, MapName::GRONINGENSTAD},
+    {1, "Leeuwarden", kTableType, UPLEFT},
+    {1, "Assen", kTableType, UPRIGHT},
+    {1, "Zwolle", kTableType, UPRIGHT},
+    {1, "Lelystad", kTableType, UPRIGHT},
+    {1, "Utrecht", kTableType, CENTER, MapName::UTRECHTSTAD},
+    {1, "Haarlem", kTableType, UPLEFT},
+    {1, "Den Haag", kTableType, UPLEFT},
+    {1, "'s-Hertogenbosch", kTableType, UPRIGHT, MapName::DENBOSCH},
+    {1, "Arnhem", kTableType, UPRIGHT},
+    {1, "Maastricht", kTableType, LOWRIGHT},
     {1, "Middelburg"},
-    {2, "Amsterdam", TABLE_TYPE, UPLEFT},
+    {2, "Amsterdam", kTableType, UPLEFT},
     {2, "Rotterdam", STAD},
     {2, "Eindhoven", STAD, LOWRIGHT},
     {2, "Apeldoorn", STAD, UPRIGHT},
@@ -138,32 +138,32 @@ const Row kWaarFrieslandSteden[] = {
 const Row kWaarGroningenSteden[] = {
     {1, "Groningen", STAD, UPLEFT, MapName::GRONINGENSTAD},
     {1, "Delfzijl", STAD, UPRIGHT},
-    {1, "Hoogezand-Sappemeer", TABLE_TYPE, UPLEFT, MapName::HOOGEZAND},
-    {1, "Haren", TABLE_TYPE, UPLEFT},
-    {1, "Veendam", TABLE_TYPE, UPLEFT},
-    {1, "Winschoten", TABLE_TYPE, UPLEFT},
-    {2, "Slochteren", TABLE_TYPE, UPLEFT},
-    {2, "Winsum", TABLE_TYPE, UPLEFT},
+    {1, "Hoogezand-Sappemeer", kTableType, UPLEFT, MapName::HOOGEZAND},
+    {1, "Haren", kTableType, UPLEFT},
+    {1, "Veendam", kTableType, UPLEFT},
+    {1, "Winschoten", kTableType, UPLEFT},
+    {2, "Slochteren", kTableType, UPLEFT},
+    {2, "Winsum", kTableType, UPLEFT},
     {1, "Eemskanaal", KANAAL_HET, UPLEFT},
     {1, "Stadskanaal (plaats)"},
     {2, "Stadskanaal (kanaal)", KANAAL_HET, LOWLEFT, MapName::STADSKANAALWATER},
-    {2, "Ter Apel", TABLE_TYPE, UPLEFT},
+    {2, "Ter Apel", kTableType, UPLEFT},
     {2, "Roodeschool"},
     {0, "Appingedam"},
     {0, "Nieuwe Schans"},
     {2, "Grijpskerk"},
     {2, "Uithuizen"},
-    {2, "Bedum", TABLE_TYPE, UPRIGHT},
-    {2, "Nieuwe Pekela", TABLE_TYPE, UPRIGHT},
-    {2, "Oude Pekela", TABLE_TYPE, UPRIGHT},
-    {2, "Marum", TABLE_TYPE, UPRIGHT},
-    {2, "Leek", TABLE_TYPE, UPRIGHT},
+    {2, "Bedum", kTableType, UPRIGHT},
+    {2, "Nieuwe Pekela", kTableType, UPRIGHT},
+    {2, "Oude Pekela", kTableType, UPRIGHT},
+    {2, "Marum", kTableType, UPRIGHT},
+    {2, "Leek", kTableType, UPRIGHT},
     {2, "Pieterburen"},
     {2, "Vlagtwedde"},
     {2, "Zoutkamp"},
     {2, "Bourtange"},
     {2, "Zuidhorn"},
-    {2, "Musselkanaal", TABLE_TYPE, UPRIGHT},
+    {2, "Musselkanaal", kTableType, UPRIGHT},
     {2, "Wildervank", KANAAL_HET, LOWLEFT, MapName::WILDERVANKKANAAL},
     {2, "Reitdiep", WATER_HET},
     {2, "Schildmeer", WATER_HET},
@@ -183,7 +183,7 @@ const Row kWaarGroningenSteden[] = {
 // WAAR_DRENTHE: 22 of difficulty 1, 10 of difficulty 2.
 const Row kWaarDrentheSteden[] = {
     {1, "Assen", STAD, UPLEFT},
-    {1, "Roden", TABLE_TYPE, UPLEFT},
+    {1, "Roden", kTableType, UPLEFT},
     {1, "Emmen", STAD},
     {1, "Klazienaveen"},
     {1, "Coevorden", STAD},
@@ -233,7 +233,7 @@ const Row kWaarOverijsselPlaatsen[] = {
     {2, "Haaksbergen"},
     {2, "Slagharen"},
     {0, "Goor"},
-    {0, "Denekamp", TABLE_TYPE, LOWLEFT, MapName::DENNEKAMP},
+    {0, "Denekamp", kTableType, LOWLEFT, MapName::DENNEKAMP},
     {0, "Heino"},
     {0, "Dalfsen"},
     {0, "Raalte"},
@@ -260,7 +260,7 @@ const Row kWaarFlevolandPlaatsen[] = {
     {1, "Marknesse"},
     {2, "Ens"},
     {2, "Ketelhaven"},
-    {2, "Swifterbant", TABLE_TYPE, LOWLEFT, MapName::SWIFTERBAND},
+    {2, "Swifterbant", kTableType, LOWLEFT, MapName::SWIFTERBAND},
     {2, "Biddinghuizen"},
     {1, "IJsselmeer", MEER_HET, UPLEFT},
     {1, "Noordoostpolder", REGIO_DE},
@@ -399,7 +399,7 @@ const Row kWaarNoordHollandPlaatsen[] = {
 };
 
 // WAAR_ZUIDHOLLAND: 5 of difficulty 0, 18 of difficulty 1, 26 of difficulty 2.
-const Row kWaarZuidHollandlandPlaatsen[] = {
+const Row kWaarZuidHollandPlaatsen[] = {
     {1, "Leiden", STAD},
     {1, "Alphen aan de Rijn", STAD},
     {1, "Gouda", STAD},
@@ -409,7 +409,7 @@ const Row kWaarZuidHollandlandPlaatsen[] = {
     {1, "Vlaardingen", STAD},
     {1, "Schiedam", STAD},
     {1, "Rotterdam", STAD},
-    {1, "Capelle aan den IJssel", TABLE_TYPE, LOWLEFT, MapName::CAPELLEAANDEIJSSEL},
+    {1, "Capelle aan den IJssel", kTableType, LOWLEFT, MapName::CAPELLEAANDEIJSSEL},
     {1, "Dordrecht", STAD},
     {1, "Spijkenisse"},
     {2, "Wassenaar"},
@@ -458,10 +458,10 @@ const Row kWaarZeelandPlaatsen[] = {
     {1, "Breskens"},
     {1, "Goes", STAD},
     {1, "Hulst"},
-    {1, "Sas van Gent", TABLE_TYPE, LOWRIGHT},
-    {1, "Sint Philipsland", TABLE_TYPE, UPRIGHT},
+    {1, "Sas van Gent", kTableType, LOWRIGHT},
+    {1, "Sint Philipsland", kTableType, UPRIGHT},
     {1, "Terneuzen", STAD},
-    {1, "Tholen", TABLE_TYPE, UPRIGHT},
+    {1, "Tholen", kTableType, UPRIGHT},
     {1, "Veere"},
     {1, "Westkapelle"},
     {0, "Oostkapelle"},
@@ -658,7 +658,7 @@ const std::array<TableDef, QuestionCatalogue::kTableCount> kTables = {{
     {"WaarUtrechtPlaatsen", PLAATS, kWaarUtrechtPlaatsen},
     {"WaarGelderlandPlaatsen", PLAATS, kWaarGelderlandPlaatsen},
     {"WaarNoordHollandPlaatsen", PLAATS, kWaarNoordHollandPlaatsen},
-    {"WaarZuidHollandlandPlaatsen", PLAATS, kWaarZuidHollandlandPlaatsen},
+    {"WaarZuidHollandlandPlaatsen", PLAATS, kWaarZuidHollandPlaatsen},
     {"WaarZeelandPlaatsen", PLAATS, kWaarZeelandPlaatsen},
     {"WaarNoordBrabantPlaatsen", PLAATS, kWaarNoordBrabantPlaatsen},
     {"WaarLimburgPlaatsen", PLAATS, kWaarLimburgPlaatsen},
@@ -689,7 +689,7 @@ Catalogue Build() {
     questions.reserve(def.rows.size());
     for (const Row& row : def.rows) {
       MapName map = row.map;
-      if (map == DERIVED) {
+      if (map == kDerived) {
         map = QuestionCatalogue::DefaultMapName(row.name);
         if (map == MapName::UNDEFINED) {
           catalogue.errors.push_back(Text::Format("{0}: \"{1}\" names no place ({2})", def.name, row.name,
@@ -697,7 +697,7 @@ Catalogue Build() {
           Log::Error(catalogue.errors.back());
         }
       }
-      const PhraseType type = row.type == TABLE_TYPE ? def.type : row.type;
+      const PhraseType type = row.type == kTableType ? def.type : row.type;
       questions.push_back(std::make_shared<Question>(row.diff, row.name, type, map, row.align));
     }
   }

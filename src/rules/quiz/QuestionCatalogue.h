@@ -25,7 +25,7 @@ class QuestionCatalogue {
     WaarUtrechtPlaatsen,
     WaarGelderlandPlaatsen,
     WaarNoordHollandPlaatsen,
-    WaarZuidHollandlandPlaatsen,
+    WaarZuidHollandPlaatsen,
     WaarZeelandPlaatsen,
     WaarNoordBrabantPlaatsen,
     WaarLimburgPlaatsen,

@@ -42,22 +42,22 @@ constexpr std::array<std::string_view, 22> kWhich = {"Welke provincie is dit?",
                                                      "Wat is dit?",
                                                      "Wat is dit?"};
 
-enum class Family { NONE, PLACES, OPEN_WATERS, REGIONS, WATERWAYS };
+enum class Family { None, Places, OpenWaters, Regions, Waterways };
 
 Family FamilyOf(T type) {
   switch (type) {
     case T::HOOFDSTAD:
     case T::STAD:
     case T::PLAATS:
-      return Family::PLACES;
+      return Family::Places;
     case T::ZEE:
     case T::MEER:
     case T::MEER_HET:
-      return Family::OPEN_WATERS;
+      return Family::OpenWaters;
     case T::REGIO:
     case T::REGIO_DE:
     case T::REGIO_HET:
-      return Family::REGIONS;
+      return Family::Regions;
     case T::WATER:
     case T::WATER_DE:
     case T::WATER_HET:
@@ -69,20 +69,20 @@ Family FamilyOf(T type) {
     case T::WATERS_DE:
     case T::DE:
     case T::HET:
-      return Family::WATERWAYS;
+      return Family::Waterways;
     default:
-      return Family::NONE;
+      return Family::None;
   }
 }
 }  // namespace
 
-std::string QuestionPhrase::getWherePhraseByType(Type type) {
-  return getPhraseByType(type == T::WATERS_DE ? "Waar zijn " : "Waar is ", type);
+std::string QuestionPhrase::GetWherePhraseByType(Type type) {
+  return GetPhraseByType(type == T::WATERS_DE ? "Waar zijn " : "Waar is ", type);
 }
 
-std::string QuestionPhrase::getFlyToPhraseByType(Type type) { return getPhraseByType("Ga naar ", type); }
+std::string QuestionPhrase::GetFlyToPhraseByType(Type type) { return GetPhraseByType("Ga naar ", type); }
 
-std::string QuestionPhrase::getPhraseByType(std::string_view preText, Type type) {
+std::string QuestionPhrase::GetPhraseByType(std::string_view preText, Type type) {
   const int code = Code(type);
   if (code < 0 || code >= static_cast<int>(kTemplates.size())) return "..{0}?";
   std::string phrase(preText);
@@ -90,20 +90,20 @@ std::string QuestionPhrase::getPhraseByType(std::string_view preText, Type type)
   return phrase;
 }
 
-std::string QuestionPhrase::getAnswerByType(Type type) {
+std::string QuestionPhrase::GetAnswerByType(Type type) {
   const int code = Code(type);
   if (code < 0 || code >= static_cast<int>(kAnswers.size())) return "..?";
   return std::string(kAnswers[code]);
 }
 
-std::string QuestionPhrase::getWhichPhraseByType(Type type) {
+std::string QuestionPhrase::GetWhichPhraseByType(Type type) {
   const int code = Code(type);
   if (code < 0 || code >= static_cast<int>(kWhich.size())) return "Wat is dit?";
   return std::string(kWhich[code]);
 }
 
-bool QuestionPhrase::isAlike(Type type, Type other) {
+bool QuestionPhrase::IsAlike(Type type, Type other) {
   if (type == other) return true;
   const Family family = FamilyOf(type);
-  return family != Family::NONE && family == FamilyOf(other);
+  return family != Family::None && family == FamilyOf(other);
 }

@@ -11,15 +11,15 @@ class QuestionPhrase {
   using Type = PhraseType;
 
   // "Waar is ..." ("Waar zijn ..." for plural waters), for point-at levels.
-  static std::string getWherePhraseByType(Type type);
+  static std::string GetWherePhraseByType(Type type);
   // "Ga naar ...", for fly levels; keeps the question mark of the template.
-  static std::string getFlyToPhraseByType(Type type);
+  static std::string GetFlyToPhraseByType(Type type);
   // preText and the type's template; "..{0}?" alone for a value outside the enumeration.
-  static std::string getPhraseByType(std::string_view preText, Type type);
+  static std::string GetPhraseByType(std::string_view preText, Type type);
   // How an answer names the place ("het {0}"); "..?" for `_` and unknown values.
-  static std::string getAnswerByType(Type type);
+  static std::string GetAnswerByType(Type type);
   // The fixed multiple-choice question ("Welke plaats is dit?").
-  static std::string getWhichPhraseByType(Type type);
+  static std::string GetWhichPhraseByType(Type type);
   // Same family of places, so that multiple-choice alternatives look alike.
-  static bool isAlike(Type type, Type other);
+  static bool IsAlike(Type type, Type other);
 };

@@ -48,7 +48,7 @@ Table TableOf(QuestionName name) {
     case QuestionName::WAAR_NOORDBRABANT:
       return Table::WaarNoordBrabantPlaatsen;
     case QuestionName::WAAR_ZUIDHOLLAND:
-      return Table::WaarZuidHollandlandPlaatsen;
+      return Table::WaarZuidHollandPlaatsen;
     case QuestionName::WAAR_WATEREN_NEDERLAND:
       return Table::WaarWaterenNederland;
     case QuestionName::WAAR_GROTESTEDEN_NEDERLAND:
@@ -71,23 +71,23 @@ std::string PrimaryKey(std::string_view text) {
 int32_t Size(const std::vector<int32_t>& v) { return static_cast<int32_t>(v.size()); }
 }  // namespace
 
-Questionnaire::Questionnaire(const LevelDef& mLevelDef) : Questionnaire(mLevelDef.mQuestionCode) {}
+Questionnaire::Questionnaire(const LevelDef& level) : Questionnaire(level.questionCode) {}
 
-Questionnaire::Questionnaire(QuestionName questionName) : mQuestionName(questionName) { ReloadQuestions(); }
+Questionnaire::Questionnaire(QuestionName name) : questionName(name) { ReloadQuestions(); }
 
-void Questionnaire::Init(QuestionName questionName) {
-  mQuestionName = questionName;
+void Questionnaire::Init(QuestionName name) {
+  questionName = name;
   ReloadQuestions();
 }
 
 void Questionnaire::ReloadQuestions() {
-  const auto& table = getQuestionList(mQuestionName);
-  for (size_t i = 0; i < table.size(); ++i) table[i]->Id = static_cast<int32_t>(i + 1);
+  const auto& table = GetQuestionList(questionName);
+  for (size_t i = 0; i < table.size(); ++i) table[i]->id = static_cast<int32_t>(i + 1);
 
-  mQuestions = Merge(table, CustomPlaces::PlayedQuestions(GetQuestionsFileName(mQuestionName)));
+  questions = Merge(table, CustomPlaces::PlayedQuestions(GetQuestionsFileName(questionName)));
 
   FilePrefs& prefs = FilePrefs::Instance();
-  for (const auto& q : mQuestions) {
+  for (const auto& q : questions) {
     const std::string key = PrefsKey(*q);
     if (!prefs.HasKey(key)) continue;
     const int32_t stored = prefs.GetInt(key, -1);
@@ -95,7 +95,7 @@ void Questionnaire::ReloadQuestions() {
   }
 }
 
-const std::vector<QuestionPtr>& Questionnaire::getQuestionList(QuestionName questionName) {
+const std::vector<QuestionPtr>& Questionnaire::GetQuestionList(QuestionName questionName) {
   return QuestionCatalogue::Get(TableOf(questionName));
 }
 
@@ -103,7 +103,7 @@ std::vector<QuestionPtr> Questionnaire::Merge(const std::vector<QuestionPtr>& qu
                                               const std::vector<QuestionMark>& records) {
   std::vector<QuestionPtr> merged = questions;
   std::unordered_set<std::string> names;
-  for (const auto& q : merged) names.insert(Text::ToLower(q->mQuestion));
+  for (const auto& q : merged) names.insert(Text::ToLower(q->name));
   for (const QuestionMark& record : records) {
     if (!names.insert(Text::ToLower(record.name)).second) continue;
     merged.push_back(std::make_shared<Question>(record));
@@ -111,81 +111,81 @@ std::vector<QuestionPtr> Questionnaire::Merge(const std::vector<QuestionPtr>& qu
   return merged;
 }
 
-bool Questionnaire::nextRandomQuestion(int32_t at_difficulty) {
+bool Questionnaire::NextRandomQuestion(int32_t levelDifficulty) {
   // Positions that a reload has left pointing past the list are passed over.
   const auto takeFromPass = [this]() -> bool {
-    while (index >= 0 && index < Size(mSequence)) {
-      const int32_t position = mSequence[index++];
-      if (position >= 0 && position < static_cast<int32_t>(mQuestions.size())) {
-        mCurrentQuestion = mQuestions[position];
+    while (index >= 0 && index < Size(sequence)) {
+      const int32_t position = sequence[index++];
+      if (position >= 0 && position < static_cast<int32_t>(questions.size())) {
+        currentQuestion = questions[position];
         return true;
       }
     }
     return false;
   };
-  if (!(mCurrentQuestion && takeFromPass())) {
-    BuildPass(at_difficulty);
+  if (!(currentQuestion && takeFromPass())) {
+    BuildPass(levelDifficulty);
     if (!takeFromPass()) return false;
   }
-  return !mCurrentQuestion->isAnswered;
+  return !currentQuestion->isAnswered;
 }
 
-void Questionnaire::BuildPass(int32_t at_difficulty) {
+void Questionnaire::BuildPass(int32_t levelDifficulty) {
   std::vector<int32_t> all;
   std::vector<int32_t> enabled;
-  for (size_t i = 0; i < mQuestions.size(); ++i) {
+  for (size_t i = 0; i < questions.size(); ++i) {
     all.push_back(static_cast<int32_t>(i));
-    if (mQuestions[i]->IsEnabled(at_difficulty)) enabled.push_back(static_cast<int32_t>(i));
+    if (questions[i]->IsEnabled(levelDifficulty)) enabled.push_back(static_cast<int32_t>(i));
   }
-  mSequence = enabled.empty() ? std::move(all) : std::move(enabled);
-  Shuffle::IntegerList(mSequence);
+  sequence = enabled.empty() ? std::move(all) : std::move(enabled);
+  Shuffle::IntegerList(sequence);
   index = 0;
   ++rounded;
 }
 
-std::string Questionnaire::getQuestion(QuestionType questionTypeKind) const {
-  if (!mCurrentQuestion) return "";
-  const Question& q = *mCurrentQuestion;
+std::string Questionnaire::GetQuestion(QuestionType questionTypeKind) const {
+  if (!currentQuestion) return "";
+  const Question& q = *currentQuestion;
   switch (questionTypeKind) {
     case QuestionType::AANWIJZEN:
-      return Text::Format(QuestionPhrase::getWherePhraseByType(q.mPhraseType), q.mQuestion);
+      return Text::Format(QuestionPhrase::GetWherePhraseByType(q.phraseType), q.name);
     case QuestionType::MEERKEUZE:
     case QuestionType::TYPEN:
-      return QuestionPhrase::getWhichPhraseByType(q.mPhraseType);
+      return QuestionPhrase::GetWhichPhraseByType(q.phraseType);
     case QuestionType::VLIEGEN:
-      return Text::Format(QuestionPhrase::getFlyToPhraseByType(q.mPhraseType), q.mQuestion);
+      return Text::Format(QuestionPhrase::GetFlyToPhraseByType(q.phraseType), q.name);
   }
   return "..?";
 }
 
-MapName Questionnaire::getQuestionMapPlace() const {
-  return mCurrentQuestion ? mCurrentQuestion->mMapAnswer : MapName::UNDEFINED;
+MapName Questionnaire::GetQuestionMapPlace() const {
+  return currentQuestion ? currentQuestion->mapAnswer : MapName::UNDEFINED;
 }
 
 bool Questionnaire::CheckAnswer(MapName markerMapName, std::string_view markerObjectName) {
-  if (markerMapName == MapName::CUSTOM) return checkAnswerByName(markerObjectName);
-  return checkAnswerByMap(markerMapName);
+  if (markerMapName == MapName::CUSTOM) return CheckAnswerByName(markerObjectName);
+  return CheckAnswerByMap(markerMapName);
 }
 
-bool Questionnaire::checkAnswerByMap(MapName mapName) {
-  return mCurrentQuestion && mCurrentQuestion->checkAnswer(mapName);
+bool Questionnaire::CheckAnswerByMap(MapName mapName) {
+  return currentQuestion && currentQuestion->CheckAnswer(mapName);
 }
 
-bool Questionnaire::checkAnswerByName(std::string_view name) {
-  return mCurrentQuestion && mCurrentQuestion->checkAnswer(name);
+bool Questionnaire::CheckAnswerByName(std::string_view name) {
+  return currentQuestion && currentQuestion->CheckAnswer(name);
 }
 
-void Questionnaire::registerAnswerTime(float timeAnswered) {
-  if (mCurrentQuestion) mCurrentQuestion->timedAnswer = timeAnswered;
+void Questionnaire::RegisterAnswerTime(float timeAnswered) {
+  if (currentQuestion) currentQuestion->timedAnswer = timeAnswered;
 }
 
-std::vector<QuestionPtr> Questionnaire::getOtherQuestions(int32_t minimum) const {
+std::vector<QuestionPtr> Questionnaire::GetOtherQuestions(int32_t minimum) const {
   std::vector<QuestionPtr> alike;
-  if (!mCurrentQuestion) return alike;
+  if (!currentQuestion) return alike;
   std::vector<QuestionPtr> rest;
-  for (const auto& q : mQuestions) {
-    if (q == mCurrentQuestion) continue;
-    (QuestionPhrase::isAlike(q->mPhraseType, mCurrentQuestion->mPhraseType) ? alike : rest).push_back(q);
+  for (const auto& q : questions) {
+    if (q == currentQuestion) continue;
+    (QuestionPhrase::IsAlike(q->phraseType, currentQuestion->phraseType) ? alike : rest).push_back(q);
   }
   Shuffle::ArrayList(rest);
   for (size_t next = 0; static_cast<int64_t>(alike.size()) < minimum && next < rest.size(); ++next) {
@@ -194,12 +194,12 @@ std::vector<QuestionPtr> Questionnaire::getOtherQuestions(int32_t minimum) const
   return alike;
 }
 
-std::vector<QuestionPtr> Questionnaire::getOtherAnswers(int32_t amount) const {
+std::vector<QuestionPtr> Questionnaire::GetOtherAnswers(int32_t amount) const {
   std::vector<QuestionPtr> answers;
-  if (!mCurrentQuestion) return answers;
-  std::vector<QuestionPtr> pool = getOtherQuestions(amount - 1);
+  if (!currentQuestion) return answers;
+  std::vector<QuestionPtr> pool = GetOtherQuestions(amount - 1);
   Shuffle::ArrayList(pool);
-  answers.push_back(mCurrentQuestion);
+  answers.push_back(currentQuestion);
   for (size_t i = 0; static_cast<int64_t>(i) < static_cast<int64_t>(amount) - 1 && i < pool.size(); ++i) {
     answers.push_back(pool[i]);
   }
@@ -207,82 +207,82 @@ std::vector<QuestionPtr> Questionnaire::getOtherAnswers(int32_t amount) const {
   return answers;
 }
 
-void Questionnaire::clearQuestionAsAnswered() {
+void Questionnaire::ClearQuestionAsAnswered() {
   // Answer times go too: shared questions would otherwise bring times of an earlier play.
-  for (const auto& q : mQuestions) {
-    q->clear();
+  for (const auto& q : questions) {
+    q->Clear();
     q->timedAnswer = 0.0f;
   }
 }
 
-int32_t Questionnaire::getCorrect() const {
+int32_t Questionnaire::GetCorrect() const {
   int32_t sum = 0;
-  for (const auto& q : mQuestions) sum += q->cntCorrect;
+  for (const auto& q : questions) sum += q->correctCount;
   return sum;
 }
 
-int32_t Questionnaire::getFaults() const {
+int32_t Questionnaire::GetFaults() const {
   int32_t sum = 0;
-  for (const auto& q : mQuestions) sum += q->cntFault;
+  for (const auto& q : questions) sum += q->faultCount;
   return sum;
 }
 
-int32_t Questionnaire::getAttempts() const {
+int32_t Questionnaire::GetAttempts() const {
   int32_t sum = 0;
-  for (const auto& q : mQuestions) sum += q->cntAnswered;
+  for (const auto& q : questions) sum += q->answeredCount;
   return sum;
 }
 
-std::vector<QuestionPtr> Questionnaire::getMistakes() const {
+std::vector<QuestionPtr> Questionnaire::GetMistakes() const {
   std::vector<QuestionPtr> mistakes;
-  for (const int32_t position : mSequence) {
-    if (position < 0 || position >= static_cast<int32_t>(mQuestions.size())) continue;
-    const QuestionPtr& q = mQuestions[static_cast<size_t>(position)];
-    if (q->cntFault > 0 && std::find(mistakes.begin(), mistakes.end(), q) == mistakes.end())
+  for (const int32_t position : sequence) {
+    if (position < 0 || position >= static_cast<int32_t>(questions.size())) continue;
+    const QuestionPtr& q = questions[static_cast<size_t>(position)];
+    if (q->faultCount > 0 && std::find(mistakes.begin(), mistakes.end(), q) == mistakes.end())
       mistakes.push_back(q);
   }
   std::stable_sort(mistakes.begin(), mistakes.end(), [](const QuestionPtr& a, const QuestionPtr& b) {
-    if ((a->cntCorrect == 0) != (b->cntCorrect == 0)) return a->cntCorrect == 0;
-    return a->cntFault > b->cntFault;
+    if ((a->correctCount == 0) != (b->correctCount == 0)) return a->correctCount == 0;
+    return a->faultCount > b->faultCount;
   });
   return mistakes;
 }
 
-float Questionnaire::getTotalAnswerTime() const {
+float Questionnaire::GetTotalAnswerTime() const {
   float sum = 0.0f;
-  for (const int32_t position : mSequence) {
-    if (position >= 0 && position < static_cast<int32_t>(mQuestions.size()))
-      sum += mQuestions[position]->timedAnswer;
+  for (const int32_t position : sequence) {
+    if (position >= 0 && position < static_cast<int32_t>(questions.size()))
+      sum += questions[position]->timedAnswer;
   }
   return sum;
 }
 
-bool Questionnaire::isQuestionEnabled(MapName name, int32_t at_difficulty) const {
-  const QuestionPtr q = FindQuestionByMapNameInAllQuestionsOBS(name);
-  return q && q->IsEnabled(at_difficulty);
+bool Questionnaire::IsQuestionEnabled(MapName name, int32_t levelDifficulty) const {
+  const QuestionPtr q = FindQuestionByMapName(name);
+  return q && q->IsEnabled(levelDifficulty);
 }
 
-QuestionPtr Questionnaire::FindQuestionByMapNameInAllQuestionsOBS(MapName mapName) const {
-  for (const auto& q : mQuestions) {
-    if (q->mMapAnswer == mapName) return q;
+QuestionPtr Questionnaire::FindQuestionByMapName(MapName mapName) const {
+  for (const auto& q : questions) {
+    if (q->mapAnswer == mapName) return q;
   }
   return nullptr;
 }
 
 QuestionPtr Questionnaire::FindQuestionByMarkerNameInAllQuestions(std::string_view name) const {
-  for (const auto& q : mQuestions) {
+  for (const auto& q : questions) {
     const bool match =
-        q->mMapAnswer == MapName::CUSTOM ? Text::EqualsIgnoreCase(q->mQuestion, name) : q->SameMapName(name);
+        q->mapAnswer == MapName::CUSTOM ? Text::EqualsIgnoreCase(q->name, name) : q->SameMapName(name);
     if (match) return q;
   }
   return nullptr;
 }
 
 void Questionnaire::SortQuestions(int32_t sort) {
-  std::vector<QuestionPtr> sorted = mQuestions;
+  std::vector<QuestionPtr> sorted = questions;
   if (sort != 0) {
     std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const QuestionPtr& a, const QuestionPtr& b) { return a->Id < b->Id; });
+                     [](const QuestionPtr& a, const QuestionPtr& b) { return a->id < b->id; });
   } else {
     struct Keyed {
       std::string primary;
@@ -291,16 +291,15 @@ void Questionnaire::SortQuestions(int32_t sort) {
     };
     std::vector<Keyed> keyed;
     keyed.reserve(sorted.size());
-    for (auto& q : sorted)
-      keyed.push_back({PrimaryKey(q->mQuestion), Text::ToLower(q->mQuestion), std::move(q)});
+    for (auto& q : sorted) keyed.push_back({PrimaryKey(q->name), Text::ToLower(q->name), std::move(q)});
     std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
       if (a.primary != b.primary) return a.primary < b.primary;
       if (a.lower != b.lower) return a.lower < b.lower;
-      return a.q->mQuestion < b.q->mQuestion;
+      return a.q->name < b.q->name;
     });
     for (size_t i = 0; i < keyed.size(); ++i) sorted[i] = std::move(keyed[i].q);
   }
-  mQuestions = std::move(sorted);
+  questions = std::move(sorted);
 }
 
 void Questionnaire::SyncQuestionsToPrefs(const std::vector<QuestionPtr>& questions) const {
@@ -318,15 +317,15 @@ void Questionnaire::ClearQuestionsPrefs(const std::vector<QuestionPtr>& question
   FilePrefs& prefs = FilePrefs::Instance();
   for (const auto& q : questions) {
     prefs.DeleteKey(PrefsKey(*q));
-    q->difficulty = q->presetdiff;
+    q->difficulty = q->presetDifficulty;
   }
 }
 
 std::string Questionnaire::PrefsKey(const Question& question) const {
-  return ToString(mQuestionName) + "-" + question.mQuestion;
+  return ToString(questionName) + "-" + question.name;
 }
 
-std::string Questionnaire::getQuestionTitle(QuestionName questionName) {
+std::string Questionnaire::GetQuestionTitle(QuestionName questionName) {
   switch (questionName) {
     case QuestionName::WAAR_PROVINCIES:
       return "Provincies van Nederland";

@@ -16,20 +16,20 @@ struct QuestionMark;
 // pass in shuffled order and sums the play's counters.
 class Questionnaire {
  public:
-  std::vector<QuestionPtr> mQuestions;
-  QuestionName mQuestionName = QuestionName::WAAR_PROVINCIES;
-  std::vector<int32_t> mSequence;  // positions into mQuestions, in the order of this pass
-  int32_t index = 0;               // next position to take from mSequence
-  int32_t rounded = -1;            // passes built so far, minus one
-  QuestionPtr mCurrentQuestion;
+  std::vector<QuestionPtr> questions;
+  QuestionName questionName = QuestionName::WAAR_PROVINCIES;
+  std::vector<int32_t> sequence;  // positions into questions, in the order of this pass
+  int32_t index = 0;              // next position to take from sequence
+  int32_t rounded = -1;           // passes built so far, minus one
+  QuestionPtr currentQuestion;
 
-  explicit Questionnaire(const LevelDef& mLevelDef);
+  explicit Questionnaire(const LevelDef& level);
   explicit Questionnaire(QuestionName questionName);
 
   void Init(QuestionName questionName);
-  // Rebuilds mQuestions; the deal in progress is kept.
+  // Rebuilds questions; the deal in progress is kept.
   void ReloadQuestions();
-  static const std::vector<QuestionPtr>& getQuestionList(QuestionName questionName);
+  static const std::vector<QuestionPtr>& GetQuestionList(QuestionName questionName);
   // The questions followed by a new question for every record whose name is not yet there
   // (ignoring case); later records of a name already present add nothing.
   static std::vector<QuestionPtr> Merge(const std::vector<QuestionPtr>& questions,
@@ -37,38 +37,38 @@ class Questionnaire {
 
   // Deals the next question, building a new pass when this one is used up. True when the
   // question has not been answered in this play; false also when there is nothing to deal.
-  bool nextRandomQuestion(int32_t at_difficulty);
-  const QuestionPtr& getCurrentQuestion() const { return mCurrentQuestion; }
+  bool NextRandomQuestion(int32_t levelDifficulty);
+  const QuestionPtr& GetCurrentQuestion() const { return currentQuestion; }
   // The current question worded for the level's question type; empty without one.
-  std::string getQuestion(QuestionType questionTypeKind) const;
-  MapName getQuestionMapPlace() const;
+  std::string GetQuestion(QuestionType questionTypeKind) const;
+  MapName GetQuestionMapPlace() const;
   // A marker of the map judged against the current question: custom markers by their object
   // name, all others by map name. False without a current question.
   bool CheckAnswer(MapName markerMapName, std::string_view markerObjectName);
-  bool checkAnswerByMap(MapName mapName);
-  bool checkAnswerByName(std::string_view name);
-  void registerAnswerTime(float timeAnswered);
+  bool CheckAnswerByMap(MapName mapName);
+  bool CheckAnswerByName(std::string_view name);
+  void RegisterAnswerTime(float timeAnswered);
   // The alternatives to the current question: all of its kind, topped up from a shuffled rest
   // to at least `minimum`.
-  std::vector<QuestionPtr> getOtherQuestions(int32_t minimum) const;
+  std::vector<QuestionPtr> GetOtherQuestions(int32_t minimum) const;
   // A multiple-choice line-up: the current question among up to amount - 1 others, shuffled.
-  std::vector<QuestionPtr> getOtherAnswers(int32_t amount) const;
+  std::vector<QuestionPtr> GetOtherAnswers(int32_t amount) const;
   // The start of a play: every question's counters and answer time are forgotten.
-  void clearQuestionAsAnswered();
-  int32_t getCorrect() const;
-  int32_t getFaults() const;
-  int32_t getAttempts() const;
+  void ClearQuestionAsAnswered();
+  int32_t GetCorrect() const;
+  int32_t GetFaults() const;
+  int32_t GetAttempts() const;
   // Seconds spent on the questions of this play's pass.
-  float getTotalAnswerTime() const;
-  int32_t getQuestionsAmount() const { return static_cast<int32_t>(mSequence.size()); }
+  float GetTotalAnswerTime() const;
+  int32_t GetQuestionsAmount() const { return static_cast<int32_t>(sequence.size()); }
   // The questions of this pass that had at least one wrong answer: those never found
   // first, then by the number of wrong answers.
-  std::vector<QuestionPtr> getMistakes() const;
-  int32_t getTimesAnsweredAll() const { return rounded; }
-  const std::vector<QuestionPtr>& getAllQuestions() const { return mQuestions; }
+  std::vector<QuestionPtr> GetMistakes() const;
+  int32_t GetTimesAnsweredAll() const { return rounded; }
+  const std::vector<QuestionPtr>& GetAllQuestions() const { return questions; }
 
-  bool isQuestionEnabled(MapName name, int32_t at_difficulty) const;
-  QuestionPtr FindQuestionByMapNameInAllQuestionsOBS(MapName mapName) const;
+  bool IsQuestionEnabled(MapName name, int32_t levelDifficulty) const;
+  QuestionPtr FindQuestionByMapName(MapName mapName) const;
   QuestionPtr FindQuestionByMarkerNameInAllQuestions(std::string_view name) const;
   // Non-zero: by Id; zero: by text, letters before case (see Questionnaire.cpp). Stable.
   void SortQuestions(int32_t sort);
@@ -79,11 +79,11 @@ class Questionnaire {
   // The store key of a question's choice: "WAAR_FRIESLAND-Dokkum".
   std::string PrefsKey(const Question& question) const;
 
-  static std::string getQuestionTitle(QuestionName questionName);
+  static std::string GetQuestionTitle(QuestionName questionName);
   static std::string GetQuestionsFileName(QuestionName questionName);
   static std::string GetMarkersFileName(QuestionName questionName);
   static std::string FirstLetterToUpper(std::string_view text);
 
  private:
-  void BuildPass(int32_t at_difficulty);
+  void BuildPass(int32_t levelDifficulty);
 };

@@ -37,7 +37,7 @@ enum class QuestionName : int32_t {
 };
 
 // Where the asked place lies on screen; decides the side of the multiple-choice panel.
-enum class QuestionAllignment : int32_t { CENTER = 0, UPRIGHT, UPLEFT, LOWRIGHT, LOWLEFT };
+enum class QuestionAlignment : int32_t { CENTER = 0, UPRIGHT, UPLEFT, LOWRIGHT, LOWLEFT };
 
 // `Type` of `QuestionPhrase`: noun and article with which a place is named in Dutch.
 enum class PhraseType : int32_t {
@@ -113,7 +113,7 @@ struct EnumNames<QuestionName> {
                                                              "WAAR_GROTESTEDEN_NEDERLAND"};
 };
 template <>
-struct EnumNames<QuestionAllignment> {
+struct EnumNames<QuestionAlignment> {
   static constexpr std::array<std::string_view, 5> names = {"CENTER", "UPRIGHT", "UPLEFT", "LOWRIGHT",
                                                             "LOWLEFT"};
 };

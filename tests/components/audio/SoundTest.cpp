@@ -44,7 +44,7 @@ struct SoundScene : ::testing::Test {
     auto& music = object.AddComponent<AudioSource>(GameClips::Shared().music);
     music.SetLoop(true);
     auto& manager = object.AddComponent<SoundManager>();
-    manager.efxSource = &effects;
+    manager.effectsSource = &effects;
     manager.musicSource = &music;
     object.SetActive(true);
     return manager;
@@ -60,7 +60,7 @@ TEST_F(SoundScene, FirstRunHasMusicOffAndEffectsOn) {
   EXPECT_FALSE(manager.musicIsOn);
   EXPECT_TRUE(manager.sfxIsOn);
   EXPECT_FALSE(manager.musicSource->isPlaying());
-  EXPECT_EQ(SoundManager::instance(engine), &manager);
+  EXPECT_EQ(SoundManager::Instance(engine), &manager);
 }
 
 TEST_F(SoundScene, StoredSwitchesAreAppliedWhenEnabled) {
@@ -73,11 +73,11 @@ TEST_F(SoundScene, StoredSwitchesAreAppliedWhenEnabled) {
   // Read again at every enable: an effect playing when effects went off is stopped.
   manager.gameObject().SetActive(false);
   FilePrefs::Instance().SetBool("MusicOn", false);
-  manager.efxSource->SetClip(GameClips::Shared().positive);
+  manager.effectsSource->SetClip(GameClips::Shared().positive);
   manager.gameObject().SetActive(true);
   EXPECT_FALSE(manager.musicIsOn);
   EXPECT_FALSE(manager.musicSource->isPlaying());
-  EXPECT_FALSE(manager.efxSource->isPlaying());
+  EXPECT_FALSE(manager.effectsSource->isPlaying());
 }
 
 TEST_F(SoundScene, MusicStartsOnceAndThenResumesWhereItStopped) {
@@ -99,7 +99,7 @@ TEST_F(SoundScene, MusicStartsOnceAndThenResumesWhereItStopped) {
 
 TEST_F(SoundScene, EffectsOffAssignClipsButPlayNothingAndLeaveThePitch) {
   SoundManager& manager = MakeManager(*scene);
-  AudioSource& effects = *manager.efxSource;
+  AudioSource& effects = *manager.effectsSource;
   const GameClips& clips = GameClips::Shared();
 
   manager.SfxSetActive(false);
@@ -130,10 +130,10 @@ TEST_F(SoundScene, SfxPlayGoesThroughTheLiveManager) {
   play.sfxPositive = clips.positive;
   play.sfxNegative = clips.negative;
   play.PlaySfxPosOrNeg(false);
-  EXPECT_EQ(manager.efxSource->clip(), clips.negative);
+  EXPECT_EQ(manager.effectsSource->clip(), clips.negative);
   play.PlaySfxPosOrNeg(true);
-  EXPECT_EQ(manager.efxSource->clip(), clips.positive);
-  EXPECT_TRUE(manager.efxSource->isPlaying());
+  EXPECT_EQ(manager.effectsSource->clip(), clips.positive);
+  EXPECT_TRUE(manager.effectsSource->isPlaying());
 }
 
 TEST_F(SoundScene, TheFirstManagerSurvivesSceneLoadsAndLaterCopiesGo) {
@@ -142,7 +142,7 @@ TEST_F(SoundScene, TheFirstManagerSurvivesSceneLoadsAndLaterCopiesGo) {
   Scene& game = *engine.sceneManager().activeScene();
   MakeManager(game);
   Step();
-  EXPECT_EQ(SoundManager::instance(engine), &first);
+  EXPECT_EQ(SoundManager::Instance(engine), &first);
   const auto live = engine.FindObjectsOfType<SoundManager>();
   ASSERT_EQ(live.size(), 1u);
   EXPECT_EQ(live.front(), &first);

@@ -11,8 +11,8 @@
 #include "components/level/UIScoreLine.h"
 #include "components/level/UITimer.h"
 #include "components/map/CameraHandler.h"
-#include "components/map/FadeAlpha.h"
 #include "components/map/MarkerControl.h"
+#include "components/motion/FadeAlpha.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "components/quiz/UIMultipleChoice.h"
 #include "engine/anim/Animator.h"
@@ -75,36 +75,36 @@ struct HeaderScene : PanelScene {
   void SetUp() override {
     PanelScene::SetUp();
     header = &scene->CreateUIObject("UIHeader").AddComponent<UIHeader>();
-    header->LevelName = &Text("LevelName", &header->transform());
-    header->LevelScore = &Text("LevelScore", &header->transform(), "9/9");
+    header->levelName = &Text("LevelName", &header->transform());
+    header->levelScore = &Text("LevelScore", &header->transform(), "9/9");
     GameObject& frame = scene->CreateUIObject("TimeFrame", &header->transform());
     timer = &frame.AddComponent<UITimer>();
     GameObject& red = scene->CreateUIObject("RedFrame", &frame.transform());
     redFrame = &red.AddComponent<Animator>(AnimatorGraphs::Countdown());
-    timer->RedFrame = &red;
-    timer->TimerLabel = &Text("TimerLabel", &frame.transform());
-    header->TimeFrame = timer;
+    timer->redFrame = &red;
+    timer->timerLabel = &Text("TimerLabel", &frame.transform());
+    header->timeFrame = timer;
   }
 };
 
 TEST_F(HeaderScene, ShowsScoreOrScoreWithCountdown) {
   Step();
-  EXPECT_EQ(header->LevelScore->text, "");
+  EXPECT_EQ(header->levelScore->text, "");
   EXPECT_FALSE(timer->gameObject().activeSelf());
   header->SetLevelName("Friesland");
-  EXPECT_EQ(header->LevelName->text, "Friesland");
+  EXPECT_EQ(header->levelName->text, "Friesland");
 
   header->UpdateTimer(12);
   EXPECT_TRUE(timer->gameObject().activeSelf());
-  EXPECT_EQ(timer->TimerLabel->text, "12");
+  EXPECT_EQ(timer->timerLabel->text, "12");
   header->UpdateTimer(10.5f);
-  EXPECT_EQ(timer->TimerLabel->text, "10.5");
+  EXPECT_EQ(timer->timerLabel->text, "10.5");
   header->UpdateScore("3");
-  EXPECT_EQ(header->LevelScore->text, "3");
+  EXPECT_EQ(header->levelScore->text, "3");
   EXPECT_FALSE(timer->gameObject().activeSelf());
 
   // Without a score text neither the score nor the countdown is touched.
-  header->LevelScore = nullptr;
+  header->levelScore = nullptr;
   header->UpdateTimer(5);
   EXPECT_FALSE(timer->gameObject().activeSelf());
   header->UpdateScore("4");
@@ -124,7 +124,7 @@ TEST_F(HeaderScene, AnimatorHearsTheCountdownOncePerSecond) {
     timer->UpdateTime(static_cast<float>(left));
     Step(3);
     EXPECT_FLOAT_EQ(redFrame->GetFloat("interval"), static_cast<float>(left));
-    EXPECT_FLOAT_EQ(timer->_timeLeftWas, static_cast<float>(left));
+    EXPECT_FLOAT_EQ(timer->timeLeftWas, static_cast<float>(left));
   }
 }
 
@@ -200,7 +200,7 @@ struct ChoiceScene : PanelScene {
     for (int i = 0; i < 4; ++i) {
       GameObject& button = scene->CreateUIObject("Answer" + std::to_string(i), &p.transform());
       button.AddComponent<MarkerControl>();
-      panel->ChoiceAnswers.push_back(&Text("Text", &button.transform()));
+      panel->choiceAnswers.push_back(&Text("Text", &button.transform()));
       buttons.push_back(&button);
     }
   }
@@ -213,7 +213,7 @@ struct ChoiceScene : PanelScene {
     return m;
   }
   QuestionPtr Ask(const std::string& name, MapName answer, MarkerControl* place) {
-    auto q = std::make_shared<Question>(1, name, PhraseType::PLAATS, answer, QuestionAllignment::CENTER);
+    auto q = std::make_shared<Question>(1, name, PhraseType::PLAATS, answer, QuestionAlignment::CENTER);
     if (place) q->marker = place->ref<MarkerControl>();
     return q;
   }
@@ -236,7 +236,7 @@ TEST_F(ChoiceScene, FillsAButtonPerAnswerAndHidesTheRest) {
   for (int i = 0; i < 4; ++i) {
     EXPECT_TRUE(buttons[i]->activeSelf());
     EXPECT_EQ(buttons[i]->name, names[i]);
-    EXPECT_EQ(panel->ChoiceAnswers[i]->text, four[i]->mQuestion);
+    EXPECT_EQ(panel->choiceAnswers[i]->text, four[i]->name);
     EXPECT_EQ(ButtonMarker(i).mapName, four[i]->marker->mapName);
     EXPECT_TRUE(ButtonMarker(i).inplay);
   }
@@ -251,11 +251,11 @@ TEST_F(ChoiceScene, FillsAButtonPerAnswerAndHidesTheRest) {
 TEST_F(ChoiceScene, SlidesAwayFromThePlaceAndAimsTheCamera) {
   MarkerControl& place = Place("drachten", {10, 20, 0});
   QuestionPtr q = Ask("Drachten", MapName::DRACHTEN, &place);
-  q->AllignmentMultipleChoiceAtLeft = true;
-  q->AllignmentMultipleChoiceAtLow = false;
+  q->choicePanelAtLeft = true;
+  q->choicePanelAtLow = false;
   panel->SetAnswers({q}, *q);
-  EXPECT_FLOAT_EQ(panel->VerticalOffsetReAllignment, 300);
-  EXPECT_FLOAT_EQ(panel->VerticalLowPosition, 40);
+  EXPECT_FLOAT_EQ(panel->verticalOffsetRealignment, 300);
+  EXPECT_FLOAT_EQ(panel->verticalLowPosition, 40);
   Wait(1.6f);
   const Vector2 high = panel->gameObject().rectTransform()->anchoredPosition;
   EXPECT_NEAR(high.x, -200, 1e-3);
@@ -264,8 +264,8 @@ TEST_F(ChoiceScene, SlidesAwayFromThePlaceAndAimsTheCamera) {
   EXPECT_NEAR(cameraHandler->camOnCanvasPos.y, 45, 1e-3);
 
   // Measured once: the low position stays 40 although the panel now stands higher.
-  q->AllignmentMultipleChoiceAtLeft = false;
-  q->AllignmentMultipleChoiceAtLow = true;
+  q->choicePanelAtLeft = false;
+  q->choicePanelAtLow = true;
   panel->SetAnswers({q}, *q);
   Wait(1.6f);
   const Vector2 low = panel->gameObject().rectTransform()->anchoredPosition;
@@ -278,7 +278,7 @@ TEST_F(ChoiceScene, ShowCorrectHighlightsTheButtonsOfThatPlace) {
   for (GameObject* button : buttons) button->AddComponent<Animator>(AnimatorGraphs::TouchButton());
   // Re-take the animators that the markers look for when they wake.
   for (int i = 0; i < 4; ++i)
-    ButtonMarker(i)._MarkerAnimator = buttons[i]->GetComponent<Animator>()->ref<Animator>();
+    ButtonMarker(i).markerAnimator = buttons[i]->GetComponent<Animator>()->ref<Animator>();
   const std::vector<QuestionPtr> answers = {Ask("Drachten", MapName::DRACHTEN, &Place("drachten", {})),
                                             Ask("Sneek", MapName::SNEEK, &Place("sneek", {}))};
   panel->SetAnswers(answers, *answers[0]);
@@ -286,7 +286,7 @@ TEST_F(ChoiceScene, ShowCorrectHighlightsTheButtonsOfThatPlace) {
   Step();
   EXPECT_EQ(buttons[1]->GetComponent<Animator>()->GetCurrentStateName(0), "Highlight");
   EXPECT_NE(buttons[0]->GetComponent<Animator>()->GetCurrentStateName(0), "Highlight");
-  EXPECT_NEAR(ButtonMarker(1).CancelAnimationtAtTimeMark, engine.time().time - kFrame + 2.5f, 1e-4);
+  EXPECT_NEAR(ButtonMarker(1).cancelAnimationAtTimeMark, engine.time().time - kFrame + 2.5f, 1e-4);
 }
 
 // --- end of level ---
@@ -335,7 +335,7 @@ TEST_F(FinishedScene, StarsPopInOneAfterAnother) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.amount);
     for (GameObject* star : panel->stars) star->SetActive(false);
-    panel->setStars(c.amount);
+    panel->SetStars(c.amount);
     const std::vector<float> at = ShowTimes(1.3f);
     const float expected[] = {c.star0, c.star1, c.star2};
     for (size_t i = 0; i < 3; ++i) {
@@ -351,7 +351,7 @@ TEST_F(FinishedScene, StarsPopInOneAfterAnother) {
 
 TEST_F(FinishedScene, StarsToHideGoAtOnceAndOtherAmountsLeaveThem) {
   for (GameObject* star : panel->stars) star->SetActive(true);
-  panel->setStars(2);
+  panel->SetStars(2);
   EXPECT_FALSE(panel->stars[2]->activeSelf());
   EXPECT_TRUE(panel->stars[0]->activeSelf());  // until its moment: as the scene left it
 
@@ -360,7 +360,7 @@ TEST_F(FinishedScene, StarsToHideGoAtOnceAndOtherAmountsLeaveThem) {
   Wait(1.2f);
   for (int amount : {-1, 4}) {
     panel->stars[1]->SetActive(false);
-    panel->setStars(amount);
+    panel->SetStars(amount);
     Wait(1.2f);
     EXPECT_TRUE(panel->stars[0]->activeSelf());
     EXPECT_FALSE(panel->stars[1]->activeSelf());
@@ -370,17 +370,17 @@ TEST_F(FinishedScene, StarsToHideGoAtOnceAndOtherAmountsLeaveThem) {
 TEST_F(FinishedScene, FillsTheResultAndTheScoreButtonThatSuitsTheLevel) {
   LevelDef point(1, 3, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 0, 3);
   point.RegisterResult(10, 10, 10, 12);
-  panel->SetGameLev(&point);
-  EXPECT_EQ(panel->mainText->text, point.getResultTitle());
-  EXPECT_EQ(panel->subText->text, point.getResultMessage());
-  EXPECT_EQ(panel->subText2->text, point.getResultTime());
+  panel->SetLevel(&point);
+  EXPECT_EQ(panel->mainText->text, point.GetResultTitle());
+  EXPECT_EQ(panel->subText->text, point.GetResultMessage());
+  EXPECT_EQ(panel->subText2->text, point.GetResultTime());
   EXPECT_TRUE(progress->activeSelf());
   EXPECT_FALSE(highscore->activeSelf());
-  EXPECT_EQ(point.StarsEarnedHighest, 3);
+  EXPECT_EQ(point.starsEarnedHighest, 3);
 
   LevelDef fly(5, 3, "rondvlucht", 1, QuestionName::WAAR_FRIESLAND, QuestionType::VLIEGEN, 0, 20);
   fly.RegisterResult(10, 3, 3, 30);
-  panel->SetGameLev(&fly);
+  panel->SetLevel(&fly);
   EXPECT_FALSE(progress->activeSelf());
   EXPECT_TRUE(highscore->activeSelf());
 
@@ -388,11 +388,11 @@ TEST_F(FinishedScene, FillsTheResultAndTheScoreButtonThatSuitsTheLevel) {
   LevelDef none(2, 3, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::MEERKEUZE, 0, 3);
   none.RegisterResult(0, 0, 0, 0);
   panel->stars[0]->SetActive(true);
-  panel->SetGameLev(&none);
+  panel->SetLevel(&none);
   Wait(1.2f);
   EXPECT_EQ(panel->mainText->text, "UITSTEKEND");
   EXPECT_TRUE(panel->stars[0]->activeSelf());
-  panel->SetGameLev(nullptr);
+  panel->SetLevel(nullptr);
   EXPECT_EQ(panel->mainText->text, "UITSTEKEND");
 }
 
@@ -405,7 +405,7 @@ TEST(UIScoreLineTest, TimeStyle) {
   };
   const Case cases[] = {{75, "1:15"}, {45.5f, "46 sec."}, {44.5f, "44 sec."}, {0, "0 sec."},
                         {60, "1:0"},  {125, "2:5"},       {119.6f, "2:0"}};
-  for (const Case& c : cases) EXPECT_EQ(UIScoreLine::timeStyle(c.seconds), c.text) << c.seconds;
+  for (const Case& c : cases) EXPECT_EQ(UIScoreLine::TimeStyle(c.seconds), c.text) << c.seconds;
 }
 
 struct ListScene : PanelScene {
@@ -422,23 +422,23 @@ struct ListScene : PanelScene {
     manager = &scene->CreateGameObject("Highscores").AddComponent<HighscoreManager>();
     list->highscoreManager = manager;
     list->header = &Text("Header", &list->transform());
-    list->BackIcon = &scene->CreateUIObject("BackIcon", &list->transform());
-    list->NoScoreText = &scene->CreateUIObject("NoScoreText", &list->transform());
-    list->NoScoreText->SetActive(false);
+    list->backIcon = &scene->CreateUIObject("BackIcon", &list->transform());
+    list->noScoreText = &scene->CreateUIObject("NoScoreText", &list->transform());
+    list->noScoreText->SetActive(false);
     GameObject& c = scene->CreateUIObject("Content", &list->transform());
     content = c.rectTransform();
     content->sizeDelta = {600, 0};
     list->contentHolder = content;
     first = &scene->CreateUIObject("FirstLine", &c.transform());
     first->rectTransform()->anchoredPosition = {0, -10};
-    list->FirstLine = first;
-    list->LineTemplate = [this](Scene& s, Transform* parent) -> GameObject& {
+    list->firstLine = first;
+    list->lineTemplate = [this](Scene& s, Transform* parent) -> GameObject& {
       GameObject& line = s.CreateUIObject("ScoreLine", parent);
       line.AddComponent<UI::Image>();
       auto& score = line.AddComponent<UIScoreLine>();
-      score.Date = &Text("Date", &line.transform());
-      score.Label = &Text("Label", &line.transform());
-      score.Score = &Text("Score", &line.transform());
+      score.date = &Text("Date", &line.transform());
+      score.label = &Text("Label", &line.transform());
+      score.score = &Text("Score", &line.transform());
       for (const Sprite& b : backgrounds) score.backgrounds.push_back(&b);
       return line;
     };
@@ -453,7 +453,7 @@ struct ListScene : PanelScene {
   }
   int ActiveLines() const {
     int n = 0;
-    for (const auto& line : list->mPoolLineObjects.lines()) n += line->activeSelf() ? 1 : 0;
+    for (const auto& line : list->poolLineObjects.lines()) n += line->activeSelf() ? 1 : 0;
     return n;
   }
   static std::string BackgroundOf(const UIScoreLine* line) {
@@ -465,20 +465,20 @@ TEST_F(ListScene, AtMostFiftyLines32UnitsApart) {
   LevelDef level = Level();
   StoreProgress(level, 60);
   list->Init(&level);
-  ASSERT_EQ(list->ScoreLines.size(), 50u);
+  ASSERT_EQ(list->scoreLines.size(), 50u);
   EXPECT_EQ(ActiveLines(), 50);
   EXPECT_FLOAT_EQ(content->rect().height, 1600);
   EXPECT_FLOAT_EQ(content->rect().width, 600);
   for (size_t i : {size_t{0}, size_t{1}, size_t{49}}) {
-    const RectTransform* rect = list->ScoreLines[i]->gameObject().rectTransform();
+    const RectTransform* rect = list->scoreLines[i]->gameObject().rectTransform();
     EXPECT_FLOAT_EQ(rect->anchoredPosition.y, -10 - 32.0f * static_cast<float>(i));
     EXPECT_EQ(rect->parent(), &content->gameObject().transform());
   }
   EXPECT_EQ(list->header->text, "Scores Friesland");
   EXPECT_FALSE(first->activeSelf());
-  EXPECT_FALSE(list->NoScoreText->activeSelf());
-  EXPECT_FALSE(list->BackIcon->activeSelf());
-  EXPECT_EQ(list->ScoreLines[0]->Label->text, "8/10 in 1:15 ");
+  EXPECT_FALSE(list->noScoreText->activeSelf());
+  EXPECT_FALSE(list->backIcon->activeSelf());
+  EXPECT_EQ(list->scoreLines[0]->label->text, "8/10 in 1:15 ");
 }
 
 TEST_F(ListScene, BackgroundsTakeTurnsAndTheLatestPlayStandsOut) {
@@ -489,43 +489,43 @@ TEST_F(ListScene, BackgroundsTakeTurnsAndTheLatestPlayStandsOut) {
   level.SetProgressStats(records);
   list->ShowProgress(level);
   const char* expected[] = {"line_bg_0", "line_bg_1", "line_bg_2", "line_bg_0", "line_bg_1"};
-  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(BackgroundOf(list->ScoreLines[i]), expected[i]) << i;
-  const UIScoreLine& latest = *list->ScoreLines[3];
-  EXPECT_EQ(latest.Label->text, "<color=yellow><b>8/10 in 1:15 </b></color>");
-  EXPECT_EQ(latest.Score->text, "<color=yellow><b>" + std::to_string(records[3].s) + "</b></color>");
-  EXPECT_EQ(latest.Date->text, "<color=yellow><b>" + records[3].GetShortDateToString() + "</b></color>");
-  EXPECT_EQ(list->ScoreLines[2]->Label->text, "8/10 in 1:15 ");
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(BackgroundOf(list->scoreLines[i]), expected[i]) << i;
+  const UIScoreLine& latest = *list->scoreLines[3];
+  EXPECT_EQ(latest.label->text, "<color=yellow><b>8/10 in 1:15 </b></color>");
+  EXPECT_EQ(latest.score->text, "<color=yellow><b>" + std::to_string(records[3].s) + "</b></color>");
+  EXPECT_EQ(latest.date->text, "<color=yellow><b>" + records[3].GetShortDateToString() + "</b></color>");
+  EXPECT_EQ(list->scoreLines[2]->label->text, "8/10 in 1:15 ");
 }
 
 TEST_F(ListScene, SecondOpeningReusesLinesAndHidesTheSurplus) {
   LevelDef level = Level();
   StoreProgress(level, 5);
   list->ShowProgress(level);
-  const std::vector<UIScoreLine*> before = list->ScoreLines;
+  const std::vector<UIScoreLine*> before = list->scoreLines;
 
   manager->AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 12);
   manager->AddOrUpdateHighscore(1, QuestionName::WAAR_HOOFDSTAD_PROVINCIE, 7);
   list->Init(nullptr);
-  EXPECT_EQ(list->mPoolLineObjects.lines().size(), 5u);
-  ASSERT_EQ(list->ScoreLines.size(), 2u);
-  EXPECT_EQ(list->ScoreLines[0], before[0]);
-  EXPECT_EQ(list->ScoreLines[1], before[1]);
+  EXPECT_EQ(list->poolLineObjects.lines().size(), 5u);
+  ASSERT_EQ(list->scoreLines.size(), 2u);
+  EXPECT_EQ(list->scoreLines[0], before[0]);
+  EXPECT_EQ(list->scoreLines[1], before[1]);
   EXPECT_EQ(ActiveLines(), 2);
-  EXPECT_FLOAT_EQ(list->ScoreLines[1]->gameObject().rectTransform()->anchoredPosition.y, -42);
+  EXPECT_FLOAT_EQ(list->scoreLines[1]->gameObject().rectTransform()->anchoredPosition.y, -42);
   EXPECT_EQ(list->header->text, "lokale topscores");
-  EXPECT_TRUE(list->BackIcon->activeSelf());
-  const UIScoreLine& top = *list->ScoreLines[0];
-  EXPECT_EQ(top.Label->text, "Plaatsen in Friesland");
-  EXPECT_EQ(top.Score->text, "12");
-  EXPECT_EQ(top.Date->text, manager->GetHighscores()[0].GetShortDateToString());
+  EXPECT_TRUE(list->backIcon->activeSelf());
+  const UIScoreLine& top = *list->scoreLines[0];
+  EXPECT_EQ(top.label->text, "Plaatsen in Friesland");
+  EXPECT_EQ(top.score->text, "12");
+  EXPECT_EQ(top.date->text, manager->GetHighscores()[0].GetShortDateToString());
   EXPECT_FLOAT_EQ(content->rect().height, 64);
 }
 
 TEST_F(ListScene, EmptyListShowsOnlyTheNotice) {
   LevelDef level = Level();
   list->ShowProgress(level);
-  EXPECT_TRUE(list->ScoreLines.empty());
-  EXPECT_TRUE(list->NoScoreText->activeSelf());
+  EXPECT_TRUE(list->scoreLines.empty());
+  EXPECT_TRUE(list->noScoreText->activeSelf());
   EXPECT_FALSE(first->activeSelf());
   EXPECT_FLOAT_EQ(content->rect().height, 0);
 }

@@ -4,9 +4,7 @@
 
 #include "MapSceneFixture.h"
 #include "components/map/CameraHandler.h"
-#include "components/map/LinkFieldOfView.h"
 #include "components/map/MapControl.h"
-#include "components/map/PanScroll.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorGraphs.h"
 #include "engine/input/GestureDetector.h"
@@ -107,24 +105,6 @@ TEST_F(CameraScene, AimPointStaysInsideTheCanvasEachAxisAlone) {
   EXPECT_EQ(handler->camOnCanvasPos, Vector2(3, 4));
 }
 
-TEST_F(CameraScene, RelativePanReachesTheCanvasEdges) {
-  Step();
-  const float dx = handler->frustumWidth / 2, dy = handler->frustumHeight / 2;
-  handler->SetPanRelative(1, 0);
-  EXPECT_NEAR(handler->camOnCanvasPos.x + dx, 200, 1e-3);
-  EXPECT_EQ(handler->camOnCanvasPos.y, 0);
-  handler->SetPanRelative(0, -1);
-  EXPECT_NEAR(handler->camOnCanvasPos.y - dy, -200, 1e-3);
-
-  auto& scroll = scene->CreateGameObject("pan").AddComponent<PanScroll>();
-  scroll.OnTouch(1);  // nothing without a handler
-  scroll.cameraHandler = handler->ref<CameraHandler>();
-  scroll.OnTouch(1);
-  EXPECT_NEAR(handler->camOnCanvasPos.x - dx, -200, 1e-3);
-  scroll.OnTouch(-0.5f);
-  EXPECT_NEAR(handler->camOnCanvasPos.x, (400 - handler->frustumWidth) / 4, 1e-3);
-}
-
 TEST_F(CameraScene, SwipePansAgainstTheFingerExceptInFollowMode) {
   Step();
   handler->OnSwipe({100, -50});
@@ -175,21 +155,12 @@ TEST_F(CameraScene, TweenedMoveReachesTheTargetAndPlacesTheFollowTargetAtOnce) {
 TEST_F(CameraScene, WorldPointFromThePlaneBehindTheMarkers) {
   Step();
   const Vector2 centre{540, 960};
-  EXPECT_EQ(handler->getWorldPoint(centre), Vector3());
+  EXPECT_EQ(handler->GetWorldPoint(centre), Vector3());
   auto& plane = scene->CreateGameObject("plane").AddComponent<PlaneCollider3D>();
   plane.size = {400, 400};
-  const Vector3 hit = handler->getWorldPoint(centre);
+  const Vector3 hit = handler->GetWorldPoint(centre);
   EXPECT_NEAR(hit.x, 0, 1e-3);
   EXPECT_NEAR(hit.y, 0, 1e-3);
-}
-
-TEST_F(CameraScene, LinkedCameraTakesTheFieldOfView) {
-  auto& second = scene->CreateGameObject("ui camera");
-  auto& secondCam = second.AddComponent<Camera>();
-  second.AddComponent<LinkFieldOfView>().SourceCamera = camera->ref<Camera>();
-  Step(2);
-  EXPECT_FLOAT_EQ(secondCam.fieldOfView, camera->fieldOfView);
-  EXPECT_NE(camera->fieldOfView, 60);
 }
 
 TEST_F(CameraScene, MapIdentityFromItsObjectName) {
@@ -218,7 +189,7 @@ TEST_F(CameraScene, MapFocusIsItsPositionPlusTheOffset) {
 TEST_F(CameraScene, WaitingMoveZoomsAndSwitchesGesturesAsTheMapSays) {
   GameObject& map = Map("utrecht_map", 30, {5, -7});
   auto* control = map.GetComponent<MapControl>();
-  control->EnabldedPanAndZoom = false;
+  control->panAndZoomEnabled = false;
   control->MoveCameraToAndWait();
   EXPECT_FALSE(gestures->enabled());
   Wait(2.1f);
@@ -226,7 +197,7 @@ TEST_F(CameraScene, WaitingMoveZoomsAndSwitchesGesturesAsTheMapSays) {
   EXPECT_NEAR(handler->camOnCanvasPos.x, 5, 1e-4);
   EXPECT_NEAR(handler->camOnCanvasPos.y, -7, 1e-4);
   EXPECT_FALSE(handler->followMode);
-  control->EnabldedPanAndZoom = true;
+  control->panAndZoomEnabled = true;
   control->MoveCameraToAndWait();
   EXPECT_TRUE(gestures->enabled());
 }
@@ -247,7 +218,7 @@ TEST_F(CameraScene, MapLooksThroughItsAnimator) {
   o.SetActive(false);
   auto& animator = o.AddComponent<Animator>(AnimatorGraphs::Map());
   auto& control = o.AddComponent<MapControl>();
-  control._MarkerAnimator = animator.ref<Animator>();
+  control.markerAnimator = animator.ref<Animator>();
   o.SetActive(true);
   auto state = [&] { return std::string(animator.GetCurrentStateName(0)); };
   control.DoHighLight(false);  // out of play: greyed

@@ -32,7 +32,7 @@ struct HeliScene : MapScene {
     heli->border = {150, 160};
     layer = &scene->CreateGameObject("TouchReceiver2d");
     layer->SetActive(false);
-    heli->TouchReceiver2d = layer->ref();
+    heli->touchReceiver2d = layer->ref();
     Step();  // its start is behind it, as in a scene long before the quiz starts
   }
 
@@ -40,7 +40,7 @@ struct HeliScene : MapScene {
   Vector2 At() const { return heli->transform().position().xy(); }
   void Place(Vector2 at, float angle = 0) {
     heli->transform().localPosition = {at.x, at.y, 0};
-    heli->Angle = heli->currentAngle = heli->targetAngle = angle;
+    heli->angle = heli->currentAngle = heli->targetAngle = angle;
   }
   // A finger put down `offset` pixels from the helicopter on the screen, held for a frame.
   void FingerAt(Vector2 offset) {
@@ -104,15 +104,15 @@ TEST_F(HeliScene, TurnsAtMostFiveDegreesAFrameTheShortWayRound) {
   FingerAt(Vector2{std::sin(rad), std::cos(rad)} * 200);
   EXPECT_NEAR(heli->targetAngle, 170, 1e-2f);
   EXPECT_NEAR(heli->deltaAngle, -20, 1e-2f);
-  EXPECT_NEAR(heli->Angle, -175, 1e-3f);
+  EXPECT_NEAR(heli->angle, -175, 1e-3f);
   std::vector<float> angles;
   for (int i = 0; i < 3; ++i) {
     inject->TouchMove(0, HeliOnScreen() + Vector2{std::sin(rad), std::cos(rad)} * 200);
     Step();
-    angles.push_back(heli->Angle);
+    angles.push_back(heli->angle);
   }
   EXPECT_NEAR(angles[2], -190, 1e-2f) << "through 180, then it holds";
-  EXPECT_NEAR(heli->transform().localEulerAngles.z, heli->Angle, 1e-4f);
+  EXPECT_NEAR(heli->transform().localEulerAngles.z, heli->angle, 1e-4f);
 
   // However many circles it has flown, it never turns the long way round.
   inject->TouchEnd(0, HeliOnScreen());
@@ -162,12 +162,12 @@ TEST_F(HeliScene, FliesOnWhenTheFingerLiftsAndSlidesAlongTheBorder) {
 TEST_F(HeliScene, OnlyAShownHelicopterFliesAndThePauseStopsIt) {
   heli->gameObject().SetActive(false);
   heli->OnStarted();
-  EXPECT_FALSE(heli->_started);
+  EXPECT_FALSE(heli->started);
   EXPECT_FALSE(layer->activeSelf()) << "a level of another type keeps the layer hidden";
 
   heli->gameObject().SetActive(true);
   heli->OnStarted();
-  EXPECT_TRUE(heli->_started);
+  EXPECT_TRUE(heli->started);
   EXPECT_TRUE(layer->activeSelf());
   FingerAt({0, 300});
   heli->OnPaused();
@@ -179,7 +179,7 @@ TEST_F(HeliScene, OnlyAShownHelicopterFliesAndThePauseStopsIt) {
   Step(30);
   EXPECT_GT(At().y, held.y) << "heading and speed survive the pause";
   heli->OnFinished();
-  EXPECT_FALSE(heli->_started);
+  EXPECT_FALSE(heli->started);
   EXPECT_FALSE(layer->activeSelf());
 }
 

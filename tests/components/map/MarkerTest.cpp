@@ -107,7 +107,7 @@ TEST_F(MarkerScene, CreationFindsChildAtlasAnimatorAndChain) {
   EXPECT_TRUE(m.chainQuestions.valid());
   ASSERT_TRUE(m.marker);
   EXPECT_EQ(m.marker->name, "marker");
-  EXPECT_TRUE(m._MarkerAnimator.Is(m.marker->GetComponent<Animator>()));
+  EXPECT_TRUE(m.markerAnimator.Is(m.marker->GetComponent<Animator>()));
   ASSERT_NE(m.iconAtlas, nullptr);
   EXPECT_EQ(m.iconAtlas->name(), "typeAtlas");
 }
@@ -181,12 +181,12 @@ TEST_F(MarkerScene, TimedHighlightEndsAfterItsDuration) {
   m.DoHighLight(1);
   Step();
   EXPECT_EQ(StateOf(m), "Highlight");
-  EXPECT_NEAR(m.CancelAnimationtAtTimeMark, engine.time().time + 1 - kFrame, 1e-4);
+  EXPECT_NEAR(m.cancelAnimationAtTimeMark, engine.time().time + 1 - kFrame, 1e-4);
   Wait(0.9f);
   EXPECT_EQ(StateOf(m), "Highlight");
   Wait(0.2f);
   EXPECT_EQ(StateOf(m), "Idle");
-  EXPECT_EQ(m.CancelAnimationtAtTimeMark, 0);
+  EXPECT_EQ(m.cancelAnimationAtTimeMark, 0);
 }
 
 TEST_F(MarkerScene, HighlightZeroStaysUntilCancelledAndMinusOneCancelsAtOnce) {
@@ -195,23 +195,23 @@ TEST_F(MarkerScene, HighlightZeroStaysUntilCancelledAndMinusOneCancelsAtOnce) {
   m.DoHighLight(0);
   Wait(5);
   EXPECT_EQ(StateOf(m), "Highlight");
-  EXPECT_EQ(m.CancelAnimationtAtTimeMark, 0);
+  EXPECT_EQ(m.cancelAnimationAtTimeMark, 0);
   m.DoHighLight(-1);
   Step();
   EXPECT_EQ(StateOf(m), "Idle");
 
   m.DoHighLight(3);
   m.DoHighLight(-1);
-  EXPECT_EQ(m.CancelAnimationtAtTimeMark, 0);
+  EXPECT_EQ(m.cancelAnimationAtTimeMark, 0);
 }
 
 TEST_F(MarkerScene, CancelWhileIdleSendsNoTriggerButClearsTheTimedEnd) {
   MarkerControl& m = Make("dokkum");
   Animator& probe = Probe(m);
-  m.CancelAnimationtAtTimeMark = 42;
+  m.cancelAnimationAtTimeMark = 42;
   m.CancelAnimation();
   EXPECT_FALSE(probe.IsTriggerSet("Canceled"));
-  EXPECT_EQ(m.CancelAnimationtAtTimeMark, 0);
+  EXPECT_EQ(m.cancelAnimationAtTimeMark, 0);
 
   probe.SetBool("Pressed", true);  // leaves "Idle"
   probe.SetBool("Disabled", true);
@@ -228,12 +228,12 @@ TEST_F(MarkerScene, FeedbackAndPressOnlyWhileInPlay) {
   m.OnMarkerTouched();
   EXPECT_FALSE(probe.IsTriggerSet("Positive"));
   EXPECT_FALSE(probe.GetBool("Pressed"));
-  EXPECT_EQ(m.CancelAnimationtAtTimeMark, 0);
+  EXPECT_EQ(m.cancelAnimationAtTimeMark, 0);
 
   m.SetInplay(true);
   m.EnterStateNegativeOrPositive(false, 2);
   EXPECT_TRUE(probe.IsTriggerSet("Negative"));
-  EXPECT_GT(m.CancelAnimationtAtTimeMark, 0);
+  EXPECT_GT(m.cancelAnimationAtTimeMark, 0);
   m.OnMarkerExit();
   EXPECT_TRUE(probe.GetBool("Idle"));
   EXPECT_FALSE(probe.GetBool("Pressed"));
@@ -264,7 +264,7 @@ TEST_F(MarkerScene, InplayWrittenDirectlyTakesEffectOnTheNextFrame) {
   EXPECT_TRUE(probe.GetBool("Disabled"));
   Step();
   EXPECT_FALSE(probe.GetBool("Disabled"));
-  EXPECT_TRUE(m._inplay_was);
+  EXPECT_TRUE(m.wasInplay);
 }
 
 TEST_F(MarkerScene, ClickOutOfPlayNeitherBroadcastsNorInformsTheEditor) {
@@ -272,7 +272,7 @@ TEST_F(MarkerScene, ClickOutOfPlayNeitherBroadcastsNorInformsTheEditor) {
   MarkerControl& m = Make("dokkum");
   auto& editor = scene->CreateGameObject("EditManager").AddComponent<FakeEditManager>();
   m.InitForEdit(editor);
-  EXPECT_TRUE(ButtonOf(m).IsEditMode);
+  EXPECT_TRUE(ButtonOf(m).isEditMode);
 
   m.SetInplay(false);
   m.OnMarkerClicked();
@@ -332,24 +332,24 @@ TEST_F(MarkerScene, EditDragNeedsAnOpenLockForBuiltInMarkers) {
     if (c.lockExists) {
       lockObject = &scene->CreateGameObject("lock");
       lockObject->tag = "LockedManager";
-      lockObject->AddComponent<FakeLock>().EditLocked = c.locked;
+      lockObject->AddComponent<FakeLock>().editLocked = c.locked;
     }
     MarkerControl& m = Make("dokkum");
     m.transform().setPosition({10, 20, 0});
-    m.CustomizedMarker = c.customised;
+    m.customizedMarker = c.customised;
     MarkerButton& button = ButtonOf(m);
-    button.IsEditMode = true;
+    button.isEditMode = true;
     Step();
 
     PointerEventData e;
     e.worldPosition = {11, 19, 0};
     button.OnBeginDrag(e);
-    EXPECT_EQ(button.IsDragging, c.moves);
+    EXPECT_EQ(button.isDragging, c.moves);
     e.worldPosition = {31, 39, -3};
     button.OnDrag(e);
     e.worldPosition = {41, 49, -3};
     button.OnEndDrag(e);
-    EXPECT_FALSE(button.IsDragging);
+    EXPECT_FALSE(button.isDragging);
     EXPECT_EQ(m.transform().position(), c.moves ? Vector3(40, 50, 0) : Vector3(10, 20, 0));
     if (lockObject) scene->DestroyImmediate(*lockObject);
     scene->DestroyImmediate(m.gameObject());
@@ -360,21 +360,21 @@ TEST_F(MarkerScene, ButtonEventsFollowTouchState) {
   MarkerControl& m = Make("dokkum");
   MarkerButton& b = ButtonOf(m);
   std::vector<std::string> seen;
-  b.ButtonDowned.AddListener([&] { seen.push_back("down"); });
-  b.ButtonCanceled.AddListener([&] { seen.push_back("cancel"); });
-  b.ButtonClicked.AddListener([&] { seen.push_back("click"); });
+  b.buttonDowned.AddListener([&] { seen.push_back("down"); });
+  b.buttonCanceled.AddListener([&] { seen.push_back("cancel"); });
+  b.buttonClicked.AddListener([&] { seen.push_back("click"); });
   PointerEventData e;
   b.OnPointerDown(e);
   b.OnPointerDown(e);  // already touched
   b.OnPointerExit(e);
   b.OnPointerExit(e);  // no longer touched
   b.OnPointerClick(e);
-  b.IsDragging = true;
+  b.isDragging = true;
   b.OnPointerDown(e);
   b.OnPointerClick(e);
   EXPECT_EQ(seen, (std::vector<std::string>{"down", "cancel", "click"}));
   b.OnEnteredOtherObject();
-  EXPECT_FALSE(b.IsDragging);
+  EXPECT_FALSE(b.isDragging);
 }
 
 TEST_F(MarkerScene, TheSpriteShowsTheAnimatorsLook) {
@@ -406,12 +406,12 @@ TEST_F(MarkerScene, TemplateWiresTheButtonToTheMarker) {
   m.SetInplay(true);
   MarkerButton& b = ButtonOf(m);
   EXPECT_EQ(m.gameObject().tag, "Marker");
-  b.ButtonDowned.Invoke();
+  b.buttonDowned.Invoke();
   EXPECT_TRUE(probe.GetBool("Pressed"));
-  b.ButtonCanceled.Invoke();
+  b.buttonCanceled.Invoke();
   EXPECT_FALSE(probe.GetBool("Pressed"));
   EXPECT_TRUE(probe.GetBool("Idle"));
-  b.ButtonClicked.Invoke();
+  b.buttonClicked.Invoke();
   EXPECT_EQ(log.events.size(), 1u);
   EXPECT_FALSE(probe.GetBool("Idle"));
 }

@@ -29,7 +29,7 @@ struct WorldMapsScene : MapScene {
     WorldMaps made = BuildWorldMaps(*scene, asset, &maps->transform(), &holders->transform(),
                                     MakeMarkerTemplate(), handler);
     if (markers) {
-      for (const WorldDef& world : Levels::AvailableWorlds()) MakeMarkersOf(made, world.mMap);
+      for (const WorldDef& world : Levels::AvailableWorlds()) MakeMarkersOf(made, world.map);
     }
     return made;
   }
@@ -37,9 +37,9 @@ struct WorldMapsScene : MapScene {
   // The places a world's questionnaires ask for that the asset can place, each once.
   static std::set<MapName> ExpectedPlaces(const WorldDef& world, const MapAsset& asset) {
     std::set<MapName> places;
-    for (const LevelDef* level : Levels::GetLevelsOfWorld(world.mWorldIndex)) {
-      for (const QuestionPtr& q : Questionnaire::getQuestionList(level->mQuestionCode)) {
-        if (asset.PositionOn(world.mMap, q->mMapAnswer)) places.insert(q->mMapAnswer);
+    for (const LevelDef* level : Levels::GetLevelsOfWorld(world.worldIndex)) {
+      for (const QuestionPtr& q : Questionnaire::GetQuestionList(level->questionCode)) {
+        if (asset.PositionOn(world.map, q->mapAnswer)) places.insert(q->mapAnswer);
       }
     }
     return places;
@@ -58,25 +58,25 @@ TEST_F(WorldMapsScene, OneMapAndHolderPerWorldWithLevels) {
   std::set<std::string> names;
   size_t i = 0;
   for (const WorldDef& world : Levels::AvailableWorlds()) {
-    if (Levels::getNumLevelsOfWorld(world.mWorldIndex) == 0) continue;
-    SCOPED_TRACE(world.mWorldIndex);
+    if (Levels::GetNumLevelsOfWorld(world.worldIndex) == 0) continue;
+    SCOPED_TRACE(world.worldIndex);
     GameObject& map = *made.maps[i];
     GameObject& holder = *made.holders[i];
     ++i;
-    const std::string mapName = Text::ToLower(ToString(world.mMap));
+    const std::string mapName = Text::ToLower(ToString(world.map));
     EXPECT_EQ(map.name, mapName);
     EXPECT_EQ(map.tag, "Map");
     EXPECT_TRUE(names.insert(map.name).second);
     auto* control = map.GetComponent<MapControl>();
     ASSERT_NE(control, nullptr);
-    EXPECT_EQ(control->mapName, world.mMap);
+    EXPECT_EQ(control->mapName, world.map);
     EXPECT_FALSE(control->inplay);
     ASSERT_TRUE(control->map);
     EXPECT_EQ(control->map->name, "map");
     EXPECT_FALSE(control->map->activeSelf());
     ASSERT_NE(control->map->GetComponent<MapView>(), nullptr);
-    EXPECT_EQ(control->map->GetComponent<MapView>()->world(), world.mMap);
-    const MapWorldView* view = asset.FindView(world.mMap);
+    EXPECT_EQ(control->map->GetComponent<MapView>()->world(), world.map);
+    const MapWorldView* view = asset.FindView(world.map);
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(control->targetZoom, view->targetZoom);
     EXPECT_EQ(control->targetOffset, Vector2(view->targetOffset.x, view->targetOffset.y));
@@ -94,7 +94,7 @@ TEST_F(WorldMapsScene, OneMapAndHolderPerWorldWithLevels) {
       EXPECT_EQ(marker.tag, "Marker");
       EXPECT_EQ(marker.name, Text::ToLower(ToString(m->mapName)));  // identity from the name
       EXPECT_TRUE(seen.insert(m->mapName).second) << marker.name;
-      const MapPosition at = *asset.PositionOn(world.mMap, m->mapName);
+      const MapPosition at = *asset.PositionOn(world.map, m->mapName);
       EXPECT_EQ(marker.transform().position(), Vector3(at.x, at.y, 0)) << marker.name;
       EXPECT_EQ(m->size, asset.FindPoint(m->mapName)->size) << marker.name;
     }
@@ -102,8 +102,8 @@ TEST_F(WorldMapsScene, OneMapAndHolderPerWorldWithLevels) {
   }
   EXPECT_EQ(handler->canvasWidth, asset.canvasWidth);
   EXPECT_EQ(handler->canvasHeight, asset.canvasHeight);
-  EXPECT_EQ(handler->ZoomBounds[0], asset.zoomBounds[0]);
-  EXPECT_EQ(handler->ZoomBounds[1], asset.zoomBounds[1]);
+  EXPECT_EQ(handler->zoomBounds[0], asset.zoomBounds[0]);
+  EXPECT_EQ(handler->zoomBounds[1], asset.zoomBounds[1]);
 }
 
 // A scene plays one world: the others' markers are only planned, and a world's are made
@@ -184,7 +184,7 @@ TEST_F(WorldMapsScene, AnEmptyAssetGivesMapsWithoutMarkersAndLeavesTheCamera) {
   EXPECT_EQ(made.maps.size(), 15u);
   for (GameObject* h : made.holders) EXPECT_EQ(h->transform().childCount(), 0);
   EXPECT_EQ(handler->canvasWidth, 400);
-  EXPECT_EQ(handler->ZoomBounds[1], 85);
+  EXPECT_EQ(handler->zoomBounds[1], 85);
   EXPECT_FALSE(log.Lines().empty());
 }
 }  // namespace

@@ -19,14 +19,14 @@ namespace {
 struct LevelMenuParts : MenuComponentFixture {
   std::vector<std::pair<LevelDef*, int32_t>> saved;
   void TearDown() override {
-    for (auto& [level, stars] : saved) level->StarsEarnedHighest = stars;
+    for (auto& [level, stars] : saved) level->starsEarnedHighest = stars;
     MenuComponentFixture::TearDown();
   }
   void GiveStars(int32_t world, std::vector<int32_t> stars) {
     std::vector<LevelDef*> levels = Levels::GetLevelsOfWorld(world);
     for (size_t i = 0; i < levels.size(); ++i) {
-      saved.emplace_back(levels[i], levels[i]->StarsEarnedHighest);
-      levels[i]->StarsEarnedHighest = i < stars.size() ? stars[i] : 0;
+      saved.emplace_back(levels[i], levels[i]->starsEarnedHighest);
+      levels[i]->starsEarnedHighest = i < stars.size() ? stars[i] : 0;
     }
   }
   // A level button as the scene makes it: stars, padlock, balloon with a text.
@@ -39,14 +39,14 @@ struct LevelMenuParts : MenuComponentFixture {
       s.SetActive(false);
       b.stars.push_back(&s);
     }
-    b.Lock = &Box(name + "Lock", {}, {30, 40}, &o);
-    b.LockedNotification = &Box(name + "Balloon", {0, 80}, {400, 90}, &o);
-    active().CreateUIObject("Text", &b.LockedNotification->transform()).AddComponent<UI::Text>();
+    b.lock = &Box(name + "Lock", {}, {30, 40}, &o);
+    b.lockedNotification = &Box(name + "Balloon", {0, 80}, {400, 90}, &o);
+    active().CreateUIObject("Text", &b.lockedNotification->transform()).AddComponent<UI::Text>();
     b.label = &active().CreateUIObject("Label", &o.transform()).AddComponent<UI::Text>();
     return b;
   }
   std::string Balloon(UIButtonPlay& b) {
-    return b.LockedNotification->GetComponentInChildren<UI::Text>(true)->text;
+    return b.lockedNotification->GetComponentInChildren<UI::Text>(true)->text;
   }
 };
 
@@ -67,32 +67,32 @@ TEST_F(LevelMenuParts, StarsShowByTheAmount) {
 TEST_F(LevelMenuParts, AFlyLevelIsLockedUntilItsWorldHoldsEnoughStarsAndTheBalloonSaysHowMany) {
   UIButtonPlay& fly = PlayButton();
   Step();
-  EXPECT_FALSE(fly.LockedNotification->activeSelf()) << "no balloon at start";
+  EXPECT_FALSE(fly.lockedNotification->activeSelf()) << "no balloon at start";
   GiveStars(9, {3, 1});
   fly.InitByLevelDef(*Levels::GetLevelDef(5, 9));
-  EXPECT_EQ(fly.LevelHash, "9,5");
+  EXPECT_EQ(fly.levelHash, "9,5");
   EXPECT_EQ(fly.label->text, "rondvlucht");
-  EXPECT_TRUE(fly.IsLocked);
-  EXPECT_TRUE(fly.Lock->activeSelf());
+  EXPECT_TRUE(fly.isLocked);
+  EXPECT_TRUE(fly.lock->activeSelf());
   EXPECT_EQ(Balloon(fly), "Helaas. Op slot!! \nNog 1 ster nodig om te openen!");
 
   // A tap on the locked button: the balloon, for four seconds, and no level.
   TapUI(fly.gameObject());
-  EXPECT_TRUE(fly.LockedNotification->activeSelf());
+  EXPECT_TRUE(fly.lockedNotification->activeSelf());
   EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "");
   Wait(3.8f);
-  EXPECT_TRUE(fly.LockedNotification->activeSelf());
+  EXPECT_TRUE(fly.lockedNotification->activeSelf());
   Wait(0.4f);
-  EXPECT_FALSE(fly.LockedNotification->activeSelf());
+  EXPECT_FALSE(fly.lockedNotification->activeSelf());
 
   GiveStars(9, {3, 1, 0, 0, 1});
   fly.InitByLevelDef(*Levels::GetLevelDef(5, 9));
-  EXPECT_FALSE(fly.IsLocked) << "five stars in five levels";
-  EXPECT_FALSE(fly.Lock->activeSelf());
+  EXPECT_FALSE(fly.isLocked) << "five stars in five levels";
+  EXPECT_FALSE(fly.lock->activeSelf());
   UIButtonPlay& pointAt = PlayButton("PointAt");
   GiveStars(9, {});
   pointAt.InitByLevelDef(*Levels::GetLevelDef(1, 9));
-  EXPECT_FALSE(pointAt.IsLocked) << "only fly levels lock";
+  EXPECT_FALSE(pointAt.isLocked) << "only fly levels lock";
 }
 
 TEST_F(LevelMenuParts, AnOpenButtonStoresTheLevelAndLoadsItOnce) {
@@ -136,42 +136,42 @@ TEST_F(LevelMenuParts, ButtonsDropToTheirHeightsTheFirstLevelHighest) {
   view.SetActive(false);
   auto& menu = view.AddComponent<UILevelMenu>();
   menu.atlas = Atlases::Load("worldnames");
-  menu.WorldHeader = Box("Header", {0, -20}, {380, 80}, &view).GetComponent<UI::Image>();
+  menu.worldHeader = Box("Header", {0, -20}, {380, 80}, &view).GetComponent<UI::Image>();
   GameObject& edit = Box("Edit", {}, {100, 50}, &view);
-  menu.EditButton = &edit.AddComponent<UI::Button>();
-  menu.QuestionsButton = &Box("Questions", {}, {100, 50}, &view);
-  for (int d = 0; d < 5; ++d) menu.PlayButtons.push_back(&PlayButton("Play" + std::to_string(d)));
-  for (UIButtonPlay* b : menu.PlayButtons) b->transform().SetParent(&view.transform());
+  menu.editButton = &edit.AddComponent<UI::Button>();
+  menu.questionsButton = &Box("Questions", {}, {100, 50}, &view);
+  for (int d = 0; d < 5; ++d) menu.playButtons.push_back(&PlayButton("Play" + std::to_string(d)));
+  for (UIButtonPlay* b : menu.playButtons) b->transform().SetParent(&view.transform());
   menu.SetWorld(1);
   view.SetActive(true);
-  for (UIButtonPlay* b : menu.PlayButtons) EXPECT_FALSE(b->gameObject().activeSelf()) << "hidden until built";
+  for (UIButtonPlay* b : menu.playButtons) EXPECT_FALSE(b->gameObject().activeSelf()) << "hidden until built";
   Step();
   EXPECT_TRUE(menu.ready);
-  EXPECT_EQ(menu.WorldHeader->sprite, menu.atlas->GetSprite("worldname_nederland"));
+  EXPECT_EQ(menu.worldHeader->sprite, menu.atlas->GetSprite("worldname_nederland"));
   EXPECT_FALSE(edit.activeSelf()) << "world 1 has no edit entry";
-  EXPECT_FALSE(menu.QuestionsButton->activeSelf()) << "nor a question selection (no level 3)";
+  EXPECT_FALSE(menu.questionsButton->activeSelf()) << "nor a question selection (no level 3)";
   // World 1: two levels on the two lowest places.
-  EXPECT_EQ(menu.PlayButtons[0]->LevelHash, "1,2");
-  EXPECT_EQ(menu.PlayButtons[1]->LevelHash, "1,1");
-  EXPECT_FALSE(menu.PlayButtons[2]->gameObject().activeSelf());
-  EXPECT_GT(menu.PlayButtons[1]->gameObject().rectTransform()->anchoredPosition.y, 0)
+  EXPECT_EQ(menu.playButtons[0]->levelHash, "1,2");
+  EXPECT_EQ(menu.playButtons[1]->levelHash, "1,1");
+  EXPECT_FALSE(menu.playButtons[2]->gameObject().activeSelf());
+  EXPECT_GT(menu.playButtons[1]->gameObject().rectTransform()->anchoredPosition.y, 0)
       << "first above, then dropping";
   Wait(2.4f);
-  EXPECT_FLOAT_EQ(menu.PlayButtons[0]->gameObject().rectTransform()->anchoredPosition.y, -550);
-  EXPECT_FLOAT_EQ(menu.PlayButtons[1]->gameObject().rectTransform()->anchoredPosition.y, -480);
+  EXPECT_FLOAT_EQ(menu.playButtons[0]->gameObject().rectTransform()->anchoredPosition.y, -550);
+  EXPECT_FLOAT_EQ(menu.playButtons[1]->gameObject().rectTransform()->anchoredPosition.y, -480);
 
   menu.SetWorld(9);
   Step();
   EXPECT_TRUE(edit.activeSelf());
-  EXPECT_TRUE(menu.QuestionsButton->activeSelf());
-  EXPECT_EQ(menu.PlayButtons[4]->LevelHash, "9,1");
+  EXPECT_TRUE(menu.questionsButton->activeSelf());
+  EXPECT_EQ(menu.playButtons[4]->levelHash, "9,1");
   Wait(2.4f);
   for (int d = 0; d < 5; ++d) {
     EXPECT_FLOAT_EQ(
-        menu.PlayButtons[static_cast<size_t>(d)]->gameObject().rectTransform()->anchoredPosition.y,
+        menu.playButtons[static_cast<size_t>(d)]->gameObject().rectTransform()->anchoredPosition.y,
         UILevelMenu::ButtonHeight(5, d));
   }
-  EXPECT_FLOAT_EQ(menu.WorldHeader->gameObject().rectTransform()->anchoredPosition.y, -20)
+  EXPECT_FLOAT_EQ(menu.worldHeader->gameObject().rectTransform()->anchoredPosition.y, -20)
       << "the header back in place";
 }
 

@@ -6,9 +6,9 @@
 #include "components/menu/DefaultButton.h"
 #include "components/menu/MenuComponentFixture.h"
 #include "components/menu/UIOnOff.h"
+#include "components/menu/UIOptions.h"
 #include "components/menu/UISfxMusicSettings.h"
 #include "components/menu/VersionPrint.h"
-#include "components/menu/uiOptions.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorGraphs.h"
 #include "engine/core/AppVersion.h"
@@ -29,7 +29,7 @@ struct Settings : MenuComponentFixture {
     o.SetActive(false);
     o.AddComponent<Animator>(AnimatorGraphs::Switch());
     auto& s = o.AddComponent<UIOnOff>();
-    s.PreferenceKey = key;
+    s.preferenceKey = key;
     o.SetActive(show);
     return s;
   }
@@ -39,18 +39,18 @@ struct Settings : MenuComponentFixture {
 TEST_F(Settings, ASwitchReadsAndWritesItsKeyOnlyWhenTheKeyIsLongEnough) {
   FilePrefs::Instance().SetBool("M", false);
   UIOnOff& shortKey = Switch("M");
-  EXPECT_FALSE(shortKey.IsOn) << "a one-letter key is never read";
+  EXPECT_FALSE(shortKey.isOn) << "a one-letter key is never read";
   shortKey.Toggle();
   EXPECT_FALSE(FilePrefs::Instance().GetBool("M", false)) << "nor written";
 
   UIOnOff& fresh = Switch("MusicOn");
-  EXPECT_TRUE(fresh.IsOn) << "never stored: on";
+  EXPECT_TRUE(fresh.isOn) << "never stored: on";
   EXPECT_TRUE(FilePrefs::Instance().HasKey("MusicOn")) << "and stored as such when first shown";
   Step();
   EXPECT_EQ(fresh.animator->GetCurrentStateName(0), "On");
 
   std::vector<std::pair<std::string, bool>> raised;
-  fresh.ToggleSwichAction.AddListener(
+  fresh.toggleSwitchAction.AddListener(
       [&raised](const std::string& name, bool on) { raised.emplace_back(name, on); });
   fresh.Toggle();
   Step();
@@ -60,7 +60,7 @@ TEST_F(Settings, ASwitchReadsAndWritesItsKeyOnlyWhenTheKeyIsLongEnough) {
   fresh.gameObject().SetActive(false);
   EXPECT_FALSE(Stored().GetBool("MusicOn", true)) << "hidden: flushed";
   fresh.gameObject().SetActive(true);
-  EXPECT_FALSE(fresh.IsOn) << "shown again: read back";
+  EXPECT_FALSE(fresh.isOn) << "shown again: read back";
 }
 
 TEST_F(Settings, TheSoundSwitchesDriveTheSoundManagerAndTheManagerFollowsWhatTheyShow) {
@@ -72,12 +72,13 @@ TEST_F(Settings, TheSoundSwitchesDriveTheSoundManagerAndTheManagerFollowsWhatThe
   auto& settings = panel.AddComponent<UISfxMusicSettings>();
   panel.SetActive(true);
   UIOnOff& music = Switch(UISfxMusicSettings::kMusicKey);
-  music.ToggleSwichAction.AddListener(
+  music.toggleSwitchAction.AddListener(
       [&settings](const std::string& c, bool on) { settings.ToggleMusic(c, on); });
   UIOnOff& sfx = Switch(UISfxMusicSettings::kSfxKey);
-  sfx.ToggleSwichAction.AddListener([&settings](const std::string& c, bool on) { settings.TogglSfx(c, on); });
+  sfx.toggleSwitchAction.AddListener(
+      [&settings](const std::string& c, bool on) { settings.ToggleSfx(c, on); });
   Step();
-  EXPECT_TRUE(music.IsOn);
+  EXPECT_TRUE(music.isOn);
   EXPECT_TRUE(manager.musicIsOn) << "the switch says on, so the music plays";
   sfx.Toggle();
   EXPECT_FALSE(manager.sfxIsOn);
@@ -94,26 +95,26 @@ TEST_F(Settings, AConditionalDisplayComparesTheEngineStoresNumber) {
     bool holds;
   };
   for (const Case& c :
-       {Case{CompareCondition::EQUAL, 2, 2, true}, Case{CompareCondition::UNEQUAL, 2, 2, false},
-        Case{CompareCondition::LOWER, 1, 2, true}, Case{CompareCondition::EQUAL_OR_LOWER, 2, 2, true},
-        Case{CompareCondition::HIGHER, 2, 2, false}, Case{CompareCondition::EQUAL_OR_HIGHER, 2, 2, true},
-        Case{CompareCondition::EQUAL_OR_HIGHER, 1, 2, false},
+       {Case{CompareCondition::Equal, 2, 2, true}, Case{CompareCondition::Unequal, 2, 2, false},
+        Case{CompareCondition::Lower, 1, 2, true}, Case{CompareCondition::EqualOrLower, 2, 2, true},
+        Case{CompareCondition::Higher, 2, 2, false}, Case{CompareCondition::EqualOrHigher, 2, 2, true},
+        Case{CompareCondition::EqualOrHigher, 1, 2, false},
         Case{static_cast<CompareCondition>(9), 2, 2, true},
         Case{static_cast<CompareCondition>(9), 1, 2, false}}) {
-    EXPECT_EQ(ConditionalDisplay::compare(c.stored, c.test, c.condition), c.holds)
+    EXPECT_EQ(ConditionalDisplay::Compare(c.stored, c.test, c.condition), c.holds)
         << static_cast<int>(c.condition) << " " << c.stored << " " << c.test;
   }
   GameObject& badge = Box("Badge");
   GameObject& button = Box("Button");
   auto& b = button.AddComponent<UI::Button>();
   auto& display = active().CreateGameObject("Display").AddComponent<ConditionalDisplay>();
-  display.CompareCondition = CompareCondition::EQUAL_OR_HIGHER;
-  display.PrefKeyValue = 2;
+  display.compareCondition = CompareCondition::EqualOrHigher;
+  display.prefKeyValue = 2;
   display.targetObject = &badge;
   display.targetButton = &b;
   display.CheckIt();
   EXPECT_TRUE(badge.activeSelf()) << "an empty key changes nothing";
-  display.PrefKeyString = "Visits";
+  display.prefKeyString = "Visits";
   EnginePrefs::Instance().SetInt("Visits", 2);
   display.CheckIt();
   EXPECT_TRUE(badge.activeSelf());
@@ -126,10 +127,10 @@ TEST_F(Settings, AConditionalDisplayComparesTheEngineStoresNumber) {
 
 TEST_F(Settings, APreferenceValueCountsUpAndDownOnKeysOfThreeCharactersOrMore) {
   auto& value = active().CreateGameObject("Counter").AddComponent<PreferenceValue>();
-  value.PrefKeyString = "ab";
+  value.prefKeyString = "ab";
   value.OnIncrease();
   EXPECT_FALSE(EnginePrefs::Instance().HasKey("ab"));
-  value.PrefKeyString = "abc";
+  value.prefKeyString = "abc";
   value.OnIncrease();
   value.OnIncrease();
   value.OnDecrease();
@@ -154,9 +155,9 @@ TEST_F(Settings, TheVersionLineFillsItsPretextOrItsOwnText) {
 TEST_F(Settings, TheResetWipesTheGamesStoreOnlyAndAsksFirst) {
   GameObject& view = Box("Options");
   view.SetActive(false);
-  auto& options = view.AddComponent<uiOptions>();
+  auto& options = view.AddComponent<UIOptions>();
   GameObject& layer = Box("Surelayer", {}, {200, 100}, &view);
-  options.Surelayer = &layer;
+  options.confirmLayer = &layer;
   view.SetActive(true);
   EXPECT_FALSE(layer.activeSelf()) << "shown: nothing asked yet";
   options.OnResetRequest();
@@ -175,7 +176,7 @@ TEST_F(Settings, TheResetWipesTheGamesStoreOnlyAndAsksFirst) {
   EXPECT_FALSE(Stored().HasKey("3,1StarsEarnedHighest"));
   EXPECT_FALSE(Stored().HasKey("lastlevelplayed"));
   EXPECT_EQ(EnginePrefs(data.File("engine-prefs.txt")).GetInt("InfoPageSeen", 0), 1) << "kept, and saved";
-  EXPECT_EQ(q->difficulty, q->presetdiff);
+  EXPECT_EQ(q->difficulty, q->presetDifficulty);
 }
 
 TEST_F(Settings, EnterPressesTheTopMostDefaultButtonOnce) {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "components/audio/SfxController.h"
-#include "components/map/FadeAlpha.h"
 #include "components/map/MarkerControl.h"
 #include "components/map/MarkerEvent.h"
 #include "components/map/MarkerTemplate.h"
+#include "components/motion/FadeAlpha.h"
 #include "components/quiz/QuestionManager.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "components/quiz/UIMultipleChoice.h"
@@ -21,7 +21,7 @@
 #include "engine/core/Text.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Text.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/level/LevelDef.h"
 #include "rules/quiz/QuizFixture.h"
@@ -81,11 +81,11 @@ struct QuizScene : QuizFixture {
     scene = engine.sceneManager().activeScene();
     GameObject& root = scene->CreateGameObject("GameLevel");
     quiz = &root.AddComponent<QuestionManager>();
-    quiz->QuestioningStarted.AddListener([this] { ++started; });
-    quiz->QuestionsFinished.AddListener([this] { ++finished; });
-    quiz->QuestionAnswered.AddListener([this](MarkerControl* m, bool c) { answered.push_back({m, c}); });
+    quiz->questioningStarted.AddListener([this] { ++started; });
+    quiz->questionsFinished.AddListener([this] { ++finished; });
+    quiz->questionAnswered.AddListener([this](MarkerControl* m, bool c) { answered.push_back({m, c}); });
     quiz->questionToAnswer.AddListener([this](MarkerControl* m, bool) { asked.push_back(m); });
-    quiz->QuestioningTimerUpdate.AddListener([this](float t) { timer.push_back(t); });
+    quiz->questioningTimerUpdate.AddListener([this](float t) { timer.push_back(t); });
 
     panel = &scene->CreateUIObject("UIQuestions").AddComponent<UIMainAndSub>();
     for (UI::Text** line : {&panel->mainText, &panel->subText}) {
@@ -94,7 +94,7 @@ struct QuizScene : QuizFixture {
     }
     quiz->uiQuestions = panel;
     stars = &scene->CreateGameObject("StarBursts").AddComponent<RecordingStars>();
-    quiz->SfxFeedback = stars;
+    quiz->sfxFeedback = stars;
   }
 
   // Markers named after places, under a holder, each at its own spot.
@@ -136,7 +136,7 @@ struct QuizScene : QuizFixture {
     }
     return nullptr;
   }
-  MarkerControl* AskedMarker() const { return quiz->GetQuestionnaire()->getCurrentQuestion()->marker.get(); }
+  MarkerControl* AskedMarker() const { return quiz->GetQuestionnaire()->GetCurrentQuestion()->marker.get(); }
   std::vector<MarkerControl*> WrongMarkers() const {
     std::vector<MarkerControl*> wrong;
     for (MarkerControl* m : markers) {
@@ -153,7 +153,7 @@ struct QuizScene : QuizFixture {
   float Now() const { return engine.time().time; }
   // The expected question line: IJsselmeer is a lake, the rest of the places are towns.
   std::string Asked(const std::string& town, const std::string& lake) const {
-    const std::string& name = quiz->GetQuestionnaire()->getCurrentQuestion()->mQuestion;
+    const std::string& name = quiz->GetQuestionnaire()->GetCurrentQuestion()->name;
     return name == "IJsselmeer" ? lake : Text::Format(town, name);
   }
   const std::string& Main() const { return panel->mainText->text; }
@@ -170,7 +170,7 @@ TEST_F(QuizScene, InitLinksMarkersAndCountsTheLevelsQuestions) {
   LogCapture log;
   panel->mainText->text = "old";
   EXPECT_EQ(Init(QuestionType::AANWIJZEN), 4);
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FIRST_TOUCH);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FIRST_TOUCH);
   EXPECT_EQ(Main(), "");
   for (const char* name : {"drachten", "leeuwarden", "franeker", "ijsselmeer"}) {
     EXPECT_TRUE(Find(name)->gameObject().activeSelf()) << name;
@@ -184,17 +184,17 @@ TEST_F(QuizScene, InitLinksMarkersAndCountsTheLevelsQuestions) {
   EXPECT_FALSE(Find("lemmer_oud")->gameObject().activeSelf());
 
   const Questionnaire& q = *quiz->GetQuestionnaire();
-  for (const QuestionPtr& question : q.mQuestions) {
-    if (question->mQuestion == "Drachten") {
+  for (const QuestionPtr& question : q.questions) {
+    if (question->name == "Drachten") {
       EXPECT_TRUE(question->marker.Is(Find("drachten")));
     }
-    if (question->mQuestion == "Harlingen") {
-      EXPECT_TRUE(question->IsDeactive);
+    if (question->name == "Harlingen") {
+      EXPECT_TRUE(question->isInactive);
       EXPECT_FALSE(question->marker);
     }
   }
   EXPECT_TRUE(log.Contains("Marker for Question with mapname HARLINGEN not found."));
-  EXPECT_EQ(QuestionManager::CountActiveQuestions(q.mQuestions, *level), 4);
+  EXPECT_EQ(QuestionManager::CountActiveQuestions(q.questions, *level), 4);
 }
 
 TEST_F(QuizScene, EditModeCountsEveryQuestionWithAMarker) {
@@ -211,16 +211,16 @@ TEST_F(QuizScene, TwoCustomQuestionsFindTheMarkersOfTheirOwnNames) {
     r.marker = "custom";
     r.level = 1;
   }
-  JsonFile::WriteJSONQuestionsList(records,
-                                   Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND));
+  JsonFile::WriteList<QuestionMark>(records,
+                                    Questionnaire::GetQuestionsFileName(QuestionName::WAAR_FRIESLAND));
   MakeMarkers({"nieuwe brug", "oude haven"}, true);
   LogCapture log;
   EXPECT_EQ(Init(QuestionType::AANWIJZEN), 2);
   int linked = 0;
-  for (const QuestionPtr& q : quiz->GetQuestionnaire()->mQuestions) {
-    if (q->mMapAnswer != MapName::CUSTOM) continue;
-    ASSERT_TRUE(q->marker) << q->mQuestion;
-    EXPECT_TRUE(Text::EqualsIgnoreCase(q->marker->gameObject().name, q->mQuestion));
+  for (const QuestionPtr& q : quiz->GetQuestionnaire()->questions) {
+    if (q->mapAnswer != MapName::CUSTOM) continue;
+    ASSERT_TRUE(q->marker) << q->name;
+    EXPECT_TRUE(Text::EqualsIgnoreCase(q->marker->gameObject().name, q->name));
     ++linked;
   }
   EXPECT_EQ(linked, 2);
@@ -241,10 +241,10 @@ TEST_F(QuizScene, StartsFromTheWelcomeOrFromAnEmptyMarkerMessage) {
   quiz->Listen(MarkerEvent(Ref<MarkerControl>(), true));
   EXPECT_TRUE(log.Contains("message).marker == null:WAIT_FIRST_TOUCH"));
   EXPECT_TRUE(log.Contains("received:"));
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::START);
+  EXPECT_EQ(quiz->status(), QuestionStatus::START);
   Step();
   EXPECT_EQ(started, 1);
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   EXPECT_EQ(Main(), Asked("Waar is de plaats {0}?", "Waar is het IJsselmeer?"));
   EXPECT_FLOAT_EQ(panel->mainText->color.a, 0);
   Wait(0.3f);
@@ -255,40 +255,40 @@ TEST_F(QuizScene, StartsFromTheWelcomeOrFromAnEmptyMarkerMessage) {
   quiz->Listen(MarkerEvent(Ref<MarkerControl>(), true));
   Step();
   EXPECT_EQ(started, 1);
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
 }
 
 TEST_F(QuizScene, AStartBeforeInitStartsNothing) {
   quiz->GameStart();
   Step(3);
   EXPECT_EQ(started, 0);
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::NONE);
+  EXPECT_EQ(quiz->status(), QuestionStatus::NONE);
 }
 
 TEST_F(QuizScene, TryOutStartsOnlyAWaitingQuiz) {
   InitFriesland();
   quiz->GameTryOut();
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::START);
+  EXPECT_EQ(quiz->status(), QuestionStatus::START);
   Step();
   EXPECT_EQ(started, 1);
   quiz->GameTryOut();
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
 }
 
 TEST_F(QuizScene, RightAnswerScoresShootsStarsAndAsksTheNextAfterTheFeedback) {
   InitFriesland();
   Start();
   MarkerControl* right = AskedMarker();
-  const QuestionPtr question = quiz->GetQuestionnaire()->getCurrentQuestion();
+  const QuestionPtr question = quiz->GetQuestionnaire()->GetCurrentQuestion();
   Wait(1.0f);
   LogCapture log;
   Touch(right);
   EXPECT_TRUE(log.Contains("marker clicked:" + right->ToString()));
   EXPECT_TRUE(log.Contains("Correct! " + right->gameObject().name));
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::IN_FEEDBACK);
+  EXPECT_EQ(quiz->status(), QuestionStatus::IN_FEEDBACK);
   EXPECT_EQ(Sub(), "Goed.");
   EXPECT_EQ(panel->subText->color, Color::green());
-  EXPECT_EQ(level->LevelScore, 1);
+  EXPECT_EQ(level->levelScore, 1);
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_EQ(answered[0].marker, right);
   EXPECT_TRUE(answered[0].correct);
@@ -297,22 +297,26 @@ TEST_F(QuizScene, RightAnswerScoresShootsStarsAndAsksTheNextAfterTheFeedback) {
   EXPECT_EQ(stars->bursts[0].position, right->transform().position());
   EXPECT_TRUE(Look(right).IsTriggerSet("Positive"));
   EXPECT_NEAR(question->timedAnswer, 1.0f + kFrame, 1e-3);
-  EXPECT_NEAR(quiz->mTotalAnswerTime, question->timedAnswer, 1e-6);
+  EXPECT_NEAR(quiz->GetAnswerTimeSoFar(), question->timedAnswer, 1e-6);
 
   Wait(1.15f);
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::IN_FEEDBACK);
+  EXPECT_EQ(quiz->status(), QuestionStatus::IN_FEEDBACK);
   Wait(0.15f);
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER);
-  EXPECT_NE(quiz->GetQuestionnaire()->getCurrentQuestion(), question);
-  EXPECT_EQ(quiz->mCountFalses, 0);
-  EXPECT_TRUE(quiz->mActiveTouchedAnswers.empty());
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
+  const QuestionPtr next = quiz->GetQuestionnaire()->GetCurrentQuestion();
+  EXPECT_NE(next, question);
+  // The new question counts its own wrong answers: a wrong place is its first.
+  Touch(WrongMarkers().at(0));
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(next->faultCount, 1);
+  EXPECT_EQ(panel->subText->color, Color::red());
 }
 
 TEST_F(QuizScene, ThirdWrongMarkerShowsTheRightPlaceAndMovesOnAfterFourSeconds) {
   InitFriesland();
   Start();
   MarkerControl* right = AskedMarker();
-  const QuestionPtr question = quiz->GetQuestionnaire()->getCurrentQuestion();
+  const QuestionPtr question = quiz->GetQuestionnaire()->GetCurrentQuestion();
   const std::vector<MarkerControl*> wrong = WrongMarkers();
   ASSERT_EQ(wrong.size(), 3u);
   for (size_t i = 0; i < 2; ++i) {
@@ -321,7 +325,7 @@ TEST_F(QuizScene, ThirdWrongMarkerShowsTheRightPlaceAndMovesOnAfterFourSeconds) 
     EXPECT_EQ(Sub(), name == "ijsselmeer" ? std::string("Nee, dat is het IJsselmeer.")
                                           : "Nee, dat is " + Questionnaire::FirstLetterToUpper(name) + ".");
     EXPECT_EQ(panel->subText->color, Color::red());
-    EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER);
+    EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
     EXPECT_TRUE(Look(wrong[i]).IsTriggerSet("Negative"));
     EXPECT_TRUE(answered.empty());
   }
@@ -331,37 +335,35 @@ TEST_F(QuizScene, ThirdWrongMarkerShowsTheRightPlaceAndMovesOnAfterFourSeconds) 
   EXPECT_EQ(panel->subText->color, Color::yellow());
   EXPECT_EQ(Main(), "");
   EXPECT_TRUE(Look(right).IsTriggerSet("Highlight"));
-  EXPECT_NEAR(right->CancelAnimationtAtTimeMark, settledAt + 5, 1e-4);
+  EXPECT_NEAR(right->cancelAnimationAtTimeMark, settledAt + 5, 1e-4);
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_EQ(answered[0].marker, wrong[2]);
   EXPECT_FALSE(answered[0].correct);
-  EXPECT_EQ(question->cntFault, 3);
+  EXPECT_EQ(question->faultCount, 3);
   EXPECT_TRUE(stars->bursts.empty());
 
   Wait(3.9f);
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::IN_FEEDBACK);
+  EXPECT_EQ(quiz->status(), QuestionStatus::IN_FEEDBACK);
   Wait(0.15f);
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER);
-  EXPECT_NE(quiz->GetQuestionnaire()->getCurrentQuestion(), question);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_NE(quiz->GetQuestionnaire()->GetCurrentQuestion(), question);
 }
 
 TEST_F(QuizScene, TheSameWrongMarkerTwiceOnlyShowsTheNegativeLook) {
   InitFriesland();
   Start();
   MarkerControl* wrong = WrongMarkers().at(0);
-  const QuestionPtr question = quiz->GetQuestionnaire()->getCurrentQuestion();
+  const QuestionPtr question = quiz->GetQuestionnaire()->GetCurrentQuestion();
   Touch(wrong);
   const std::string line = Sub();
   Look(wrong).ResetTrigger("Negative");
   panel->subText->text = "";
   Touch(wrong);
-  EXPECT_EQ(quiz->mCountFalses, 1);
-  EXPECT_EQ(question->cntAnswered, 1);
-  EXPECT_EQ(question->cntFault, 1);
+  EXPECT_EQ(question->answeredCount, 1);
+  EXPECT_EQ(question->faultCount, 1);
   EXPECT_EQ(Sub(), "");
   EXPECT_TRUE(Look(wrong).IsTriggerSet("Negative"));
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER);
-  EXPECT_FALSE(quiz->mCurrentAnswer);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   EXPECT_FALSE(line.empty());
 }
 
@@ -370,16 +372,15 @@ TEST_F(QuizScene, PausedTimeIsNotAnsweringTime) {
   Start();
   Wait(1.0f);
   quiz->GamePause();
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::PAUSED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::PAUSED);
   quiz->GamePause();  // a second pause changes nothing
-  EXPECT_EQ(quiz->_state_before_pause, QuestionStatus::WAIT_FOR_ANSWER);
   Wait(10.0f);
   quiz->GameContinue();
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   quiz->GameContinue();  // outside a pause: nothing
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   Wait(0.5f);
-  const QuestionPtr question = quiz->GetQuestionnaire()->getCurrentQuestion();
+  const QuestionPtr question = quiz->GetQuestionnaire()->GetCurrentQuestion();
   Touch(AskedMarker());
   EXPECT_NEAR(question->timedAnswer, 1.5f + kFrame, 2e-3);
 }
@@ -388,16 +389,16 @@ TEST_F(QuizScene, APauseDuringFeedbackHoldsTheNextQuestion) {
   InitFriesland();
   Start();
   Touch(AskedMarker());
-  const QuestionPtr question = quiz->GetQuestionnaire()->getCurrentQuestion();
+  const QuestionPtr question = quiz->GetQuestionnaire()->GetCurrentQuestion();
   ASSERT_TRUE(quiz->IsPlaying());
   quiz->GamePause();
   Wait(3.0f);
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::PAUSED);
-  EXPECT_EQ(quiz->GetQuestionnaire()->getCurrentQuestion(), question);
+  EXPECT_EQ(quiz->status(), QuestionStatus::PAUSED);
+  EXPECT_EQ(quiz->GetQuestionnaire()->GetCurrentQuestion(), question);
   quiz->GameContinue();
   Step();
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER);
-  EXPECT_NE(quiz->GetQuestionnaire()->getCurrentQuestion(), question);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_NE(quiz->GetQuestionnaire()->GetCurrentQuestion(), question);
 }
 
 TEST_F(QuizScene, AllSettledFinishesWithTheTitleAndRegistersTheResult) {
@@ -405,25 +406,25 @@ TEST_F(QuizScene, AllSettledFinishesWithTheTitleAndRegistersTheResult) {
   Start();
   Touch(WrongMarkers().at(0));
   for (int i = 0; i < 4; ++i) {
-    ASSERT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER) << i;
+    ASSERT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER) << i;
     Touch(AskedMarker());
     if (i < 3) Wait(1.3f);
   }
   Wait(1.2f);
   EXPECT_EQ(finished, 0);
   Wait(0.1f);
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::FINISHED);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(Main(), "Plaatsen in Friesland");
   EXPECT_FLOAT_EQ(panel->mainText->color.a, 1);
   EXPECT_EQ(Sub(), "Alles beantwoord.");
   EXPECT_EQ(panel->subText->color, Color::black());
-  EXPECT_EQ(level->mQuestionThisLevel, 4);
-  EXPECT_EQ(level->mAnswersCorrect, 4);
-  EXPECT_EQ(level->mAnswersGiven, 5);
+  EXPECT_EQ(level->questionThisLevel, 4);
+  EXPECT_EQ(level->answersCorrect, 4);
+  EXPECT_EQ(level->answersGiven, 5);
   // The play's time in the whole seconds the player is shown.
-  EXPECT_EQ(level->mAnswerTimed, std::nearbyint(quiz->GetQuestionnaire()->getTotalAnswerTime()));
-  EXPECT_EQ(level->LevelScore, 4);
+  EXPECT_EQ(level->answerTimed, std::nearbyint(quiz->GetQuestionnaire()->GetTotalAnswerTime()));
+  EXPECT_EQ(level->levelScore, 4);
   EXPECT_EQ(quiz->GetScoreFeedback("{0}/{1}"), "4/4");
   for (MarkerControl* m : markers) EXPECT_FALSE(m->marker->GetComponent<Collider2D>()->enabled());
   Wait(2.6f);
@@ -438,14 +439,14 @@ TEST_F(QuizScene, FlyLevelsNeverSettleWrongAndRunUntilTheTimeIsOver) {
   LogCapture log;
   for (int i = 0; i < 5; ++i) Touch(WrongMarkers().at(static_cast<size_t>(i % 3)));
   EXPECT_TRUE(log.Contains("marker entered:" + WrongMarkers().at(0)->ToString()));
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   EXPECT_TRUE(answered.empty());
 
   Wait(1.0f);
-  const float spent = quiz->mAnswerTimer + (Now() - quiz->_lastTimestamp);
+  const float spent = quiz->GetAnswerTimeSoFar();
   EXPECT_NEAR(timer.back(), spent, 1e-4);
   Touch(AskedMarker());
-  const float settled = quiz->mTotalAnswerTime;
+  const float settled = quiz->GetAnswerTimeSoFar();
   EXPECT_GT(settled, 1.0f);
   Wait(1.25f);
   timer.clear();
@@ -454,7 +455,7 @@ TEST_F(QuizScene, FlyLevelsNeverSettleWrongAndRunUntilTheTimeIsOver) {
 
   // Pass after pass: the deal never runs out by itself.
   for (int i = 0; i < 6; ++i) {
-    ASSERT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER) << i;
+    ASSERT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER) << i;
     Touch(AskedMarker());
     Wait(1.3f);
   }
@@ -464,19 +465,19 @@ TEST_F(QuizScene, FlyLevelsNeverSettleWrongAndRunUntilTheTimeIsOver) {
   // Time over during the feedback: finished for good.
   Touch(AskedMarker());
   quiz->NoFlyTimeLeft();
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::FINISHED);
   EXPECT_EQ(Sub(), "Alles beantwoord.");
   Wait(1.5f);
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::FINISHED);
   EXPECT_EQ(finished, 1);
 }
 
 TEST_F(QuizScene, ALevelScoreStartsFromZeroEveryPlay) {
   InitFriesland(QuestionType::VLIEGEN);
-  level->LevelScore = 9;
+  level->levelScore = 9;
   Start();
   Touch(AskedMarker());
-  EXPECT_EQ(level->LevelScore, 1);
+  EXPECT_EQ(level->levelScore, 1);
 }
 
 struct ChoiceScene : QuizScene {
@@ -493,7 +494,7 @@ struct ChoiceScene : QuizScene {
     for (int i = 0; i < 4; ++i) {
       GameObject& button = scene->CreateUIObject("Answer" + std::to_string(i), &p.transform());
       buttons.push_back(&button.AddComponent<MarkerControl>());
-      choices->ChoiceAnswers.push_back(
+      choices->choiceAnswers.push_back(
           &scene->CreateUIObject("Text", &button.transform()).AddComponent<UI::Text>());
     }
     holder->SetActive(false);
@@ -502,7 +503,7 @@ struct ChoiceScene : QuizScene {
   MarkerControl* RightButton() const {
     for (MarkerControl* b : buttons) {
       if (b->gameObject().activeSelf() &&
-          b->mapName == quiz->GetQuestionnaire()->getCurrentQuestion()->mMapAnswer)
+          b->mapName == quiz->GetQuestionnaire()->GetCurrentQuestion()->mapAnswer)
         return b;
     }
     return nullptr;
@@ -516,7 +517,7 @@ struct ChoiceScene : QuizScene {
   std::vector<std::string> ButtonTexts() const {
     std::vector<std::string> texts;
     for (size_t i = 0; i < buttons.size(); ++i) {
-      if (buttons[i]->gameObject().activeSelf()) texts.push_back(choices->ChoiceAnswers[i]->text);
+      if (buttons[i]->gameObject().activeSelf()) texts.push_back(choices->choiceAnswers[i]->text);
     }
     return texts;
   }
@@ -539,7 +540,7 @@ TEST_F(ChoiceScene, AsksWithFourPlacesThatHaveMarkersAndIgnoresTheMap) {
   ASSERT_NE(RightButton(), nullptr);
 
   Touch(place);  // a map marker is no answer here
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::WAIT_FOR_ANSWER);
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
   EXPECT_TRUE(answered.empty());
 
   choices->EnterAnswer(WrongButton());
@@ -552,16 +553,16 @@ TEST_F(ChoiceScene, AsksWithFourPlacesThatHaveMarkersAndIgnoresTheMap) {
   EXPECT_EQ(stars->bursts[0].position, place->transform().position());
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_TRUE(answered[0].correct);
-  EXPECT_NEAR(place->CancelAnimationtAtTimeMark, Now() + 1.0f, 1e-4);
+  EXPECT_NEAR(place->cancelAnimationAtTimeMark, Now() + 1.0f, 1e-4);
 }
 
 TEST_F(ChoiceScene, ADoubledRowIsNotOfferedTwice) {
   InitFriesland(QuestionType::MEERKEUZE);
   Questionnaire& q = *quiz->GetQuestionnaire();
-  for (const QuestionPtr& original : std::vector<QuestionPtr>(q.mQuestions)) {
+  for (const QuestionPtr& original : std::vector<QuestionPtr>(q.questions)) {
     if (!original->marker) continue;
     auto copy = std::make_shared<Question>(*original);
-    q.mQuestions.push_back(copy);
+    q.questions.push_back(copy);
   }
   for (int round = 0; round < 4; ++round) {
     Start();
@@ -586,7 +587,7 @@ TEST_F(ChoiceScene, ThirdWrongButtonShowsTheRightPlaceAndTheEndHidesThePanel) {
     Step();
   }
   EXPECT_EQ(Sub(), "Dit is het goede antwoord.");
-  EXPECT_NEAR(place->CancelAnimationtAtTimeMark, Now() + 2.0f, 1e-4);
+  EXPECT_NEAR(place->cancelAnimationAtTimeMark, Now() + 2.0f, 1e-4);
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_FALSE(answered[0].correct);
 
@@ -596,14 +597,14 @@ TEST_F(ChoiceScene, ThirdWrongButtonShowsTheRightPlaceAndTheEndHidesThePanel) {
     Step();
   }
   Wait(1.3f);
-  EXPECT_EQ(quiz->mStatus, QuestionStatus::FINISHED);
+  EXPECT_EQ(quiz->status(), QuestionStatus::FINISHED);
   EXPECT_FALSE(choices->gameObject().activeSelf());
 }
 
 TEST_F(QuizScene, ClosingShowBurstsAtEveryQuestionsPlace) {
   std::vector<std::string> names;
-  for (const QuestionPtr& q : Questionnaire::getQuestionList(QuestionName::WAAR_PROVINCIES)) {
-    names.push_back(Text::ToLower(ToString(q->mMapAnswer)));
+  for (const QuestionPtr& q : Questionnaire::GetQuestionList(QuestionName::WAAR_PROVINCIES)) {
+    names.push_back(Text::ToLower(ToString(q->mapAnswer)));
   }
   ASSERT_EQ(names.size(), 12u);
   MakeMarkers(names);
@@ -614,7 +615,7 @@ TEST_F(QuizScene, ClosingShowBurstsAtEveryQuestionsPlace) {
   };
   for (const Case& c : {Case{1, 24}, Case{2, 48}, Case{3, 84}}) {
     stars->bursts.clear();
-    quiz->sfxShootingStars(c.stars);
+    quiz->SfxShootingStars(c.stars);
     EXPECT_EQ(stars->bursts.size(), c.bursts) << c.stars;
     EXPECT_FLOAT_EQ(stars->bursts.front().delay, 0);
     for (const auto& b : stars->bursts) {
@@ -626,7 +627,7 @@ TEST_F(QuizScene, ClosingShowBurstsAtEveryQuestionsPlace) {
   scene->DestroyImmediate(markers[0]->gameObject());
   LogCapture log;
   stars->bursts.clear();
-  quiz->sfxShootingStars(3);
+  quiz->SfxShootingStars(3);
   EXPECT_EQ(stars->bursts.size(), 77u);
   EXPECT_TRUE(log.Contains("Marker for Groningen not found!"));
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "rules/documents/JsonFile.h"
 #include "rules/edit/CustomPlaces.h"
-#include "rules/edit/JsonFile.h"
 #include "support/LogCapture.h"
 #include "support/TempDataFolder.h"
 
@@ -44,10 +44,10 @@ TEST(CustomPlacesTest, RecordsTheGameCannotAskAreLeftOutWithAWarning) {
   for (size_t i = 0; i < std::size(cases); ++i) {
     document += (i > 0 ? ", " : "") + cases[i].record;
     if (!cases[i].why)
-      played.push_back(JsonHelper::FromJson<QuestionMark>("{\"Items\":[" + cases[i].record + "]}")[0].name);
+      played.push_back(JsonDocument::FromJson<QuestionMark>("{\"Items\":[" + cases[i].record + "]}")[0].name);
   }
   document += "]}";
-  JsonFile::WriteJSON(document, "friesland-questions");
+  JsonFile::Write(document, "friesland-questions");
 
   std::vector<std::string> names;
   for (const QuestionMark& mark : CustomPlaces::PlayedQuestions("friesland-questions"))
@@ -63,10 +63,10 @@ TEST(CustomPlacesTest, RecordsTheGameCannotAskAreLeftOutWithAWarning) {
   const size_t warnings = log.Lines().size();
   CustomPlaces::PlayedQuestions("friesland-questions");
   EXPECT_EQ(log.Lines().size(), warnings) << "said once a run";
-  EXPECT_EQ(JsonFile::ReadJSONQuestionsList("friesland-questions").size(), std::size(cases)) << "all kept";
+  EXPECT_EQ(JsonFile::ReadList<QuestionMark>("friesland-questions").size(), std::size(cases)) << "all kept";
 
   // The marker documents are held to the same, but for levels, which they have none of.
-  JsonFile::WriteJSON(
+  JsonFile::Write(
       "{\"Items\": [{\"name\": \"a\", \"pos\": {\"x\": 1, \"y\": 2, \"z\": 0}, \"size\": 2, \"type\": 1},"
       " {\"name\": \"b\", \"pos\": {\"x\": 1e30, \"y\": 2, \"z\": 0}, \"size\": 2, \"type\": 1},"
       " {\"name\": \"c\", \"pos\": {\"x\": 1, \"y\": 2, \"z\": 0}, \"size\": 5, \"type\": 1}]}",

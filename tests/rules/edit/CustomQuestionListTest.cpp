@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/prefs/FilePrefs.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/edit/CustomQuestionList.h"
 #include "rules/edit/EditSteps.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/edit/QuestionMark.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -18,7 +19,7 @@ struct CustomQuestionListTest : ::testing::Test {
     m.level = level;
     return m;
   }
-  std::vector<QuestionMark> List() const { return JsonFile::ReadJSONQuestionsList(file); }
+  std::vector<QuestionMark> List() const { return JsonFile::ReadList<QuestionMark>(file); }
 };
 
 TEST_F(CustomQuestionListTest, SaveUpdatesTheFirstRecordOfTheNameOrAddsOne) {
@@ -39,7 +40,7 @@ TEST_F(CustomQuestionListTest, SaveUpdatesTheFirstRecordOfTheNameOrAddsOne) {
 }
 
 TEST_F(CustomQuestionListTest, ABrokenDocumentIsReplacedByTheSavedRecordAlone) {
-  JsonFile::WriteJSON("{\"Items\": [kapot", file);
+  JsonFile::Write("{\"Items\": [kapot", file);
   CustomQuestionList::Save(file, Mark("Oude Haven", 1));
   ASSERT_EQ(List().size(), 1u);
   EXPECT_EQ(List()[0].name, "Oude Haven");
@@ -51,7 +52,7 @@ TEST_F(CustomQuestionListTest, RenameTakesTheFirstMatchAndRemoveTakesEveryMatch)
   // The second name updated the first record; a document written elsewhere may hold duplicates.
   auto list = List();
   list.push_back(Mark("OUDE haven", 9));
-  JsonFile::WriteJSONQuestionsList(list, file);
+  JsonFile::WriteList<QuestionMark>(list, file);
 
   EXPECT_TRUE(CustomQuestionList::Rename(file, "OUDE HAVEN", "Oude Haven Noord"));
   EXPECT_EQ(List()[0].name, "Oude Haven Noord");
@@ -82,7 +83,7 @@ TEST_F(CustomQuestionListTest, NamesSurviveTheStoreFileExactly) {
                                           "<b>vet</b> {0}"};
   std::vector<QuestionMark> marks;
   for (size_t i = 0; i < names.size(); ++i) marks.push_back(Mark(names[i], static_cast<float>(i)));
-  JsonFile::WriteJSONQuestionsList(marks, file);
+  JsonFile::WriteList<QuestionMark>(marks, file);
   ASSERT_TRUE(FilePrefs::Instance().Flush());
 
   FilePrefs::UseDataFolder(folder.Path());  // a fresh run reads the file again

@@ -105,9 +105,9 @@ TEST(MarkerMark, DefaultsTextsAndStoredForm) {
   EXPECT_EQ(MarkerMark::GetTypeString(MarkerType::PLACE), "plaats");
   EXPECT_EQ(MarkerMark::GetTypeString(MarkerType::ICON), "plaats");
   m.type = MarkerType::WATER;
-  const std::string text = JsonHelper::ToJson(std::vector<MarkerMark>{m});
+  const std::string text = JsonDocument::ToJson(std::vector<MarkerMark>{m});
   EXPECT_EQ(text,
             "{\"Items\":[{\"name\":\"mijnplek\",\"pos\":{\"x\":12.25,\"y\":-3.0,\"z\":0.0},\"size\":1,"
             "\"type\":2}]}");
-  EXPECT_EQ(JsonHelper::FromJson<MarkerMark>(text), std::vector<MarkerMark>{m});
+  EXPECT_EQ(JsonDocument::FromJson<MarkerMark>(text), std::vector<MarkerMark>{m});
 }

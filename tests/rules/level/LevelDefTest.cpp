@@ -8,7 +8,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonHelper.h"
+#include "rules/documents/JsonDocument.h"
 #include "rules/level/LevelDef.h"
 #include "rules/level/Levels.h"
 #include "support/LogCapture.h"
@@ -59,12 +59,12 @@ TEST(LevelDefResult, StarsAndTextsOfPointAtPlays) {
     SCOPED_TRACE(c.what);
     LevelDef level = PointAtLevel();
     level.RegisterResult(c.questions, c.correct, c.attempts, c.seconds);
-    EXPECT_EQ(level._starsEarned(), c.stars);
-    EXPECT_EQ(level.StarsEarnedHighest, 0) << "_starsEarned changes nothing";
-    EXPECT_EQ(level.getResultTitle(), c.title);
-    EXPECT_EQ(level.getResultMessage(), c.message);
-    EXPECT_EQ(level.getResultTime(), c.time);
-    EXPECT_EQ(level.StarsEarnedHighest, std::max(c.stars, 0));
+    EXPECT_EQ(level.ComputedStars(), c.stars);
+    EXPECT_EQ(level.starsEarnedHighest, 0) << "_starsEarned changes nothing";
+    EXPECT_EQ(level.GetResultTitle(), c.title);
+    EXPECT_EQ(level.GetResultMessage(), c.message);
+    EXPECT_EQ(level.GetResultTime(), c.time);
+    EXPECT_EQ(level.starsEarnedHighest, std::max(c.stars, 0));
   }
 }
 
@@ -83,9 +83,9 @@ TEST(LevelDefResult, StarsAndTextsOfFlyPlays) {
     LevelDef level = FlyLevel();
     // Attempts equal the places reached; the time is far above the expected one and does not count.
     level.RegisterResult(c.questions, c.reached, c.reached, 5000.0f);
-    EXPECT_EQ(level.starsEarned(), c.stars);
-    EXPECT_EQ(level.getResultMessage(), std::to_string(c.reached) + " plaatsen bezocht");
-    EXPECT_EQ(level.getResultTime(), "");
+    EXPECT_EQ(level.EarnStars(), c.stars);
+    EXPECT_EQ(level.GetResultMessage(), std::to_string(c.reached) + " plaatsen bezocht");
+    EXPECT_EQ(level.GetResultTime(), "");
   }
   const std::pair<int32_t, const char*> counted[] = {
       {12, "12 plaatsen bezocht"}, {1, "1 plaats bezocht"}, {0, "0 plaatsen bezocht"}};
@@ -109,33 +109,33 @@ TEST(LevelDefResult, FlightsOfNoneOrOnePlace) {
     SCOPED_TRACE(std::to_string(c.reached) + " of " + std::to_string(c.attempts));
     LevelDef level = FlyLevel();
     level.RegisterResult(12, c.reached, c.attempts, 20.0f);
-    EXPECT_EQ(level.getResultTitle(), c.title);
-    EXPECT_EQ(level.getResultMessage(), c.message);
+    EXPECT_EQ(level.GetResultTitle(), c.title);
+    EXPECT_EQ(level.GetResultMessage(), c.message);
   }
   LevelDef none = PointAtLevel();
   none.RegisterResult(0, 0, 0, 0.0f);
-  EXPECT_EQ(none.getResultTitle(), "UITSTEKEND") << "the title of a level without questions stays";
+  EXPECT_EQ(none.GetResultTitle(), "UITSTEKEND") << "the title of a level without questions stays";
 }
 
 TEST(LevelDefResult, HighestStarsOnlyRise) {
   LevelDef level = PointAtLevel();
   level.RegisterResult(10, 10, 10, 10.0f);
-  EXPECT_EQ(level.starsEarned(), 3);
+  EXPECT_EQ(level.EarnStars(), 3);
   level.RegisterResult(10, 0, 0, 0.0f);
-  EXPECT_EQ(level.starsEarned(), -1) << "the computed value, not the highest";
-  EXPECT_EQ(level.StarsEarnedHighest, 3);
-  EXPECT_EQ(LevelDef::MAX_FOUTEN_2STARS, 3);
+  EXPECT_EQ(level.EarnStars(), -1) << "the computed value, not the highest";
+  EXPECT_EQ(level.starsEarnedHighest, 3);
+  EXPECT_EQ(LevelDef::kMaxMistakesForTwoStars, 3);
 }
 
 TEST(LevelDef, ConstructorTakesTheTableValues) {
   const LevelDef level(4, 12, "plaatsen II", 2, QuestionName::WAAR_ZEELAND, QuestionType::MEERKEUZE, 7.5f, 3);
-  EXPECT_EQ(level.LevelIndex, 4);
-  EXPECT_EQ(level.WorldIndex, 12);
-  EXPECT_EQ(level.mLabel, "plaatsen II");
-  EXPECT_EQ(level.LevelDifficulty, 2);
-  EXPECT_EQ(level.mQuestionCode, QuestionName::WAAR_ZEELAND);
-  EXPECT_EQ(level.mQuestionType, QuestionType::MEERKEUZE);
-  EXPECT_EQ(level.mExpectedTimeToComplete, 3.0f) << "the obsolete float is ignored";
+  EXPECT_EQ(level.levelIndex, 4);
+  EXPECT_EQ(level.worldIndex, 12);
+  EXPECT_EQ(level.label, "plaatsen II");
+  EXPECT_EQ(level.levelDifficulty, 2);
+  EXPECT_EQ(level.questionCode, QuestionName::WAAR_ZEELAND);
+  EXPECT_EQ(level.questionType, QuestionType::MEERKEUZE);
+  EXPECT_EQ(level.expectedTimeToComplete, 3.0f) << "the obsolete float is ignored";
 }
 
 TEST(LevelDef, HashAndStoredKeys) {
@@ -151,21 +151,21 @@ TEST(LevelDef, HashAndStoredKeys) {
 
 TEST(LevelDef, StartPlayZeroesOnlyTheRunningCount) {
   LevelDef level = FlyLevel();
-  level.LevelScore = 25;
-  level.LevelHighScore = 25;
-  level.StarsEarnedHighest = 2;
+  level.levelScore = 25;
+  level.levelHighScore = 25;
+  level.starsEarnedHighest = 2;
   level.RegisterResult(20, 25, 25, 11.0f);
   level.StartPlay();
-  EXPECT_EQ(level.LevelScore, 0);
-  EXPECT_EQ(level.LevelHighScore, 25);
-  EXPECT_EQ(level.StarsEarnedHighest, 2);
-  EXPECT_EQ(level.mAnswersCorrect, 25) << "the latest play stays until the next one registers";
+  EXPECT_EQ(level.levelScore, 0);
+  EXPECT_EQ(level.levelHighScore, 25);
+  EXPECT_EQ(level.starsEarnedHighest, 2);
+  EXPECT_EQ(level.answersCorrect, 25) << "the latest play stays until the next one registers";
 
-  level.reset();
-  EXPECT_EQ(level.LevelHighScore, 0);
-  EXPECT_EQ(level.StarsEarnedHighest, 0);
-  EXPECT_EQ(level.mAnswersCorrect, 0);
-  EXPECT_EQ(level.mAnswerTimed, 0.0f);
+  level.Reset();
+  EXPECT_EQ(level.levelHighScore, 0);
+  EXPECT_EQ(level.starsEarnedHighest, 0);
+  EXPECT_EQ(level.answersCorrect, 0);
+  EXPECT_EQ(level.answerTimed, 0.0f);
 }
 
 struct StoreFixture : ::testing::Test {
@@ -177,17 +177,17 @@ struct StoreFixture : ::testing::Test {
 TEST_F(StoreFixture, BestsRoundTripThroughTheStore) {
   LevelDef level = PointAtLevel();
   level.SyncFromPrefs();
-  EXPECT_EQ(level.StarsEarnedHighest, 0);
-  EXPECT_EQ(level.LevelHighScore, 0);
-  level.StarsEarnedHighest = 2;
-  level.LevelHighScore = 17;
+  EXPECT_EQ(level.starsEarnedHighest, 0);
+  EXPECT_EQ(level.levelHighScore, 0);
+  level.starsEarnedHighest = 2;
+  level.levelHighScore = 17;
   level.SyncToPrefs();
   EXPECT_EQ(prefs.GetInt("3,1StarsEarnedHighest", -1), 2);
   EXPECT_EQ(prefs.GetInt("3,1LevelHighScore", -1), 17);
   LevelDef again = PointAtLevel();
   again.SyncFromPrefs();
-  EXPECT_EQ(again.StarsEarnedHighest, 2);
-  EXPECT_EQ(again.LevelHighScore, 17);
+  EXPECT_EQ(again.starsEarnedHighest, 2);
+  EXPECT_EQ(again.levelHighScore, 17);
 }
 
 // One finished play as the level controller stores it.

@@ -9,12 +9,12 @@
 namespace {
 
 TEST(Levels, TextsKeepTheirExactSpelling) {
-  EXPECT_EQ(Levels::LIMBURG_TEXT, "Limburg");
-  EXPECT_EQ(Levels::TIJDZZZ, "tijd:   Zzzzz");
-  EXPECT_EQ(Levels::GEENVRAGEN, Levels::UITSTEKEND);
-  EXPECT_EQ(Levels::GOEDGEDAAN, "GOED GEDAAN!");
-  EXPECT_EQ(Levels::ALLSBEANTWOORD, "ALLES BEANTWOORD");
-  EXPECT_EQ(Levels::XGOEDINYPOGINGEN, "{0} goed in {1} pogingen");
+  EXPECT_EQ(Levels::kLimburgText, "Limburg");
+  EXPECT_EQ(Levels::kTijdSlapend, "tijd:   Zzzzz");
+  EXPECT_EQ(Levels::kGeenVragen, Levels::kUitstekend);
+  EXPECT_EQ(Levels::kGoedGedaan, "GOED GEDAAN!");
+  EXPECT_EQ(Levels::kAllesBeantwoord, "ALLES BEANTWOORD");
+  EXPECT_EQ(Levels::kXGoedInYPogingen, "{0} goed in {1} pogingen");
 }
 
 TEST(Levels, WorldTableHasSixteenWorldsInOrder) {
@@ -49,12 +49,12 @@ TEST(Levels, WorldTableHasSixteenWorldsInOrder) {
     SCOPED_TRACE("position " + std::to_string(i));
     EXPECT_EQ(worlds[i].WorldIndex(), rows[i].index);
     EXPECT_EQ(worlds[i].GetWorldName(), rows[i].name);
-    EXPECT_EQ(worlds[i].mMap, rows[i].map);
-    EXPECT_EQ(worlds[i].mLinesPerAlineaOld, rows[i].lines);
-    EXPECT_EQ(Levels::getNumLevelsOfWorld(rows[i].index), rows[i].levels);
+    EXPECT_EQ(worlds[i].map, rows[i].map);
+    EXPECT_EQ(worlds[i].linesPerAlinea, rows[i].lines);
+    EXPECT_EQ(Levels::GetNumLevelsOfWorld(rows[i].index), rows[i].levels);
   }
   EXPECT_EQ(Levels::AvailableLevels().size(), 72u);
-  EXPECT_EQ(Levels::getNumWorlds(), 15) << "the highest world of a level, not the number of worlds";
+  EXPECT_EQ(Levels::GetNumWorlds(), 15) << "the highest world of a level, not the number of worlds";
 }
 
 // Worlds 3-15 follow one pattern; worlds 1 and 2 and a few labels are the exceptions.
@@ -73,17 +73,17 @@ TEST(Levels, LevelTableFollowsItsPattern) {
   auto expectLevel = [](const LevelDef& l, int32_t world, int32_t level, std::string_view label,
                         int32_t difficulty, QuestionName questionnaire, QuestionType type, float seconds) {
     SCOPED_TRACE("level " + l.Hash());
-    EXPECT_EQ(l.WorldIndex, world);
-    EXPECT_EQ(l.LevelIndex, level);
-    EXPECT_EQ(l.mLabel, label);
-    EXPECT_EQ(l.LevelDifficulty, difficulty);
-    EXPECT_EQ(l.mQuestionCode, questionnaire);
-    EXPECT_EQ(l.mQuestionType, type);
-    EXPECT_EQ(l.mExpectedTimeToComplete, seconds);
-    EXPECT_EQ(l.LevelScore + l.LevelHighScore + l.StarsEarnedHighest + l.mQuestionThisLevel +
-                  l.mAnswersCorrect + l.mAnswersGiven,
+    EXPECT_EQ(l.worldIndex, world);
+    EXPECT_EQ(l.levelIndex, level);
+    EXPECT_EQ(l.label, label);
+    EXPECT_EQ(l.levelDifficulty, difficulty);
+    EXPECT_EQ(l.questionCode, questionnaire);
+    EXPECT_EQ(l.questionType, type);
+    EXPECT_EQ(l.expectedTimeToComplete, seconds);
+    EXPECT_EQ(l.levelScore + l.levelHighScore + l.starsEarnedHighest + l.questionThisLevel +
+                  l.answersCorrect + l.answersGiven,
               0);
-    EXPECT_EQ(l.mAnswerTimed, 0.0f);
+    EXPECT_EQ(l.answerTimed, 0.0f);
   };
 
   expectLevel(levels[0], 1, 1, "provincies", 1, QuestionName::WAAR_PROVINCIES, QuestionType::AANWIJZEN, 2);
@@ -110,7 +110,7 @@ TEST(Levels, LookupsAndTheirEdges) {
   LevelDef* friesland = Levels::GetLevelDef(1, 3);
   ASSERT_NE(friesland, nullptr);
   EXPECT_EQ(friesland, &Levels::AvailableLevels()[7]);
-  EXPECT_EQ(friesland->mQuestionType, QuestionType::AANWIJZEN);
+  EXPECT_EQ(friesland->questionType, QuestionType::AANWIJZEN);
   EXPECT_EQ(Levels::GetLevelDef(1, 3), friesland) << "one shared object per level";
   EXPECT_EQ(Levels::GetLevelDef(3, 1), nullptr) << "level first, world second";
   EXPECT_EQ(Levels::GetLevelDef(0, 0), nullptr);
@@ -126,7 +126,7 @@ TEST(Levels, LookupsAndTheirEdges) {
 
   EXPECT_TRUE(Levels::GetLevelsOfWorld(90).empty());
   EXPECT_TRUE(Levels::GetLevelsOfWorld(0).empty());
-  EXPECT_EQ(Levels::getNumLevelsOfWorld(0), 0);
+  EXPECT_EQ(Levels::GetNumLevelsOfWorld(0), 0);
   const auto world3 = Levels::GetLevelsOfWorld(3);
   ASSERT_EQ(world3.size(), 5u);
   for (int i = 0; i < 5; ++i) EXPECT_EQ(world3[i], &Levels::AvailableLevels()[7 + i]);
@@ -134,7 +134,7 @@ TEST(Levels, LookupsAndTheirEdges) {
   const WorldDef* etc = Levels::GetWorldDef(90);
   ASSERT_NE(etc, nullptr);
   EXPECT_EQ(etc->GetWorldName(), "...");
-  EXPECT_EQ(etc->mMap, MapName::NEDERLAND_MAP);
+  EXPECT_EQ(etc->map, MapName::NEDERLAND_MAP);
   EXPECT_EQ(Levels::GetWorldDef(16), nullptr);
   EXPECT_EQ(Levels::GetWorldDef(1)->GetWorldName(), Levels::GetWorldDef(2)->GetWorldName());
 
@@ -160,11 +160,11 @@ TEST(Levels, WorldSyncLoadsStoredBestsOfItsLevelsOnly) {
   prefs.SetInt("4,5LevelHighScore", 27);
   prefs.SetInt("5,1StarsEarnedHighest", 2);
   Levels::GetWorldDef(4)->SyncFromPrefsLevelsOfThisWorld();
-  EXPECT_EQ(Levels::GetLevelDef(1, 4)->StarsEarnedHighest, 3);
-  EXPECT_EQ(Levels::GetLevelDef(5, 4)->LevelHighScore, 27);
-  EXPECT_EQ(Levels::GetLevelDef(2, 4)->StarsEarnedHighest, 0);
-  EXPECT_EQ(Levels::GetLevelDef(1, 5)->StarsEarnedHighest, 0) << "another world is not loaded";
-  for (LevelDef* level : Levels::GetLevelsOfWorld(4)) level->reset();
+  EXPECT_EQ(Levels::GetLevelDef(1, 4)->starsEarnedHighest, 3);
+  EXPECT_EQ(Levels::GetLevelDef(5, 4)->levelHighScore, 27);
+  EXPECT_EQ(Levels::GetLevelDef(2, 4)->starsEarnedHighest, 0);
+  EXPECT_EQ(Levels::GetLevelDef(1, 5)->starsEarnedHighest, 0) << "another world is not loaded";
+  for (LevelDef* level : Levels::GetLevelsOfWorld(4)) level->Reset();
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 
 #include "engine/core/Clock.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonHelper.h"
-#include "rules/level/GeneralHelper.h"
+#include "rules/documents/JsonDocument.h"
 #include "rules/level/HighscoreList.h"
 #include "rules/level/ProgressStatItem.h"
+#include "rules/level/ProgressStatOrder.h"
 #include "support/LogCapture.h"
 #include "support/TempDataFolder.h"
 
@@ -90,17 +90,17 @@ TEST(ProgressStatItem, JsonKeepsMemberNamesAndOrder) {
   item.c = 10;
   item.t = 25.5f;
   item.m = true;
-  const std::string text = JsonHelper::ToJson(std::vector<ProgressStatItem>{item});
+  const std::string text = JsonDocument::ToJson(std::vector<ProgressStatItem>{item});
   EXPECT_EQ(text,
             R"({"Items":[{"n":2,"d":"20251223T10:00:00Z","s":28,"l":10,"a":12,"c":10,"t":25.5,"m":true}]})");
-  const auto back = JsonHelper::FromJson<ProgressStatItem>(text);
+  const auto back = JsonDocument::FromJson<ProgressStatItem>(text);
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(back[0].n, 2);
   EXPECT_EQ(back[0].t, 25.5f);
   EXPECT_TRUE(back[0].m);
   EXPECT_EQ(back[0].d, item.d);
 
-  const auto partial = JsonHelper::FromJson<ProgressStatItem>(R"({"Items":[{"s":"thirty","c":4}]})");
+  const auto partial = JsonDocument::FromJson<ProgressStatItem>(R"({"Items":[{"s":"thirty","c":4}]})");
   ASSERT_EQ(partial.size(), 1u);
   EXPECT_EQ(partial[0].s, 0) << "a wrongly typed member keeps its default";
   EXPECT_EQ(partial[0].c, 4);
@@ -114,9 +114,9 @@ ProgressStatItem Record(int32_t n, int32_t s, float t) {
   return item;
 }
 
-TEST(GeneralHelper, ProgressOrderIsScoreThenTime) {
+TEST(ProgressStatOrder, ProgressOrderIsScoreThenTime) {
   std::vector<ProgressStatItem> list{Record(1, 30, 40.0f), Record(2, 25, 20.0f), Record(3, 30, 35.0f)};
-  auto& sorted = GeneralHelper::SortProgressStatItemList(list);
+  auto& sorted = ProgressStatOrder::Sort(list);
   EXPECT_EQ(&sorted, &list);
   ASSERT_EQ(list.size(), 3u);
   EXPECT_EQ(list[0].n, 3);  // 30 / 35
@@ -125,14 +125,14 @@ TEST(GeneralHelper, ProgressOrderIsScoreThenTime) {
 
   // Equal in both: neither comes first, and the sort keeps their order.
   const ProgressStatItem a = Record(1, 30, 20.0f), b = Record(2, 30, 20.0f);
-  EXPECT_FALSE(GeneralHelper::ProgressOrder(a, b));
-  EXPECT_FALSE(GeneralHelper::ProgressOrder(b, a));
-  EXPECT_FALSE(GeneralHelper::ProgressOrder(a, a));
+  EXPECT_FALSE(ProgressStatOrder::Before(a, b));
+  EXPECT_FALSE(ProgressStatOrder::Before(b, a));
+  EXPECT_FALSE(ProgressStatOrder::Before(a, a));
   std::vector<ProgressStatItem> ties;
   for (int i = 0; i < 40; ++i) ties.push_back(Record(i, i % 3 == 0 ? 10 : 20, 5.0f));
-  GeneralHelper::SortProgressStatItemList(ties);
+  ProgressStatOrder::Sort(ties);
   for (size_t i = 1; i < ties.size(); ++i) {
-    EXPECT_FALSE(GeneralHelper::ProgressOrder(ties[i], ties[i - 1]));
+    EXPECT_FALSE(ProgressStatOrder::Before(ties[i], ties[i - 1]));
     if (ties[i].s == ties[i - 1].s) {
       EXPECT_LT(ties[i - 1].n, ties[i].n);
     }

@@ -17,12 +17,12 @@ struct WorldStarsTest : ::testing::Test {
   void Give(int32_t world, std::vector<int32_t> stars) {
     std::vector<LevelDef*> levels = Levels::GetLevelsOfWorld(world);
     for (size_t i = 0; i < levels.size(); ++i) {
-      saved.emplace_back(levels[i], levels[i]->StarsEarnedHighest);
-      levels[i]->StarsEarnedHighest = i < stars.size() ? stars[i] : 0;
+      saved.emplace_back(levels[i], levels[i]->starsEarnedHighest);
+      levels[i]->starsEarnedHighest = i < stars.size() ? stars[i] : 0;
     }
   }
   void TearDown() override {
-    for (auto& [level, stars] : saved) level->StarsEarnedHighest = stars;
+    for (auto& [level, stars] : saved) level->starsEarnedHighest = stars;
   }
 };
 

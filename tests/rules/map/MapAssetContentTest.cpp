@@ -39,7 +39,7 @@ bool Shows(MapPosition centre, HalfView half, MapPosition p, float margin) {
 }
 
 // The questionnaire that a world's levels play.
-QuestionName QuestionnaireOf(int world) { return Levels::GetLevelDef(1, world)->mQuestionCode; }
+QuestionName QuestionnaireOf(int world) { return Levels::GetLevelDef(1, world)->questionCode; }
 
 class CommittedMap : public testing::Test {
  protected:
@@ -59,36 +59,36 @@ TEST_F(CommittedMap, EveryRealPlaceHasOnePoint) {
 
 TEST_F(CommittedMap, EveryCatalogueAnswerHasAPositionOnItsWorldsMap) {
   std::set<const Question*> questions;
-  for (int world = 1; world <= Levels::getNumWorlds(); ++world) {
-    const MapName map = Levels::GetWorldDef(world)->mMap;
-    for (const auto& q : Questionnaire::getQuestionList(QuestionnaireOf(world))) {
+  for (int world = 1; world <= Levels::GetNumWorlds(); ++world) {
+    const MapName map = Levels::GetWorldDef(world)->map;
+    for (const auto& q : Questionnaire::GetQuestionList(QuestionnaireOf(world))) {
       questions.insert(q.get());
-      EXPECT_TRUE(asset().PositionOn(map, q->mMapAnswer).has_value()) << q->mQuestion;
+      EXPECT_TRUE(asset().PositionOn(map, q->mapAnswer).has_value()) << q->name;
     }
   }
   // The two questionnaires no level plays hold places that others do too.
   for (QuestionName name : {QuestionName::WAAR_UTRECHT_L2, QuestionName::WAAR_GROTESTEDEN_NEDERLAND}) {
-    for (const auto& q : Questionnaire::getQuestionList(name)) {
+    for (const auto& q : Questionnaire::GetQuestionList(name)) {
       questions.insert(q.get());
-      EXPECT_NE(asset().FindPoint(q->mMapAnswer), nullptr) << q->mQuestion;
+      EXPECT_NE(asset().FindPoint(q->mapAnswer), nullptr) << q->name;
     }
   }
   EXPECT_EQ(questions.size(), 552u);
 }
 
 TEST_F(CommittedMap, EachWorldViewShowsAllItsPlacesInPortraitAndLandscape) {
-  for (int world = 1; world <= Levels::getNumWorlds(); ++world) {
-    const MapName map = Levels::GetWorldDef(world)->mMap;
+  for (int world = 1; world <= Levels::GetNumWorlds(); ++world) {
+    const MapName map = Levels::GetWorldDef(world)->map;
     const MapWorldView* view = asset().FindView(map);
     ASSERT_NE(view, nullptr) << ToString(map);
-    for (const auto& q : Questionnaire::getQuestionList(QuestionnaireOf(world))) {
-      const MapPosition p = *asset().PositionOn(map, q->mMapAnswer);
+    for (const auto& q : Questionnaire::GetQuestionList(QuestionnaireOf(world))) {
+      const MapPosition p = *asset().PositionOn(map, q->mapAnswer);
       EXPECT_TRUE(Shows(view->targetOffset, Portrait(asset(), view->targetZoom), p, kMargin))
-          << ToString(map) << " portrait: " << q->mQuestion;
+          << ToString(map) << " portrait: " << q->name;
       EXPECT_TRUE(Shows(view->targetOffset, Landscape(asset(), view->targetZoom), p, kMargin))
-          << ToString(map) << " landscape: " << q->mQuestion;
-      EXPECT_NE(std::find(view->places.begin(), view->places.end(), q->mMapAnswer), view->places.end())
-          << q->mQuestion;
+          << ToString(map) << " landscape: " << q->name;
+      EXPECT_NE(std::find(view->places.begin(), view->places.end(), q->mapAnswer), view->places.end())
+          << q->name;
     }
   }
 }

@@ -15,7 +15,7 @@ const std::vector<QuestionPtr>& Of(Table table) { return QuestionCatalogue::Get(
 
 QuestionPtr Find(Table table, std::string_view name, int nth = 0) {
   for (const auto& q : Of(table)) {
-    if (q->mQuestion == name && nth-- == 0) return q;
+    if (q->name == name && nth-- == 0) return q;
   }
   return nullptr;
 }
@@ -37,7 +37,7 @@ TEST(QuestionCatalogue, TableSizesAndDifficulties) {
       {Table::WaarUtrechtPlaatsen, 36, 0, 20, 16},
       {Table::WaarGelderlandPlaatsen, 35, 0, 18, 17},
       {Table::WaarNoordHollandPlaatsen, 41, 2, 20, 19},
-      {Table::WaarZuidHollandlandPlaatsen, 49, 5, 18, 26},
+      {Table::WaarZuidHollandPlaatsen, 49, 5, 18, 26},
       {Table::WaarZeelandPlaatsen, 41, 11, 24, 6},
       {Table::WaarNoordBrabantPlaatsen, 43, 0, 13, 30},
       {Table::WaarLimburgPlaatsen, 41, 13, 13, 15},
@@ -48,9 +48,9 @@ TEST(QuestionCatalogue, TableSizesAndDifficulties) {
     const auto& questions = Of(c.table);
     int counts[3] = {0, 0, 0};
     for (const auto& q : questions) {
-      ASSERT_GE(q->presetdiff, 0);
-      ASSERT_LE(q->presetdiff, 2);
-      ++counts[q->presetdiff];
+      ASSERT_GE(q->presetDifficulty, 0);
+      ASSERT_LE(q->presetDifficulty, 2);
+      ++counts[q->presetDifficulty];
     }
     const std::string name(QuestionCatalogue::TableName(c.table));
     EXPECT_EQ(static_cast<int>(questions.size()), c.size) << name;
@@ -66,8 +66,8 @@ TEST(QuestionCatalogue, EveryDerivedMapNameExists) {
   for (const auto& error : QuestionCatalogue::DataErrors()) ADD_FAILURE() << error;
   for (int t = 0; t < QuestionCatalogue::kTableCount; ++t) {
     for (const auto& q : Of(static_cast<Table>(t))) {
-      EXPECT_NE(q->mMapAnswer, MapName::UNDEFINED) << q->mQuestion;
-      EXPECT_NE(q->mMapAnswer, MapName::CUSTOM) << q->mQuestion;
+      EXPECT_NE(q->mapAnswer, MapName::UNDEFINED) << q->name;
+      EXPECT_NE(q->mapAnswer, MapName::CUSTOM) << q->name;
     }
   }
 }
@@ -128,9 +128,9 @@ TEST(QuestionCatalogue, SpecialRows) {
   for (const auto& c : cases) {
     const QuestionPtr q = Find(c.table, c.name);
     ASSERT_TRUE(q) << c.name;
-    EXPECT_EQ(q->mMapAnswer, c.map) << c.name;
-    EXPECT_EQ(q->mPhraseType, c.type) << c.name;
-    EXPECT_EQ(q->presetdiff, c.diff) << c.name;
+    EXPECT_EQ(q->mapAnswer, c.map) << c.name;
+    EXPECT_EQ(q->phraseType, c.type) << c.name;
+    EXPECT_EQ(q->presetDifficulty, c.diff) << c.name;
   }
   EXPECT_FALSE(Find(Table::WaarUtrechtPlaatsen, "Amsterdam-Rijnkanaal"));  // only with the space
 }
@@ -148,9 +148,9 @@ TEST(QuestionCatalogue, DoubledRowsAreSeparateEqualQuestions) {
     ASSERT_TRUE(first && second) << c.name;
     EXPECT_NE(first, second);
     EXPECT_FALSE(Find(c.table, c.name, 2)) << c.name;
-    EXPECT_EQ(first->mMapAnswer, second->mMapAnswer);
-    EXPECT_EQ(first->presetdiff, second->presetdiff);
-    EXPECT_EQ(first->mPhraseType, second->mPhraseType);
+    EXPECT_EQ(first->mapAnswer, second->mapAnswer);
+    EXPECT_EQ(first->presetDifficulty, second->presetDifficulty);
+    EXPECT_EQ(first->phraseType, second->phraseType);
   }
 }
 
@@ -162,24 +162,24 @@ TEST(QuestionCatalogue, BigCitiesDifferFromCapitalsOnlyInRowsEightToTen) {
     const Question& a = *capitals[i];
     const Question& b = *cities[i];
     EXPECT_NE(capitals[i], cities[i]);
-    EXPECT_EQ(a.mQuestion, b.mQuestion);
-    EXPECT_EQ(a.presetdiff, b.presetdiff);
-    EXPECT_EQ(a.mPhraseType, b.mPhraseType);
-    EXPECT_EQ(a.mMapAnswer, b.mMapAnswer);
-    const bool sameFlags = a.AllignmentMultipleChoiceAtLeft == b.AllignmentMultipleChoiceAtLeft &&
-                           a.AllignmentMultipleChoiceAtLow == b.AllignmentMultipleChoiceAtLow;
-    EXPECT_EQ(sameFlags, i < 7 || i > 9) << a.mQuestion;
+    EXPECT_EQ(a.name, b.name);
+    EXPECT_EQ(a.presetDifficulty, b.presetDifficulty);
+    EXPECT_EQ(a.phraseType, b.phraseType);
+    EXPECT_EQ(a.mapAnswer, b.mapAnswer);
+    const bool sameFlags =
+        a.choicePanelAtLeft == b.choicePanelAtLeft && a.choicePanelAtLow == b.choicePanelAtLow;
+    EXPECT_EQ(sameFlags, i < 7 || i > 9) << a.name;
   }
   // Den Haag: LOWLEFT against UPLEFT; 's-Hertogenbosch and Arnhem: LOWRIGHT against UPRIGHT.
-  EXPECT_FALSE(capitals[7]->AllignmentMultipleChoiceAtLow);
-  EXPECT_FALSE(capitals[7]->AllignmentMultipleChoiceAtLeft);
-  EXPECT_TRUE(cities[7]->AllignmentMultipleChoiceAtLow);
-  EXPECT_FALSE(cities[7]->AllignmentMultipleChoiceAtLeft);
+  EXPECT_FALSE(capitals[7]->choicePanelAtLow);
+  EXPECT_FALSE(capitals[7]->choicePanelAtLeft);
+  EXPECT_TRUE(cities[7]->choicePanelAtLow);
+  EXPECT_FALSE(cities[7]->choicePanelAtLeft);
   for (size_t i : {8u, 9u}) {
-    EXPECT_TRUE(capitals[i]->AllignmentMultipleChoiceAtLeft);
-    EXPECT_FALSE(capitals[i]->AllignmentMultipleChoiceAtLow);
-    EXPECT_TRUE(cities[i]->AllignmentMultipleChoiceAtLeft);
-    EXPECT_TRUE(cities[i]->AllignmentMultipleChoiceAtLow);
+    EXPECT_TRUE(capitals[i]->choicePanelAtLeft);
+    EXPECT_FALSE(capitals[i]->choicePanelAtLow);
+    EXPECT_TRUE(cities[i]->choicePanelAtLeft);
+    EXPECT_TRUE(cities[i]->choicePanelAtLow);
   }
 }
 
@@ -202,13 +202,13 @@ TEST(QuestionCatalogue, EachQuestionnaireGetsItsSharedTable) {
       {QuestionName::WAAR_ZEELAND, Table::WaarZeelandPlaatsen},
       {QuestionName::WAAR_LIMBURG, Table::WaarLimburgPlaatsen},
       {QuestionName::WAAR_NOORDBRABANT, Table::WaarNoordBrabantPlaatsen},
-      {QuestionName::WAAR_ZUIDHOLLAND, Table::WaarZuidHollandlandPlaatsen},
+      {QuestionName::WAAR_ZUIDHOLLAND, Table::WaarZuidHollandPlaatsen},
       {QuestionName::WAAR_WATEREN_NEDERLAND, Table::WaarWaterenNederland},
       {QuestionName::WAAR_GROTESTEDEN_NEDERLAND, Table::WaarGroteStedenNederland},
       {static_cast<QuestionName>(99), Table::WaarProvincies},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(&Questionnaire::getQuestionList(c.name), &Of(c.table)) << ToString(c.name);
+    EXPECT_EQ(&Questionnaire::GetQuestionList(c.name), &Of(c.table)) << ToString(c.name);
   }
   // The same objects every time.
   EXPECT_EQ(Of(Table::WaarFrieslandSteden).front(), Of(Table::WaarFrieslandSteden).front());
@@ -244,9 +244,9 @@ TEST(QuestionCatalogue, PlaceNamesAreSpelledAsInDutch) {
     int found = 0;
     for (int t = 0; t < QuestionCatalogue::kTableCount; ++t) {
       for (const auto& q : Of(static_cast<Table>(t))) {
-        if (q->mMapAnswer != c.map) continue;
+        if (q->mapAnswer != c.map) continue;
         ++found;
-        EXPECT_EQ(q->mQuestion, c.name) << QuestionCatalogue::TableName(static_cast<Table>(t));
+        EXPECT_EQ(q->name, c.name) << QuestionCatalogue::TableName(static_cast<Table>(t));
       }
     }
     EXPECT_EQ(found, c.tables) << c.name;
@@ -259,7 +259,7 @@ TEST(QuestionCatalogue, QuestionsUseTheArticleAndNounOfTheirPlace) {
   const Table fr = Table::WaarFrieslandSteden, dr = Table::WaarDrentheSteden,
               ov = Table::WaarOverijsselPlaatsen, fl = Table::WaarFlevolandPlaatsen,
               ut = Table::WaarUtrechtPlaatsen, ge = Table::WaarGelderlandPlaatsen,
-              nh = Table::WaarNoordHollandPlaatsen, zh = Table::WaarZuidHollandlandPlaatsen,
+              nh = Table::WaarNoordHollandPlaatsen, zh = Table::WaarZuidHollandPlaatsen,
               ze = Table::WaarZeelandPlaatsen, nb = Table::WaarNoordBrabantPlaatsen,
               li = Table::WaarLimburgPlaatsen, wa = Table::WaarWaterenNederland;
   struct Case {
@@ -314,9 +314,9 @@ TEST(QuestionCatalogue, QuestionsUseTheArticleAndNounOfTheirPlace) {
       SCOPED_TRACE(std::string(QuestionCatalogue::TableName(table)) + ": " + c.name);
       const QuestionPtr q = Find(table, c.name);
       ASSERT_TRUE(q);
-      EXPECT_EQ(q->mPhraseType, c.type);
-      EXPECT_EQ(Text::Format(QuestionPhrase::getWherePhraseByType(q->mPhraseType), q->mQuestion), c.where);
-      EXPECT_EQ(QuestionPhrase::getWhichPhraseByType(q->mPhraseType), c.which);
+      EXPECT_EQ(q->phraseType, c.type);
+      EXPECT_EQ(Text::Format(QuestionPhrase::GetWherePhraseByType(q->phraseType), q->name), c.where);
+      EXPECT_EQ(QuestionPhrase::GetWhichPhraseByType(q->phraseType), c.which);
     }
   }
 }

@@ -30,11 +30,11 @@ TEST(QuestionPhrase, WhereAndFlySentences) {
       {Code(-1), "X", "..X?", "..X?"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Text::Format(QuestionPhrase::getWherePhraseByType(c.type), c.name), c.where);
-    EXPECT_EQ(Text::Format(QuestionPhrase::getFlyToPhraseByType(c.type), c.name), c.fly);
+    EXPECT_EQ(Text::Format(QuestionPhrase::GetWherePhraseByType(c.type), c.name), c.where);
+    EXPECT_EQ(Text::Format(QuestionPhrase::GetFlyToPhraseByType(c.type), c.name), c.fly);
   }
-  EXPECT_EQ(QuestionPhrase::getPhraseByType("Waar is ", Code(23)), "..{0}?");
-  EXPECT_EQ(QuestionPhrase::getPhraseByType("Ga naar ", T::_), "Ga naar de {0}?");
+  EXPECT_EQ(QuestionPhrase::GetPhraseByType("Waar is ", Code(23)), "..{0}?");
+  EXPECT_EQ(QuestionPhrase::GetPhraseByType("Ga naar ", T::_), "Ga naar de {0}?");
 }
 
 TEST(QuestionPhrase, AnswerFormsAndWhichQuestions) {
@@ -69,8 +69,8 @@ TEST(QuestionPhrase, AnswerFormsAndWhichQuestions) {
       {Code(-3), "..?", "Wat is dit?"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(QuestionPhrase::getAnswerByType(c.type), c.answer) << static_cast<int>(c.type);
-    EXPECT_EQ(QuestionPhrase::getWhichPhraseByType(c.type), c.which) << static_cast<int>(c.type);
+    EXPECT_EQ(QuestionPhrase::GetAnswerByType(c.type), c.answer) << static_cast<int>(c.type);
+    EXPECT_EQ(QuestionPhrase::GetWhichPhraseByType(c.type), c.which) << static_cast<int>(c.type);
   }
 }
 
@@ -94,8 +94,8 @@ TEST(QuestionPhrase, AlikeWithinFamiliesOnly) {
                {Code(40), Code(40), true},
                {Code(40), T::PLAATS, false}};
   for (const auto& c : cases) {
-    EXPECT_EQ(QuestionPhrase::isAlike(c.a, c.b), c.alike)
+    EXPECT_EQ(QuestionPhrase::IsAlike(c.a, c.b), c.alike)
         << static_cast<int>(c.a) << "," << static_cast<int>(c.b);
-    EXPECT_EQ(QuestionPhrase::isAlike(c.b, c.a), c.alike) << "symmetric";
+    EXPECT_EQ(QuestionPhrase::IsAlike(c.b, c.a), c.alike) << "symmetric";
   }
 }

@@ -39,7 +39,7 @@ TEST(QuestionSelectionTest, PresetsClearBitsAndMarkWhatChanged) {
 
 TEST(QuestionSelectionTest, CataloguePresetsComeBack) {
   const QuestionPtr& q = QuestionCatalogue::Get(QuestionCatalogue::Table::WaarFrieslandSteden).front();
-  const int32_t preset = q->presetdiff;
+  const int32_t preset = q->presetDifficulty;
   q->difficulty = 18;
   QuestionSelection::RestoreCataloguePresets();
   EXPECT_EQ(q->difficulty, preset);

@@ -4,8 +4,8 @@
 #include "rules/quiz/Question.h"
 
 namespace {
-Question Make(int diff, QuestionAllignment allignment = QuestionAllignment::LOWLEFT) {
-  return Question(diff, "Groningen", PhraseType::PROVINCIE, MapName::GRONINGEN, allignment);
+Question Make(int diff, QuestionAlignment alignment = QuestionAlignment::LOWLEFT) {
+  return Question(diff, "Groningen", PhraseType::PROVINCIE, MapName::GRONINGEN, alignment);
 }
 
 QuestionMark Record(std::string name, std::string marker, MarkerType type, int level) {
@@ -21,37 +21,37 @@ QuestionMark Record(std::string name, std::string marker, MarkerType type, int l
 TEST(Question, CatalogueConstructorKeepsOnlyTheLevelBits) {
   const Question q = Make(6);
   EXPECT_EQ(q.difficulty, 2);
-  EXPECT_EQ(q.presetdiff, 2);
-  EXPECT_EQ(q.Id, 0);
-  EXPECT_EQ(q.mQuestion, "Groningen");
-  EXPECT_FALSE(q.IsDeactive);
+  EXPECT_EQ(q.presetDifficulty, 2);
+  EXPECT_EQ(q.id, 0);
+  EXPECT_EQ(q.name, "Groningen");
+  EXPECT_FALSE(q.isInactive);
   EXPECT_FALSE(q.isHiddenWhenNotEnabled);
   EXPECT_FALSE(q.marker);
-  EXPECT_TRUE(q.mAnswered.empty());
+  EXPECT_TRUE(q.answered.empty());
 }
 
 TEST(Question, AlignmentSetsThePanelFlags) {
   struct Case {
-    QuestionAllignment allignment;
+    QuestionAlignment alignment;
     bool left, low;
-  } cases[] = {{QuestionAllignment::CENTER, true, true},
-               {QuestionAllignment::UPRIGHT, true, true},
-               {QuestionAllignment::UPLEFT, false, true},
-               {QuestionAllignment::LOWRIGHT, true, false},
-               {QuestionAllignment::LOWLEFT, false, false}};
+  } cases[] = {{QuestionAlignment::CENTER, true, true},
+               {QuestionAlignment::UPRIGHT, true, true},
+               {QuestionAlignment::UPLEFT, false, true},
+               {QuestionAlignment::LOWRIGHT, true, false},
+               {QuestionAlignment::LOWLEFT, false, false}};
   for (const auto& c : cases) {
-    const Question q = Make(1, c.allignment);
-    EXPECT_EQ(q.AllignmentMultipleChoiceAtLeft, c.left) << ToString(c.allignment);
-    EXPECT_EQ(q.AllignmentMultipleChoiceAtLow, c.low) << ToString(c.allignment);
+    const Question q = Make(1, c.alignment);
+    EXPECT_EQ(q.choicePanelAtLeft, c.left) << ToString(c.alignment);
+    EXPECT_EQ(q.choicePanelAtLow, c.low) << ToString(c.alignment);
   }
   // An unknown alignment changes nothing: from construction, and later.
-  Question q = Make(1, static_cast<QuestionAllignment>(7));
-  EXPECT_FALSE(q.AllignmentMultipleChoiceAtLeft);
-  EXPECT_FALSE(q.AllignmentMultipleChoiceAtLow);
-  q.SetQuestionAllignment(QuestionAllignment::UPRIGHT);
-  q.SetQuestionAllignment(static_cast<QuestionAllignment>(7));
-  EXPECT_TRUE(q.AllignmentMultipleChoiceAtLeft);
-  EXPECT_TRUE(q.AllignmentMultipleChoiceAtLow);
+  Question q = Make(1, static_cast<QuestionAlignment>(7));
+  EXPECT_FALSE(q.choicePanelAtLeft);
+  EXPECT_FALSE(q.choicePanelAtLow);
+  q.SetQuestionAlignment(QuestionAlignment::UPRIGHT);
+  q.SetQuestionAlignment(static_cast<QuestionAlignment>(7));
+  EXPECT_TRUE(q.choicePanelAtLeft);
+  EXPECT_TRUE(q.choicePanelAtLow);
 }
 
 TEST(Question, RecordConstructorDerivesTypeAndAnswer) {
@@ -63,48 +63,48 @@ TEST(Question, RecordConstructorDerivesTypeAndAnswer) {
                {MarkerType::ICON, PhraseType::_},       {static_cast<MarkerType>(9), PhraseType::_}};
   for (const auto& c : cases) {
     const Question q(Record("Mijn dorp", "custom", c.type, 19));
-    EXPECT_EQ(q.mPhraseType, c.phrase) << ToString(c.type);
-    EXPECT_EQ(q.mMapAnswer, MapName::CUSTOM);
+    EXPECT_EQ(q.phraseType, c.phrase) << ToString(c.type);
+    EXPECT_EQ(q.mapAnswer, MapName::CUSTOM);
     EXPECT_EQ(q.difficulty, 3);  // the user flag does not come along
-    EXPECT_EQ(q.presetdiff, 3);
-    EXPECT_TRUE(q.AllignmentMultipleChoiceAtLeft);
-    EXPECT_TRUE(q.AllignmentMultipleChoiceAtLow);
+    EXPECT_EQ(q.presetDifficulty, 3);
+    EXPECT_TRUE(q.choicePanelAtLeft);
+    EXPECT_TRUE(q.choicePanelAtLow);
   }
-  EXPECT_EQ(Question(Record("Lek", "lek", MarkerType::WATER, 1)).mMapAnswer, MapName::LEK);
-  EXPECT_EQ(Question(Record("X", "amsterdam-rijnkanaal", MarkerType::WATER, 1)).mMapAnswer,
+  EXPECT_EQ(Question(Record("Lek", "lek", MarkerType::WATER, 1)).mapAnswer, MapName::LEK);
+  EXPECT_EQ(Question(Record("X", "amsterdam-rijnkanaal", MarkerType::WATER, 1)).mapAnswer,
             MapName::UNDEFINED);
-  EXPECT_EQ(Question(Record("X", "", MarkerType::WATER, 1)).mMapAnswer, MapName::UNDEFINED);
+  EXPECT_EQ(Question(Record("X", "", MarkerType::WATER, 1)).mapAnswer, MapName::UNDEFINED);
 }
 
 TEST(Question, MapChecksCountEveryAnswerAndRecordIt) {
   Question q = Make(1);
-  EXPECT_FALSE(q.checkAnswer(MapName::FRIESLAND));
-  EXPECT_FALSE(q.checkAnswer(MapName::DRENTHE));
-  EXPECT_TRUE(q.checkAnswer(MapName::GRONINGEN));
+  EXPECT_FALSE(q.CheckAnswer(MapName::FRIESLAND));
+  EXPECT_FALSE(q.CheckAnswer(MapName::DRENTHE));
+  EXPECT_TRUE(q.CheckAnswer(MapName::GRONINGEN));
   EXPECT_TRUE(q.isAnswered);
-  EXPECT_EQ(q.getAnswered(), 3);
-  EXPECT_EQ(q.getFault(), 2);
-  EXPECT_EQ(q.getCorrect(), 1);
-  EXPECT_EQ(q.mAnswered, (std::vector<MapName>{MapName::FRIESLAND, MapName::DRENTHE, MapName::GRONINGEN}));
+  EXPECT_EQ(q.GetAnswered(), 3);
+  EXPECT_EQ(q.GetFault(), 2);
+  EXPECT_EQ(q.GetCorrect(), 1);
+  EXPECT_EQ(q.answered, (std::vector<MapName>{MapName::FRIESLAND, MapName::DRENTHE, MapName::GRONINGEN}));
 
   // Text checks count but do not record.
-  EXPECT_TRUE(q.checkAnswer(std::string_view("groningen")));
-  EXPECT_FALSE(q.checkAnswer(std::string_view("Groningen ")));
-  EXPECT_EQ(q.getAnswered(), 5);
-  EXPECT_EQ(q.getCorrect(), 2);
-  EXPECT_EQ(q.mAnswered.size(), 3u);
+  EXPECT_TRUE(q.CheckAnswer(std::string_view("groningen")));
+  EXPECT_FALSE(q.CheckAnswer(std::string_view("Groningen ")));
+  EXPECT_EQ(q.GetAnswered(), 5);
+  EXPECT_EQ(q.GetCorrect(), 2);
+  EXPECT_EQ(q.answered.size(), 3u);
 
   q.timedAnswer = 4.5f;
-  q.clear();
+  q.Clear();
   EXPECT_FALSE(q.isAnswered);
-  EXPECT_EQ(q.getAnswered() + q.getCorrect() + q.getFault(), 0);
+  EXPECT_EQ(q.GetAnswered() + q.GetCorrect() + q.GetFault(), 0);
   EXPECT_EQ(q.timedAnswer, 4.5f);
-  EXPECT_EQ(q.mAnswered.size(), 3u);
+  EXPECT_EQ(q.answered.size(), 3u);
 }
 
 TEST(Question, UndefinedAnswersAnUndefinedQuestion) {
   Question q(Record("Nergens", "geen plaats", MarkerType::PLACE, 1));
-  EXPECT_TRUE(q.checkAnswer(MapName::UNDEFINED));
+  EXPECT_TRUE(q.CheckAnswer(MapName::UNDEFINED));
 }
 
 TEST(Question, EnabledByMaskAndNotDeactivated) {
@@ -117,7 +117,7 @@ TEST(Question, EnabledByMaskAndNotDeactivated) {
     Question q = Make(1);
     q.difficulty = c.difficulty;
     EXPECT_EQ(q.IsEnabled(c.mask), c.enabled) << c.difficulty << " at " << c.mask;
-    q.IsDeactive = true;
+    q.isInactive = true;
     EXPECT_FALSE(q.IsEnabled(c.mask));
   }
   Question q = Make(2);
@@ -127,24 +127,24 @@ TEST(Question, EnabledByMaskAndNotDeactivated) {
 }
 
 TEST(Question, SameMapNameComparesLowerCase) {
-  const Question q(1, "Den Haag", PhraseType::HOOFDSTAD, MapName::DENHAAG, QuestionAllignment::LOWLEFT);
+  const Question q(1, "Den Haag", PhraseType::HOOFDSTAD, MapName::DENHAAG, QuestionAlignment::LOWLEFT);
   EXPECT_TRUE(q.SameMapName("denhaag"));
   EXPECT_TRUE(q.SameMapName("DenHaag"));
   EXPECT_FALSE(q.SameMapName("den haag"));
   EXPECT_TRUE(q.SameMapName(MapName::DENHAAG));
-  EXPECT_TRUE(q.isLikeType(PhraseType::STAD));
-  EXPECT_FALSE(q.isLikeType(PhraseType::PROVINCIE));
+  EXPECT_TRUE(q.IsLikeType(PhraseType::STAD));
+  EXPECT_FALSE(q.IsLikeType(PhraseType::PROVINCIE));
 }
 
 TEST(Question, CurrentEnabledGivesIdsInOrder) {
   std::vector<QuestionPtr> list;
   for (int diff : {1, 2, 0, 3}) {
     list.push_back(
-        std::make_shared<Question>(diff, "x", PhraseType::PLAATS, MapName::LEK, QuestionAllignment::CENTER));
-    list.back()->Id = static_cast<int32_t>(list.size()) * 10;
+        std::make_shared<Question>(diff, "x", PhraseType::PLAATS, MapName::LEK, QuestionAlignment::CENTER));
+    list.back()->id = static_cast<int32_t>(list.size()) * 10;
   }
-  list[3]->IsDeactive = true;
-  EXPECT_EQ(Question::getCurrentEnabled(list, 1), (std::vector<int32_t>{10}));
-  EXPECT_EQ(Question::getCurrentEnabled(list, 2), (std::vector<int32_t>{20}));
-  EXPECT_EQ(Question::getCurrentEnabled(list, 3), (std::vector<int32_t>{10, 20}));
+  list[3]->isInactive = true;
+  EXPECT_EQ(Question::GetCurrentEnabled(list, 1), (std::vector<int32_t>{10}));
+  EXPECT_EQ(Question::GetCurrentEnabled(list, 2), (std::vector<int32_t>{20}));
+  EXPECT_EQ(Question::GetCurrentEnabled(list, 3), (std::vector<int32_t>{10, 20}));
 }

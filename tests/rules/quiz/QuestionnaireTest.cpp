@@ -5,7 +5,7 @@
 
 #include "QuizFixture.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/edit/JsonFile.h"
+#include "rules/documents/JsonFile.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/level/LevelDef.h"
 #include "rules/quiz/Questionnaire.h"
@@ -23,27 +23,27 @@ QuestionMark Record(std::string name, std::string marker = "custom", int level =
 }
 
 void StoreRecords(QuestionName name, const std::vector<QuestionMark>& records) {
-  JsonFile::WriteJSONQuestionsList(records, Questionnaire::GetQuestionsFileName(name));
+  JsonFile::WriteList<QuestionMark>(records, Questionnaire::GetQuestionsFileName(name));
 }
 
 QuestionPtr Named(const Questionnaire& questionnaire, std::string_view name) {
-  for (const auto& q : questionnaire.mQuestions) {
-    if (q->mQuestion == name) return q;
+  for (const auto& q : questionnaire.questions) {
+    if (q->name == name) return q;
   }
   return nullptr;
 }
 
 std::vector<std::string> Names(const std::vector<QuestionPtr>& questions) {
   std::vector<std::string> names;
-  for (const auto& q : questions) names.push_back(q->mQuestion);
+  for (const auto& q : questions) names.push_back(q->name);
   return names;
 }
 
 // Deals until the question of that name is current.
-void DealUntil(Questionnaire& questionnaire, std::string_view name, int at_difficulty) {
+void DealUntil(Questionnaire& questionnaire, std::string_view name, int levelDifficulty) {
   for (int i = 0; i < 200; ++i) {
-    questionnaire.nextRandomQuestion(at_difficulty);
-    if (questionnaire.getCurrentQuestion()->mQuestion == name) return;
+    questionnaire.NextRandomQuestion(levelDifficulty);
+    if (questionnaire.GetCurrentQuestion()->name == name) return;
   }
   FAIL() << name << " never dealt";
 }
@@ -56,39 +56,39 @@ TEST_F(QuestionnaireTest, LoadingNumbersTheTableAndAppendsCustomQuestions) {
                {Record("groningen", "groningen"), Record("Mijn dorp"), Record("MIJN DORP", "lek"),
                 Record("Lekje", "lek", 2, MarkerType::WATER)});
   const Questionnaire questionnaire(QuestionName::WAAR_PROVINCIES);
-  ASSERT_EQ(questionnaire.mQuestions.size(), 14u);
+  ASSERT_EQ(questionnaire.questions.size(), 14u);
   for (int i = 0; i < 12; ++i) {
-    EXPECT_EQ(questionnaire.mQuestions[i], Questionnaire::getQuestionList(QuestionName::WAAR_PROVINCIES)[i]);
-    EXPECT_EQ(questionnaire.mQuestions[i]->Id, i + 1);
+    EXPECT_EQ(questionnaire.questions[i], Questionnaire::GetQuestionList(QuestionName::WAAR_PROVINCIES)[i]);
+    EXPECT_EQ(questionnaire.questions[i]->id, i + 1);
   }
-  const Question& custom = *questionnaire.mQuestions[12];
-  EXPECT_EQ(custom.mQuestion, "Mijn dorp");  // the first of two records of a name
-  EXPECT_EQ(custom.mMapAnswer, MapName::CUSTOM);
-  EXPECT_EQ(custom.Id, 0);
-  EXPECT_EQ(questionnaire.mQuestions[13]->mMapAnswer, MapName::LEK);
-  EXPECT_EQ(questionnaire.mQuestions[13]->mPhraseType, PhraseType::WATER);
+  const Question& custom = *questionnaire.questions[12];
+  EXPECT_EQ(custom.name, "Mijn dorp");  // the first of two records of a name
+  EXPECT_EQ(custom.mapAnswer, MapName::CUSTOM);
+  EXPECT_EQ(custom.id, 0);
+  EXPECT_EQ(questionnaire.questions[13]->mapAnswer, MapName::LEK);
+  EXPECT_EQ(questionnaire.questions[13]->phraseType, PhraseType::WATER);
   EXPECT_EQ(questionnaire.rounded, -1);
-  EXPECT_EQ(questionnaire.mQuestionName, QuestionName::WAAR_PROVINCIES);
-  EXPECT_FALSE(questionnaire.mCurrentQuestion);
+  EXPECT_EQ(questionnaire.questionName, QuestionName::WAAR_PROVINCIES);
+  EXPECT_FALSE(questionnaire.currentQuestion);
 
   // Custom questions are new at every load; catalogue ones are shared.
   const Questionnaire again(QuestionName::WAAR_PROVINCIES);
-  EXPECT_NE(again.mQuestions[12], questionnaire.mQuestions[12]);
-  EXPECT_EQ(again.mQuestions[0], questionnaire.mQuestions[0]);
+  EXPECT_NE(again.questions[12], questionnaire.questions[12]);
+  EXPECT_EQ(again.questions[0], questionnaire.questions[0]);
 }
 
 TEST_F(QuestionnaireTest, UnreadableCustomDocumentsAddNothing) {
   for (const char* text : {"", "not json", "{\"Items\":3}", "[1,2]", "{\"Items\":[1,\"x\"]}"}) {
-    JsonFile::WriteJSON(text, "friesland-questions");
-    EXPECT_EQ(Questionnaire(QuestionName::WAAR_FRIESLAND).mQuestions.size(), 38u) << text;
+    JsonFile::Write(text, "friesland-questions");
+    EXPECT_EQ(Questionnaire(QuestionName::WAAR_FRIESLAND).questions.size(), 38u) << text;
   }
 }
 
 TEST_F(QuestionnaireTest, MergeMatchesNamesIgnoringCase) {
-  const auto& table = Questionnaire::getQuestionList(QuestionName::WAAR_PROVINCIES);
+  const auto& table = Questionnaire::GetQuestionList(QuestionName::WAAR_PROVINCIES);
   const auto merged = Questionnaire::Merge(table, {Record("groningen"), Record("ZEELAND"), Record("Texel")});
   ASSERT_EQ(merged.size(), 13u);
-  EXPECT_EQ(merged.back()->mQuestion, "Texel");
+  EXPECT_EQ(merged.back()->name, "Texel");
   EXPECT_EQ(Questionnaire::Merge(table, {}).size(), 12u);
 }
 
@@ -117,13 +117,13 @@ TEST_F(QuestionnaireTest, SyncStoresChoicesLogsAndFlushesAndClearUndoes) {
   FilePrefs::Instance().SetInt("WAAR_FRIESLAND-Drachten", 18);
   {
     LogCapture log;
-    questionnaire.SyncQuestionsToPrefs(questionnaire.getAllQuestions());
+    questionnaire.SyncQuestionsToPrefs(questionnaire.GetAllQuestions());
     EXPECT_TRUE(log.Contains("Stored in prefs: WAAR_FRIESLAND-Dokkum value: 17"));
     EXPECT_EQ(log.Lines().size(), 1u);
   }
   EXPECT_EQ(FilePrefs::Instance().GetInt("WAAR_FRIESLAND-Dokkum", -1), 17);
   EXPECT_EQ(FilePrefs::Instance().GetInt("WAAR_FRIESLAND-Drachten", -1), 18);
-  EXPECT_NE(mFolder.Read("prefs.txt").find("WAAR_FRIESLAND-Dokkum"), std::string::npos);  // flushed
+  EXPECT_NE(folder.Read("prefs.txt").find("WAAR_FRIESLAND-Dokkum"), std::string::npos);  // flushed
 
   dokkum->difficulty = 2;
   questionnaire.ReloadQuestions();
@@ -139,90 +139,90 @@ TEST_F(QuestionnaireTest, SyncStoresChoicesLogsAndFlushesAndClearUndoes) {
 TEST_F(QuestionnaireTest, SyncFlushesAlsoWhenNothingIsWritten) {
   Questionnaire questionnaire(QuestionName::WAAR_PROVINCIES);
   FilePrefs::Instance().SetString("marker", "x");
-  questionnaire.SyncQuestionsToPrefs(questionnaire.getAllQuestions());
-  EXPECT_NE(mFolder.Read("prefs.txt").find("marker"), std::string::npos);
+  questionnaire.SyncQuestionsToPrefs(questionnaire.GetAllQuestions());
+  EXPECT_NE(folder.Read("prefs.txt").find("marker"), std::string::npos);
 }
 
 TEST_F(QuestionnaireTest, DealsEveryEnabledQuestionOncePerPass) {
   Questionnaire questionnaire(QuestionName::WAAR_GRONINGEN);
   std::multiset<Question*> dealt;
-  EXPECT_EQ(questionnaire.getTimesAnsweredAll(), -1);
+  EXPECT_EQ(questionnaire.GetTimesAnsweredAll(), -1);
   for (int i = 0; i < 17; ++i) {
-    ASSERT_TRUE(questionnaire.nextRandomQuestion(1));
+    ASSERT_TRUE(questionnaire.NextRandomQuestion(1));
     EXPECT_EQ(questionnaire.rounded, 0);
-    Question& q = *questionnaire.getCurrentQuestion();
-    EXPECT_EQ(q.presetdiff, 1);
+    Question& q = *questionnaire.GetCurrentQuestion();
+    EXPECT_EQ(q.presetDifficulty, 1);
     dealt.insert(&q);
-    q.checkAnswer(MapName::UNDEFINED);
+    q.CheckAnswer(MapName::UNDEFINED);
   }
   EXPECT_EQ(std::set<Question*>(dealt.begin(), dealt.end()).size(), 17u);
-  EXPECT_EQ(questionnaire.getQuestionsAmount(), 17);
+  EXPECT_EQ(questionnaire.GetQuestionsAmount(), 17);
   // The next call starts the second pass with an answered question.
-  EXPECT_FALSE(questionnaire.nextRandomQuestion(1));
-  EXPECT_EQ(questionnaire.getTimesAnsweredAll(), 1);
+  EXPECT_FALSE(questionnaire.NextRandomQuestion(1));
+  EXPECT_EQ(questionnaire.GetTimesAnsweredAll(), 1);
   EXPECT_EQ(questionnaire.index, 1);
 }
 
 TEST_F(QuestionnaireTest, AMaskMatchingNothingPlaysTheWholeTable) {
   Questionnaire questionnaire(QuestionName::WAAR_ZEELAND);
-  ASSERT_TRUE(questionnaire.nextRandomQuestion(4));
-  EXPECT_EQ(questionnaire.getQuestionsAmount(), 41);
-  std::vector<int32_t> sorted = questionnaire.mSequence;
+  ASSERT_TRUE(questionnaire.NextRandomQuestion(4));
+  EXPECT_EQ(questionnaire.GetQuestionsAmount(), 41);
+  std::vector<int32_t> sorted = questionnaire.sequence;
   std::sort(sorted.begin(), sorted.end());
   for (int i = 0; i < 41; ++i) EXPECT_EQ(sorted[i], i);
-  EXPECT_NE(questionnaire.mSequence, sorted);  // shuffled
+  EXPECT_NE(questionnaire.sequence, sorted);  // shuffled
 }
 
 TEST_F(QuestionnaireTest, DoubledRowsAreDealtTwiceAndAnsweredApart) {
   Questionnaire questionnaire(QuestionName::WAAR_UTRECHT);
-  questionnaire.nextRandomQuestion(2);
+  questionnaire.NextRandomQuestion(2);
   int houten = 0;
-  for (const int32_t position : questionnaire.mSequence)
-    houten += questionnaire.mQuestions[position]->mQuestion == "Houten";
+  for (const int32_t position : questionnaire.sequence)
+    houten += questionnaire.questions[position]->name == "Houten";
   EXPECT_EQ(houten, 2);
 
   DealUntil(questionnaire, "Houten", 2);
   EXPECT_TRUE(questionnaire.CheckAnswer(MapName::HOUTEN, "houten"));
   int answered = 0;
-  for (const auto& q : questionnaire.mQuestions) answered += q->mQuestion == "Houten" && q->isAnswered;
+  for (const auto& q : questionnaire.questions) answered += q->name == "Houten" && q->isAnswered;
   EXPECT_EQ(answered, 1);
 }
 
 TEST_F(QuestionnaireTest, AQuestionDisabledDuringAPassStaysInIt) {
   Questionnaire questionnaire(QuestionName::WAAR_PROVINCIES);
-  questionnaire.nextRandomQuestion(1);
-  for (const auto& q : questionnaire.mQuestions) q->difficulty = 0;
-  for (int i = 1; i < 12; ++i) EXPECT_TRUE(questionnaire.nextRandomQuestion(1));
+  questionnaire.NextRandomQuestion(1);
+  for (const auto& q : questionnaire.questions) q->difficulty = 0;
+  for (int i = 1; i < 12; ++i) EXPECT_TRUE(questionnaire.NextRandomQuestion(1));
   EXPECT_EQ(questionnaire.rounded, 0);
 }
 
 TEST_F(QuestionnaireTest, AnEmptyWorkingSetDealsNothing) {
   Questionnaire questionnaire(QuestionName::WAAR_PROVINCIES);
-  ASSERT_TRUE(questionnaire.nextRandomQuestion(1));
-  const QuestionPtr current = questionnaire.getCurrentQuestion();
-  questionnaire.mQuestions.clear();  // positions of the running pass now point nowhere
-  EXPECT_FALSE(questionnaire.nextRandomQuestion(1));
-  EXPECT_EQ(questionnaire.getCurrentQuestion(), current);
-  EXPECT_EQ(questionnaire.getQuestionsAmount(), 0);
+  ASSERT_TRUE(questionnaire.NextRandomQuestion(1));
+  const QuestionPtr current = questionnaire.GetCurrentQuestion();
+  questionnaire.questions.clear();  // positions of the running pass now point nowhere
+  EXPECT_FALSE(questionnaire.NextRandomQuestion(1));
+  EXPECT_EQ(questionnaire.GetCurrentQuestion(), current);
+  EXPECT_EQ(questionnaire.GetQuestionsAmount(), 0);
 }
 
 TEST_F(QuestionnaireTest, SentenceForEachQuestionType) {
   StoreRecords(QuestionName::WAAR_FRIESLAND, {Record("Mijn plek", "custom", 1, MarkerType::ICON)});
   Questionnaire questionnaire(QuestionName::WAAR_FRIESLAND);
-  EXPECT_EQ(questionnaire.getQuestion(QuestionType::AANWIJZEN), "");  // nothing dealt yet
-  EXPECT_EQ(questionnaire.getQuestionMapPlace(), MapName::UNDEFINED);
+  EXPECT_EQ(questionnaire.GetQuestion(QuestionType::AANWIJZEN), "");  // nothing dealt yet
+  EXPECT_EQ(questionnaire.GetQuestionMapPlace(), MapName::UNDEFINED);
 
   DealUntil(questionnaire, "Drachten", 1);
-  EXPECT_EQ(questionnaire.getQuestion(QuestionType::AANWIJZEN), "Waar is de plaats Drachten?");
-  EXPECT_EQ(questionnaire.getQuestion(QuestionType::MEERKEUZE), "Welke plaats is dit?");
-  EXPECT_EQ(questionnaire.getQuestion(QuestionType::TYPEN), "Welke plaats is dit?");
-  EXPECT_EQ(questionnaire.getQuestion(QuestionType::VLIEGEN), "Ga naar de plaats Drachten?");
-  EXPECT_EQ(questionnaire.getQuestion(static_cast<QuestionType>(4)), "..?");
-  EXPECT_EQ(questionnaire.getQuestionMapPlace(), MapName::DRACHTEN);
+  EXPECT_EQ(questionnaire.GetQuestion(QuestionType::AANWIJZEN), "Waar is de plaats Drachten?");
+  EXPECT_EQ(questionnaire.GetQuestion(QuestionType::MEERKEUZE), "Welke plaats is dit?");
+  EXPECT_EQ(questionnaire.GetQuestion(QuestionType::TYPEN), "Welke plaats is dit?");
+  EXPECT_EQ(questionnaire.GetQuestion(QuestionType::VLIEGEN), "Ga naar de plaats Drachten?");
+  EXPECT_EQ(questionnaire.GetQuestion(static_cast<QuestionType>(4)), "..?");
+  EXPECT_EQ(questionnaire.GetQuestionMapPlace(), MapName::DRACHTEN);
 
   DealUntil(questionnaire, "Mijn plek", 1);
-  EXPECT_EQ(questionnaire.getQuestion(QuestionType::AANWIJZEN), "Waar is de Mijn plek?");
-  EXPECT_EQ(questionnaire.getQuestion(QuestionType::MEERKEUZE), "Wat is dit?");
+  EXPECT_EQ(questionnaire.GetQuestion(QuestionType::AANWIJZEN), "Waar is de Mijn plek?");
+  EXPECT_EQ(questionnaire.GetQuestion(QuestionType::MEERKEUZE), "Wat is dit?");
 }
 
 TEST_F(QuestionnaireTest, CheckAnswerChoosesByTheMarkersMapName) {
@@ -234,38 +234,38 @@ TEST_F(QuestionnaireTest, CheckAnswerChoosesByTheMarkersMapName) {
   EXPECT_FALSE(questionnaire.CheckAnswer(MapName::FRIESLAND, "groningen"));  // the map name decides
   EXPECT_TRUE(questionnaire.CheckAnswer(MapName::CUSTOM, "GRONINGEN"));      // a custom marker of that name
   EXPECT_TRUE(questionnaire.CheckAnswer(MapName::GRONINGEN, "anything"));
-  EXPECT_EQ(questionnaire.getCurrentQuestion()->mAnswered,
+  EXPECT_EQ(questionnaire.GetCurrentQuestion()->answered,
             (std::vector<MapName>{MapName::FRIESLAND, MapName::GRONINGEN}));
 
   DealUntil(questionnaire, "Mijn dorp", 1);
   EXPECT_FALSE(questionnaire.CheckAnswer(MapName::UNDEFINED, "Mijn dorp"));
   EXPECT_FALSE(questionnaire.CheckAnswer(MapName::CUSTOM, "Ander dorp"));
   EXPECT_TRUE(questionnaire.CheckAnswer(MapName::CUSTOM, "mijn DORP"));
-  EXPECT_EQ(questionnaire.getAttempts(), 6);
-  EXPECT_EQ(questionnaire.getCorrect(), 3);
-  EXPECT_EQ(questionnaire.getFaults(), 3);
-  EXPECT_TRUE(questionnaire.checkAnswerByName("Mijn dorp"));
-  EXPECT_TRUE(questionnaire.checkAnswerByMap(MapName::CUSTOM));  // every custom question answers to CUSTOM
+  EXPECT_EQ(questionnaire.GetAttempts(), 6);
+  EXPECT_EQ(questionnaire.GetCorrect(), 3);
+  EXPECT_EQ(questionnaire.GetFaults(), 3);
+  EXPECT_TRUE(questionnaire.CheckAnswerByName("Mijn dorp"));
+  EXPECT_TRUE(questionnaire.CheckAnswerByMap(MapName::CUSTOM));  // every custom question answers to CUSTOM
 }
 
 TEST_F(QuestionnaireTest, AlternativesPreferTheSameKindOfPlace) {
   Questionnaire questionnaire(QuestionName::WAAR_FRIESLAND);
-  EXPECT_TRUE(questionnaire.getOtherQuestions(3).empty());  // nothing asked
-  EXPECT_TRUE(questionnaire.getOtherAnswers(4).empty());
+  EXPECT_TRUE(questionnaire.GetOtherQuestions(3).empty());  // nothing asked
+  EXPECT_TRUE(questionnaire.GetOtherAnswers(4).empty());
 
   DealUntil(questionnaire, "Vlieland", 1);
   const std::set<std::string> islands = {"Terschelling", "Ameland", "Schiermonnikoog", "Griend"};
-  const auto three = Names(questionnaire.getOtherQuestions(3));
+  const auto three = Names(questionnaire.GetOtherQuestions(3));
   EXPECT_EQ(std::set<std::string>(three.begin(), three.end()),
             islands);  // all alike ones, beyond the minimum
-  EXPECT_EQ(questionnaire.getOtherQuestions(0).size(), 4u);
+  EXPECT_EQ(questionnaire.GetOtherQuestions(0).size(), 4u);
 
-  const auto six = Names(questionnaire.getOtherQuestions(6));
+  const auto six = Names(questionnaire.GetOtherQuestions(6));
   ASSERT_EQ(six.size(), 6u);
   EXPECT_EQ(std::set<std::string>(six.begin(), six.begin() + 4), islands);  // alike first, then the rest
   EXPECT_EQ(std::count(six.begin(), six.end(), "Vlieland"), 0);
 
-  const auto answers = Names(questionnaire.getOtherAnswers(4));
+  const auto answers = Names(questionnaire.GetOtherAnswers(4));
   ASSERT_EQ(answers.size(), 4u);
   EXPECT_EQ(std::count(answers.begin(), answers.end(), "Vlieland"), 1);
   for (const auto& name : answers) EXPECT_TRUE(name == "Vlieland" || islands.count(name)) << name;
@@ -274,15 +274,15 @@ TEST_F(QuestionnaireTest, AlternativesPreferTheSameKindOfPlace) {
 TEST_F(QuestionnaireTest, AlternativesOfAFullFamilyAreDrawnFromAllOfIt) {
   Questionnaire questionnaire(QuestionName::WAAR_FRIESLAND);
   DealUntil(questionnaire, "Drachten", 1);
-  const QuestionPtr current = questionnaire.getCurrentQuestion();
+  const QuestionPtr current = questionnaire.GetCurrentQuestion();
   std::set<std::string> seen;
   for (int i = 0; i < 50; ++i) {
-    const auto answers = questionnaire.getOtherAnswers(4);
+    const auto answers = questionnaire.GetOtherAnswers(4);
     ASSERT_EQ(answers.size(), 4u);
     EXPECT_EQ(std::count(answers.begin(), answers.end(), current), 1);
     for (const auto& q : answers) {
-      EXPECT_TRUE(QuestionPhrase::isAlike(q->mPhraseType, PhraseType::PLAATS)) << q->mQuestion;
-      seen.insert(q->mQuestion);
+      EXPECT_TRUE(QuestionPhrase::IsAlike(q->phraseType, PhraseType::PLAATS)) << q->name;
+      seen.insert(q->name);
     }
   }
   EXPECT_GT(seen.size(), 10u);  // not always the same three
@@ -291,77 +291,76 @@ TEST_F(QuestionnaireTest, AlternativesOfAFullFamilyAreDrawnFromAllOfIt) {
 TEST_F(QuestionnaireTest, AlternativesOfASmallTableTakeWhatThereIs) {
   StoreRecords(QuestionName::WAAR_PROVINCIES, {Record("Mijn dorp")});
   Questionnaire questionnaire(QuestionName::WAAR_PROVINCIES);
-  questionnaire.mQuestions.resize(2);
-  questionnaire.mQuestions.push_back(Questionnaire(QuestionName::WAAR_PROVINCIES).mQuestions.back());
+  questionnaire.questions.resize(2);
+  questionnaire.questions.push_back(Questionnaire(QuestionName::WAAR_PROVINCIES).questions.back());
   DealUntil(questionnaire, "Mijn dorp", 1);
   // PLAATS has no alike question here: the two provinces fill up.
-  EXPECT_EQ(questionnaire.getOtherAnswers(4).size(), 3u);
-  EXPECT_EQ(questionnaire.getOtherAnswers(1).size(), 1u);
+  EXPECT_EQ(questionnaire.GetOtherAnswers(4).size(), 3u);
+  EXPECT_EQ(questionnaire.GetOtherAnswers(1).size(), 1u);
 }
 
 TEST_F(QuestionnaireTest, TotalAnswerTimeCountsOnlyThisPlaysPass) {
   Questionnaire questionnaire(QuestionName::WAAR_HOOFDSTAD_PROVINCIE);
   const QuestionPtr amsterdam = Named(questionnaire, "Amsterdam");  // difficulty 2
   amsterdam->timedAnswer = 100.0f;                                  // from an earlier play
-  questionnaire.clearQuestionAsAnswered();
+  questionnaire.ClearQuestionAsAnswered();
   EXPECT_EQ(amsterdam->timedAnswer, 0.0f);
 
   amsterdam->timedAnswer = 100.0f;
   float expected = 0.0f;
   for (int i = 0; i < 12; ++i) {
-    questionnaire.nextRandomQuestion(1);
-    questionnaire.registerAnswerTime(static_cast<float>(i + 1));
+    questionnaire.NextRandomQuestion(1);
+    questionnaire.RegisterAnswerTime(static_cast<float>(i + 1));
     expected += static_cast<float>(i + 1);
   }
-  EXPECT_FLOAT_EQ(questionnaire.getTotalAnswerTime(), expected);
+  EXPECT_FLOAT_EQ(questionnaire.GetTotalAnswerTime(), expected);
 }
 
 TEST_F(QuestionnaireTest, ClearForgetsThePlay) {
   Questionnaire questionnaire(QuestionName::WAAR_PROVINCIES);
-  questionnaire.nextRandomQuestion(1);
-  questionnaire.checkAnswerByMap(MapName::UNDEFINED);
-  questionnaire.registerAnswerTime(3.0f);
-  questionnaire.clearQuestionAsAnswered();
-  EXPECT_EQ(questionnaire.getAttempts(), 0);
-  EXPECT_EQ(questionnaire.getFaults(), 0);
-  EXPECT_EQ(questionnaire.getTotalAnswerTime(), 0.0f);
-  EXPECT_FALSE(questionnaire.getCurrentQuestion()->isAnswered);
-  EXPECT_EQ(questionnaire.getCurrentQuestion()->mAnswered.size(), 1u);
+  questionnaire.NextRandomQuestion(1);
+  questionnaire.CheckAnswerByMap(MapName::UNDEFINED);
+  questionnaire.RegisterAnswerTime(3.0f);
+  questionnaire.ClearQuestionAsAnswered();
+  EXPECT_EQ(questionnaire.GetAttempts(), 0);
+  EXPECT_EQ(questionnaire.GetFaults(), 0);
+  EXPECT_EQ(questionnaire.GetTotalAnswerTime(), 0.0f);
+  EXPECT_FALSE(questionnaire.GetCurrentQuestion()->isAnswered);
+  EXPECT_EQ(questionnaire.GetCurrentQuestion()->answered.size(), 1u);
 }
 
 TEST_F(QuestionnaireTest, Lookups) {
   StoreRecords(QuestionName::WAAR_UTRECHT, {Record("Mijn Dorp"), Record("Tweede", "custom", 2)});
   Questionnaire questionnaire(QuestionName::WAAR_UTRECHT);
-  EXPECT_EQ(questionnaire.FindQuestionByMapNameInAllQuestionsOBS(MapName::HOUTEN),
-            questionnaire.mQuestions[11]);
-  EXPECT_FALSE(questionnaire.FindQuestionByMapNameInAllQuestionsOBS(MapName::TEXEL));
-  EXPECT_EQ(questionnaire.FindQuestionByMapNameInAllQuestionsOBS(MapName::CUSTOM)->mQuestion, "Mijn Dorp");
+  EXPECT_EQ(questionnaire.FindQuestionByMapName(MapName::HOUTEN), questionnaire.questions[11]);
+  EXPECT_FALSE(questionnaire.FindQuestionByMapName(MapName::TEXEL));
+  EXPECT_EQ(questionnaire.FindQuestionByMapName(MapName::CUSTOM)->name, "Mijn Dorp");
 
-  EXPECT_EQ(questionnaire.FindQuestionByMarkerNameInAllQuestions("debilt")->mQuestion, "De Bilt");
-  EXPECT_EQ(questionnaire.FindQuestionByMarkerNameInAllQuestions("UTRECHTSTAD")->mQuestion, "Utrecht");
+  EXPECT_EQ(questionnaire.FindQuestionByMarkerNameInAllQuestions("debilt")->name, "De Bilt");
+  EXPECT_EQ(questionnaire.FindQuestionByMarkerNameInAllQuestions("UTRECHTSTAD")->name, "Utrecht");
   EXPECT_FALSE(questionnaire.FindQuestionByMarkerNameInAllQuestions("de bilt"));
-  EXPECT_EQ(questionnaire.FindQuestionByMarkerNameInAllQuestions("tweede")->mQuestion, "Tweede");
+  EXPECT_EQ(questionnaire.FindQuestionByMarkerNameInAllQuestions("tweede")->name, "Tweede");
   EXPECT_FALSE(questionnaire.FindQuestionByMarkerNameInAllQuestions("custom"));
 
   // The first question of a map name decides.
-  questionnaire.mQuestions[11]->difficulty = 1;
-  EXPECT_TRUE(questionnaire.isQuestionEnabled(MapName::HOUTEN, 1));
-  EXPECT_FALSE(questionnaire.isQuestionEnabled(MapName::HOUTEN, 2));
-  EXPECT_FALSE(questionnaire.isQuestionEnabled(MapName::TEXEL, 3));
-  EXPECT_TRUE(questionnaire.isQuestionEnabled(MapName::CUSTOM, 1));
-  EXPECT_FALSE(questionnaire.isQuestionEnabled(MapName::CUSTOM, 2));
+  questionnaire.questions[11]->difficulty = 1;
+  EXPECT_TRUE(questionnaire.IsQuestionEnabled(MapName::HOUTEN, 1));
+  EXPECT_FALSE(questionnaire.IsQuestionEnabled(MapName::HOUTEN, 2));
+  EXPECT_FALSE(questionnaire.IsQuestionEnabled(MapName::TEXEL, 3));
+  EXPECT_TRUE(questionnaire.IsQuestionEnabled(MapName::CUSTOM, 1));
+  EXPECT_FALSE(questionnaire.IsQuestionEnabled(MapName::CUSTOM, 2));
 }
 
 TEST_F(QuestionnaireTest, SortByTextOrById) {
   StoreRecords(QuestionName::WAAR_PROVINCIES, {Record("'t Veld"), Record("anna")});
   Questionnaire questionnaire(QuestionName::WAAR_PROVINCIES);
   questionnaire.SortQuestions(0);
-  EXPECT_EQ(Names(questionnaire.mQuestions),
+  EXPECT_EQ(Names(questionnaire.questions),
             (std::vector<std::string>{"anna", "Drenthe", "Flevoland", "Friesland", "Gelderland", "Groningen",
                                       "Limburg", "Noord-Brabant", "Noord-Holland", "Overijssel", "'t Veld",
                                       "Utrecht", "Zeeland", "Zuid-Holland"}));
   questionnaire.SortQuestions(1);
-  const auto byId = Names(questionnaire.mQuestions);
+  const auto byId = Names(questionnaire.questions);
   EXPECT_EQ(byId[0], "anna");  // custom questions have Id 0 and keep their text order
   EXPECT_EQ(byId[1], "'t Veld");
   EXPECT_EQ(byId[2], "Groningen");
@@ -371,7 +370,7 @@ TEST_F(QuestionnaireTest, SortByTextOrById) {
 TEST_F(QuestionnaireTest, TextSortIsStableAndIgnoresPunctuationFirst) {
   Questionnaire questionnaire(QuestionName::WAAR_NOORDBRABANT);
   questionnaire.SortQuestions(0);
-  const auto names = Names(questionnaire.mQuestions);
+  const auto names = Names(questionnaire.questions);
   const auto at = [&](const char* name) {
     return std::find(names.begin(), names.end(), name) - names.begin();
   };
@@ -383,24 +382,24 @@ TEST_F(QuestionnaireTest, TextSortIsStableAndIgnoresPunctuationFirst) {
   Questionnaire utrecht(QuestionName::WAAR_UTRECHT);
   utrecht.SortQuestions(0);
   std::vector<int32_t> houtenIds;
-  for (const auto& q : utrecht.mQuestions) {
-    if (q->mQuestion == "Houten") houtenIds.push_back(q->Id);
+  for (const auto& q : utrecht.questions) {
+    if (q->name == "Houten") houtenIds.push_back(q->id);
   }
   EXPECT_EQ(houtenIds, (std::vector<int32_t>{12, 29}));
 }
 
 TEST_F(QuestionnaireTest, InitSwitchesTheQuestionnaireAndKeepsTheDeal) {
   Questionnaire questionnaire(QuestionName::WAAR_PROVINCIES);
-  questionnaire.nextRandomQuestion(1);
+  questionnaire.NextRandomQuestion(1);
   questionnaire.Init(QuestionName::WAAR_ZUIDHOLLAND);
-  EXPECT_EQ(questionnaire.mQuestions.size(), 49u);
+  EXPECT_EQ(questionnaire.questions.size(), 49u);
   EXPECT_EQ(questionnaire.rounded, 0);
 
   LevelDef level;
-  level.mQuestionCode = QuestionName::WAAR_LIMBURG;
+  level.questionCode = QuestionName::WAAR_LIMBURG;
   const Questionnaire fromLevel(level);
-  EXPECT_EQ(fromLevel.mQuestionName, QuestionName::WAAR_LIMBURG);
-  EXPECT_EQ(fromLevel.mQuestions.size(), 41u);
+  EXPECT_EQ(fromLevel.questionName, QuestionName::WAAR_LIMBURG);
+  EXPECT_EQ(fromLevel.questions.size(), 41u);
   EXPECT_EQ(fromLevel.rounded, -1);
 }
 
@@ -430,7 +429,7 @@ TEST(QuestionnaireNames, TitlesAndFileNames) {
       {static_cast<QuestionName>(17), "Nederland", "17"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Questionnaire::getQuestionTitle(c.name), c.title);
+    EXPECT_EQ(Questionnaire::GetQuestionTitle(c.name), c.title);
     EXPECT_EQ(Questionnaire::GetQuestionsFileName(c.name), std::string(c.file) + "-questions");
     EXPECT_EQ(Questionnaire::GetMarkersFileName(c.name), std::string(c.file) + "-markers");
   }

@@ -21,14 +21,14 @@ class QuizFixture : public ::testing::Test {
     for (int t = 0; t < QuestionCatalogue::kTableCount; ++t) {
       for (const auto& q : QuestionCatalogue::Get(static_cast<QuestionCatalogue::Table>(t))) {
         q->PresetDifficulty();
-        q->clear();
-        q->IsDeactive = false;
+        q->Clear();
+        q->isInactive = false;
         q->timedAnswer = 0.0f;
-        q->mAnswered.clear();
+        q->answered.clear();
         q->marker.reset();
       }
     }
   }
 
-  TempDataFolder mFolder;
+  TempDataFolder folder;
 };

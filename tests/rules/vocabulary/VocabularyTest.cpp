@@ -22,7 +22,7 @@ TEST(Vocabulary, EveryNameConvertsBothWays) {
   ExpectRoundTrip<MarkerSize>();
   ExpectRoundTrip<QuestionType>();
   ExpectRoundTrip<QuestionName>();
-  ExpectRoundTrip<QuestionAllignment>();
+  ExpectRoundTrip<QuestionAlignment>();
   ExpectRoundTrip<PhraseType>();
   ExpectRoundTrip<QuestionStatus>();
 }
@@ -57,7 +57,7 @@ TEST(Vocabulary, NumbersAreTheStoredOnes) {
   EXPECT_EQ(static_cast<int>(QuestionStatus::PAUSED), 10);
   EXPECT_EQ(ToString(MarkerSize::S), "S");
   EXPECT_EQ(static_cast<int>(MarkerType::ICON), 4);
-  EXPECT_EQ(static_cast<int>(QuestionAllignment::LOWLEFT), 4);
+  EXPECT_EQ(static_cast<int>(QuestionAlignment::LOWLEFT), 4);
 }
 
 TEST(Vocabulary, TextToMapNameIgnoresCaseAndKnowsNoHyphens) {
