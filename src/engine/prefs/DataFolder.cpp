@@ -42,14 +42,14 @@ class BuiltInLock final : public Lock {
       error = FileOps::System().LastError();
       return Claim::NoLock;
     }
-    mFolder = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (mFolder < 0) {
+    folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) {
       error = errno;
       return Claim::NoLock;
     }
-    const Claim claim = Flock(mFolder, error);
+    const Claim claim = Flock(folder_, error);
     struct stat info {};
-    if (claim == Claim::Owned && ::fstat(mFolder, &info) != 0) {
+    if (claim == Claim::Owned && ::fstat(folder_, &info) != 0) {
       error = errno;
       Release();
       return Claim::NoLock;
@@ -58,13 +58,13 @@ class BuiltInLock final : public Lock {
       Release();
       return claim;
     }
-    mDevice = info.st_dev;
-    mInode = info.st_ino;
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
     // Not a FIFO's open that waits for a writer, and never a link followed out of the folder.
     const std::string file = folder + "/" + kLockFileName;
-    mOldLock = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
+    oldLock_ = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
     int ignored = 0;
-    if (mOldLock >= 0 && Flock(mOldLock, ignored) == Claim::InUse) {
+    if (oldLock_ >= 0 && Flock(oldLock_, ignored) == Claim::InUse) {
       Release();
       return Claim::InUse;
     }
@@ -73,15 +73,15 @@ class BuiltInLock final : public Lock {
 
   bool Holds(const std::string& folder) override {
     struct stat info {};
-    return mFolder >= 0 && ::stat(folder.c_str(), &info) == 0 && info.st_dev == mDevice &&
-           info.st_ino == mInode;
+    return folder_ >= 0 && ::stat(folder.c_str(), &info) == 0 && info.st_dev == device_ &&
+           info.st_ino == inode_;
   }
 
   void Release() override {
     // Closing drops the lock.
-    if (mFolder >= 0) ::close(mFolder);
-    if (mOldLock >= 0) ::close(mOldLock);
-    mFolder = mOldLock = -1;
+    if (folder_ >= 0) ::close(folder_);
+    if (oldLock_ >= 0) ::close(oldLock_);
+    folder_ = oldLock_ = -1;
   }
 
   ~BuiltInLock() override { Release(); }
@@ -97,10 +97,10 @@ class BuiltInLock final : public Lock {
     return Claim::Owned;
   }
 
-  int mFolder = -1;
-  int mOldLock = -1;
-  dev_t mDevice = 0;
-  ino_t mInode = 0;
+  int folder_ = -1;
+  int oldLock_ = -1;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
 };
 #endif
 

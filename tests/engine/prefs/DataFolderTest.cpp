@@ -26,8 +26,8 @@ class Game {
   explicit Game(const std::string& folder) {
     int toChild[2], toParent[2];
     if (::pipe(toChild) != 0 || ::pipe(toParent) != 0) return;
-    mPid = ::fork();
-    if (mPid == 0) {
+    pid_ = ::fork();
+    if (pid_ == 0) {
       ::close(toChild[1]);
       ::close(toParent[0]);
       if (::geteuid() == 0 && (::setgid(kPlayer) != 0 || ::setuid(kPlayer) != 0)) ::_exit(9);
@@ -35,15 +35,15 @@ class Game {
     }
     ::close(toChild[0]);
     ::close(toParent[1]);
-    mTo = toChild[1];
-    mFrom = toParent[0];
+    to_ = toChild[1];
+    from_ = toParent[0];
   }
   ~Game() {
     Ask('q');
-    ::close(mTo);
-    ::close(mFrom);
+    ::close(to_);
+    ::close(from_);
     int status = 0;
-    if (mPid > 0) ::waitpid(mPid, &status, 0);
+    if (pid_ > 0) ::waitpid(pid_, &status, 0);
   }
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
@@ -70,13 +70,13 @@ class Game {
   }
   char Ask(char command) {
     char answer = -1;
-    if (::write(mTo, &command, 1) != 1 || ::read(mFrom, &answer, 1) != 1) return -1;
+    if (::write(to_, &command, 1) != 1 || ::read(from_, &answer, 1) != 1) return -1;
     return answer;
   }
 
-  pid_t mPid = -1;
-  int mTo = -1;
-  int mFrom = -1;
+  pid_t pid_ = -1;
+  int to_ = -1;
+  int from_ = -1;
 };
 
 // The stored "stars", -1 without a readable file.
