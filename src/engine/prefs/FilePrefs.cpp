@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <functional>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -36,8 +35,6 @@ constexpr size_t kMaxUnreadableCopies = 10;
 constexpr long kLastCopyNumber = 999999;
 constexpr const char* kUnreadable = ".unreadable";
 constexpr const char* kChanged = ".changed";
-
-size_t Digest(const std::string& text) { return std::hash<std::string>{}(text); }
 
 // Why a file was not read at all, for the log.
 std::string WhyNotRead(int error) {
@@ -102,6 +99,7 @@ bool FilePrefs::MayWrite() const { return mFollowName == nullptr || DataFolder::
 void FilePrefs::Load() {
   mLoaded = true;
   mTable.clear();
+  mStoredText.reset();
   mUnreadablePending = false;
   mUnreadableMove = false;
   mUnreadableText.clear();
@@ -109,7 +107,6 @@ void FilePrefs::Load() {
   if (mFollowName != nullptr && DataFolder::OwnedHere()) RemoveLeftoverTemps();
   mHadFile = mOps->StampOf(mPath, mStamp);
   mStampKnown = mHadFile || mOps->LastError() == ENOENT;
-  mTextDigest = Digest("");
   if (!mOps->Exists(mPath)) return;
 
   std::string text;
@@ -121,13 +118,15 @@ void FilePrefs::Load() {
     if (mFollowName != nullptr) SaveStatus::Tell({SaveStatus::NoticeKind::SetAside, mPath, ""});
     return;
   }
-  mTextDigest = Digest(text);
   PrefsText::Decoded decoded = PrefsText::Decode(text);
   mTable = std::move(decoded.table);
   if (decoded.byteOrderMark)
     Log::Info("FilePrefs: " + mPath + " starts with a byte order mark; it is left out");
   if (decoded.linePerEntry) Log::Info("FilePrefs: " + mPath + " holds entries one per line; read as such");
-  if (decoded.Whole()) return;
+  if (decoded.Whole()) {
+    mStoredText = std::move(text);
+    return;
+  }
 
   for (size_t i = 0; i < decoded.problems.size() && i < kMaxProblemLines; ++i)
     Log::Warning(decoded.problems[i]);
@@ -195,6 +194,10 @@ bool FilePrefs::Flush() {
     mLastFlushError = failure ? failure->error : 0;
     return false;
   }
+  if (!mUnreadablePending && mStoredText == text && FileHolds(text)) {
+    mLastFlushError = 0;
+    return true;
+  }
   if (!KeepOutsideChange()) {
     Log::Error("FilePrefs: not writing " + mPath +
                ": the version another program left could not be kept aside");
@@ -211,17 +214,30 @@ bool FilePrefs::Flush() {
 }
 
 void FilePrefs::NoteWritten(const std::string& text) {
-  mTextDigest = Digest(text);
+  mStoredText = text;
   mHadFile = mOps->StampOf(mPath, mStamp);
   mStampKnown = mHadFile;
 }
 
+bool FilePrefs::FileUnchanged() {
+  if (!mStampKnown) return false;
+  FileOps::Stamp now;
+  const bool exists = mOps->StampOf(mPath, now);
+  return exists == mHadFile && (!exists || now == mStamp);
+}
+
+bool FilePrefs::FileHolds(const std::string& text) {
+  // The same file as last read or written: no need to read it again.
+  if (mHadFile && FileUnchanged()) return true;
+  std::string onDisk;
+  return mOps->Exists(mPath) && mOps->ReadFile(mPath, onDisk) && onDisk == text;
+}
+
 bool FilePrefs::KeepOutsideChange() {
-  if (!mStampKnown) return true;
+  if (!mStampKnown || FileUnchanged()) return true;
   FileOps::Stamp now;
   const bool exists = mOps->StampOf(mPath, now);
   if (!exists && mOps->LastError() != ENOENT) return true;  // no telling
-  if (exists == mHadFile && (!exists || now == mStamp)) return true;
   // What could not be read at load is no longer there to be moved aside.
   if (mUnreadableMove) mUnreadablePending = mUnreadableMove = false;
   if (!exists) {
@@ -234,7 +250,7 @@ bool FilePrefs::KeepOutsideChange() {
     Log::Warning("FilePrefs: another program put a file at " + mPath +
                  " that is not read: " + WhyNotRead(mOps->LastError()));
     if (!KeepCopy(kUnreadable, nullptr, keptAs)) return false;
-  } else if (Digest(outside) == mTextDigest) {
+  } else if (outside == mStoredText || (mUnreadablePending && outside == mUnreadableText)) {
     return true;  // written again as it was (touched, or copied back unchanged)
   } else if (!KeepCopy(kChanged, &outside, keptAs)) {
     return false;

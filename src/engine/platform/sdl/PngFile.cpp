@@ -1,13 +1,17 @@
 #include "engine/platform/sdl/PngFile.h"
 
 #include <fcntl.h>
-#include <stb_image_write.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
 #include <vector>
+
+// The writer's code itself, private to this file.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+#include <stb_image_write.h>
 
 #include "engine/core/Log.h"
 
