@@ -127,24 +127,14 @@ GameObject& BuildOptions(MenuContext& m) {
       [menu] { menu->ShowMainMenu(false); }, false, 30, true);
 
   // The confirmation: over everything, the rest of the view dimmed.
-  UI::Image& layer = Panel(m.scene, &view.transform(), "Surelayer", Fill(), nullptr, kDim);
-  GameObject& ask = MenuKit::Card(m, layer.transform(), "SureCard", {560, 440});
-  Transform& a = ask.transform();
-  Label(m.scene, &a, "SureTitle", "Alles wissen?", TopStrip(70, 30, 20),
-        MenuKit::Text(44, true, TextAnchor::MiddleCenter, Color::yellow()));
-  Label(m.scene, &a, "SureText",
-        "Al je sterren, scores en topscores, je eigen plaatsen en je keuze van vragen worden gewist. Dit "
-        "kun je niet ongedaan maken.",
-        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-60, -240}}, MenuKit::Text(26));
-  MenuButton(
-      m, a, "SureYes", "Ja, wissen", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-12, 30}, {230, 68}},
-      [&options] { options.DoReset(); }, true)
-      .AddComponent<DefaultButton>();
-  MenuButton(
-      m, a, "SureNo", "Nee", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {12, 30}, {230, 68}},
-      [&options] { options.OnResetCancel(); }, false, 30, true);
-  options.confirmLayer = &layer.gameObject();
-  layer.gameObject().SetActive(false);
+  options.confirmLayer =
+      MenuKit::AskQuestion(
+          m, view.transform(),
+          {"Sure", "Alles wissen?",
+           "Al je sterren, scores en topscores, je eigen plaatsen en je keuze "
+           "van vragen worden gewist. Dit kun je niet ongedaan maken.",
+           "Ja, wissen", "Nee", [&options] { options.DoReset(); }, [&options] { options.OnResetCancel(); }})
+          .layer;
   return view;
 }
 
@@ -204,22 +194,13 @@ GameObject& BuildHighscores(MenuContext& m) {
 UIUnfinishedEdits& BuildUnfinishedEdits(MenuContext& m) {
   GameObject& root = Element(m.scene, &m.canvas, "UnfinishedEdits", Fill());
   auto& ask = root.AddComponent<UIUnfinishedEdits>();
-  // Over every view, the rest dimmed: a decision first.
-  UI::Image& layer = Panel(m.scene, &root.transform(), "UnfinishedEditsLayer", Fill(), nullptr, kDim);
-  GameObject& card = MenuKit::Card(m, layer.transform(), "UnfinishedEditsCard", {600, 420});
-  Transform& c = card.transform();
-  Label(m.scene, &c, "UnfinishedEditsTitle", "Bewerken", TopStrip(70, 30, 20),
-        MenuKit::Text(44, true, TextAnchor::MiddleCenter, Color::yellow()));
-  ask.question = &Label(m.scene, &c, "UnfinishedEditsQuestion", "",
-                        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-60, -230}}, MenuKit::Text(28));
-  MenuButton(
-      m, c, "UnfinishedKeep", "Bewaren", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-12, 30}, {250, 68}},
-      [&ask] { ask.Keep(); }, true)
-      .AddComponent<DefaultButton>();
-  MenuButton(m, c, "UnfinishedDiscard", "Niet bewaren", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {12, 30}, {250, 68}},
-             [&ask] { ask.Discard(); });
-  ask.panel = &layer.gameObject();
-  layer.gameObject().SetActive(false);
+  // Over every view: a decision first.
+  const MenuKit::QuestionParts parts =
+      MenuKit::AskQuestion(m, root.transform(),
+                           {"Unfinished", "Bewerken", "", "Bewaren", "Niet bewaren", [&ask] { ask.Keep(); },
+                            [&ask] { ask.Discard(); }});
+  ask.panel = parts.layer;
+  ask.question = parts.text;
   return ask;
 }
 

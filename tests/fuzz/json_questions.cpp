@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckListDocument<QuestionMark>(text, true);
   CustomPlaces::SetMapArea(CustomPlaces::Area{-355, -355, 355, 355});
   for (const QuestionMark& mark : JsonDocument::FromJson<QuestionMark>(text)) {
-    if (!CustomPlaces::Refusal(mark).empty()) continue;
+    if (CustomPlaces::Refusal(mark)) continue;
     FUZZ_CHECK(!mark.name.empty());
     FUZZ_CHECK(std::fabs(mark.pos.x) <= 355 && std::fabs(mark.pos.y) <= 355 && std::fabs(mark.pos.z) <= 710);
     FUZZ_CHECK(static_cast<int32_t>(mark.size) >= 0 && static_cast<int32_t>(mark.size) <= 4);

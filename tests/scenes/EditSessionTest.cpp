@@ -34,9 +34,9 @@ struct EditSessions : MenuPlay {
     return names;
   }
   bool MarkedOpenInFile() { return Stored().GetBool(EditSession::MarkKey("friesland-questions"), false); }
-  GameObject& Question() { return Object("UnfinishedEditsLayer"); }
+  GameObject& Question() { return Object("Unfinishedlayer"); }
   bool Asking() { return Question().activeInHierarchy(); }
-  std::string QuestionText() { return Object("UnfinishedEditsQuestion").GetComponent<UI::Text>()->text; }
+  std::string QuestionText() { return Object("UnfinishedText").GetComponent<UI::Text>()->text; }
   void Escape() {
     inject->PressKey(Key::Escape);
     Step(2);
@@ -57,7 +57,7 @@ TEST_F(EditSessions, AConfirmedEditIsInTheFileAtOnceAndAnUnclosedSessionIsAskedA
   EXPECT_EQ(QuestionText(), kAsked);
   ASSERT_TRUE(Record("Oude Haven").has_value()) << "the confirmed edit stands until the answer";
   EXPECT_NEAR(Record("Oude Haven")->pos.x, spot.x, 0.01f);
-  TapUI(Object("UnfinishedDiscard"));
+  TapUI(Object("UnfinishedNo"));
   Step();
   EXPECT_FALSE(Asking());
   EXPECT_TRUE(Records().empty()) << "put back as before the session";
@@ -76,7 +76,7 @@ TEST_F(EditSessions, KeptEscapedAndPutOffSessions) {
   Restart();
   OpenMenu();
   ASSERT_TRUE(Asking());
-  TapUI(Object("UnfinishedKeep"));
+  TapUI(Object("UnfinishedYes"));
   Step();
   EXPECT_FALSE(Asking());
   EXPECT_EQ(NamesInFile(), std::vector<std::string>{"Oude Haven"});

@@ -1,6 +1,5 @@
 #pragma once
 #include <string>
-#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -20,23 +19,19 @@ class UIUnfinishedEdits : public Component {
   GameObject* panel = nullptr;  // the dialog: shown while it asks
   UI::Text* question = nullptr;
 
-  // One document to ask about, and the world whose name the question gives.
-  struct Unfinished {
-    std::string file;
-    std::string world;
-  };
-  // The custom question documents of the game's levels with a session to ask about, each
-  // once, in the order of the level table.
-  static std::vector<Unfinished> Find();
+  // The next custom question document of the game's levels with a session to ask about
+  // (sessions without a change are closed on the way), and the world whose name the
+  // question gives; false when there is none.
+  static bool FindNext(std::string& file, std::string& world);
 
   // The answers: the edits kept, or put back; then the next question, if any.
   void Keep();
   void Discard();
   // Escape: asked again at the next start.
   void Later();
-  bool IsAsking() const;
+  bool IsAsking() const { return !asking_.empty(); }
   // The document asked about now; empty when none is.
-  std::string Asking() const;
+  const std::string& Asking() const { return asking_; }
 
  protected:
   // The first frame of the menu: the first question.
@@ -45,5 +40,5 @@ class UIUnfinishedEdits : public Component {
  private:
   void AskNext();
 
-  std::vector<Unfinished> pending_;
+  std::string asking_;
 };

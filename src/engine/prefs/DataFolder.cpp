@@ -187,13 +187,11 @@ Claim ClaimFolder() {
   state.claimed = true;
   int error = 0;
   state.claim = CurrentLock().Take(Path(), error);
-  if (state.claim == Claim::InUse) {
-    Log::Warning("Another running game owns the data folder " + Path() + "; this one does not save");
-    SaveStatus::Report({SaveStatus::Cause::FolderInUse, Path(), 0});
-  } else if (state.claim == Claim::NoLock) {
-    Log::Error("The data folder " + Path() + " cannot be locked (error " + std::to_string(error) +
-               "); this game does not save, as it cannot tell that it is the only one");
-    SaveStatus::Report({NoLockCause(error), Path(), error});
+  if (state.claim != Claim::Owned) {
+    const bool inUse = state.claim == Claim::InUse;
+    Log::Warning(Path() + (inUse ? ": another running game owns it" : ": cannot be locked") +
+                 "; this game does not save");
+    SaveStatus::Report({inUse ? SaveStatus::Cause::FolderInUse : NoLockCause(error), Path(), error});
   }
   return state.claim;
 }
@@ -208,7 +206,7 @@ bool MayWrite() {
   if (CurrentLock().Holds(Path())) return true;
   // Removed (or moved away) and made anew while the game ran: the new one is claimed like
   // any folder; whoever got it first writes it.
-  Log::Warning("The data folder " + Path() + " was replaced while the game ran; claiming it again");
+  Log::Warning(Path() + ": replaced while the game ran; claimed again");
   Release(state);
   return ClaimFolder() == Claim::Owned;
 }

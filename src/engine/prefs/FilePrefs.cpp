@@ -199,8 +199,7 @@ bool FilePrefs::Flush() {
     return true;
   }
   if (!KeepOutsideChange()) {
-    Log::Error("FilePrefs: not writing " + mPath +
-               ": the version another program left could not be kept aside");
+    Log::Error("FilePrefs: not writing " + mPath + ": another program's version could not be kept");
     return Fail(mPath, mOps->LastError());
   }
   if (mUnreadablePending && !KeepUnreadable()) {
@@ -241,14 +240,14 @@ bool FilePrefs::KeepOutsideChange() {
   // What could not be read at load is no longer there to be moved aside.
   if (mUnreadableMove) mUnreadablePending = mUnreadableMove = false;
   if (!exists) {
-    Log::Info("FilePrefs: " + mPath + " was removed by another program while the game ran; written anew");
+    Log::Info("FilePrefs: " + mPath + " was removed outside the game; written anew");
     return true;
   }
   std::string outside;
   std::string keptAs;
   if (!mOps->ReadFile(mPath, outside)) {
-    Log::Warning("FilePrefs: another program put a file at " + mPath +
-                 " that is not read: " + WhyNotRead(mOps->LastError()));
+    Log::Warning("FilePrefs: " + mPath +
+                 ", put there outside the game, is not read: " + WhyNotRead(mOps->LastError()));
     if (!KeepCopy(kUnreadable, nullptr, keptAs)) return false;
   } else if (outside == mStoredText || (mUnreadablePending && outside == mUnreadableText)) {
     return true;  // written again as it was (touched, or copied back unchanged)
@@ -256,9 +255,7 @@ bool FilePrefs::KeepOutsideChange() {
     return false;
   }
   if (keptAs.empty()) return true;  // a copy of that text is there already
-  Log::Warning("FilePrefs: " + mPath +
-               " was changed by another program while the game ran; that version is kept as " + keptAs +
-               " and the game's own replaces it");
+  Log::Warning("FilePrefs: " + mPath + " was changed outside the game; that version is kept as " + keptAs);
   if (mFollowName != nullptr) SaveStatus::Tell({SaveStatus::NoticeKind::ChangedOutside, mPath, keptAs});
   return true;
 }
@@ -300,12 +297,10 @@ void FilePrefs::RenumberCopies(const std::string& suffix, std::vector<Copy>& cop
     std::string target = mPath + suffix;
     if (number > 0) target.append(".").append(std::to_string(number));
     if (!mOps->Rename(copies[i].path, target)) {
-      Log::Warning("FilePrefs: could not renumber the copy " + copies[i].path);
-      continue;
+      continue;  // it keeps its number
     }
     copies[i] = {number, target};
   }
-  std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) { return a.number < b.number; });
 }
 
 bool FilePrefs::KeepCopy(const std::string& suffix, const std::string* text, std::string& keptAs) {
@@ -319,8 +314,14 @@ bool FilePrefs::KeepCopy(const std::string& suffix, const std::string* text, std
       if (mOps->ReadFile(copy.path, kept) && kept == *text) return true;
     }
   }
-  if (!copies.empty() && copies.back().number >= kLastCopyNumber) RenumberCopies(suffix, copies);
-  const long number = copies.empty() ? 0 : copies.back().number + 1;
+  // The highest number, not the last: a copy that could not be renumbered keeps its own.
+  const auto next = [&copies] {
+    long number = 0;
+    for (const Copy& copy : copies) number = std::max(number, copy.number + 1);
+    return number;
+  };
+  if (next() > kLastCopyNumber) RenumberCopies(suffix, copies);
+  const long number = next();
   std::string target = mPath + suffix;
   if (number > 0) target.append(".").append(std::to_string(number));
   const bool kept = text ? WriteAtomically(target, *text) : mOps->Rename(mPath, target);

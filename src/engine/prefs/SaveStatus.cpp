@@ -1,7 +1,6 @@
 #include "engine/prefs/SaveStatus.h"
 
 #include <cerrno>
-#include <deque>
 
 namespace SaveStatus {
 namespace {
@@ -9,8 +8,9 @@ namespace {
 struct State {
   std::optional<Failure> first;
   bool announced = false;
-  std::deque<Notice> notices;     // not yet taken
-  bool told[2] = {false, false};  // per kind: a notice of it was kept this run
+  // Per kind: the notice kept this run, until it is taken; `told` once one was kept.
+  std::optional<Notice> notices[2];
+  bool told[2] = {false, false};
 };
 
 State& Current() {
@@ -57,15 +57,17 @@ void Tell(Notice notice) {
   bool& told = state.told[static_cast<int>(notice.kind)];
   if (told) return;
   told = true;
-  state.notices.push_back(std::move(notice));
+  state.notices[static_cast<int>(notice.kind)] = std::move(notice);
 }
 
 std::optional<Notice> TakeNotice() {
-  State& state = Current();
-  if (state.notices.empty()) return std::nullopt;
-  Notice notice = std::move(state.notices.front());
-  state.notices.pop_front();
-  return notice;
+  for (std::optional<Notice>& notice : Current().notices) {
+    if (!notice) continue;
+    std::optional<Notice> taken = std::move(notice);
+    notice.reset();
+    return taken;
+  }
+  return std::nullopt;
 }
 
 }  // namespace SaveStatus

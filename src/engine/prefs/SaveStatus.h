@@ -41,7 +41,8 @@ struct Notice {
 };
 // Kept for telling once a run per kind; later ones of a kind are logged only.
 void Tell(Notice notice);
-// The oldest notice not yet handed out: whoever tells the player takes it.
+// A notice not yet handed out (a set-aside store before a changed one): whoever tells the
+// player takes it.
 std::optional<Notice> TakeNotice();
 
 }  // namespace SaveStatus

@@ -1,7 +1,8 @@
 #include "rules/edit/CustomPlaces.h"
 
+#include <algorithm>
 #include <cmath>
-#include <set>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -20,71 +21,52 @@ std::optional<Area>& MapArea() {
 
 bool Within(float v, float lo, float hi) { return std::isfinite(v) && v >= lo && v <= hi; }
 
-std::string PositionRefusal(const Vector3& pos) {
+const char* Where(const Vector3& pos) {
   const std::optional<Area>& area = MapArea();
-  if (!area) return std::isfinite(pos.x) && std::isfinite(pos.y) && std::isfinite(pos.z) ? "" : "no position";
+  if (!area)
+    return std::isfinite(pos.x) && std::isfinite(pos.y) && std::isfinite(pos.z) ? nullptr : "no position";
   // Markers lie on the map's plane; depth beyond the map's own size puts one out of sight.
   const float depth = std::max(area->maxX - area->minX, area->maxY - area->minY);
-  if (Within(pos.x, area->minX, area->maxX) && Within(pos.y, area->minY, area->maxY) &&
-      Within(pos.z, -depth, depth))
-    return "";
-  return Text::Format("its position ({0}, {1}, {2}) is off the map", pos.x, pos.y, pos.z);
+  const bool on = Within(pos.x, area->minX, area->maxX) && Within(pos.y, area->minY, area->maxY) &&
+                  Within(pos.z, -depth, depth);
+  return on ? nullptr : "its position is off the map";
 }
 
-std::string KindRefusal(MarkerSize size, MarkerType type) {
-  const auto sizeCode = static_cast<int32_t>(size);
-  const auto typeCode = static_cast<int32_t>(type);
-  if (sizeCode < static_cast<int32_t>(MarkerSize::XL) || sizeCode > static_cast<int32_t>(MarkerSize::XS))
-    return Text::Format("size {0} is no size", sizeCode);
-  if (typeCode < static_cast<int32_t>(MarkerType::PLACE) || typeCode > static_cast<int32_t>(MarkerType::ICON))
-    return Text::Format("type {0} is no kind of place", typeCode);
-  return "";
+const char* Kind(const std::string& name, const Vector3& pos, MarkerSize size, MarkerType type) {
+  if (name.empty()) return "it has no name";
+  if (const char* where = Where(pos)) return where;
+  if (size < MarkerSize::XL || size > MarkerSize::XS) return "its size is no size";
+  if (type < MarkerType::PLACE || type > MarkerType::ICON) return "its type is no kind of place";
+  return nullptr;
 }
 
-std::string NameRefusal(const std::string& name) { return name.empty() ? "it has no name" : ""; }
-
-// Once a run for each record and reason: a document is read again at every save.
-void Warn(const std::string& file, const std::string& name, const std::string& why) {
-  static std::set<std::string> told;
-  if (!told.insert(file + '\n' + name + '\n' + why).second) return;
-  Log::Warning(Text::Format("Custom place {0} of {1} is left out: {2}", Text::Excerpt(name, 60),
-                            Text::Excerpt(file, 60), why));
-}
-
+// Each record left out is said once a run: a document is read again at every save.
 template <class T>
 std::vector<T> Played(const std::string& file, std::vector<T> records) {
-  std::vector<T> played;
-  played.reserve(records.size());
-  for (T& record : records) {
-    const std::string why = Refusal(record);
-    if (why.empty()) {
-      played.push_back(std::move(record));
-    } else {
-      Warn(file, record.name, why);
+  static std::vector<std::string> told;
+  std::erase_if(records, [&file](const T& record) {
+    const char* why = Refusal(record);
+    if (!why) return false;
+    std::string said = file + '\n' + record.name + '\n' + why;
+    if (std::find(told.begin(), told.end(), said) == told.end()) {
+      Log::Warning("Custom place " + Text::Excerpt(record.name, 60) + " of " + file + " is left out: " + why);
+      told.push_back(std::move(said));
     }
-  }
-  return played;
+    return true;
+  });
+  return records;
 }
 
 }  // namespace
 
 void SetMapArea(std::optional<Area> area) { MapArea() = area; }
 
-std::string Refusal(const QuestionMark& mark) {
-  std::string why = NameRefusal(mark.name);
-  if (why.empty()) why = PositionRefusal(mark.pos);
-  if (why.empty()) why = KindRefusal(mark.size, mark.type);
-  if (why.empty() && (mark.level < 0 || (mark.level & ~kLevelBits) != 0))
-    why = Text::Format("level {0} is no choice of levels", mark.level);
-  return why;
+const char* Refusal(const QuestionMark& mark) {
+  if (const char* why = Kind(mark.name, mark.pos, mark.size, mark.type)) return why;
+  return mark.level < 0 || (mark.level & ~kLevelBits) != 0 ? "its levels are no choice of levels" : nullptr;
 }
 
-std::string Refusal(const MarkerMark& mark) {
-  std::string why = NameRefusal(mark.name);
-  if (why.empty()) why = PositionRefusal(mark.pos);
-  if (why.empty()) why = KindRefusal(mark.size, mark.type);
-  return why;
-}
+const char* Refusal(const MarkerMark& mark) { return Kind(mark.name, mark.pos, mark.size, mark.type); }
 
 std::vector<QuestionMark> PlayedQuestions(const std::string& file) {
   return Played(file, JsonFile::ReadList<QuestionMark>(file));

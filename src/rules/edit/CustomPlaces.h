@@ -19,9 +19,9 @@ struct Area {
 // Set when the map is loaded; until then only the rest is checked.
 void SetMapArea(std::optional<Area> area);
 
-// Why the record is not played; empty when it is.
-std::string Refusal(const QuestionMark& mark);
-std::string Refusal(const MarkerMark& mark);
+// Why the record is not played; null when it is.
+const char* Refusal(const QuestionMark& mark);
+const char* Refusal(const MarkerMark& mark);
 
 // The records of the document `file` (a name as for JsonFile) that are played.
 std::vector<QuestionMark> PlayedQuestions(const std::string& file);

@@ -1,6 +1,7 @@
 #include "rules/edit/EditSession.h"
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/DataFolder.h"
@@ -10,27 +11,29 @@
 namespace EditSession {
 namespace {
 
-// What this run did with sessions; a new data folder is another player's store.
-struct Run {
-  std::set<std::string> begun;   // documents whose session this run began
-  std::set<std::string> putOff;  // interrupted sessions the player put off
-};
-
-Run& ThisRun() {
-  static Run run;
+// The documents whose session this run began or put off: none of them is asked about again
+// in this run. A new data folder is another player's store.
+std::vector<std::string>& SeenThisRun() {
+  static std::vector<std::string> seen;
   static unsigned generation = DataFolder::Generation();
   if (generation != DataFolder::Generation()) {
     generation = DataFolder::Generation();
-    run = Run{};
+    seen.clear();
   }
-  return run;
+  return seen;
 }
 
-std::set<std::string>& BegunThisRun() { return ThisRun().begun; }
+bool Seen(const std::string& file) {
+  const std::vector<std::string>& seen = SeenThisRun();
+  return std::find(seen.begin(), seen.end(), file) != seen.end();
+}
+
+void See(const std::string& file) {
+  if (!Seen(file)) SeenThisRun().push_back(file);
+}
 
 void Close(const std::string& file) {
   FilePrefs::Instance().DeleteKey(MarkKey(file));
-  BegunThisRun().erase(file);
   Write();
 }
 
@@ -40,12 +43,12 @@ std::string MarkKey(const std::string& file) { return file + ".editing"; }
 
 void Begin(const std::string& file) {
   if (IsOpen(file)) {
-    Log::Info("EditSession: the edits of " + file + " left without a decision go on");
+    Log::Info("EditSession: " + file + ": the open session goes on");
   } else {
     JsonFile::Backup(file);
   }
   FilePrefs::Instance().SetBool(MarkKey(file), true);
-  BegunThisRun().insert(file);
+  See(file);
 }
 
 void Keep(const std::string& file) { Close(file); }
@@ -57,11 +60,9 @@ void Discard(const std::string& file) {
 
 bool IsOpen(const std::string& file) { return FilePrefs::Instance().GetBool(MarkKey(file), false); }
 
-bool WasInterrupted(const std::string& file) {
-  return IsOpen(file) && BegunThisRun().count(file) == 0 && ThisRun().putOff.count(file) == 0;
-}
+bool WasInterrupted(const std::string& file) { return IsOpen(file) && !Seen(file); }
 
-void PutOff(const std::string& file) { ThisRun().putOff.insert(file); }
+void PutOff(const std::string& file) { See(file); }
 
 bool HasChanges(const std::string& file) {
   return JsonFile::HasBackup(file) && JsonFile::IsRestoreAChange(file);
@@ -69,7 +70,7 @@ bool HasChanges(const std::string& file) {
 
 bool Write() {
   if (FilePrefs::Instance().Flush()) return true;
-  Log::Error("EditSession: the edit could not be written; it is kept until the program ends");
+  Log::Error("EditSession: the edit is not written");
   return false;
 }
 

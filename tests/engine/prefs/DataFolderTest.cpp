@@ -157,7 +157,7 @@ TEST(DataFolderTest, AFolderMadeAnewUnderTheGameIsClaimedAgain) {
   EXPECT_EQ(StoredStars(folder), 3);
   EXPECT_TRUE(DataFolder::OwnedHere());
   ASSERT_FALSE(log.Lines().empty());
-  EXPECT_NE(log.Lines().back().text.find("was replaced while the game ran"), std::string::npos);
+  EXPECT_NE(log.Lines().back().text.find("replaced while the game ran"), std::string::npos);
 }
 
 // Where no lock can be had at all (a file system without locks), the game cannot tell that

@@ -669,7 +669,7 @@ TEST_F(FilePrefsTest, AFileChangedOutsideTheGameIsKeptBeforeItIsReplaced) {
   ASSERT_TRUE(store.Flush());
   EXPECT_EQ(folder.Read("prefs.txt"), "stars : 3 : Int32");
   EXPECT_EQ(folder.Read("prefs.txt.changed"), restored);
-  EXPECT_TRUE(LogHas("was changed by another program"));
+  EXPECT_TRUE(LogHas("was changed outside the game"));
   const auto notice = SaveStatus::TakeNotice();
   ASSERT_TRUE(notice.has_value());
   EXPECT_EQ(notice->kind, SaveStatus::NoticeKind::ChangedOutside);

@@ -24,27 +24,26 @@ TEST(CustomPlacesTest, RecordsTheGameCannotAskAreLeftOutWithAWarning) {
   LogCapture log;
   CustomPlaces::SetMapArea(CustomPlaces::Area{-355, -355, 355, 355});
   struct Case {
-    std::string record;
+    const char *name, *level, *x, *size, *type;
     const char* why;  // nullptr: played
   } cases[] = {
-      {Record("Mijn dorp", "3", "10"), nullptr},
-      {Record("Gekozen", "19", "-355"), nullptr},  // levels chosen by the player, on the map's edge
-      {Record("Bron", "0", "0", "4", "4"), nullptr},
-      {Record("Ver weg", "3", "-3.4e38"), "off the map"},
-      {Record("Net ernaast", "3", "355.5"), "off the map"},
-      {Record("Reus", "3", "0", "9"), "size 9 is no size"},
-      {Record("Min", "3", "0", "-1"), "size -1 is no size"},
-      {Record("Vreemd", "3", "0", "1", "7"), "type 7 is no kind of place"},
-      {Record("Hoog", "99", "0"), "level 99 is no choice of levels"},
-      {Record("Negatief", "-1", "0"), "level -1 is no choice of levels"},
-      {Record("", "3", "0"), "it has no name"},
+      {"Mijn dorp", "3", "10", "1", "0", nullptr},
+      {"Gekozen", "19", "-355", "1", "0", nullptr},  // levels chosen by the player, on the map's edge
+      {"Bron", "0", "0", "4", "4", nullptr},
+      {"Ver weg", "3", "-3.4e38", "1", "0", "its position is off the map"},
+      {"Net ernaast", "3", "355.5", "1", "0", "its position is off the map"},
+      {"Reus", "3", "0", "9", "0", "its size is no size"},
+      {"Min", "3", "0", "-1", "0", "its size is no size"},
+      {"Vreemd", "3", "0", "1", "7", "its type is no kind of place"},
+      {"Hoog", "99", "0", "1", "0", "its levels are no choice of levels"},
+      {"Negatief", "-1", "0", "1", "0", "its levels are no choice of levels"},
+      {"", "3", "0", "1", "0", "it has no name"},
   };
   std::string document = "{\"Items\": [";
   std::vector<std::string> played;
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    document += (i > 0 ? ", " : "") + cases[i].record;
-    if (!cases[i].why)
-      played.push_back(JsonDocument::FromJson<QuestionMark>("{\"Items\":[" + cases[i].record + "]}")[0].name);
+  for (const Case& c : cases) {
+    document += (document.back() == '[' ? "" : ", ") + Record(c.name, c.level, c.x, c.size, c.type);
+    if (!c.why) played.push_back(c.name);
   }
   document += "]}";
   JsonFile::Write(document, "friesland-questions");
@@ -56,9 +55,11 @@ TEST(CustomPlacesTest, RecordsTheGameCannotAskAreLeftOutWithAWarning) {
   for (const Case& c : cases) {
     if (!c.why) continue;
     const bool said = std::any_of(log.Lines().begin(), log.Lines().end(), [&](const LogCapture::Line& line) {
-      return line.level == LogLevel::Warning && line.text.find(c.why) != std::string::npos;
+      return line.level == LogLevel::Warning &&
+             line.text.find(std::string("Custom place ") + c.name + " ") == 0 &&
+             line.text.find(c.why) != std::string::npos;
     });
-    EXPECT_TRUE(said) << c.why;
+    EXPECT_TRUE(said) << c.name << ": " << c.why;
   }
   const size_t warnings = log.Lines().size();
   CustomPlaces::PlayedQuestions("friesland-questions");
