@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Vector.h"
 #include "scenes/SceneKit.h"
 
@@ -38,7 +38,7 @@ SceneKit::LabelStyle Text(float size, bool bold = false, TextAnchor alignment = 
                           Color color = Color::white());
 // A button that clicks forward (or, with `back`, back) and then calls `onClick`.
 GameObject& MenuButton(ViewContext& m, Transform& parent, const std::string& name, const std::string& caption,
-                       const SceneKit::Place& place, std::function<void()> onClick, bool accent = false,
+                       const SceneKit::Place& place, Callback<void()> onClick, bool accent = false,
                        float fontSize = 30, bool back = false);
 
 // A question over everything, the rest dimmed: a card with a title, a text and two answers,
@@ -46,7 +46,7 @@ GameObject& MenuButton(ViewContext& m, Transform& parent, const std::string& nam
 struct Question {
   std::string name;  // of the layer; the parts are named after it
   std::string title, text, yes, no;
-  std::function<void()> onYes, onNo;
+  Callback<void()> onYes, onNo;
 };
 struct QuestionParts {
   GameObject* layer = nullptr;

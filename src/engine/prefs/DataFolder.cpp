@@ -19,7 +19,7 @@ namespace {
 
 #ifdef __EMSCRIPTEN__
 // A browser tab has storage of its own and no second process on it.
-class BuiltInLock final : public Lock {
+class BuiltInGuard final : public Guard {
  public:
   Claim Take(const std::string&, int& error) override {
     error = 0;
@@ -33,7 +33,7 @@ class BuiltInLock final : public Lock {
 // under the game as a lock file can. The system drops it when the process ends, however it
 // ends. Older versions lock the file kLockFileName in it, so that lock is taken too where
 // the file can be opened at all.
-class BuiltInLock final : public Lock {
+class BuiltInGuard final : public Guard {
  public:
   Claim Take(const std::string& folder, int& error) override {
     Release();
@@ -84,7 +84,7 @@ class BuiltInLock final : public Lock {
     folder_ = oldLock_ = -1;
   }
 
-  ~BuiltInLock() override { Release(); }
+  ~BuiltInGuard() override { Release(); }
 
  private:
   static Claim Flock(int fd, int& error) {
@@ -109,7 +109,7 @@ struct State {
   unsigned generation = 0;
   bool claimed = false;
   Claim claim = Claim::NoLock;
-  Lock* chosenLock = nullptr;
+  Guard* chosenGuard = nullptr;
 };
 
 State& Current() {
@@ -117,9 +117,9 @@ State& Current() {
   return state;
 }
 
-Lock& CurrentLock() {
-  static BuiltInLock builtIn;
-  Lock* chosen = Current().chosenLock;
+Guard& CurrentGuard() {
+  static BuiltInGuard builtIn;
+  Guard* chosen = Current().chosenGuard;
   return chosen ? *chosen : builtIn;
 }
 
@@ -133,7 +133,7 @@ std::string DefaultPath() {
 }
 
 void Release(State& state) {
-  CurrentLock().Release();
+  CurrentGuard().Release();
   state.claimed = false;
   state.claim = Claim::NoLock;
 }
@@ -167,10 +167,10 @@ void Use(const std::string& path) {
   SaveStatus::Reset();
 }
 
-void UseLock(Lock* lock) {
+void UseGuard(Guard* guard) {
   State& state = Current();
   Release(state);
-  state.chosenLock = lock;
+  state.chosenGuard = guard;
 }
 
 unsigned Generation() { return Current().generation; }
@@ -186,11 +186,11 @@ Claim ClaimFolder() {
   if (state.claimed) return state.claim;
   state.claimed = true;
   int error = 0;
-  state.claim = CurrentLock().Take(Path(), error);
+  state.claim = CurrentGuard().Take(Path(), error);
   if (state.claim != Claim::Owned) {
     const bool inUse = state.claim == Claim::InUse;
     Log::Warning(Path() + (inUse ? ": another running game owns it" : ": cannot be locked") +
-                 "; this game does not save");
+                 "; this game does not write it");
     SaveStatus::Report({inUse ? SaveStatus::Cause::FolderInUse : NoLockCause(error), Path(), error});
   }
   return state.claim;
@@ -203,12 +203,22 @@ bool OwnedHere() { return Current().claimed && Current().claim == Claim::Owned; 
 bool MayWrite() {
   State& state = Current();
   if (ClaimFolder() != Claim::Owned) return false;
-  if (CurrentLock().Holds(Path())) return true;
+  if (CurrentGuard().Holds(Path())) return true;
   // Removed (or moved away) and made anew while the game ran: the new one is claimed like
   // any folder; whoever got it first writes it.
   Log::Warning(Path() + ": replaced while the game ran; claimed again");
   Release(state);
   return ClaimFolder() == Claim::Owned;
+}
+
+void OwnershipGained() {
+  State& state = Current();
+  state.claimed = true;
+  state.claim = Claim::Owned;
+}
+
+bool HandOver(const std::string& file, const PrefsChanges& changes) {
+  return InUseElsewhere() && CurrentGuard().HandOver(file, changes);
 }
 
 }  // namespace DataFolder

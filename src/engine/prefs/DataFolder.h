@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+struct PrefsChanges;
+
 // Where both preference stores keep their files: the folder set by Use(), else
 // $XDG_DATA_HOME/waarligt, else ~/.local/share/waarligt.
 namespace DataFolder {
@@ -24,22 +26,33 @@ enum class Claim {
   NoLock,  // no lock can be had (no folder, no locking there): the stores read, but do not write
 };
 
-// How a folder is held by one process. The desktop locks the folder itself (and, for older
-// versions of the game, its lock file); a backend whose stores live elsewhere may bring its
-// own way of telling that it is the only writer (UseLock).
-class Lock {
+// Who may write the folder. The desktop's own guard locks the folder itself (and, for older
+// versions of the game, its lock file); a backend whose stores live elsewhere brings its own
+// (the browser's storage, shared by the tabs of one site).
+class Guard {
  public:
-  virtual ~Lock() = default;
-  // Takes `folder` (making it when missing); on NoLock `error` says why (errno, or 0).
+  virtual ~Guard() = default;
+  // Takes `folder` for this process (making it when missing); on NoLock `error` says why
+  // (errno, or 0).
   virtual Claim Take(const std::string& folder, int& error) = 0;
   // Whether the folder now at `folder` is still the one taken (it may have been removed and
   // made anew since).
-  virtual bool Holds(const std::string& folder) = 0;
-  virtual void Release() = 0;
+  virtual bool Holds(const std::string& folder) {
+    (void)folder;
+    return true;
+  }
+  virtual void Release() {}
+  // A store that may not write offers its changes to the owner; true when they were handed
+  // over (the owner writes them).
+  virtual bool HandOver(const std::string& file, const PrefsChanges& changes) {
+    (void)file;
+    (void)changes;
+    return false;
+  }
 };
-// The lock of later claims; null: the build's own (a folder lock on the desktop, none needed
-// in a browser tab). Releases the current claim.
-void UseLock(Lock* lock);
+// The guard of later claims; null: the build's own (the folder lock on the desktop; in a
+// browser tab, the tab owns its storage). Releases the current claim.
+void UseGuard(Guard* guard);
 
 // Takes the current folder for this process; again for the same folder, the same answer.
 // InUse and NoLock are reported to SaveStatus.
@@ -54,5 +67,11 @@ bool OwnedHere();
 bool MayWrite();
 // The lock file of older versions of the game, which still lock it.
 constexpr const char* kLockFileName = "instance.lock";
+
+// The owner has gone and the guard gave the folder to this process: the stores write from
+// now on (after reading their files afresh, see FilePrefs::Rebase).
+void OwnershipGained();
+// A store that may not write hands its changes to the owner through the guard.
+bool HandOver(const std::string& file, const PrefsChanges& changes);
 
 }  // namespace DataFolder

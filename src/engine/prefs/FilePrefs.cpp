@@ -74,7 +74,14 @@ FilePrefs::FilePrefs(FollowDataFolder follow)
     : mPath(DataFolder::File(follow.fileName)),
       mOps(&FileOps::ForDataFolder()),
       mFollowName(follow.fileName),
-      mFolderGeneration(DataFolder::Generation()) {}
+      mFolderGeneration(DataFolder::Generation()) {
+  DataFolderStores().push_back(this);  // the two stores live as long as the program
+}
+
+std::vector<FilePrefs*>& FilePrefs::DataFolderStores() {
+  static std::vector<FilePrefs*> stores;
+  return stores;
+}
 
 void FilePrefs::FollowFolderChange() {
   if (mFollowName == nullptr || mFolderGeneration == DataFolder::Generation()) return;
@@ -99,6 +106,7 @@ bool FilePrefs::MayWrite() const { return mFollowName == nullptr || DataFolder::
 void FilePrefs::Load() {
   mLoaded = true;
   mTable.clear();
+  mStored.clear();
   mStoredText.reset();
   mUnreadablePending = false;
   mUnreadableMove = false;
@@ -120,6 +128,7 @@ void FilePrefs::Load() {
   }
   PrefsText::Decoded decoded = PrefsText::Decode(text);
   mTable = std::move(decoded.table);
+  mStored = mTable;
   if (decoded.byteOrderMark)
     Log::Info("FilePrefs: " + mPath + " starts with a byte order mark; it is left out");
   if (decoded.linePerEntry) Log::Info("FilePrefs: " + mPath + " holds entries one per line; read as such");
@@ -189,7 +198,12 @@ void FilePrefs::DeleteAll() { Table().clear(); }
 bool FilePrefs::Flush() {
   const std::string text = PrefsText::Encode(Table());  // loads a store not yet used
   if (!MayWrite()) {
-    // Reported once, when the folder was claimed; the player plays on without saving.
+    // Reported once, when the folder was claimed; the player plays on without saving, unless
+    // the owner takes this store's changes.
+    if (mFollowName != nullptr && DataFolder::HandOver(mFollowName, PendingChanges())) {
+      mLastFlushError = 0;
+      return true;
+    }
     const std::optional<SaveStatus::Failure> failure = SaveStatus::First();
     mLastFlushError = failure ? failure->error : 0;
     return false;
@@ -213,6 +227,7 @@ bool FilePrefs::Flush() {
 }
 
 void FilePrefs::NoteWritten(const std::string& text) {
+  mStored = mTable;
   mStoredText = text;
   mHadFile = mOps->StampOf(mPath, mStamp);
   mStampKnown = mHadFile;
@@ -224,6 +239,18 @@ bool FilePrefs::FileUnchanged() {
   const bool exists = mOps->StampOf(mPath, now);
   return exists == mHadFile && (!exists || now == mStamp);
 }
+
+PrefsChanges FilePrefs::PendingChanges() { return PrefsChanges::Between(mStored, Table()); }
+
+void FilePrefs::Rebase() {
+  FollowFolderChange();
+  if (!mLoaded) return;  // the first use reads the file as it is then
+  const PrefsChanges mine = PendingChanges();
+  Load();
+  mine.ApplyTo(mTable);
+}
+
+void FilePrefs::Apply(const PrefsChanges& changes) { changes.ApplyTo(Table()); }
 
 bool FilePrefs::FileHolds(const std::string& text) {
   // The same file as last read or written: no need to read it again.

@@ -163,7 +163,7 @@ TEST(DataFolderTest, AFolderMadeAnewUnderTheGameIsClaimedAgain) {
 // Where no lock can be had at all (a file system without locks), the game cannot tell that
 // it is the only one: it plays without saving and says why.
 TEST(DataFolderTest, WithoutALockTheGameReadsButDoesNotWriteAndSaysWhy) {
-  class NoLocking final : public DataFolder::Lock {
+  class NoLocking final : public DataFolder::Guard {
    public:
     DataFolder::Claim Take(const std::string&, int& error) override {
       error = ENOLCK;
@@ -175,7 +175,7 @@ TEST(DataFolderTest, WithoutALockTheGameReadsButDoesNotWriteAndSaysWhy) {
   TempDataFolder folder;
   folder.Write("prefs.txt", "stars : 2 : Int32");
   LogCapture log;
-  DataFolder::UseLock(&noLocking);
+  DataFolder::UseGuard(&noLocking);
   EXPECT_EQ(DataFolder::ClaimFolder(), DataFolder::Claim::NoLock);
   EXPECT_EQ(FilePrefs::Instance().GetInt("stars"), 2);
   FilePrefs::Instance().SetInt("stars", 3);
@@ -185,5 +185,5 @@ TEST(DataFolderTest, WithoutALockTheGameReadsButDoesNotWriteAndSaysWhy) {
   ASSERT_TRUE(failure.has_value());
   EXPECT_EQ(failure->cause, SaveStatus::Cause::NoLock);
   EXPECT_EQ(failure->error, ENOLCK);
-  DataFolder::UseLock(nullptr);
+  DataFolder::UseGuard(nullptr);
 }
