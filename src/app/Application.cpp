@@ -30,9 +30,16 @@ Application::Application(const AppOptions& options, AssetLocator assets, GameSce
     : clearColor(RenderTestScene::kSeaColor), options_(options) {
   if (!options_.dataDir.empty()) FilePrefs::UseDataFolder(options_.dataDir);
   // A second game on the same folder (or one that cannot lock it) plays on, reading what
-  // was saved; the notice tells the player, and only the folder's owner writes.
+  // was saved; the notice tells the player, and only the folder's owner writes (the claim
+  // logs why not).
   DataFolder::ClaimFolder();
-  if (options_.seed) Random::InitState(*options_.seed);
+  // A class that plays the same level gets another order each time; --seed repeats one.
+  if (options_.seed) {
+    Random::InitState(*options_.seed);
+  } else {
+    Log::Info("Random: seeded with " + std::to_string(Random::InitStateFromEntropy()) +
+              " (--seed repeats this run)");
+  }
   engine_ = std::make_unique<Engine>();
   AddEngineSystems(*engine_);
   input_ = engine_->GetSystem<Input>();

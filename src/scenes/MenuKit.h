@@ -47,6 +47,9 @@ struct Question {
   std::string name;  // of the layer; the parts are named after it
   std::string title, text, yes, no;
   Callback<void()> onYes, onNo;
+  // The first answer wipes something: Enter and the accent go to the second one, and the
+  // first is tinted as a warning, so that wiping takes a deliberate tap.
+  bool firstWipes = false;
 };
 struct QuestionParts {
   GameObject* layer = nullptr;

@@ -159,7 +159,7 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double expecte
 
 // `flushDelay`: game seconds from the last answer to the frame that flushes, when known.
 int Child(const std::string& dataDir, uint32_t seed, double flushDelay) {
-  Log::SetQuiet(true);
+  Log::SetVerbose(false);
   DataFolder::Use(dataDir);
   if (DataFolder::ClaimFolder() != DataFolder::Claim::Owned) {
     std::fprintf(stderr, "crash_test child: the data folder is not ours\n");
@@ -191,7 +191,7 @@ int Child(const std::string& dataDir, uint32_t seed, double flushDelay) {
 
 // Friesland in edit mode: new places made and confirmed, one after another, until killed.
 int EditChild(const std::string& dataDir, uint32_t seed) {
-  Log::SetQuiet(true);
+  Log::SetVerbose(false);
   DataFolder::Use(dataDir);
   if (DataFolder::ClaimFolder() != DataFolder::Claim::Owned) {
     std::fprintf(stderr, "crash_test edit: the data folder is not ours\n");
@@ -241,7 +241,7 @@ int EditChild(const std::string& dataDir, uint32_t seed) {
 
 // The menu of the next start: the question it opens with, or "none".
 int AskChild(const std::string& dataDir) {
-  Log::SetQuiet(true);
+  Log::SetVerbose(false);
   DataFolder::Use(dataDir);
   GameHarness game(1);
   game.engine->sceneManager().LoadSceneNow(MenuScene::kName);
@@ -309,7 +309,7 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& errors, int
 }
 
 int Test(int kills, uint32_t seed) {
-  Log::SetQuiet(true);
+  Log::SetVerbose(false);
   std::mt19937 random(seed);
   const std::string work =
       std::filesystem::temp_directory_path() / ("waarligt-crash-" + std::to_string(::getpid()));
@@ -475,7 +475,7 @@ std::string LineOf(pid_t child, int out) {
 }
 
 int EditTest(int kills, uint32_t seed) {
-  Log::SetQuiet(true);
+  Log::SetVerbose(false);
   std::mt19937 random(seed);
   const std::string work =
       std::filesystem::temp_directory_path() / ("waarligt-crash-edit-" + std::to_string(::getpid()));

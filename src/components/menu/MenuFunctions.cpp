@@ -1,6 +1,7 @@
 #include "components/menu/MenuFunctions.h"
 
 #include "components/level/GameLevel.h"
+#include "components/level/UIMistakes.h"
 #include "components/loading/SceneLoaderAsync.h"
 #include "components/map/EditHooks.h"
 #include "components/quiz/QuestionManager.h"
@@ -69,6 +70,10 @@ void MenuFunctions::OnEscape() {
     level->OnPaused();
   } else if (shown(level->uiHighscores)) {
     level->ShowFinishedAgain();
+  } else if (mistakes && mistakes->ShowingPlace()) {
+    mistakes->BackToList();
+  } else if (mistakes && mistakes->PageShown()) {
+    mistakes->Close();
   } else {
     BackToMenuLevel();
   }
