@@ -4,9 +4,11 @@
 
 #include "components/edit/EditManager.h"
 #include "components/edit/UIEditButton.h"
+#include "components/edit/UIListMenu.h"
 #include "components/map/MarkerControl.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Text.h"
 #include "engine/input/InputInjector.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -65,4 +67,6 @@ void EditProbe::LateUpdate() {
   const std::string selected =
       edit->selectedButton && edit->selectedButton->label ? edit->selectedButton->label->text : "";
   Report("selected", "probe selected " + (selected.empty() ? std::string("-") : selected));
+  if (lists && lists->message && lists->gameObject().activeInHierarchy())
+    Report("lists", "probe lists " + Text::ReplaceAll(lists->message->text, "\n", " / "));
 }

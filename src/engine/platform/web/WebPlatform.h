@@ -35,6 +35,11 @@ class WebPlatform : public Platform {
   double Seconds() const override;
   bool StartAudio(AudioMixer mixer) override;
   void StopAudio() override { audio_.Close(); }
+  // The browser's clipboard, downloads and file picker (WebExchange).
+  void CopyText(const std::string& text) override;
+  bool OfferFile(const std::string& name, const std::string& text) override;
+  bool PickFile(const std::string& accept) override;
+  HostExchange::Abilities exchangeAbilities() const override { return {true, true, true}; }
 
   bool hidden() const { return hidden_; }
   // "webgl" or "canvas".
