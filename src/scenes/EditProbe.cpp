@@ -69,4 +69,5 @@ void EditProbe::LateUpdate() {
   Report("selected", "probe selected " + (selected.empty() ? std::string("-") : selected));
   if (lists && lists->message && lists->gameObject().activeInHierarchy())
     Report("lists", "probe lists " + Text::ReplaceAll(lists->message->text, "\n", " / "));
+  if (lists && !lists->link().empty()) Report("link", "probe link " + lists->link());
 }
