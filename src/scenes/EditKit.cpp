@@ -19,7 +19,7 @@ GameObject& Placed(GameObject& object, const Place& portrait, const Place& lands
 }
 
 UI::Button& EditButton(Scene& scene, Transform* parent, const std::string& name, const std::string& caption,
-                       const Place& portrait, const Place& landscape, std::function<void()> onClick,
+                       const Place& portrait, const Place& landscape, Callback<void()> onClick,
                        float fontSize, const char* sprite) {
   UI::Button& button = Button(scene, parent, name, caption, portrait, std::move(onClick), sprite, fontSize);
   Placed(button.gameObject(), portrait, landscape);

@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "scenes/SceneKit.h"
 
 class GameObject;
@@ -20,7 +20,7 @@ SceneKit::Place FromTopLeft(Vector2 at, Vector2 size);
 GameObject& Placed(GameObject& object, const SceneKit::Place& portrait, const SceneKit::Place& landscape);
 UI::Button& EditButton(Scene& scene, Transform* parent, const std::string& name, const std::string& caption,
                        const SceneKit::Place& portrait, const SceneKit::Place& landscape,
-                       std::function<void()> onClick, float fontSize = 38, const char* sprite = "button");
+                       Callback<void()> onClick, float fontSize = 38, const char* sprite = "button");
 // A white one-line field with a caret and a grey hint, at most `characters` long (0: no limit).
 UI::InputField& EditField(Scene& scene, Transform* parent, const std::string& name, const std::string& hint,
                           const SceneKit::Place& portrait, const SceneKit::Place& landscape, int characters);

@@ -138,7 +138,7 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
   const float quarter = (w - 3 * kGap) / 4;
   const float halfColumn = (472 - kGap) / 2;
   auto change = [&](const char* name, const char* caption, int column, Vector2 landscapeAt,
-                    std::function<void()> call) {
+                    Callback<void()> call) {
     return &EditButton(scene, t, name, caption,
                        FromTopLeft({24 + (quarter + kGap) * static_cast<float>(column), 256}, {quarter, 100}),
                        FromTopLeft(landscapeAt, {halfColumn, 100}), std::move(call), 36);
@@ -160,7 +160,7 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
 
   const float third = (w - 2 * kGap) / 3;
   const float thirdColumn = (472 - 2 * kGap) / 3;
-  auto answer = [&](const char* name, const char* caption, int column, std::function<void()> call,
+  auto answer = [&](const char* name, const char* caption, int column, Callback<void()> call,
                     const char* sprite) {
     return &EditButton(
         scene, t, name, caption,

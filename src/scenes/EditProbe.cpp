@@ -12,6 +12,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "scenes/ButtonProbe.h"
 #include "scenes/ProbeLine.h"
@@ -70,4 +71,7 @@ void EditProbe::LateUpdate() {
   if (lists && lists->message && lists->gameObject().activeInHierarchy())
     Report("lists", "probe lists " + Text::ReplaceAll(lists->message->text, "\n", " / "));
   if (lists && !lists->link().empty()) Report("link", "probe link " + lists->link());
+  // The name field's text while it is shown: what typing reached.
+  if (edit->inputField && edit->inputField->gameObject().activeInHierarchy())
+    Report("field", "probe field " + edit->inputField->text());
 }

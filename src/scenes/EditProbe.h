@@ -18,6 +18,7 @@ class UIListMenu;
 //   probe selected NAME               the selected place's name, "-" for none
 //   probe lists TEXT                  a new message of the lists of places (" / " for a line end)
 //   probe link LINK                   the link of the list shared last, whole
+//   probe field TEXT                  the name field's text while it is shown (again when it changes)
 // The game scene adds it only when the environment variable WL_PROBE is set.
 class EditProbe : public Component {
  public:
