@@ -182,6 +182,12 @@ TEST_F(ShareList, DamagedOrForeignListsAreRefusedWithTheirReasonAndChangeNothing
     EXPECT_EQ(Message(), c.reason) << c.typed;
     EXPECT_FALSE(Confirming()) << c.typed;
   }
+  // A page reads no paths: it points at its picker.
+  Exchange().abilities.filePicker = true;
+  Lists().openField->SetTextWithoutNotify("");
+  TypeInto("ListOpenField", "lijst-friesland.json");
+  Tap("OpenListButton");
+  EXPECT_EQ(Message(), "Dit is geen link met een lijst. Een bestand open je met Kies bestand.");
   EXPECT_EQ(Records(), before);
 }
 

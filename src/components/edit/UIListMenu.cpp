@@ -145,6 +145,11 @@ void UIListMenu::OpenTyped() {
       Offer(PlaceListLink::Read(source.text, bounds, World()));
       return;
     case ListSource::Kind::File:
+      // A page reads no path: its files come through the picker.
+      if (const HostExchange* exchange = Exchange(); exchange && exchange->abilities.filePicker) {
+        Show("Dit is geen link met een lijst. Een bestand open je met Kies bestand.");
+        return;
+      }
       Offer(PlaceListFile::Open(FileOps::System(), source.text, bounds, World()));
       return;
   }
