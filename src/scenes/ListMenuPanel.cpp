@@ -31,7 +31,7 @@ UI::Button& OneLine(UI::Button& button) {
 }
 
 // Portrait: the panel's inner edges; landscape: the column's.
-constexpr float kLeft = 0.023f, kRight = 0.977f;
+constexpr float kLeft = 0.04f, kRight = 0.96f;
 constexpr float kColumnLeft = 0.046f, kColumnRight = 0.954f, kColumnMiddle = 0.5f, kGap = 0.012f;
 }  // namespace
 
@@ -50,10 +50,10 @@ UIListMenu& BuildListMenu(Scene& scene, Transform& canvas, EditManager& edit, co
   // the answers. Landscape: the same in the narrow column, the buttons two to a row.
   lists.message =
       &Label(scene, t, "ListMessage", "Deel de eigen plaatsen van deze wereld, of open een lijst.",
-             Row(kLeft, kRight, 12, 200), {34, Color::white(), TextAnchor::MiddleLeft});
+             Row(kLeft, kRight, 20, 192), {34, Color::white(), TextAnchor::MiddleLeft});
   lists.message->richText = false;  // names and paths as they are
-  lists.message->minFontSize = 24;
-  Placed(lists.message->gameObject(), Row(kLeft, kRight, 12, 200), Row(kColumnLeft, kColumnRight, 12, 250));
+  lists.message->minFontSize = 20;
+  Placed(lists.message->gameObject(), Row(kLeft, kRight, 20, 192), Row(kColumnLeft, kColumnRight, 16, 246));
 
   lists.titleField =
       &EditField(scene, t, "ListTitleField", "Naam van de lijst (mag leeg)", Row(kLeft, 0.6f, 224, 100),

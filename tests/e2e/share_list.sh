@@ -49,7 +49,7 @@ click_button ListButton
 click_button ListTitleField
 type_text "Groep 8 De Meerkoet"
 click_button ShareButton
-await "probe lists 2 plaatsen voor Friesland van 'Groep 8 De Meerkoet'. De lijst staat in $work/d1/" 5
+await "probe lists 2 plaatsen voor Friesland van 'Groep 8 De Meerkoet'. De lijst staat in / $work/d1/ / lijst-" 5
 await "probe link #lijst=" 5
 echo "${probe_line#probe link }" >"$work/desktop.link"
 cp "$work/d1/lijst-friesland-groep-8-de-meerkoet.json" "$work/desktop.json"
@@ -66,7 +66,7 @@ await "probe lists 1 plaats voor Friesland van 'Uit de browser'. / Toevoegen?" 5
 click_button AddListButton
 await "probe lists 1 plaats toegevoegd aan Friesland." 5
 click_button ShareButton
-await "probe lists 1 plaats voor Friesland. De lijst staat in $work/d2/lijst-friesland.json" 5
+await "probe lists 1 plaats voor Friesland. De lijst staat in / $work/d2/ / lijst-friesland.json" 5
 click_button ExitButton
 click_button KeepButton
 sleep 0.5

@@ -78,7 +78,9 @@ TEST_F(ShareList, DelenWritesTheFileBesideTheStoresAndPutsTheLinkOnTheClipboard)
   EXPECT_EQ(file.list->places[0].name, "De Meerkoet");
   EXPECT_EQ(file.list->places[0].point.x, point.x);
   EXPECT_EQ(file.list->places[0].point.y, point.y);
-  const std::string shared = "1 plaats voor Friesland van 'Groep 8 De Meerkoet'. De lijst staat in " + path +
+  // The folder and the name on lines of their own: a path breaks nowhere else.
+  const std::string shared = "1 plaats voor Friesland van 'Groep 8 De Meerkoet'. De lijst staat in\n" +
+                             data.Path() + "/\nlijst-friesland-groep-8-de-meerkoet.json" +
                              "\nDe link hoort achter het adres van het spel.";
   EXPECT_EQ(Message(), shared);
 

@@ -31,6 +31,14 @@ std::string Shortened(const std::string& link, size_t characters) {
   return link.substr(0, characters - tail) + "…" + link.substr(link.size() - tail);
 }
 
+// Where a list was written, its folder and its name each on a line of their own: a path breaks
+// nowhere else, and would run off a narrow panel.
+std::string PathLines(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return "De lijst staat in " + path;
+  return "De lijst staat in\n" + path.substr(0, slash + 1) + "\n" + path.substr(slash + 1);
+}
+
 // Which places stay out of a list, as lines: the first few, then how many more.
 std::string LeftOutLines(const std::vector<std::string>& leftOut) {
   std::string out;
@@ -109,7 +117,9 @@ void UIListMenu::Share() {
     exchange->OfferFile(name, PlaceListText(making.list, true));
     said = "De lijst is gedownload als " + name + ".";
   } else {
-    said = PlaceListFile::Write(FileOps::System(), DataFolder::Path(), making.list).message;
+    const PlaceListFile::Written written =
+        PlaceListFile::Write(FileOps::System(), DataFolder::Path(), making.list);
+    said = written.ok ? PathLines(written.path) : written.message;
   }
   const std::string address = exchange ? exchange->pageAddress : std::string();
   link_ = address.empty() ? PlaceListLink::Fragment(making.list) : PlaceListLink::Link(address, making.list);
