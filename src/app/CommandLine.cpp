@@ -78,6 +78,10 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
         o.edit = true;
         continue;
       }
+      if (name == "--verbose") {
+        o.verbose = true;
+        continue;
+      }
       if (name.rfind("-", 0) == 0) return Fail("onbekende optie " + name);
       return Fail("onverwacht argument '" + name + "'");
     }
@@ -166,6 +170,7 @@ std::string HelpText() {
          "                       of wat hier het snelst is (auto, de standaard; ook via WL_RENDERER)\n"
          "  --edit               met --level: de kaart van dat level bewerken\n"
          "  --today JJJJ-MM-DD   het spel rekent met deze dag als vandaag (voor het herhaalschema)\n"
+         "  --verbose            ook de informatieregels van het logboek tonen (op stderr)\n"
          "  --link-address URL   het adres van het spel in de browser: Delen maakt links die daarmee\n"
          "                       beginnen (anders alleen het stuk #lijst=...)\n";
 }

@@ -2,6 +2,7 @@
 
 #include "components/edit/UIListMenu.h"
 #include "components/map/CanvasBlock.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -30,9 +31,11 @@ UI::Button& OneLine(UI::Button& button) {
   return button;
 }
 
-// Portrait: the panel's inner edges; landscape: the column's.
-constexpr float kLeft = 0.04f, kRight = 0.96f;
-constexpr float kColumnLeft = 0.046f, kColumnRight = 0.954f, kColumnMiddle = 0.5f, kGap = 0.012f;
+// The panel's inner edges, where a field ends and its button begins, and the middle; as
+// fractions of its width, which is the screen's upright and the column's sideways.
+constexpr float kLeft = 0.04f, kRight = 0.96f, kSplit = 0.6f, kMiddle = 0.5f, kGap = 0.012f;
+// The smallest side of anything a finger taps: 44 points on the smallest phone's canvas.
+constexpr float kTap = 136;
 }  // namespace
 
 UIListMenu& BuildListMenu(Scene& scene, Transform& canvas, EditManager& edit, const Box2& bounds,
@@ -44,57 +47,75 @@ UIListMenu& BuildListMenu(Scene& scene, Transform& canvas, EditManager& edit, co
   lists.editManager = &edit;
   lists.bounds = bounds;
   Transform* t = &panel.transform();
-  const float halfLeft = kColumnMiddle - kGap, halfRight = kColumnMiddle + kGap;
 
-  // Portrait: the message over the width, then three rows of a field and its buttons, then
-  // the answers. Landscape: the same in the narrow column, the buttons two to a row.
+  // Both ways the same rows: the message; the list's name and "Delen"; the link; the field
+  // for a link or a file and "Lijst openen"; "Kopieer link" and "Kies bestand", or the answers
+  // to a list read. Upright the message has more room; the column is shorter.
+  struct Rows {
+    float message, messageHeight, share, link, linkHeight, open, last;
+  };
+  constexpr Rows up{16, 192, 220, 364, 64, 436, 584};
+  constexpr Rows side{8, 160, 216, 168, 40, 364, 512};
+  auto both = [&](GameObject& object, float left, float right, float Rows::*top, float height,
+                  float sideHeight) {
+    Placed(object, Row(left, right, up.*top, height), Row(left, right, side.*top, sideHeight));
+  };
+  auto button = [&](const char* name, const char* caption, const Place& upright, const Place& sideways,
+                    Transform* parent, float font, const char* sprite, Callback<void()> call) -> UI::Button& {
+    return OneLine(
+        EditButton(scene, parent, name, caption, upright, sideways, std::move(call), font, sprite));
+  };
+  // A button on one of the rows, between two fractions of the panel's width.
+  auto rowButton = [&](const char* name, const char* caption, float left, float right, float Rows::*top,
+                       float font, const char* sprite, Callback<void()> call) -> UI::Button& {
+    return button(name, caption, Row(left, right, up.*top, kTap), Row(left, right, side.*top, kTap), t, font,
+                  sprite, std::move(call));
+  };
+
   lists.message =
       &Label(scene, t, "ListMessage", "Deel de eigen plaatsen van deze wereld, of open een lijst.",
-             Row(kLeft, kRight, 20, 192), {34, Color::white(), TextAnchor::MiddleLeft});
+             Row(kLeft, kRight, up.message, up.messageHeight), {34, Color::white(), TextAnchor::MiddleLeft});
   lists.message->richText = false;  // names and paths as they are
   lists.message->minFontSize = 20;
-  Placed(lists.message->gameObject(), Row(kLeft, kRight, 20, 192), Row(kColumnLeft, kColumnRight, 16, 246));
+  Placed(lists.message->gameObject(), Row(kLeft, kRight, up.message, up.messageHeight),
+         Row(kLeft, kRight, side.message, side.messageHeight));
 
-  lists.titleField =
-      &EditField(scene, t, "ListTitleField", "Naam van de lijst (mag leeg)", Row(kLeft, 0.6f, 224, 100),
-                 Row(kColumnLeft, kColumnRight, 274, 90), static_cast<int>(PlaceList::kMaxTitleCharacters));
-  OneLine(EditButton(
-      scene, t, "ShareButton", "Delen", Row(0.612f, kRight, 224, 100), Row(kColumnLeft, halfLeft, 376, 84),
-      [&lists] { lists.Share(); }, 40, "button_accent"));
+  lists.titleField = &EditField(scene, t, "ListTitleField", "Naam van de lijst (mag leeg)",
+                                Row(kLeft, kSplit, up.share, kTap), Row(kLeft, kSplit, side.share, kTap),
+                                static_cast<int>(PlaceList::kMaxTitleCharacters));
+  rowButton("ShareButton", "Delen", kSplit + kGap, kRight, &Rows::share, 40, "button_accent",
+            [&lists] { lists.Share(); });
 
-  lists.linkText = &Label(scene, t, "ListLink", "", Row(kLeft, 0.6f, 336, 80),
+  lists.linkText = &Label(scene, t, "ListLink", "", Row(kLeft, kRight, up.link, up.linkHeight),
                           {28, Color::FromRgb(0xB8C4CE), TextAnchor::MiddleLeft});
   lists.linkText->richText = false;
   lists.linkText->wrap = false;
   lists.linkText->minFontSize = 18;
-  Placed(lists.linkText->gameObject(), Row(kLeft, 0.6f, 336, 80), Row(kColumnLeft, kColumnRight, 472, 70));
-  lists.copyButton = &OneLine(EditButton(
-                                  scene, t, "CopyLinkButton", "Kopieer link", Row(0.612f, kRight, 336, 80),
-                                  Row(halfRight, kColumnRight, 376, 84), [&lists] { lists.CopyLink(); }, 30))
-                          .gameObject();
+  both(lists.linkText->gameObject(), kLeft, kRight, &Rows::link, up.linkHeight, side.linkHeight);
 
   // Room for the longest link (a longer one is refused as too long); the field shows its end.
   lists.openField = &EditField(scene, t, "ListOpenField", "Plak een link of typ een bestand",
-                               Row(kLeft, 0.48f, 428, 100), Row(kColumnLeft, kColumnRight, 554, 90),
+                               Row(kLeft, kSplit, up.open, kTap), Row(kLeft, kSplit, side.open, kTap),
                                static_cast<int>(PlaceListLink::kMaxLinkCharacters + 1));
   lists.openField->shownCharacters = 20;
   lists.openField->onSubmit.AddListener([&lists](const std::string&) { lists.OpenTyped(); });
-  OneLine(EditButton(
-      scene, t, "OpenListButton", "Lijst openen", Row(0.492f, 0.735f, 428, 100),
-      Row(kColumnLeft, halfLeft, 656, 84), [&lists] { lists.OpenTyped(); }, 30));
-  lists.pickButton = &OneLine(EditButton(
-                                  scene, t, "PickFileButton", "Kies bestand", Row(0.747f, kRight, 428, 100),
-                                  Row(halfRight, kColumnRight, 656, 84), [&lists] { lists.PickFile(); }, 30))
+  rowButton("OpenListButton", "Lijst openen", kSplit + kGap, kRight, &Rows::open, 34, "button",
+            [&lists] { lists.OpenTyped(); });
+
+  lists.copyButton = &rowButton("CopyLinkButton", "Kopieer link", kLeft, kMiddle - kGap / 2, &Rows::last, 34,
+                                "button", [&lists] { lists.CopyLink(); })
+                          .gameObject();
+  lists.pickButton = &rowButton("PickFileButton", "Kies bestand", kMiddle + kGap / 2, kRight, &Rows::last, 34,
+                                "button", [&lists] { lists.PickFile(); })
                           .gameObject();
 
-  GameObject& answers = Element(scene, t, "ListConfirm", Row(kLeft, kRight, 540, 110));
-  Placed(answers, Row(kLeft, kRight, 540, 110), Row(kColumnLeft, kColumnRight, 752, 100));
-  lists.addButton = &OneLine(EditButton(
-      scene, &answers.transform(), "AddListButton", "Toevoegen", Row(0, 0.49f, 0, 110), Row(0, 0.49f, 0, 100),
-      [&lists] { lists.AddPending(); }, 40, "button_accent"));
-  OneLine(EditButton(
-      scene, &answers.transform(), "CancelListButton", "Annuleren", Row(0.51f, 1, 0, 110),
-      Row(0.51f, 1, 0, 100), [&lists] { lists.CancelPending(); }, 40));
+  GameObject& answers = Element(scene, t, "ListConfirm", Row(kLeft, kRight, up.last, kTap));
+  both(answers, kLeft, kRight, &Rows::last, kTap, kTap);
+  const Place addPlace = Row(0, 0.49f, 0, kTap), cancelPlace = Row(0.51f, 1, 0, kTap);
+  lists.addButton = &button("AddListButton", "Toevoegen", addPlace, addPlace, &answers.transform(), 40,
+                            "button_accent", [&lists] { lists.AddPending(); });
+  button("CancelListButton", "Annuleren", cancelPlace, cancelPlace, &answers.transform(), 40, "button",
+         [&lists] { lists.CancelPending(); });
   lists.confirmButtons = &answers;
 
   panel.gameObject().SetActive(false);  // the header's "Lijsten" shows it

@@ -60,14 +60,20 @@ QuestionName UIListMenu::World() const {
 
 void UIListMenu::Start() {
   const HostExchange* exchange = Exchange();
-  const bool picker = exchange && exchange->abilities.filePicker;
-  SetActive(pickButton, picker);
+  picker_ = exchange && exchange->abilities.filePicker;
   if (openField) {
     if (UI::Text* hint = openField->placeholder.get())
-      hint->text = picker ? "Plak hier een link" : "Plak een link of typ een bestand";
+      hint->text = picker_ ? "Plak hier een link" : "Plak een link of typ een bestand";
   }
-  SetActive(copyButton, !link_.empty());
-  SetActive(confirmButtons, pending_.has_value());
+  ShowButtons();
+}
+
+void UIListMenu::ShowButtons() {
+  // The answers to a list read take the row of the link's and the picker's buttons.
+  const bool waiting = pending_.has_value();
+  SetActive(confirmButtons, waiting);
+  SetActive(copyButton, !waiting && !link_.empty());
+  SetActive(pickButton, !waiting && picker_);
 }
 
 void UIListMenu::Update() {
@@ -125,7 +131,7 @@ void UIListMenu::Share() {
   link_ = address.empty() ? PlaceListLink::Fragment(making.list) : PlaceListLink::Link(address, making.list);
   Log::Info("The link of the list: " + link_);
   if (linkText) linkText->text = Shortened(link_, kShownLinkCharacters);
-  SetActive(copyButton, true);
+  ShowButtons();
   shared_ = PlaceListSummary(making.list) + ". " + said + LeftOutLines(making.leftOut);
   if (address.empty()) shared_ += "\nDe link hoort achter het adres van het spel.";
   Show(shared_);
@@ -187,7 +193,7 @@ void UIListMenu::Receive(const HostExchange::Arrival& arrival) {
 
 void UIListMenu::Offer(const ListReading& reading) {
   pending_.reset();
-  SetActive(confirmButtons, false);
+  ShowButtons();
   if (!reading) {
     Show(reading.reason);
     return;
@@ -199,14 +205,14 @@ void UIListMenu::Offer(const ListReading& reading) {
     text += "\nToevoegen? Het is een wijziging: bij Klaar kies je of je hem bewaart.";
   }
   Show(text);
-  SetActive(confirmButtons, pending_.has_value());
+  ShowButtons();
 }
 
 void UIListMenu::AddPending() {
   if (!pending_) return;
   const PlaceList list = std::move(*pending_);
   pending_.reset();
-  SetActive(confirmButtons, false);
+  ShowButtons();
   const PlaceListMerge::Plan plan = PlaceListMerge::MakePlan(list);
   const PlaceListMerge::Result result = PlaceListMerge::AddToWorld(list);
   if (result.added > 0 && editManager) editManager->ShowAddedPlaces(plan.toAdd);
@@ -216,6 +222,6 @@ void UIListMenu::AddPending() {
 void UIListMenu::CancelPending() {
   if (!pending_) return;
   pending_.reset();
-  SetActive(confirmButtons, false);
+  ShowButtons();
   Show("Niets toegevoegd.");
 }

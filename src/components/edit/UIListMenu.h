@@ -28,7 +28,8 @@ class UIListMenu : public Component {
   UI::Text* linkText = nullptr;
   GameObject* copyButton = nullptr;      // shown once there is a link
   GameObject* pickButton = nullptr;      // shown where the player can choose a file
-  GameObject* confirmButtons = nullptr;  // "Toevoegen" and "Annuleren", shown with a list to add
+  GameObject* confirmButtons = nullptr;  // "Toevoegen" and "Annuleren", shown with a list to add,
+                                         // in the place of the two above
   UI::Button* addButton = nullptr;
   Box2 bounds;  // where a list's points may lie: the map's canvas
 
@@ -58,6 +59,7 @@ class UIListMenu : public Component {
   QuestionName World() const;
   HostExchange* Exchange() const;
   void Show(const std::string& text);
+  void ShowButtons();
   // The list read, or why not: the preview and the confirmation, or the reason.
   void Offer(const ListReading& reading);
   std::string CopyLine(HostExchange::CopyState state) const;
@@ -66,4 +68,5 @@ class UIListMenu : public Component {
   std::string link_;
   std::string shared_;      // the message of the last share, before the clipboard's answer
   bool copyAsked_ = false;  // the clipboard's answer is still to be shown
+  bool picker_ = false;     // the platform lets the player choose a file
 };
