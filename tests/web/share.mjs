@@ -105,6 +105,15 @@ await run(browser, server, async () => {
   check(mine.link.startsWith(url + '#lijst='), `the link starts with the page: ${mine.link}`);
   fs.writeFileSync(path.join(work, 'browser.json'), mine.text);
   fs.writeFileSync(path.join(work, 'browser.link'), mine.link);
+
+  // The desktop's link pasted into the address of the game already open: only the fragment
+  // changes, and the page opens the list as at start, the place made before kept.
+  const before = own.probe.lines.length;
+  await own.page.evaluate((fragment) => { location.hash = fragment; }, desktopLink.slice(desktopLink.indexOf('#')));
+  await own.probe.next(summary, 60000, before);
+  check(!own.page.url().includes('lijst='), `the list stays in the address: ${own.page.url()}`);
+  const kept = await own.page.evaluate(() => Object.keys(localStorage).map((k) => localStorage.getItem(k)).join());
+  check(kept.includes('Browserhaven'), 'the place made before the new link is kept');
   await own.context.close();
   return `${count} places from the desktop by link and by file; 1 place back`;
 });

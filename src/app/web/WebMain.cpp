@@ -189,6 +189,8 @@ int main() {
   options.linkAddress = WebPage::PageAddress();
   // Read before the back gesture's watch copies the address into a history entry of its own.
   const std::optional<std::string> listLink = ListLinkAtStart(options);
+  // A list's link pasted into the address of the game already open: opened as at start.
+  WebPage::ReloadOnFragment("(^#|&)lijst=");
 
   // Alive for the page's whole life: main returns, the frames go on.
   auto* platform = new WebPlatform(WebPlatform::Options{});

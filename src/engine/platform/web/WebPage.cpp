@@ -33,6 +33,15 @@ EM_JS(void, wl_page_clear_fragment, (), {
 });
 // clang-format on
 
+// clang-format off
+EM_JS(void, wl_page_reload_on_fragment, (const char* pattern), {
+  const wanted = new RegExp(UTF8ToString(pattern));
+  window.addEventListener("hashchange", function() {
+    if (wanted.test(location.hash)) location.reload();
+  });
+});
+// clang-format on
+
 // The page's early fetches land in Module.wlFiles (Uint8Array by address); a file still on its
 // way is asked for again, synchronously (the service worker or the HTTP cache answers).
 // clang-format off
@@ -141,6 +150,8 @@ std::string Location(int part) {
 std::string Fragment() { return Location(0); }
 
 void ClearFragment() { wl_page_clear_fragment(); }
+
+void ReloadOnFragment(const std::string& pattern) { wl_page_reload_on_fragment(pattern.c_str()); }
 
 std::string PageAddress() { return Location(1); }
 

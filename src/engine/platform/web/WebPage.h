@@ -15,6 +15,11 @@ std::string Fragment();
 // Takes the fragment off the page's address without a new history entry, so that a reload
 // does not see it again.
 void ClearFragment();
+// Starts the page again when its fragment changes to one that `pattern` (a JavaScript regular
+// expression) finds something in: a new fragment typed into the address of the open page loads
+// no new page, and the game reads its address only at start. The page saves as it does when
+// left.
+void ReloadOnFragment(const std::string& pattern);
 // The page's address without its query and fragment: where a link to the game starts.
 std::string PageAddress();
 // The bytes of a file beside the page (its address relative to the page), as the page
