@@ -54,8 +54,8 @@ UIListMenu& BuildListMenu(Scene& scene, Transform& canvas, EditManager& edit, co
   struct Rows {
     float message, messageHeight, share, link, linkHeight, open, last;
   };
-  constexpr Rows up{16, 192, 220, 364, 64, 436, 584};
-  constexpr Rows side{8, 160, 216, 168, 40, 364, 512};
+  constexpr Rows up{24, 188, 220, 364, 64, 436, 584};
+  constexpr Rows side{18, 148, 216, 170, 40, 364, 512};
   auto both = [&](GameObject& object, float left, float right, float Rows::*top, float height,
                   float sideHeight) {
     Placed(object, Row(left, right, up.*top, height), Row(left, right, side.*top, sideHeight));
