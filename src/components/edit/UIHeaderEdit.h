@@ -45,4 +45,7 @@ class UIHeaderEdit : public EditHeaderBase {
   void Start() override;
   // Every frame: a list from outside is handed to the lists.
   void Update() override;
+
+ private:
+  void Leave();
 };
