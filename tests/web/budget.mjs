@@ -1,8 +1,7 @@
 // The download budget of the browser build: everything a level needs before it can be played
-// (the page, its script, the game's code, the fonts and the map), as the build's own server
-// sends it to a browser (the brotli forms made at build time, which every current browser
-// takes), at most 300 KB. The gzip forms (a browser or server without brotli) are reported
-// beside.
+// (the page, its script, the game's code, the fonts and the map), gzipped (-9), at most 300 KB:
+// what any server that compresses sends. The brotli forms (what the build's own server sends to
+// a browser that takes them) are smaller and reported beside.
 //   node tests/web/budget.mjs SITE_FOLDER
 import fs from 'node:fs';
 import path from 'node:path';
@@ -49,13 +48,13 @@ for (const file of PLAYABLE) {
   totalBrotli += b;
   console.log(`  ${file.padEnd(26)} ${kb(g).padStart(9)} ${kb(b).padStart(9)} ${kb(bytes.length).padStart(9)}`);
 }
-console.log(`to a playable level:         ${kb(total).padStart(9)} ${kb(totalBrotli).padStart(9)}   (budget ${kb(BUDGET)} as sent)`);
+console.log(`to a playable level:         ${kb(total).padStart(9)} ${kb(totalBrotli).padStart(9)}   (budget ${kb(BUDGET)} gzipped)`);
 if (unlisted.length) {
   console.log(`FAIL: the page loads ${unlisted.join(', ')}, which the budget does not count`);
   process.exit(1);
 }
-if (totalBrotli > BUDGET) {
-  console.log(`FAIL: a playable level needs ${kb(totalBrotli)} as sent, over the budget of ${kb(BUDGET)}`);
+if (total > BUDGET) {
+  console.log(`FAIL: a playable level needs ${kb(total)} gzipped, over the budget of ${kb(BUDGET)}`);
   process.exit(1);
 }
 console.log('PASS');
