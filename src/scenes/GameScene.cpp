@@ -25,6 +25,7 @@
 #include "rules/edit/CustomPlaces.h"
 #include "rules/level/Levels.h"
 #include "rules/map/MapAsset.h"
+#include "rules/share/PlaceList.h"
 #include "scenes/ButtonProbe.h"
 #include "scenes/EditPanels.h"
 #include "scenes/EditProbe.h"
@@ -126,8 +127,8 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   gameLevel.uiHeaderPlay = panels.header;
   quiz.uiQuestions = panels.questions;
   quiz.uiChoiceButtons = panels.choices;
-  const EditPanels edit =
-      BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, sfx, *panels.atPlay, markerTemplate);
+  const EditPanels edit = BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, sfx,
+                                          *panels.atPlay, markerTemplate, ListBounds(asset));
 
   gameLevel.uiStartPlayHint = panels.welcomeHint;
   quiz.uiSpotlight = panels.spotlight;
@@ -159,7 +160,9 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
     report.questions = panels.questions;
     report.header = panels.header;
     root.AddComponent<ButtonProbe>();
-    root.AddComponent<EditProbe>().edit = edit.manager;
+    auto& editReport = root.AddComponent<EditProbe>();
+    editReport.edit = edit.manager;
+    editReport.lists = edit.header->listMenu;
   }
 }
 
