@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/FloatReader.h"
 #include "rules/level/Levels.h"
 
 namespace CommandLine {
@@ -20,10 +21,9 @@ bool ParseUnsigned(const std::string& text, uint64_t max, uint64_t& out) {
 
 bool ParsePositiveSeconds(const std::string& text, float& out) {
   if (text.empty()) return false;
-  char* end = nullptr;
-  // The C locale is never changed in this program, so '.' is the decimal point.
-  const float value = std::strtof(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(value) || value <= 0) return false;
+  float value = 0;
+  if (FloatReader::Float(text, value).length != text.size() || !std::isfinite(value) || value <= 0)
+    return false;
   out = value;
   return true;
 }

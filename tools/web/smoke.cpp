@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/prefs/FileOps.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/PrefsText.h"
 #include "engine/prefs/SaveStatus.h"
@@ -239,6 +240,9 @@ void ExamRecords() {
 int main() {
   // Warnings of the code under test go to stderr; the checks judge the results.
   DataFolder::Use("/tmp/waarligt-smoke");
+  // The browser's game keeps its stores in the page's storage; this program on the runtime's
+  // in-memory file system, which it names as a backend would.
+  FileOps::UseForDataFolder(&FileOps::System());
   const std::vector<std::pair<const char*, std::function<void()>>> checks{
       {"catalogue", Catalogue}, {"levels", LevelTable}, {"questionnaire", QuestionnaireDeal},
       {"results", ResultTexts}, {"prefs", PrefsStore},  {"json", JsonDocuments},
