@@ -80,7 +80,8 @@ struct GameFrame {
     engine.screen() = {1080, 1920, 1};
     AddEngineSystems(engine);
     GameScenes::RegisterAll(engine.sceneManager(), AssetPath());
-    SceneLoaderAsync::SetParam("level", level, true);
+    if (const std::optional<LevelId> id = LevelId::Parse(level))
+      SceneRequests::Of(engine).Ask(GameRequest{*id, PlayMode::Play});
     engine.sceneManager().LoadSceneNow(GameScene::kName);
   }
   ~GameFrame() {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/level/LevelId.h"
+
 // What the game binary was asked to do.
 struct AppOptions {
   std::string dataDir;           // empty: the default data folder
@@ -12,7 +14,7 @@ struct AppOptions {
   int frames = 0;                // > 0: quit after this many frames
   std::string screenshot;        // PNG written after the last frame
   bool headless = false;         // offscreen, no window, no sound
-  std::string level;             // "world,level": open that level directly
+  std::optional<LevelId> level;  // open that level directly
   std::string renderer;          // "auto", "gpu", "software"; empty: not asked (auto)
   bool edit = false;             // that level's map in edit mode
   int width = 540;

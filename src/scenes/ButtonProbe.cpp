@@ -53,7 +53,8 @@ void ButtonProbe::LateUpdate() {
     const auto* graphic = button->GetComponent<UI::Graphic>();
     if (!graphic || !Clickable(*button, *graphic, ui, engine().screen())) continue;
     const auto* level = button->GetComponent<UIButtonPlay>();
-    const std::string name = level ? "Level" + level->levelHash : button->gameObject().name;
+    const std::string name =
+        level && level->level() ? "Level" + level->level()->ToString() : button->gameObject().name;
     const Vector2 at = ToWindow(engine(), graphic->screenBox().centre);
     Seen& seen = seen_[name];
     seen.present = true;

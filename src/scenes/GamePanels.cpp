@@ -3,7 +3,6 @@
 #include <string>
 
 #include "components/level/GameLevel.h"
-#include "components/level/HighscoreManager.h"
 #include "components/level/UIFinished.h"
 #include "components/level/UIHeader.h"
 #include "components/level/UIHighscores.h"
@@ -301,9 +300,9 @@ GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel,
   return card.gameObject();
 }
 
-GameObject& BuildScores(Scene& scene, Transform& canvas, GameLevel& gameLevel, HighscoreManager& highscores) {
+GameObject& BuildScores(Scene& scene, Transform& canvas, GameLevel& gameLevel) {
   return BuildScoreListPanel(
-      scene, canvas, highscores, [&gameLevel] { gameLevel.ShowFinishedAgain(); }, "ScoresBackButton", 1.3f);
+      scene, canvas, [&gameLevel] { gameLevel.ShowFinishedAgain(); }, "ScoresBackButton", 1.3f);
 }
 
 // The end panel's page of mistakes, and the bar shown with one of them on the map.
@@ -369,7 +368,7 @@ GameObject& BuildOeps(Scene& scene, Transform& canvas, MenuFunctions& menu) {
 }  // namespace
 
 GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel, QuestionManager& quiz,
-                           MenuFunctions& menu, HighscoreManager& highscores) {
+                           MenuFunctions& menu) {
   GamePanels out;
   // Drawn in this order: later panels lie over earlier ones.
   out.spotlight = &BuildPlaceLabels(scene, canvas);
@@ -380,7 +379,7 @@ GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   out.choiceHolder = &BuildChoices(scene, canvas, quiz, out);
   out.welcome = &BuildWelcome(scene, canvas, quiz, out);
   out.oeps = &BuildOeps(scene, canvas, menu);
-  out.scores = &BuildScores(scene, canvas, gameLevel, highscores);
+  out.scores = &BuildScores(scene, canvas, gameLevel);
   UI::Button* openMistakes = nullptr;
   out.finished = &BuildFinished(scene, canvas, gameLevel, menu, *out.scores, openMistakes);
   out.mistakes = &BuildMistakes(scene, canvas, *out.finished, quiz, *out.spotlight);

@@ -3,7 +3,6 @@
 
 class GameLevel;
 class GameObject;
-class HighscoreManager;
 class MenuFunctions;
 class PlaceSpotlight;
 class QuestionManager;
@@ -46,4 +45,4 @@ struct GamePanels {
 // Portrait and landscape alike: the panels hang from the canvas's edges and centre, so the
 // map stays visible around them.
 GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel, QuestionManager& quiz,
-                           MenuFunctions& menu, HighscoreManager& highscores);
+                           MenuFunctions& menu);

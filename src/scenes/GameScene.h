@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "components/loading/SceneRequest.h"
 
 class Scene;
 struct MapAsset;
@@ -14,6 +17,8 @@ constexpr const char* kName = "Game";
 constexpr const char* kGameLevel = "GameLevel";
 constexpr const char* kCanvas = "Canvas";
 
-// With `probe`, a QuestionProbe reports the play on stdout (end-to-end tests).
-void Build(Scene& scene, const MapAsset& asset, bool probe = false);
+// The level (and mode) of `request`; without one, or for a level the table lacks, the scene
+// has nothing to play. With `probe`, a QuestionProbe reports the play on stdout (end-to-end
+// tests).
+void Build(Scene& scene, const MapAsset& asset, std::optional<GameRequest> request, bool probe = false);
 }  // namespace GameScene

@@ -15,7 +15,7 @@
 
 namespace MenuScene {
 
-void Build(Scene& scene, bool probe) {
+void Build(Scene& scene, std::optional<MenuRequest> request, bool probe) {
   GameSound::AddSoundManager(scene);
   GameObject& canvasObject = scene.CreateUIObject(kCanvas);
   SceneKit::AddCanvas(canvasObject);
@@ -28,6 +28,7 @@ void Build(Scene& scene, bool probe) {
   menuObject.SetActive(false);
   auto& menu = menuObject.AddComponent<UIMainMenu>();
   menu.imgBackground = &background;
+  menu.opening = request;
 
   MenuContext m{{scene, canvasObject.transform(), sfx}, menu};
   menu.uiMainMenu = &MenuViews::BuildMain(m);

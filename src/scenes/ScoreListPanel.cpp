@@ -1,6 +1,5 @@
 #include "scenes/ScoreListPanel.h"
 
-#include "components/level/HighscoreManager.h"
 #include "components/level/UIHighscores.h"
 #include "components/level/UIScoreLine.h"
 #include "components/menu/DefaultButton.h"
@@ -42,14 +41,13 @@ Prefab ScoreLineTemplate() {
 
 }  // namespace
 
-GameObject& BuildScoreListPanel(Scene& scene, Transform& parent, HighscoreManager& highscores,
-                                std::function<void()> onBack, const char* backName, float scale) {
+GameObject& BuildScoreListPanel(Scene& scene, Transform& parent, std::function<void()> onBack,
+                                const char* backName, float scale) {
   // Laid out at the list's own 32-unit line pitch, then shown larger as a whole.
   UI::Image& card = Panel(scene, &parent, "UIHighscores", Centre({660, 720}), "panel_dark");
   card.transform().localScale = {scale, scale, 1};
   Transform* t = &card.transform();
   auto& list = card.gameObject().AddComponent<UIHighscores>();
-  list.highscoreManager = &highscores;
   list.header = &Label(scene, t, "ScoresHeader", "", TopStrip(60, 20, 70),
                        {36, Color::white(), TextAnchor::MiddleCenter, true});
   GameObject& back = Element(scene, t, "BackIcon", {{0, 1}, {0, 1}, {0, 1}, {16, -20}, {56, 56}});

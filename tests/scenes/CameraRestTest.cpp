@@ -49,7 +49,7 @@ struct CameraRest : GamePlay {
 // Quick taps around the asked place, some on it, some beside it, at frame times that
 // vary as a busy machine's do, also while the camera still comes to the map.
 TEST_F(CameraRest, QuickTapsNearAPlaceLeaveTheCameraAtRest) {
-  Open("3,1");
+  Open({3, 1});
   Start();
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
@@ -74,7 +74,7 @@ TEST_F(CameraRest, QuickTapsNearAPlaceLeaveTheCameraAtRest) {
 // A swipe let go in motion glides on and rests within a second; one that stops before it
 // lifts does not glide.
 TEST_F(CameraRest, AFlingGlidesAndRestsWithinASecond) {
-  Open("3,1");
+  Open({3, 1});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   Wait(1);
@@ -107,7 +107,7 @@ TEST_F(CameraRest, AFlingGlidesAndRestsWithinASecond) {
 
 // A finger on the screen catches a gliding map.
 TEST_F(CameraRest, AFingerCatchesTheGlide) {
-  Open("3,1");
+  Open({3, 1});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   inject->Drag({270, 300}, {270, 600}, 5);
@@ -125,7 +125,7 @@ TEST_F(CameraRest, AFingerCatchesTheGlide) {
 // A move started while another runs ends the earlier one: the camera does not wander back
 // to where the earlier move was going once the later one is done.
 TEST_F(CameraRest, ALaterMoveEndsTheEarlierOne) {
-  Open("3,1");
+  Open({3, 1});
   CameraHandler& handler = Handler();
   handler.MoveCameraTo(Vector3{40, 120, 0}, 3);
   handler.ZoomCameraTo(6, 3);

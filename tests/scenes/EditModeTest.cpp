@@ -5,8 +5,10 @@
 #include "components/map/CameraHandler.h"
 #include "components/map/MapControl.h"
 #include "components/menu/UILine.h"
+#include "components/menu/UIMainMenu.h"
 #include "components/menu/UIOnOff.h"
 #include "components/menu/UISelectMenu.h"
+#include "components/menu/WorldSwipeMenu.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,6 +16,7 @@
 #include "rules/edit/MarkerMark.h"
 #include "rules/level/Levels.h"
 #include "scenes/EditModeFixture.h"
+#include "scenes/MenuScene.h"
 #include "scenes/SceneKit.h"
 
 namespace {
@@ -22,7 +25,7 @@ using SceneKit::UiSprite;
 
 TEST_F(EditMode, StartsWithTheEditScreenEveryPlaceAndABackup) {
   JsonFile::WriteList<QuestionMark>({QuestionMark("Mijn plek", MapName::CUSTOM)}, "friesland-questions");
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   EXPECT_TRUE(level->IsEditMode());
   EXPECT_FALSE(quiz->enabled());
   EXPECT_FALSE(Object("UIHeader").activeSelf()) << "the play header belongs to play mode";
@@ -58,7 +61,7 @@ TEST_F(EditMode, StartsWithTheEditScreenEveryPlaceAndABackup) {
 }
 
 TEST_F(EditMode, TappingSelectsAndTappingAnotherSavesTheFirst) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   MarkerControl& dokkum = Place("dokkum");
   TapPlace(dokkum);
   EXPECT_EQ(edit->selectedMarker(), &dokkum);
@@ -93,7 +96,7 @@ TEST_F(EditMode, TappingSelectsAndTappingAnotherSavesTheFirst) {
 }
 
 TEST_F(EditMode, SearchFindsAPlaceInAnyCaseAndAsksForTwoLetters) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Tap("SearchButton");
   ExpectLine("Zoek een plaats of maak een nieuwe.", 0);
   EXPECT_TRUE(Object("InputField").activeSelf());
@@ -121,7 +124,7 @@ TEST_F(EditMode, SearchFindsAPlaceInAnyCaseAndAsksForTwoLetters) {
 }
 
 TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Search("Oude Haven");
   MarkerControl* made = Marker("Oude Haven");
   ASSERT_NE(made, nullptr);
@@ -129,7 +132,7 @@ TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
   EXPECT_EQ(made->mapName, MapName::CUSTOM);
   EXPECT_TRUE(made->customizedMarker);
   EXPECT_TRUE(made->gameObject().activeSelf());
-  EXPECT_EQ(made->transform().position(), level->levelMapControl->GetMapFocusPosition());
+  EXPECT_EQ(made->transform().position(), level->levelMap()->GetMapFocusPosition());
   EXPECT_EQ(SelectedLabel(), "Oude Haven");
   Tap("CancelButton");
   EXPECT_FALSE(made->gameObject().activeSelf()) << "cancelled, it is hidden";
@@ -179,7 +182,7 @@ TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
 }
 
 TEST_F(EditMode, SizeAndTypeStepWithTheirMessagesAndCancelPutsThemBack) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   MarkerControl& sneek = Place("sneek");
   const MarkerSize size = sneek.size;
   const Vector3 scale = sneek.transform().localScale;
@@ -214,7 +217,7 @@ TEST_F(EditMode, SizeAndTypeStepWithTheirMessagesAndCancelPutsThemBack) {
 }
 
 TEST_F(EditMode, MovingByPointingAtTheMap) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   MarkerControl& joure = Place("joure");
   const Vector3 before = joure.transform().position();
   TapPlace(joure);
@@ -245,7 +248,7 @@ TEST_F(EditMode, MovingByPointingAtTheMap) {
 }
 
 TEST_F(EditMode, ThePadlockLetsBuiltInPlacesBeDraggedOnlyWhenOpen) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   auto* locker = Find("EditLocker")->GetComponent<EditLocker>();
   MarkerControl& wolvega = Place("wolvega");
   const Vector3 before = wolvega.transform().position();
@@ -285,7 +288,7 @@ TEST_F(EditMode, ThePadlockLetsBuiltInPlacesBeDraggedOnlyWhenOpen) {
 }
 
 TEST_F(EditMode, RenameIsOfferedForACustomPlaceAtTheSecondTapOnItsName) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Search("Oude Haven");
   Tap("ConfirmButton");
   MarkerControl& haven = Place("Oude Haven");
@@ -320,7 +323,7 @@ TEST_F(EditMode, RenameIsOfferedForACustomPlaceAtTheSecondTapOnItsName) {
 }
 
 TEST_F(EditMode, EveryDutchNameIsTypedAndStoredExactly) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   for (const char* name :
        {"Fryslân", "'s-Hertogenbosch", "Ee", "Haven \"De Punt\"; oost: west", "C:\\Plek\\"}) {
     Search(name);
@@ -340,7 +343,7 @@ TEST_F(EditMode, EveryDutchNameIsTypedAndStoredExactly) {
 }
 
 TEST_F(EditMode, TryOutPlaysTheLevelAndTheEditMenuComesBack) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Tap("TryOutButton");
   EXPECT_TRUE(quiz->enabled());
   EXPECT_FALSE(Object("UIEditMenu").activeSelf());
@@ -360,7 +363,7 @@ TEST_F(EditMode, TryOutPlaysTheLevelAndTheEditMenuComesBack) {
 }
 
 TEST_F(EditMode, TheQuestionSelectionOpensOverTheMapAndGoesBackToTheEditMenu) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Search("Oude Haven");
   Tap("ConfirmButton");
   Tap("SelectButton");
@@ -389,15 +392,18 @@ TEST_F(EditMode, TheQuestionSelectionOpensOverTheMapAndGoesBackToTheEditMenu) {
 }
 
 TEST_F(EditMode, LeavingWithoutSavesGoesStraightToTheWorldMenu) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   TapPlace(Place("dokkum"));
   TapUI(Object("ExitButton"));  // selected but unchanged: nothing to keep, no question
   EXPECT_EQ(activeName(), "Menu");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("showWorld"), "3");
+  Step();
+  const UIMainMenu& menu = *Find(MenuScene::kMainMenu)->GetComponent<UIMainMenu>();
+  EXPECT_TRUE(menu.uiWorldMenu->activeSelf());
+  EXPECT_EQ(menu.worldMenu->currentPosition(), 3);
 }
 
 TEST_F(EditMode, LeavingAfterASaveAsksAndKeepsOrDiscards) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Search("Oude Haven");
   Tap("ExitButton");  // a new place not yet confirmed counts
   ASSERT_TRUE(Object("UIExitDialogue").activeSelf());
@@ -415,7 +421,7 @@ TEST_F(EditMode, LeavingAfterASaveAsksAndKeepsOrDiscards) {
   EXPECT_FALSE(FilePrefs::Instance().HasKey("friesland-questions.json")) << "nor in the file";
 
   // Keeping writes the file at once: a player who quits now finds the place next time.
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Search("Oude Haven");
   Tap("ConfirmButton");
   Tap("ExitButton");

@@ -16,13 +16,11 @@ struct EditRoad : MenuPlay {
     inject.reset();
     engine.reset();  // the scenes go; what they still held is written
     FilePrefs::UseDataFolder(data.Path());
-    SceneLoaderAsync::SetParam("reset", "", true);
     engine = std::make_unique<Engine>();
     engine->screen() = {540, 960, 1};
     AddEngineSystems(*engine);
     inject = std::make_unique<InputInjector>(*engine, kFrame);
     GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
-    for (LevelDef& l : Levels::AvailableLevels()) l.SyncFromPrefs();
   }
 
   // From the main menu to the world's level menu, and its edit button: through the loading
@@ -48,7 +46,7 @@ struct EditRoad : MenuPlay {
 TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   EnterEditMode(3);
   ASSERT_TRUE(level->IsEditMode());
-  EXPECT_EQ(level->levelDef->Hash(), "3,1");
+  EXPECT_EQ(level->level()->id.ToString(), "3,1");
 
   Search("Oude Haven");
   MarkerControl* haven = Marker("Oude Haven");
@@ -83,7 +81,7 @@ TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   EXPECT_EQ(Carousel().currentPosition(), 3);
 
   Restart();
-  Open("3,1");
+  Open({3, 1});
   MarkerControl* played = Marker("oude haven noord");
   ASSERT_NE(played, nullptr) << "the kept place is on the map of the next run";
   EXPECT_EQ(played->mapName, MapName::CUSTOM);

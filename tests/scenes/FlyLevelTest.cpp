@@ -26,8 +26,8 @@ struct FlyLevel : GamePlay {
   std::unique_ptr<Pilot> pilot;
   HeliControl* heli = nullptr;
 
-  void OpenFly(const std::string& hash) {
-    Open(hash);
+  void OpenFly(LevelId id) {
+    Open(id);
     pilot = std::make_unique<Pilot>(*this);
     heli = pilot->heli;
     ASSERT_NE(heli, nullptr);
@@ -38,8 +38,8 @@ struct FlyLevel : GamePlay {
 // The acceptance road of a fly level: world 2 level 5 (the provincial capitals), three places
 // reached in turn by steering, each buying time, then the clock runs out.
 TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
-  OpenFly("2,5");
-  ASSERT_EQ(level->levelDef->questionType, QuestionType::VLIEGEN);
+  OpenFly({2, 5});
+  ASSERT_EQ(level->level()->questionType, QuestionType::VLIEGEN);
   EXPECT_TRUE(heli->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(level->timeToPlay, 15);
   Start();
@@ -90,7 +90,7 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
 
   // A second play in the same run counts from nothing, and reaching nothing is no
   // "UITSTEKEND".
-  SceneLoaderAsync::SetParam("level", "2,5", true);
+  Ask(GameRequest{{2, 5}, PlayMode::Play});
   engine->sceneManager().LoadSceneNow(GameScene::kName);
   Step();
   level = Find(GameScene::kGameLevel)->GetComponent<GameLevel>();
@@ -98,7 +98,7 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   Wait(2.2f);
   Start();
   ASSERT_TRUE(WaitForQuestion());
-  EXPECT_EQ(level->levelDef->levelScore, 0);
+  EXPECT_EQ(quiz->play()->score(), 0);
   Wait(16);
   ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   Step(2);
@@ -108,7 +108,7 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
 }
 
 TEST_F(FlyLevel, PauseHoldsTheFlightAndTheClock) {
-  OpenFly("3,5");
+  OpenFly({3, 5});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   pilot->Hold(pilot->HeliOnScreen() + Vector2{0, 200});
@@ -140,15 +140,15 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
   float shortest = 1e9f;
   std::string coveredFirst;
   int covers = 0;
-  for (const LevelDef& def : Levels::AvailableLevels()) {
+  for (const LevelSpec& def : Levels::AvailableLevels()) {
     if (def.questionType != QuestionType::VLIEGEN) continue;
     ++levels;
-    SceneLoaderAsync::SetParam("level", def.Hash(), true);
+    Ask(GameRequest{def.id, PlayMode::Play});
     engine->sceneManager().LoadSceneNow(GameScene::kName);
     Step(2);
     heli = engine->FindObjectOfType<HeliControl>();
     quiz = Find(GameScene::kGameLevel)->GetComponent<QuestionManager>();
-    ASSERT_NE(heli, nullptr) << def.Hash();
+    ASSERT_NE(heli, nullptr) << def.id.ToString();
     Physics2D& physics = *engine->GetSystem<Physics2D>();
     const Vector2 start = heli->transform().position().xy();
     int asked = 0;
@@ -175,7 +175,7 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
           covered = covered || other.extents().x > aim.extents().x;
         }
       }
-      EXPECT_GE(stretch, 2 * kStep) << def.Hash() << ": " << q->name << " answers over " << stretch
+      EXPECT_GE(stretch, 2 * kStep) << def.id.ToString() << ": " << q->name << " answers over " << stretch
                                     << " units of the way at most";
       shortest = std::min(shortest, stretch);
       if (covered) {
@@ -183,7 +183,7 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
         coveredFirst += (covers > 1 ? ", " : " ") + q->name;
       }
     }
-    EXPECT_GT(asked, 0) << def.Hash();
+    EXPECT_GT(asked, 0) << def.id.ToString();
     places += asked;
   }
   EXPECT_EQ(levels, 14);
@@ -196,10 +196,9 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
 // Over a province the helicopter may go a little past the province's outermost places, with
 // room to turn, not off over the sea to the canvas's edge.
 TEST_F(FlyLevel, TheBorderLiesJustBeyondTheMapsOutermostPlaces) {
-  OpenFly("3,5");
+  OpenFly({3, 5});
   Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-  for (MarkerControl* m :
-       level->levelMarkerHolder->gameObject().GetComponentsInChildren<MarkerControl>(true)) {
+  for (MarkerControl* m : level->levelMarkers()->gameObject().GetComponentsInChildren<MarkerControl>(true)) {
     const Vector2 p = m->transform().position().xy();
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
@@ -226,7 +225,7 @@ TEST_F(FlyLevel, TheBorderLiesJustBeyondTheMapsOutermostPlaces) {
 // The end-to-end test's guide in a fly level: where the asked place is while the camera
 // follows the helicopter, again after it moved.
 TEST_F(FlyLevel, ProbeFollowsTheAskedPlaceInFlight) {
-  ASSERT_NO_FATAL_FAILURE(OpenWithProbe("2,5"));
+  ASSERT_NO_FATAL_FAILURE(OpenWithProbe({2, 5}));
   pilot = std::make_unique<Pilot>(*this);
   Wait(2.2f);
   Start();
@@ -254,7 +253,7 @@ TEST_F(FlyLevel, ProbeFollowsTheAskedPlaceInFlight) {
 
 // Not a fly level: no helicopter, and a tap on a marker still answers.
 TEST_F(FlyLevel, OtherLevelsHaveNoHelicopter) {
-  OpenFly("3,1");
+  OpenFly({3, 1});
   EXPECT_FALSE(heli->gameObject().activeSelf());
   Start();
   EXPECT_FALSE(heli->started);
@@ -264,7 +263,7 @@ TEST_F(FlyLevel, OtherLevelsHaveNoHelicopter) {
 // In a fly level a finger on the map steers and answers nothing: the layer under the panels
 // takes it before any marker does.
 TEST_F(FlyLevel, ATapOnAMarkerIsNoArrival) {
-  OpenFly("3,5");
+  OpenFly({3, 5});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   MarkerControl* asked = Asked()->marker.get();
@@ -275,7 +274,7 @@ TEST_F(FlyLevel, ATapOnAMarkerIsNoArrival) {
   EXPECT_NE(hit.object->GetComponentInParent<MarkerControl>(), asked);
   inject->Tap(at);
   Step();
-  EXPECT_EQ(level->levelDef->levelScore, 0) << "unless the helicopter happened to be over it";
+  EXPECT_EQ(quiz->play()->score(), 0) << "unless the helicopter happened to be over it";
 }
 
 }  // namespace

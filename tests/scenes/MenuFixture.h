@@ -16,8 +16,6 @@ struct MenuPlay : EditMode {
   void SetUp() override {
     EditMode::SetUp();
     GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
-    // The shared level table outlives a test: every test starts from no stars.
-    for (LevelDef& l : Levels::AvailableLevels()) l.SyncFromPrefs();
   }
 
   void OpenMenu() {
@@ -40,9 +38,9 @@ struct MenuPlay : EditMode {
     Step();
   }
   // The level button that shows the level, once the buttons have dropped in.
-  UIButtonPlay* LevelButton(const std::string& hash) {
+  UIButtonPlay* LevelButton(LevelId id) {
     for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->playButtons)
-      if (b && b->gameObject().activeSelf() && b->levelHash == hash) return b;
+      if (b && b->gameObject().activeSelf() && b->level() == id) return b;
     return nullptr;
   }
   int StarsOn(UIButtonPlay& button) {
@@ -70,4 +68,10 @@ struct MenuPlay : EditMode {
     return WaitFor([this, name] { return activeName() == name; }, seconds);
   }
   FilePrefs Stored() { return FilePrefs(data.File("prefs.txt")); }
+  // The level of the game scene open now; null without one.
+  const LevelSpec* LevelInPlay() {
+    GameObject* root = Find(GameScene::kGameLevel);
+    const GameLevel* game = root ? root->GetComponent<GameLevel>() : nullptr;
+    return game ? game->level() : nullptr;
+  }
 };

@@ -12,9 +12,7 @@
 #include "engine/core/AppVersion.h"
 #include "engine/input/Key.h"
 #include "engine/ui/ScrollRect.h"
-#include "rules/level/HighscoreList.h"
-#include "rules/level/LastLevelPlayed.h"
-#include "rules/level/WorldStars.h"
+#include "rules/level/LevelProgress.h"
 #include "rules/quiz/QuestionSelection.h"
 #include "scenes/ButtonProbe.h"
 #include "scenes/LoadingScene.h"
@@ -58,20 +56,20 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   GoToWorld(3);
   EXPECT_EQ(Menu().worldInView, 3);
   for (int l = 1; l <= 5; ++l) {
-    UIButtonPlay* button = LevelButton("3," + std::to_string(l));
+    UIButtonPlay* button = LevelButton({3, l});
     ASSERT_NE(button, nullptr) << l;
     EXPECT_EQ(StarsOn(*button), 0);
     EXPECT_EQ(button->gameObject().rectTransform()->anchoredPosition.y, UILevelMenu::ButtonHeight(5, 5 - l))
         << l;
   }
-  EXPECT_TRUE(LevelButton("3,5")->isLocked) << "no stars: the fly level is shut";
+  EXPECT_TRUE(LevelButton({3, 5})->isLocked()) << "no stars: the fly level is shut";
 
   Click("PlayButton4");  // the highest button: level 1
   ASSERT_TRUE(WaitForScene("Game"));
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,1");
-  EXPECT_EQ(Stored().GetString(LastLevelPlayed::kKey), "3,1");
+  EXPECT_EQ(LevelInPlay(), Levels::Find({3, 1}));
+  EXPECT_EQ(Stored().GetString("lastlevelplayed"), "3,1");
   PlayToTheEnd();
-  const int32_t stars = level->levelDef->starsEarnedHighest;
+  const int32_t stars = Stored().GetInt("3,1StarsEarnedHighest", -1);
   ASSERT_GT(stars, 0);
 
   Click("FinishedMenuButton");
@@ -80,8 +78,8 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   EXPECT_TRUE(Shown(Menu().uiLevelMenu)) << "back in the level menu of the world played";
   EXPECT_EQ(Carousel().currentPosition(), 3);
   WaitForLevelButtons();
-  ASSERT_NE(LevelButton("3,1"), nullptr);
-  EXPECT_EQ(StarsOn(*LevelButton("3,1")), stars);
+  ASSERT_NE(LevelButton({3, 1}), nullptr);
+  EXPECT_EQ(StarsOn(*LevelButton({3, 1})), stars);
 
   // One question off for levels one and two.
   Click("QuestionsButton");
@@ -90,7 +88,7 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   const size_t i = LineAskedAtLevelOne();
   const QuestionPtr question = Select().questions[i];
   const int32_t before =
-      QuestionManager::CountActiveQuestions(Select().questions, *Levels::GetLevelDef(1, 3));
+      QuestionManager::CountActiveQuestions(Select().questions, Levels::Find({3, 1})->difficulty);
   UILine& line = *Select().selectLines[i];
   // Scrolled into view first, should it lie below the list's edge.
   Object("Viewport")
@@ -115,7 +113,7 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   ASSERT_LT(i, Select().selectLines.size());
   EXPECT_EQ(Select().questions[i], question);
   EXPECT_FALSE(Select().selectLines[i]->checkbox[0]->isOn);
-  SceneLoaderAsync::SetParam("level", "3,1", true);
+  Ask(GameRequest{{3, 1}, PlayMode::Play});
   engine->sceneManager().LoadSceneNow(GameScene::kName);
   Step(2);
   EXPECT_EQ(
@@ -131,35 +129,39 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   EXPECT_FALSE(Object("Surelayer").activeSelf());
   EXPECT_TRUE(Object("ResetDone").activeSelf());
   FilePrefs after = Stored();
-  for (const LevelDef& l : Levels::AvailableLevels()) EXPECT_FALSE(after.HasKey(l.StarsKey())) << l.Hash();
+  for (const LevelSpec& l : Levels::AvailableLevels())
+    EXPECT_FALSE(after.HasKey(l.id.ToString() + "StarsEarnedHighest")) << l.id.ToString();
   EXPECT_FALSE(after.HasKey(key));
-  EXPECT_FALSE(after.HasKey(LastLevelPlayed::kKey));
+  EXPECT_FALSE(after.HasKey("lastlevelplayed"));
   EXPECT_EQ(question->difficulty, question->presetDifficulty) << "the shared question is back at its preset";
   inject->PressKey(Key::Escape);
   Step();
   GoToWorld(3);
-  EXPECT_EQ(StarsOn(*LevelButton("3,1")), 0);
+  EXPECT_EQ(StarsOn(*LevelButton({3, 1})), 0);
 }
 
-TEST_F(MenuNavigation, TheGamesReturnInstructionChoosesTheFirstView) {
+TEST_F(MenuNavigation, TheMenuRequestChoosesTheFirstView) {
   struct Case {
-    const char* key;
-    const char* value;
-    const char* view;  // shown first
-    int carousel;      // 0: as the last level played leaves it
+    MenuView view;
+    int32_t world;
+    const char* shown;  // the view shown first
+    int carousel;       // as the last level chosen leaves it (6) unless the request says otherwise
   };
-  FilePrefs::Instance().SetString(LastLevelPlayed::kKey, "6,2");
+  FilePrefs::Instance().SetString("lastlevelplayed", "6,2");
   for (const Case& c :
-       {Case{"showLevel", "5", "UILevelMenuView", 5}, Case{"showWorld", "4", "UIWorldMenuView", 4},
-        Case{"showEdit", "7", "UISelectView", 7}, Case{"showLevel", "0", "UIMainMenuView", 6},
-        Case{"showWorld", "-3", "UIMainMenuView", 6}, Case{"showEdit", "x", "UIMainMenuView", 6}}) {
-    SceneLoaderAsync::SetParam(c.key, c.value, true);
+       {Case{MenuView::LevelMenu, 5, "UILevelMenuView", 5}, Case{MenuView::Worlds, 4, "UIWorldMenuView", 4},
+        Case{MenuView::QuestionSelection, 7, "UISelectView", 7}, Case{MenuView::Main, 4, "UIMainMenuView", 6},
+        Case{MenuView::LevelMenu, 0, "UIMainMenuView", 6}, Case{MenuView::Worlds, -3, "UIMainMenuView", 6},
+        Case{MenuView::QuestionSelection, 16, "UIMainMenuView", 6}}) {
+    Ask(MenuRequest{c.view, c.world});
     OpenMenu();
-    EXPECT_TRUE(Shown(Find(c.view))) << c.key << "=" << c.value;
-    EXPECT_EQ(Carousel().currentPosition(), c.carousel) << c.key << "=" << c.value;
+    EXPECT_TRUE(Shown(Find(c.shown))) << c.shown << " for world " << c.world;
+    EXPECT_EQ(Carousel().currentPosition(), c.carousel) << c.shown << " for world " << c.world;
   }
+  OpenMenu();
+  EXPECT_TRUE(Shown(Menu().uiMainMenu)) << "a request is taken once";
   // Escape from a selection opened by the game goes to that world's level menu.
-  SceneLoaderAsync::SetParam("showEdit", "7", true);
+  Ask(MenuRequest{MenuView::QuestionSelection, 7});
   OpenMenu();
   inject->PressKey(Key::Escape);
   EXPECT_TRUE(Shown(Menu().uiLevelMenu));
@@ -192,7 +194,7 @@ TEST_F(MenuNavigation, EscapeStepsBackOneViewAndQuitsFromTheMainMenu) {
 }
 
 TEST_F(MenuNavigation, EnterOpensTheCarouselAndTheWorldInTheMiddle) {
-  FilePrefs::Instance().SetString(LastLevelPlayed::kKey, "8,1");
+  FilePrefs::Instance().SetString("lastlevelplayed", "8,1");
   OpenMenu();
   inject->PressKey(Key::Enter);
   EXPECT_TRUE(Shown(Menu().uiWorldMenu)) << "Speel";
@@ -209,9 +211,9 @@ TEST_F(MenuNavigation, AWorldsFlyLevelOpensWithEnoughStars) {
   }
   OpenMenu();
   GoToWorld(9);
-  UIButtonPlay* fly = LevelButton("9,5");
+  UIButtonPlay* fly = LevelButton({9, 5});
   ASSERT_NE(fly, nullptr);
-  EXPECT_TRUE(fly->isLocked);
+  EXPECT_TRUE(fly->isLocked());
   EXPECT_EQ(TextOf("WorldStars").text, "4 van 15 sterren");
   TapUI(fly->gameObject());
   Step();
@@ -224,17 +226,17 @@ TEST_F(MenuNavigation, AWorldsFlyLevelOpensWithEnoughStars) {
   FilePrefs::Instance().SetInt("9,2StarsEarnedHighest", 1);
   Menu().BackToLevelMenu();
   WaitForLevelButtons();
-  fly = LevelButton("9,5");
+  fly = LevelButton({9, 5});
   ASSERT_NE(fly, nullptr);
-  EXPECT_FALSE(fly->isLocked);
+  EXPECT_FALSE(fly->isLocked());
   EXPECT_FALSE(fly->lock->activeSelf());
   TapUI(fly->gameObject());
   ASSERT_TRUE(WaitForScene("Game"));
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "9,5");
+  EXPECT_EQ(LevelInPlay(), Levels::Find({9, 5}));
 }
 
 TEST_F(MenuNavigation, EscapeInAPlayAsksFirstAndASecondEscapeLeavesForTheLevelMenu) {
-  Open("4,1");
+  Open({4, 1});
   inject->PressKey(Key::Enter);
   EXPECT_FALSE(Object("UIStartPlay").activeSelf()) << "Enter: Start!";
   ASSERT_TRUE(WaitForQuestion());
@@ -254,20 +256,20 @@ TEST_F(MenuNavigation, EscapeInAPlayAsksFirstAndASecondEscapeLeavesForTheLevelMe
 }
 
 TEST_F(MenuNavigation, TheNextLevelAfterAWorldsLastIsThatWorldsLevelMenu) {
-  Open("1,2");
+  Open({1, 2});
   level->PlayNextLevel();
   ASSERT_TRUE(WaitForScene(MenuScene::kName));
   Step();
   EXPECT_TRUE(Shown(Menu().uiLevelMenu));
   EXPECT_EQ(Menu().worldInView, 1);
   WaitForLevelButtons();
-  EXPECT_NE(LevelButton("1,2"), nullptr);
+  EXPECT_NE(LevelButton({1, 2}), nullptr);
 }
 
 TEST_F(MenuNavigation, TheHighscoresViewShowsTheStoredListAndNothingAfterAReset) {
-  HighscoreList scores;
-  scores.AddOrUpdateHighscore(9, QuestionName::WAAR_GELDERLAND, 14);
-  scores.SyncToPrefs();
+  FilePrefs::Instance().SetString(
+      "highscoreslocal",
+      R"({"Items":[{"s":14,"p":"player","w":9,"q":"WAAR_GELDERLAND","d":"20251223T10:00:00Z"}]})");
   OpenMenu();
   Click("Highscores");
   EXPECT_TRUE(Object("ScoreLine").activeSelf());
@@ -279,14 +281,14 @@ TEST_F(MenuNavigation, TheHighscoresViewShowsTheStoredListAndNothingAfterAReset)
   Click("SureYes");
   Click("OptionsBack");
   Click("Highscores");
-  EXPECT_TRUE(Object("NoScoreText").activeSelf()) << "the view's own copy does not come back";
-  OpenMenu();  // the view's manager stored its list as the scene went
+  EXPECT_TRUE(Object("NoScoreText").activeSelf()) << "no copy of the list comes back";
+  OpenMenu();
   EXPECT_EQ(Stored().GetString("highscoreslocal").find("WAAR_GELDERLAND"), std::string::npos)
       << Stored().GetString("highscoreslocal");
 }
 
 TEST_F(MenuNavigation, TheSelectionPlaysTheLevelPlayedLastOfItsWorld) {
-  FilePrefs::Instance().SetString(LastLevelPlayed::kKey, "12,3");
+  FilePrefs::Instance().SetString("lastlevelplayed", "12,3");
   OpenMenu();
   Menu().ShowSelect(11);
   Step();
@@ -297,7 +299,7 @@ TEST_F(MenuNavigation, TheSelectionPlaysTheLevelPlayedLastOfItsWorld) {
   EXPECT_EQ(Select().header->text, "Zeeland");
   Click("DirectPlay");
   ASSERT_TRUE(WaitForScene("Game"));
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "12,3");
+  EXPECT_EQ(LevelInPlay(), Levels::Find({12, 3}));
 }
 
 // The end-to-end test's guide: which buttons can be clicked where, and when they go.

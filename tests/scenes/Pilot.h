@@ -53,10 +53,10 @@ class Pilot {
 
   // Steers to the marker until the quiz counts a place reached; false after `seconds`.
   bool FlyTo(MarkerControl& marker, float seconds = 12) {
-    const int32_t before = play_.level->levelDef->levelScore;
+    const int32_t before = play_.quiz->play()->score();
     for (int i = 0; i < static_cast<int>(seconds / SceneFixture::kFrame); ++i) {
       Hold(Towards(play_.ScreenOf(marker)));
-      if (play_.level->levelDef->levelScore > before) return true;
+      if (play_.quiz->play()->score() > before) return true;
     }
     return false;
   }

@@ -7,6 +7,7 @@
 #include "components/level/UIHeader.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/ui/Button.h"
+#include "rules/level/LevelProgress.h"
 #include "rules/level/Levels.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "scenes/GamePlayFixture.h"
@@ -31,8 +32,8 @@ struct PlayLevel : GamePlay {
 
 // The acceptance road of one point-at level: Friesland, every place tapped on the map.
 TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
-  Open("3,1");
-  ASSERT_EQ(level->levelDef, Levels::GetLevelDef(1, 3));
+  Open({3, 1});
+  ASSERT_EQ(level->level(), Levels::Find({3, 1}));
   EXPECT_TRUE(Object("UIStartPlay").activeSelf());
   EXPECT_FALSE(Object("UIAtPlay").activeSelf());
   EXPECT_EQ(TextOf("LevelName").text, "Friesland");
@@ -116,24 +117,59 @@ TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
   EXPECT_EQ(stored.GetInt("3,1StarsEarnedHighest", -1), 1);
   const std::string progress = stored.GetString("progress3,1");
   EXPECT_NE(progress.find("\"Items\""), std::string::npos) << progress;
-  EXPECT_EQ(level->levelDef->GetProgressStats().size(), 1u);
+  EXPECT_EQ(LevelProgress().Records({3, 1}).size(), 1u);
 
   // The score list and back.
   TapUI(Object("ProgressButton"));
   Step();
   EXPECT_TRUE(Object("UIHighscores").activeSelf());
   EXPECT_FALSE(Object("UIFinished").activeSelf());
-  EXPECT_EQ(TextOf("ScoresHeader").text, "Scores " + level->levelDef->label);
+  EXPECT_EQ(TextOf("ScoresHeader").text, "Scores " + level->level()->label);
   TapUI(Object("ScoresBackButton"));
   Step();
   EXPECT_FALSE(Object("UIHighscores").activeSelf());
   EXPECT_TRUE(Object("UIFinished").activeSelf());
 }
 
+// A play belongs to its scene: played again from the end panel, in the same run, the level
+// counts from nothing without anything being reset.
+TEST_F(PlayLevel, PlayedTwiceTheSecondPlayStartsFromNothing) {
+  Open({3, 1});
+  Start();
+  int32_t questions = 0;
+  while (WaitForQuestion()) {
+    if (questions == 0) {
+      TapMarker(*WrongMarkers(1).at(0));
+      Step();
+    }
+    TapMarker(*Asked()->marker.get());
+    Step();
+    ++questions;
+  }
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
+  EXPECT_EQ(HeaderScore(), Text::Format("{0}/{0}", questions));
+  Wait(1.5f);
+  TapUI(Object("AgainButton"));
+  Step(30);
+  ASSERT_EQ(activeName(), GameScene::kName);
+  level = Find(GameScene::kGameLevel)->GetComponent<GameLevel>();
+  quiz = Find(GameScene::kGameLevel)->GetComponent<QuestionManager>();
+  EXPECT_EQ(level->level(), Levels::Find({3, 1}));
+  Wait(2.2f);
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  EXPECT_EQ(quiz->play()->score(), 0);
+  EXPECT_EQ(quiz->play()->mistakes(), 0);
+  EXPECT_LT(quiz->GetAnswerTimeSoFar(), 0.1f) << "only the question asked now";
+  TapMarker(*Asked()->marker.get());
+  Step();
+  EXPECT_EQ(HeaderScore(), Text::Format("1/{0}", questions));
+}
+
 // A multiple-choice level: each question answered by tapping the button with the place.
 TEST_F(PlayLevel, MultipleChoiceLevelPlayedByTappingAnswerButtons) {
-  Open("3,2");
-  ASSERT_EQ(level->levelDef->questionType, QuestionType::MEERKEUZE);
+  Open({3, 2});
+  ASSERT_EQ(level->level()->questionType, QuestionType::MEERKEUZE);
   Start();
   int asked = 0;
   while (WaitForQuestion()) {
@@ -186,7 +222,7 @@ namespace {
 
 // The end-to-end test's guide: where to tap, in window points, once the camera rests.
 TEST_F(PlayLevel, ProbeReportsWhereToTapAndWhatThePlayShows) {
-  ASSERT_NO_FATAL_FAILURE(OpenWithProbe("3,1"));
+  ASSERT_NO_FATAL_FAILURE(OpenWithProbe({3, 1}));
   Step(5);
   const Vector2 start =
       probe->ToWindow(Object("StartButton").GetComponent<UI::Graphic>()->screenBox().centre);

@@ -14,7 +14,6 @@
 #include "components/menu/UIMainMenu.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/ui/Button.h"
-#include "rules/level/HighscoreList.h"
 #include "scenes/EditModeFixture.h"
 #include "scenes/MenuScene.h"
 #include "scenes/Pilot.h"
@@ -62,7 +61,7 @@ struct ScreenshotTour : EditMode, ::testing::WithParamInterface<std::pair<int, i
 };
 
 TEST_P(ScreenshotTour, PointAtLevel) {
-  Open("3,1");
+  Open({3, 1});
   Shot("1-welcome");
   Start();
   ASSERT_TRUE(WaitForQuestion());
@@ -87,7 +86,7 @@ TEST_P(ScreenshotTour, PointAtLevel) {
 }
 
 TEST_P(ScreenshotTour, MultipleChoiceQuestion) {
-  Open("3,2");
+  Open({3, 2});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   Wait(1.6f);
@@ -95,7 +94,7 @@ TEST_P(ScreenshotTour, MultipleChoiceQuestion) {
 }
 
 TEST_P(ScreenshotTour, FlyLevelAndItsScoreList) {
-  Open("3,5");
+  Open({3, 5});
   Start();
   ASSERT_TRUE(WaitForQuestion(2));
   SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
@@ -108,7 +107,7 @@ TEST_P(ScreenshotTour, FlyLevelAndItsScoreList) {
 }
 
 TEST_P(ScreenshotTour, CapitalsWelcome) {
-  Open("2,1");
+  Open({2, 1});
   Shot("11-capitals-welcome");
 }
 
@@ -119,10 +118,10 @@ TEST_P(ScreenshotTour, MenuViews) {
   // Some play behind the menus: stars in world 9 (one short of its fly level), a highscore.
   for (const auto& [hash, stars] : {std::pair{"9,1", 3}, std::pair{"9,2", 1}})
     FilePrefs::Instance().SetInt(std::string(hash) + "StarsEarnedHighest", stars);
-  HighscoreList scores;
-  scores.AddOrUpdateHighscore(9, QuestionName::WAAR_GELDERLAND, 14);
-  scores.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 9);
-  scores.SyncToPrefs();
+  FilePrefs::Instance().SetString(
+      "highscoreslocal",
+      R"({"Items":[{"s":14,"p":"player","w":9,"q":"WAAR_GELDERLAND","d":"20251223T10:00:00Z"},)"
+      R"({"s":9,"p":"player","w":3,"q":"WAAR_FRIESLAND","d":"20251223T10:00:00Z"}]})");
   FilePrefs::Instance().SetString("lastlevelplayed", "9,1");
   engine->sceneManager().LoadSceneNow("Menu");
   Wait(1.6f);
@@ -135,7 +134,7 @@ TEST_P(ScreenshotTour, MenuViews) {
   Wait(2.6f);
   Shot("menu-3-levels");
   for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->playButtons)
-    if (b->levelHash == "9,5") TapUI(b->gameObject());
+    if (b->level() == LevelId{9, 5}) TapUI(b->gameObject());
   Wait(0.8f);
   Shot("menu-4-levels-locked");
   menu->ShowSelect(9);
@@ -157,7 +156,7 @@ TEST_P(ScreenshotTour, MenuViews) {
   menu->ShowLevelMenu(9);
   Wait(2.6f);
   for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->playButtons)
-    if (b->levelHash == "9,1") TapUI(b->gameObject());
+    if (b->level() == LevelId{9, 1}) TapUI(b->gameObject());
   for (int i = 0; i < 10 && activeName() != "Loading"; ++i) Step();
   Step(3);
   Shot("menu-10-loading");
@@ -165,7 +164,7 @@ TEST_P(ScreenshotTour, MenuViews) {
 
 // Friesland by helicopter: the welcome, in flight with the countdown, over the place reached.
 TEST_P(ScreenshotTour, FlyLevelInFlight) {
-  Open("3,5");
+  Open({3, 5});
   Shot("12-fly-welcome");
   Start();
   ASSERT_TRUE(WaitForQuestion());
@@ -183,7 +182,7 @@ TEST_P(ScreenshotTour, FlyLevelInFlight) {
 // buttons after a wrong choice, the end panel with its mistakes, the page of them and one
 // shown on the map.
 TEST_P(ScreenshotTour, TeachingFeedback) {
-  Open("3,1");
+  Open({3, 1});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   const auto wrong = WrongMarkers(3);
@@ -208,7 +207,7 @@ TEST_P(ScreenshotTour, TeachingFeedback) {
 }
 
 TEST_P(ScreenshotTour, MultipleChoiceWrongAnswer) {
-  Open("3,2");
+  Open({3, 2});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   Wait(1.6f);
@@ -226,20 +225,20 @@ TEST_P(ScreenshotTour, MultipleChoiceWrongAnswer) {
 
 // World 1 (the provinces) and world 14 (Limburg) framed.
 TEST_P(ScreenshotTour, WorldsFramed) {
-  for (const char* level : {"1,1", "14,1"}) {
+  for (const LevelId level : {LevelId{1, 1}, LevelId{14, 1}}) {
     SetUp();
     Open(level);
     Start();
     ASSERT_TRUE(WaitForQuestion());
     Wait(0.5f);
-    Shot(std::string("18-world-") + (level[1] == ',' ? "1" : "14"));
+    Shot("18-world-" + std::to_string(level.world));
   }
 }
 
 // Edit mode on Friesland: a selected place, the search field with a name typed, a new
 // place, and the exit dialog.
 TEST_P(ScreenshotTour, EditScreen) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Wait(1);
   Shot("20-edit");
   TapPlace(Place("sneek"));

@@ -50,14 +50,14 @@ struct TouchTargets : GamePlay, ::testing::WithParamInterface<Shape> {
 TEST_P(TouchTargets, EveryAskedPlaceAnswersAtItsPointAndAroundItAndNoCircleHidesAPin) {
   std::printf("%-10s %-6s %6s %8s %8s\n", "shape", "level", "places", "samples", "own");
   int heads = 0;
-  for (const LevelDef& level : Levels::AvailableLevels()) {
-    const LevelDef* levelDef = &level;
+  for (const LevelSpec& level : Levels::AvailableLevels()) {
+    const LevelSpec* levelDef = &level;
     if (levelDef->questionType != QuestionType::AANWIJZEN) continue;
-    SCOPED_TRACE("level " + levelDef->Hash());
+    SCOPED_TRACE("level " + levelDef->id.ToString());
     SetUp();
     drawEveryFrame = false;  // many levels: the last frame of each wait is drawn
     engine->screen() = {GetParam().width, GetParam().height, 1};
-    Open(levelDef->Hash());
+    Open(levelDef->id);
     Start();
     Step(5);
     const std::vector<MarkerControl*> places = InPlay();
@@ -102,8 +102,8 @@ TEST_P(TouchTargets, EveryAskedPlaceAnswersAtItsPointAndAroundItAndNoCircleHides
                     m->gameObject().name.c_str());
       }
     }
-    std::printf("%-10s %-6s %6zu %8d %7.0f%%\n", GetParam().name, levelDef->Hash().c_str(), places.size(),
-                samples, 100.0 * own / samples);
+    std::printf("%-10s %-6s %6zu %8d %7.0f%%\n", GetParam().name, levelDef->id.ToString().c_str(),
+                places.size(), samples, 100.0 * own / samples);
   }
   std::printf("%s: %d pin heads answered for a neighbour\n", GetParam().name, heads);
 }
@@ -114,16 +114,16 @@ TEST_P(TouchTargets, EveryAskedPlaceAnswersAtItsPointAndAroundItAndNoCircleHides
 TEST_P(TouchTargets, EveryWorldsPointAtLevelPlaysToItsEndByTappingThePlacesPoints) {
   if (GetParam().width > GetParam().height) GTEST_SKIP() << "played upright only";
   std::vector<int32_t> worlds;
-  for (const LevelDef& level : Levels::AvailableLevels()) {
+  for (const LevelSpec& level : Levels::AvailableLevels()) {
     if (level.questionType != QuestionType::AANWIJZEN ||
-        std::find(worlds.begin(), worlds.end(), level.worldIndex) != worlds.end())
+        std::find(worlds.begin(), worlds.end(), level.id.world) != worlds.end())
       continue;
-    worlds.push_back(level.worldIndex);
-    SCOPED_TRACE("level " + level.Hash());
+    worlds.push_back(level.id.world);
+    SCOPED_TRACE("level " + level.id.ToString());
     SetUp();
     drawEveryFrame = false;  // many levels: the last frame of each wait is drawn
     engine->screen() = {GetParam().width, GetParam().height, 1};
-    Open(level.Hash());
+    Open(level.id);
     Start();
     int asked = 0;
     while (WaitForQuestion()) {

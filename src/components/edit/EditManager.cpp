@@ -19,7 +19,7 @@
 #include "rules/edit/CustomQuestionList.h"
 #include "rules/edit/EditSteps.h"
 #include "rules/edit/MarkerMark.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelSpec.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "rules/quiz/Questionnaire.h"
 
@@ -35,7 +35,7 @@ void SetInteractable(UI::Button* button, bool value) {
 float EditManager::Now() const { return time().time; }
 
 std::string EditManager::QuestionsFile() const {
-  return levelDef_ ? Questionnaire::GetQuestionsFileName(levelDef_->questionCode) : std::string();
+  return level_ ? Questionnaire::GetQuestionsFileName(level_->questionName) : std::string();
 }
 
 bool EditManager::MenuShown() const { return !uiEditMenu || uiEditMenu->activeInHierarchy(); }
@@ -73,7 +73,7 @@ void EditManager::LateUpdate() {
 }
 
 void EditManager::OnDestroy() {
-  if (levelDef_ && !FilePrefs::Instance().Flush())
+  if (level_ && !FilePrefs::Instance().Flush())
     Log::Error("EditManager: the places edited could not be written; they are kept until the program ends.");
 }
 
@@ -83,9 +83,9 @@ void EditManager::SetInstructionText(const std::string& text, float delay) {
   clearInstructionsTextAtTimeMark_ = delay > 0 ? Now() + delay : 0;
 }
 
-void EditManager::Init(LevelDef& level, Questionnaire* quiz, Transform* markerHolder,
+void EditManager::Init(const LevelSpec& level, Questionnaire* quiz, Transform* markerHolder,
                        MapControl* mapControl) {
-  levelDef_ = &level;
+  level_ = &level;
   questionnaire_ = quiz;
   parentMarkerHolder_ = markerHolder;
   levelMapControl_ = mapControl;

@@ -6,7 +6,7 @@
 #include "components/quiz/QuestionManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelSpec.h"
 
 namespace {
 void SetActive(GameObject* object, bool value) {
@@ -45,7 +45,7 @@ void UIHeaderEdit::ShowEditMenu() {
 
 void UIHeaderEdit::OpenSelectMenu() {
   SetActive(selectMenu, true);
-  if (selectMenu && levelDef) selectMenu->Init(levelDef->worldIndex);
+  if (selectMenu && level) selectMenu->Init(level->id.world);
   SetActive(editMenu, false);
   StartStopTryOut(false);
 }

@@ -9,7 +9,7 @@
 #include "engine/core/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/PlayResult.h"
 
 namespace {
 void SetActive(GameObject* object, bool value) {
@@ -17,12 +17,11 @@ void SetActive(GameObject* object, bool value) {
 }
 }  // namespace
 
-void UIMistakes::OnFinished() {
+void UIMistakes::OnFinished(const PlayResult& result) {
   mistakes_.clear();
-  const LevelDef* level = questionManager ? questionManager->levelDef : nullptr;
-  const bool taught = level && (level->questionType == QuestionType::AANWIJZEN ||
-                                level->questionType == QuestionType::MEERKEUZE);
-  if (taught && questionManager->GetQuestionnaire()) {
+  const bool taught =
+      result.questionType == QuestionType::AANWIJZEN || result.questionType == QuestionType::MEERKEUZE;
+  if (taught && questionManager && questionManager->GetQuestionnaire()) {
     for (const QuestionPtr& q : questionManager->GetQuestionnaire()->GetMistakes()) {
       // Only what can be shown on the map.
       if (q->marker) mistakes_.push_back(q);

@@ -3,10 +3,10 @@
 
 #include "engine/core/Component.h"
 
-class LevelDef;
 class MapControl;
 class MarkerControl;
 class Questionnaire;
+struct LevelSpec;
 
 // What markers and the level play controller need of edit mode's components. The edit
 // controller, its header, the padlock and the difficulty badge derive from these, so that
@@ -17,7 +17,7 @@ class EditManagerBase : public Component {
  public:
   // The start of edit mode, once the map's markers are prepared for editing; the
   // questionnaire is the quiz's own, shared for the scene's lifetime.
-  virtual void Init(LevelDef& levelDef, Questionnaire* questionnaire, Transform* parentMarkerHolder,
+  virtual void Init(const LevelSpec& level, Questionnaire* questionnaire, Transform* parentMarkerHolder,
                     MapControl* mapControl) = 0;
   virtual void OnMarkerSelected(MarkerControl& marker) = 0;
 };
@@ -25,7 +25,7 @@ class EditManagerBase : public Component {
 // The header of the edit screen: the level play controller names the level.
 class EditHeaderBase : public Component {
  public:
-  LevelDef* levelDef = nullptr;
+  const LevelSpec* level = nullptr;
   virtual void SetLevelName(const std::string& name) = 0;
 };
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
+#include "components/loading/SceneRequest.h"
 #include "engine/anim/Ease.h"
 #include "engine/core/Component.h"
 
@@ -10,7 +12,7 @@ class WorldSwipeMenu;
 
 // The menu scene's views and the way between them: main menu, world carousel (with its
 // companion panel), level menu of a world, question selection, options, info and the
-// highscores. It opens on the view that the game scene asked for on its way back, and the
+// highscores. It opens on the view the menu request asks for (the game scene's way back), and the
 // escape key steps back one view (quitting from the main menu). A wide background slides
 // sideways as the player goes deeper.
 class UIMainMenu : public Component {
@@ -27,9 +29,12 @@ class UIMainMenu : public Component {
   GameObject* imgBackground = nullptr;
   int32_t worldInView = 0;
   float backgroundUnit = 120;  // canvas units per step of the background's moves
+  // The view the scene was asked to open with; none: the main menu.
+  std::optional<MenuRequest> opening;
 
-  // Obeys a return instruction of the game scene; false when there is none.
-  bool CheckLoadLevelInstruction();
+  // Shows the request's view; false for the main menu (or a world the table lacks), which
+  // it leaves to the caller.
+  bool Open(const MenuRequest& request);
   // `minimal`: only switches the main view on.
   void ShowMainMenu(bool minimal);
   void ShowWorldMenu();

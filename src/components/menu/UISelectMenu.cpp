@@ -5,7 +5,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LastLevelPlayed.h"
+#include "rules/level/LevelProgress.h"
 #include "rules/level/Levels.h"
 #include "rules/quiz/QuestionSelection.h"
 #include "rules/quiz/Questionnaire.h"
@@ -22,12 +22,12 @@ void UISelectMenu::Init(int32_t worldNum) {
   poolLineObjects.ReleaseAll();
   if (directPlayButton) {
     directPlayButton->SetActive(false);
-    const std::optional<int32_t> lastWorld = LastLevelPlayed::WorldOf(LastLevelPlayed::Read());
-    if (lastWorld && *lastWorld == worldNum) directPlayButton->SetActive(true);
+    const std::optional<LevelId> last = LevelProgress().LastChosen();
+    if (last && last->world == worldNum) directPlayButton->SetActive(true);
   }
-  const LevelDef* level = Levels::GetLevelDef(RepresentativeLevel(worldNum), worldNum);
+  const LevelSpec* level = Levels::Find({worldNum, RepresentativeLevel(worldNum)});
   if (!level) return;
-  questionnaire = std::make_unique<Questionnaire>(*level);
+  questionnaire = std::make_unique<Questionnaire>(level->questionName);
   questions = questionnaire->GetAllQuestions();
   if (header) {
     if (const WorldDef* world = Levels::GetWorldDef(worldNum)) header->text = world->GetWorldName();
@@ -95,8 +95,8 @@ void UISelectMenu::OnPresetButton(int32_t action) {
 }
 
 void UISelectMenu::OnDirectPlayButton() {
-  const std::string last = LastLevelPlayed::Read();
+  const std::optional<LevelId> last = LevelProgress().LastChosen();
   SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine());
-  if (last.empty() || !loader || loader->IsLoadingInOrder()) return;
-  loader->LoadGameByWorldLevelHash(last);
+  if (!last || !loader || loader->IsLoadingInOrder()) return;
+  loader->LoadGame({*last, PlayMode::Play});
 }

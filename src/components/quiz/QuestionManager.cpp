@@ -15,7 +15,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
-#include "rules/level/LevelDef.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "rules/quiz/Shuffle.h"
 
@@ -37,7 +36,7 @@ AnimatedTouchButton* TouchButtonOf(MarkerControl& m) {
 float QuestionManager::Now() const { return time().time; }
 
 QuestionType QuestionManager::LevelType() const {
-  return levelDef ? levelDef->questionType : QuestionType::AANWIJZEN;
+  return play_ ? play_->spec().questionType : QuestionType::AANWIJZEN;
 }
 
 MarkerControl* QuestionManager::CurrentQuestionMarker() const {
@@ -46,13 +45,14 @@ MarkerControl* QuestionManager::CurrentQuestionMarker() const {
   return q ? q->marker.get() : nullptr;
 }
 
-int32_t QuestionManager::Init(LevelDef& level, const std::vector<MarkerControl*>& markers, bool editMode) {
-  levelDef = &level;
+int32_t QuestionManager::Init(const LevelSpec& level, const std::vector<MarkerControl*>& markers,
+                              bool editMode) {
+  play_.emplace(level);
   mapMarkers.clear();
   for (MarkerControl* m : markers) {
     if (m) mapMarkers.push_back(m->ref<MarkerControl>());
   }
-  questionnaire_ = std::make_unique<Questionnaire>(level);
+  questionnaire_ = std::make_unique<Questionnaire>(level.questionName);
   const int32_t count = FilterActiveQuestions(editMode);
   if (uiQuestions) uiQuestions->ClearTexts();
   if (playerHeli) playerHeli->SetActive(level.questionType == QuestionType::VLIEGEN);
@@ -72,7 +72,7 @@ int32_t QuestionManager::FilterActiveQuestions(bool editMode) {
       if (m->mapName == MapName::CUSTOM)
         Log::Info(Text::Format("custom marker with {0} added.", m->gameObject().name));
       m->gameObject().SetActive((q->difficulty & 15) != 0);
-      if ((!q->isInactive && (q->difficulty & levelDef->levelDifficulty) > 0) || editMode) {
+      if ((!q->isInactive && (q->difficulty & play_->spec().difficulty) > 0) || editMode) {
         ++count;
         m->gameObject().SetActive(true);
         m->SetInplay(true);
@@ -107,6 +107,7 @@ void QuestionManager::GamePause() {
   answerTimer_ += now - lastTimestamp_;
   lastTimestamp_ = now;
   status_ = QuestionStatus::PAUSED;
+  if (play_) play_->Pause();
   questioningPaused.Invoke();
 }
 
@@ -114,6 +115,7 @@ void QuestionManager::GameContinue() {
   if (status_ != QuestionStatus::PAUSED) return;
   lastTimestamp_ = Now();
   status_ = stateBeforePause_;
+  if (play_) play_->Continue();
   questioningContinued.Invoke();
 }
 
@@ -126,7 +128,7 @@ void QuestionManager::NoFlyTimeLeft() { DoFinish(); }
 void QuestionManager::Update() {
   switch (status_) {
     case QuestionStatus::START:
-      if (!questionnaire_ || !levelDef) {
+      if (!questionnaire_ || !play_) {
         Log::Warning("Play: started before Init; the quiz has no level to play.");
         status_ = QuestionStatus::NONE;
         break;
@@ -134,10 +136,8 @@ void QuestionManager::Update() {
       questioningStarted.Invoke();
       ClearAnswers();
       answerTimer_ = 0;
-      totalAnswerTime_ = 0;
       questionnaire_->ClearQuestionAsAnswered();
-      // A replayed fly level scores (and sets its highscore from) this play alone.
-      levelDef->StartPlay();
+      play_->Start();
       DoNextQuestion();
       break;
     case QuestionStatus::NEXT:
@@ -145,7 +145,8 @@ void QuestionManager::Update() {
       DoNextQuestion();
       break;
     case QuestionStatus::WAIT_FOR_ANSWER:
-      if (IsFly()) questioningTimerUpdate.Invoke(totalAnswerTime_ + answerTimer_ + (Now() - lastTimestamp_));
+      if (IsFly())
+        questioningTimerUpdate.Invoke(play_->answerTime() + answerTimer_ + (Now() - lastTimestamp_));
       break;
     case QuestionStatus::PROCESS_ANSWER:
       if (MarkerControl* m = currentAnswer_.get()) {
@@ -190,8 +191,8 @@ void QuestionManager::NextQuestionAfterDelay() {
 }
 
 void QuestionManager::DoNextQuestion() {
-  if (!questionnaire_ || !levelDef) return;
-  const bool more = questionnaire_->NextRandomQuestion(levelDef->levelDifficulty);
+  if (!questionnaire_ || !play_) return;
+  const bool more = questionnaire_->NextRandomQuestion(play_->spec().difficulty);
   if (!more && !IsFly()) {
     DoFinish();
     return;
@@ -305,8 +306,8 @@ void QuestionManager::ProcessAnswer(MarkerControl& m) {
   if (questionnaire_->CheckAnswer(m.mapName, m.gameObject().name)) {
     Log::Info("Correct! " + m.gameObject().name);
     questionnaire_->RegisterAnswerTime(answerTimer_);
-    totalAnswerTime_ += answerTimer_;
-    ++levelDef->levelScore;
+    play_->CountRight();
+    play_->AddAnswerTime(answerTimer_);
     GoodFeedback(m);
     status_ = QuestionStatus::IN_FEEDBACK;
     if (uiQuestions) uiQuestions->MainTextFadeOut(kQuestionFadeOut, 0);
@@ -320,6 +321,7 @@ void QuestionManager::ProcessAnswer(MarkerControl& m) {
 
   Log::Info("InCorrect :-( " + m.gameObject().name);
   ++wrongAnswers_;
+  play_->CountWrong();
   WrongFeedback(m);
   if (IsFly() || wrongAnswers_ <= kWrongAnswersAllowed) {
     lastTimestamp_ = now;
@@ -329,7 +331,7 @@ void QuestionManager::ProcessAnswer(MarkerControl& m) {
   ShowRightAnswer();
   questionnaire_->RegisterAnswerTime(answerTimer_);
   status_ = QuestionStatus::IN_FEEDBACK;
-  totalAnswerTime_ += answerTimer_;
+  play_->AddAnswerTime(answerTimer_);
   if (uiQuestions) uiQuestions->MainTextFadeOut(kQuestionFadeOut, 0);
   Invoke(&QuestionManager::NextQuestionAfterDelay, feedbackDuration * 2);
   questionAnswered.Invoke(&m, false);
@@ -411,15 +413,8 @@ void QuestionManager::DoFinish() {
     uiQuestions->SetSubTextAndFadeOut("Alles beantwoord.", Color::black(), kLineFadeOut,
                                       kFinishedLineSeconds);
   }
-  if (levelDef && questionnaire_) {
-    // One time for the play, in the whole seconds the player sees (the pace clock, the end
-    // panel, the score list): they then all agree, and so do the stars.
-    const float timed = WholeSeconds(questionnaire_->GetTotalAnswerTime());
-    levelDef->RegisterResult(questionnaire_->GetQuestionsAmount(), questionnaire_->GetCorrect(),
-                             questionnaire_->GetAttempts(), timed);
-  }
   if (uiChoiceButtons) uiChoiceButtons->gameObject().SetActive(false);
-  questionsFinished.Invoke();
+  if (play_ && questionnaire_) questionsFinished.Invoke(play_->Finish(questionnaire_->GetQuestionsAmount()));
   for (const Ref<MarkerControl>& ref : mapMarkers) {
     if (MarkerControl* m = ref.get()) m->EnableCollider(false);
   }
@@ -427,24 +422,24 @@ void QuestionManager::DoFinish() {
 
 std::string QuestionManager::GetLevelWelcomeMessage() const {
   if (questionnaire_) return Questionnaire::GetQuestionTitle(questionnaire_->questionName);
-  return levelDef ? Questionnaire::GetQuestionTitle(levelDef->questionCode) : std::string();
+  return play_ ? Questionnaire::GetQuestionTitle(play_->spec().questionName) : std::string();
 }
 
 int32_t QuestionManager::CountActiveQuestions(const std::vector<QuestionPtr>& questions,
-                                              const LevelDef& levelDef) {
+                                              int32_t levelDifficulty) {
   return static_cast<int32_t>(
-      std::count_if(questions.begin(), questions.end(), [&levelDef](const QuestionPtr& q) {
-        return q && !q->isInactive && (q->difficulty & levelDef.levelDifficulty) != 0;
+      std::count_if(questions.begin(), questions.end(), [levelDifficulty](const QuestionPtr& q) {
+        return q && !q->isInactive && (q->difficulty & levelDifficulty) != 0;
       }));
 }
 
 std::string QuestionManager::GetScoreFeedback(const std::string& format) const {
-  if (!questionnaire_) return Text::Format(format, 0, 0);
-  return Text::Format(format, questionnaire_->GetCorrect(), questionnaire_->GetQuestionsAmount());
+  if (!questionnaire_ || !play_) return Text::Format(format, 0, 0);
+  return Text::Format(format, play_->score(), questionnaire_->GetQuestionsAmount());
 }
 
 std::string QuestionManager::GetScoreFlyingFeedback(const std::string& format) const {
-  return Text::Format(format, questionnaire_ ? questionnaire_->GetCorrect() : 0);
+  return Text::Format(format, play_ ? play_->score() : 0);
 }
 
 void QuestionManager::SfxShootingStars(int32_t stars) {
@@ -473,17 +468,14 @@ void QuestionManager::SfxShootingStars(int32_t stars) {
   }
 }
 
-float QuestionManager::WholeSeconds(float seconds) {
-  return static_cast<float>(Text::RoundHalfEven(seconds));
-}
-
 float QuestionManager::GetAnswerTimeSoFar() const {
+  const float settled = play_ ? play_->answerTime() : 0;
   if (status_ == QuestionStatus::WAIT_FOR_ANSWER || status_ == QuestionStatus::PROCESS_ANSWER)
-    return totalAnswerTime_ + answerTimer_ + (Now() - lastTimestamp_);
+    return settled + answerTimer_ + (Now() - lastTimestamp_);
   if (status_ == QuestionStatus::PAUSED && (stateBeforePause_ == QuestionStatus::WAIT_FOR_ANSWER ||
                                             stateBeforePause_ == QuestionStatus::PROCESS_ANSWER))
-    return totalAnswerTime_ + answerTimer_;
-  return totalAnswerTime_;
+    return settled + answerTimer_;
+  return settled;
 }
 
 void QuestionManager::ClearAnswers() {

@@ -9,7 +9,6 @@
 #include "engine/prefs/FilePrefs.h"
 #include "rules/documents/JsonFile.h"
 #include "rules/edit/QuestionMark.h"
-#include "rules/level/LevelDef.h"
 #include "rules/quiz/QuestionCatalogue.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "rules/quiz/Shuffle.h"
@@ -70,8 +69,6 @@ std::string PrimaryKey(std::string_view text) {
 
 int32_t Size(const std::vector<int32_t>& v) { return static_cast<int32_t>(v.size()); }
 }  // namespace
-
-Questionnaire::Questionnaire(const LevelDef& level) : Questionnaire(level.questionCode) {}
 
 Questionnaire::Questionnaire(QuestionName name) : questionName(name) { ReloadQuestions(); }
 

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "components/level/HighscoreManager.h"
 #include "components/level/UIFinished.h"
 #include "components/level/UIHeader.h"
 #include "components/level/UIHighscores.h"
@@ -25,7 +24,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LevelDef.h"
+#include "rules/documents/JsonDocument.h"
+#include "rules/level/LevelProgress.h"
+#include "rules/level/LevelSpec.h"
+#include "rules/level/PlayResult.h"
 #include "rules/quiz/Question.h"
 #include "support/LogCapture.h"
 #include "support/TempDataFolder.h"
@@ -368,32 +370,29 @@ TEST_F(FinishedScene, StarsToHideGoAtOnceAndOtherAmountsLeaveThem) {
 }
 
 TEST_F(FinishedScene, FillsTheResultAndTheScoreButtonThatSuitsTheLevel) {
-  LevelDef point(1, 3, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 0, 3);
-  point.RegisterResult(10, 10, 10, 12);
-  panel->SetLevel(&point);
-  EXPECT_EQ(panel->mainText->text, point.GetResultTitle());
-  EXPECT_EQ(panel->subText->text, point.GetResultMessage());
-  EXPECT_EQ(panel->subText2->text, point.GetResultTime());
+  const LevelSpec point{{3, 1}, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 3};
+  panel->Show(PlayResult::Of(point, 10, 10, 10, 12));
+  EXPECT_EQ(panel->mainText->text, "UITSTEKEND");
+  EXPECT_EQ(panel->subText->text, "10 in een keer goed");
+  EXPECT_EQ(panel->subText2->text, "Tijd: 00:12");
   EXPECT_TRUE(progress->activeSelf());
   EXPECT_FALSE(highscore->activeSelf());
-  EXPECT_EQ(point.starsEarnedHighest, 3);
+  Wait(1.2f);
+  for (GameObject* star : panel->stars) EXPECT_TRUE(star->activeSelf());
 
-  LevelDef fly(5, 3, "rondvlucht", 1, QuestionName::WAAR_FRIESLAND, QuestionType::VLIEGEN, 0, 20);
-  fly.RegisterResult(10, 3, 3, 30);
-  panel->SetLevel(&fly);
+  const LevelSpec fly{{3, 5}, "rondvlucht", 1, QuestionName::WAAR_FRIESLAND, QuestionType::VLIEGEN, 20};
+  panel->Show(PlayResult::Of(fly, 10, 3, 3, 30));
+  EXPECT_EQ(panel->subText->text, "3 plaatsen bezocht");
   EXPECT_FALSE(progress->activeSelf());
   EXPECT_TRUE(highscore->activeSelf());
 
   // Nothing answered: the stars keep their scene state.
-  LevelDef none(2, 3, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::MEERKEUZE, 0, 3);
-  none.RegisterResult(0, 0, 0, 0);
+  const LevelSpec none{{3, 2}, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::MEERKEUZE, 3};
   panel->stars[0]->SetActive(true);
-  panel->SetLevel(&none);
+  panel->Show(PlayResult::Of(none, 0, 0, 0, 0));
   Wait(1.2f);
   EXPECT_EQ(panel->mainText->text, "UITSTEKEND");
   EXPECT_TRUE(panel->stars[0]->activeSelf());
-  panel->SetLevel(nullptr);
-  EXPECT_EQ(panel->mainText->text, "UITSTEKEND");
 }
 
 // --- score lines and the score list ---
@@ -410,7 +409,6 @@ TEST(UIScoreLineTest, TimeStyle) {
 
 struct ListScene : PanelScene {
   UIHighscores* list = nullptr;
-  HighscoreManager* manager = nullptr;
   GameObject* first = nullptr;
   RectTransform* content = nullptr;
   std::vector<Sprite> backgrounds = std::vector<Sprite>(3);
@@ -419,8 +417,6 @@ struct ListScene : PanelScene {
     PanelScene::SetUp();
     for (size_t i = 0; i < backgrounds.size(); ++i) backgrounds[i].name = "line_bg_" + std::to_string(i);
     list = &scene->CreateUIObject("UIHighscores").AddComponent<UIHighscores>();
-    manager = &scene->CreateGameObject("Highscores").AddComponent<HighscoreManager>();
-    list->highscoreManager = manager;
     list->header = &Text("Header", &list->transform());
     list->backIcon = &scene->CreateUIObject("BackIcon", &list->transform());
     list->noScoreText = &scene->CreateUIObject("NoScoreText", &list->transform());
@@ -443,13 +439,14 @@ struct ListScene : PanelScene {
       return line;
     };
   }
-  LevelDef Level() {
-    return LevelDef(1, 3, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 0, 3);
+  const LevelSpec level{{3, 1}, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 3};
+  static void StoreRecords(const std::vector<ProgressStatItem>& records) {
+    FilePrefs::Instance().SetString("progress3,1", JsonDocument::ToJson(records));
   }
-  static void StoreProgress(const LevelDef& level, int count) {
+  static void StoreProgress(int count) {
     std::vector<ProgressStatItem> records;
     for (int i = 0; i < count; ++i) records.emplace_back(i, 10, 10, 8, 75.0f + static_cast<float>(i));
-    level.SetProgressStats(records);
+    StoreRecords(records);
   }
   int ActiveLines() const {
     int n = 0;
@@ -462,8 +459,7 @@ struct ListScene : PanelScene {
 };
 
 TEST_F(ListScene, AtMostFiftyLines32UnitsApart) {
-  LevelDef level = Level();
-  StoreProgress(level, 60);
+  StoreProgress(60);
   list->Init(&level);
   ASSERT_EQ(list->scoreLines.size(), 50u);
   EXPECT_EQ(ActiveLines(), 50);
@@ -482,11 +478,10 @@ TEST_F(ListScene, AtMostFiftyLines32UnitsApart) {
 }
 
 TEST_F(ListScene, BackgroundsTakeTurnsAndTheLatestPlayStandsOut) {
-  LevelDef level = Level();
   std::vector<ProgressStatItem> records;
   for (int i = 0; i < 5; ++i) records.emplace_back(i, 10, 10, 8, 75.0f);
   records[3].m = true;
-  level.SetProgressStats(records);
+  StoreRecords(records);
   list->ShowProgress(level);
   const char* expected[] = {"line_bg_0", "line_bg_1", "line_bg_2", "line_bg_0", "line_bg_1"};
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(BackgroundOf(list->scoreLines[i]), expected[i]) << i;
@@ -498,13 +493,14 @@ TEST_F(ListScene, BackgroundsTakeTurnsAndTheLatestPlayStandsOut) {
 }
 
 TEST_F(ListScene, SecondOpeningReusesLinesAndHidesTheSurplus) {
-  LevelDef level = Level();
-  StoreProgress(level, 5);
+  StoreProgress(5);
   list->ShowProgress(level);
   const std::vector<UIScoreLine*> before = list->scoreLines;
 
-  manager->AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 12);
-  manager->AddOrUpdateHighscore(1, QuestionName::WAAR_HOOFDSTAD_PROVINCIE, 7);
+  std::vector<HighscoreItem> highscores;
+  LevelProgress::RaiseHighscore(highscores, 3, QuestionName::WAAR_FRIESLAND, 12);
+  LevelProgress::RaiseHighscore(highscores, 1, QuestionName::WAAR_HOOFDSTAD_PROVINCIE, 7);
+  FilePrefs::Instance().SetString("highscoreslocal", JsonDocument::ToJson(highscores));
   list->Init(nullptr);
   EXPECT_EQ(list->poolLineObjects.lines().size(), 5u);
   ASSERT_EQ(list->scoreLines.size(), 2u);
@@ -517,12 +513,11 @@ TEST_F(ListScene, SecondOpeningReusesLinesAndHidesTheSurplus) {
   const UIScoreLine& top = *list->scoreLines[0];
   EXPECT_EQ(top.label->text, "Plaatsen in Friesland");
   EXPECT_EQ(top.score->text, "12");
-  EXPECT_EQ(top.date->text, manager->GetHighscores()[0].GetShortDateToString());
+  EXPECT_EQ(top.date->text, highscores[0].GetShortDateToString());
   EXPECT_FLOAT_EQ(content->rect().height, 64);
 }
 
 TEST_F(ListScene, EmptyListShowsOnlyTheNotice) {
-  LevelDef level = Level();
   list->ShowProgress(level);
   EXPECT_TRUE(list->scoreLines.empty());
   EXPECT_TRUE(list->noScoreText->activeSelf());

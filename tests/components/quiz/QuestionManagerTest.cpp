@@ -23,7 +23,7 @@
 #include "engine/ui/Text.h"
 #include "rules/documents/JsonFile.h"
 #include "rules/edit/QuestionMark.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelSpec.h"
 #include "rules/quiz/QuizFixture.h"
 #include "support/LogCapture.h"
 
@@ -63,8 +63,9 @@ struct QuizScene : QuizFixture {
   RecordingStars* stars = nullptr;
   Prefab markerTemplate = MakeMarkerTemplate();
   std::vector<MarkerControl*> markers;
-  std::unique_ptr<LevelDef> level;
+  std::optional<LevelSpec> level;
   int started = 0, finished = 0;
+  std::vector<PlayResult> results;
   struct Answered {
     MarkerControl* marker;
     bool correct;
@@ -82,7 +83,10 @@ struct QuizScene : QuizFixture {
     GameObject& root = scene->CreateGameObject("GameLevel");
     quiz = &root.AddComponent<QuestionManager>();
     quiz->questioningStarted.AddListener([this] { ++started; });
-    quiz->questionsFinished.AddListener([this] { ++finished; });
+    quiz->questionsFinished.AddListener([this](const PlayResult& result) {
+      ++finished;
+      results.push_back(result);
+    });
     quiz->questionAnswered.AddListener([this](MarkerControl* m, bool c) { answered.push_back({m, c}); });
     quiz->questionToAnswer.AddListener([this](MarkerControl* m, bool) { asked.push_back(m); });
     quiz->questioningTimerUpdate.AddListener([this](float t) { timer.push_back(t); });
@@ -117,7 +121,7 @@ struct QuizScene : QuizFixture {
   }
   int32_t Init(QuestionType type, QuestionName questionnaire = QuestionName::WAAR_FRIESLAND,
                bool editMode = false) {
-    level = std::make_unique<LevelDef>(1, 3, "Friesland", 1, questionnaire, type, 0, 3);
+    level = LevelSpec{{3, 1}, "Friesland", 1, questionnaire, type, 3};
     return quiz->Init(*level, markers, editMode);
   }
   // Friesland: four places of difficulty 1 and one of difficulty 2 (Dokkum).
@@ -194,7 +198,7 @@ TEST_F(QuizScene, InitLinksMarkersAndCountsTheLevelsQuestions) {
     }
   }
   EXPECT_TRUE(log.Contains("Marker for Question with mapname HARLINGEN not found."));
-  EXPECT_EQ(QuestionManager::CountActiveQuestions(q.questions, *level), 4);
+  EXPECT_EQ(QuestionManager::CountActiveQuestions(q.questions, level->difficulty), 4);
 }
 
 TEST_F(QuizScene, EditModeCountsEveryQuestionWithAMarker) {
@@ -288,7 +292,7 @@ TEST_F(QuizScene, RightAnswerScoresShootsStarsAndAsksTheNextAfterTheFeedback) {
   EXPECT_EQ(quiz->status(), QuestionStatus::IN_FEEDBACK);
   EXPECT_EQ(Sub(), "Goed.");
   EXPECT_EQ(panel->subText->color, Color::green());
-  EXPECT_EQ(level->levelScore, 1);
+  EXPECT_EQ(quiz->play()->score(), 1);
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_EQ(answered[0].marker, right);
   EXPECT_TRUE(answered[0].correct);
@@ -419,12 +423,15 @@ TEST_F(QuizScene, AllSettledFinishesWithTheTitleAndRegistersTheResult) {
   EXPECT_FLOAT_EQ(panel->mainText->color.a, 1);
   EXPECT_EQ(Sub(), "Alles beantwoord.");
   EXPECT_EQ(panel->subText->color, Color::black());
-  EXPECT_EQ(level->questionThisLevel, 4);
-  EXPECT_EQ(level->answersCorrect, 4);
-  EXPECT_EQ(level->answersGiven, 5);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].level, (LevelId{3, 1}));
+  EXPECT_EQ(results[0].questions, 4);
+  EXPECT_EQ(results[0].correct, 4);
+  EXPECT_EQ(results[0].answers, 5);
   // The play's time in the whole seconds the player is shown.
-  EXPECT_EQ(level->answerTimed, std::nearbyint(quiz->GetQuestionnaire()->GetTotalAnswerTime()));
-  EXPECT_EQ(level->levelScore, 4);
+  EXPECT_EQ(results[0].seconds, std::nearbyint(quiz->GetQuestionnaire()->GetTotalAnswerTime()));
+  EXPECT_EQ(quiz->play()->state(), LevelPlay::State::Finished);
+  EXPECT_EQ(quiz->play()->score(), 4);
   EXPECT_EQ(quiz->GetScoreFeedback("{0}/{1}"), "4/4");
   for (MarkerControl* m : markers) EXPECT_FALSE(m->marker->GetComponent<Collider2D>()->enabled());
   Wait(2.6f);
@@ -472,12 +479,19 @@ TEST_F(QuizScene, FlyLevelsNeverSettleWrongAndRunUntilTheTimeIsOver) {
   EXPECT_EQ(finished, 1);
 }
 
-TEST_F(QuizScene, ALevelScoreStartsFromZeroEveryPlay) {
+TEST_F(QuizScene, EveryStartCountsThePlayFromNothing) {
   InitFriesland(QuestionType::VLIEGEN);
-  level->levelScore = 9;
   Start();
+  Touch(WrongMarkers().at(0));
   Touch(AskedMarker());
-  EXPECT_EQ(level->levelScore, 1);
+  EXPECT_EQ(quiz->play()->score(), 1);
+  EXPECT_EQ(quiz->play()->mistakes(), 1);
+  Wait(1.5f);
+  Start();  // as edit mode's try-out starts again
+  EXPECT_EQ(quiz->play()->score(), 0);
+  EXPECT_EQ(quiz->play()->mistakes(), 0);
+  Touch(AskedMarker());
+  EXPECT_EQ(quiz->play()->score(), 1);
 }
 
 struct ChoiceScene : QuizScene {

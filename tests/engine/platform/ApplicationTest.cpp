@@ -8,7 +8,7 @@
 
 #include "app/Application.h"
 #include "app/RenderTestScene.h"
-#include "components/loading/SceneLoaderAsync.h"
+#include "components/loading/SceneRequest.h"
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/SaveFailureNotice.h"
 #include "engine/core/Component.h"
@@ -214,22 +214,17 @@ TEST(ApplicationTest, ALevelAskedForOpensTheGameSceneOnIt) {
   FakePlatform platform;
   platform.clock = {0};
   AppOptions options = Options();
-  options.level = "3,1";
-  Application app(options);
-  bool built = false;
-  app.engine().sceneManager().Register("Game", [&](Scene&) { built = true; });
-  app.Start(platform);
-  EXPECT_TRUE(built);
-  EXPECT_EQ(app.engine().sceneManager().activeScene()->name(), "Game");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,1");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("editmode"), "");
-
-  options.edit = true;
-  Application editing(options);
-  editing.engine().sceneManager().Register("Game", [](Scene&) {});
-  editing.Start(platform);
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,1");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("editmode"), "y");
+  options.level = LevelId{3, 1};
+  for (const bool edit : {false, true}) {
+    options.edit = edit;
+    Application app(options);
+    std::optional<GameRequest> asked;
+    app.engine().sceneManager().Register(
+        "Game", [&](Scene& scene) { asked = SceneRequests::Of(scene.engine()).TakeGame(); });
+    app.Start(platform);
+    EXPECT_EQ(app.engine().sceneManager().activeScene()->name(), "Game");
+    EXPECT_EQ(asked, (GameRequest{{3, 1}, edit ? PlayMode::Edit : PlayMode::Play}));
+  }
 }
 
 TEST(ApplicationTest, ThePlatformHearsWhenATextFieldTakesAndLosesTheTypingFocus) {
