@@ -10,6 +10,7 @@
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/SaveFailureNotice.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/DayClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -39,6 +40,7 @@ Application::Application(const AppOptions& options, AssetLocator assets, GameSce
   audio_ = engine_->GetSystem<AudioSystem>();
   eventSystem_ = engine_->GetSystem<EventSystem>();
   quit_ = &engine_->AddSystem<QuitRequest>();  // the game's way to end the run
+  engine_->AddSystem<DayClock>(options_.today);
   SceneCatalog::RegisterAll(
       engine_->sceneManager(), assets ? assets : [](const std::string&) { return std::string(); },
       std::move(map));

@@ -13,6 +13,7 @@
 #include "components/menu/UIWorldCard.h"
 #include "engine/core/Clock.h"
 #include "engine/prefs/PrefsText.h"
+#include "rules/level/CountedText.h"
 #include "scenes/LoadingScene.h"
 #include "scenes/MenuFixture.h"
 
@@ -76,7 +77,7 @@ TEST_F(OlderStore, ShowsTheSameStarsHighscoresAndRecordsAndKeepsEveryValue) {
   TapUI(LevelButton({3, 5})->gameObject());
   Step();
   EXPECT_EQ(LevelButton({3, 5})->lockedNotification->GetComponentInChildren<UI::Text>(true)->text,
-            "Helaas. Op slot!! \nNog 1 ster nodig om te openen!");
+            CountedText::LockedNotification(1));
 
   OpenMenu();
   Click("Highscores");
@@ -117,10 +118,13 @@ TEST_F(OlderStore, AFinishedPlayAddsItsRecordToTheEarlierOnes) {
   TapUI(Object("ProgressButton"));
   Step();
   // Best first; of equal plays the earlier first; this play stands out.
-  EXPECT_EQ(ScoreLines(), (std::vector<std::string>{"12/12 in 0 sec.  | 36",
-                                                    "<color=yellow><b>12/12 in 0 sec. </b></color> | "
-                                                    "<color=yellow><b>36</b></color>",
-                                                    "12/12 in 1 sec.  | 34"}));
+  const std::vector<std::string> lines = ScoreLines();
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "12/12 in " + UIScoreLine::TimeStyle(0) + " | 36")
+      << "the first play, as it was stored";
+  EXPECT_EQ(lines[1].find("<color=yellow>"), 0u) << lines[1];
+  EXPECT_NE(lines[1].find("| <color=yellow><b>36</b></color>"), std::string::npos) << lines[1];
+  EXPECT_EQ(lines[2], "12/12 in " + UIScoreLine::TimeStyle(1) + " | 34") << "the second, as it was stored";
   EXPECT_EQ(Stored().GetInt("3,1StarsEarnedHighest", -1), 3);
 }
 

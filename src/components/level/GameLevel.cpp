@@ -169,6 +169,7 @@ std::vector<MarkerControl*> GameLevel::MergeExtraMarkers(const LevelSpec& level,
 std::vector<MarkerControl*> GameLevel::MergeExtraMarkersFromQuestions(
     const LevelSpec& level, const std::vector<MarkerControl*>& markersInMap, Transform* parent) {
   std::vector<MarkerControl*> list = markersInMap;
+  Questionnaire::MoveRenamedQuestions(level.questionName);  // before its records place markers
   const std::vector<QuestionMark> records =
       JsonFile::ReadList<QuestionMark>(Questionnaire::GetQuestionsFileName(level.questionName));
   for (const QuestionMark& record : records) {
@@ -189,8 +190,8 @@ std::vector<MarkerControl*> GameLevel::MergeExtraMarkersFromQuestions(
 }
 
 std::string GameLevel::WelcomeText(const std::string& welcome, int32_t questionsCount) {
-  return CountedText::Format(questionsCount, "{0}! Sta je klaar om er 1 te oefenen?!",
-                             "{0}! Sta je klaar om er {1} te oefenen?!", welcome, questionsCount);
+  return CountedText::Format(questionsCount, "{0}! Sta je klaar om er 1 te oefenen?",
+                             "{0}! Sta je klaar om er {1} te oefenen?", welcome, questionsCount);
 }
 
 void GameLevel::PrepareForStartAndWelcome(int32_t questionsCount) {

@@ -50,7 +50,7 @@ void UIHighscores::ShowHighscoresFlying() {
   SetActive(backIcon, true);
   PreparePoolObjects();
   const std::vector<HighscoreItem> records = LevelProgress().FlyHighscores();
-  if (header) header->text = "lokale topscores";
+  if (header) header->text = "Topscores";
   FillLines(static_cast<int32_t>(records.size()),
             [&records](UIScoreLine& line, int32_t i) { line.Init(i, records[static_cast<size_t>(i)]); });
 }

@@ -421,8 +421,9 @@ void QuestionManager::DoFinish() {
 }
 
 std::string QuestionManager::GetLevelWelcomeMessage() const {
-  if (questionnaire_) return Questionnaire::GetQuestionTitle(questionnaire_->questionName);
-  return play_ ? Questionnaire::GetQuestionTitle(play_->spec().questionName) : std::string();
+  if (!play_) return questionnaire_ ? Questionnaire::GetQuestionTitle(questionnaire_->questionName) : "";
+  const QuestionName name = questionnaire_ ? questionnaire_->questionName : play_->spec().questionName;
+  return Questionnaire::GetQuestionTitle(name, play_->spec().difficulty);
 }
 
 int32_t QuestionManager::CountActiveQuestions(const std::vector<QuestionPtr>& questions,

@@ -61,7 +61,7 @@ std::string PlayResult::Title() const {
     case 2:
       return std::string(Levels::kGoedGedaan);
     case 1:
-      return std::string(Levels::kAllesBeantwoord);
+      return std::string(IsFlyLevel() ? Levels::kTijdIsOm : Levels::kAllesBeantwoord);
     // Nothing answered: a level without questions; a flight that reached no place did badly.
     case -1:
       return std::string(IsFlyLevel() ? Levels::kNogEenKeer : Levels::kGeenVragen);

@@ -12,6 +12,7 @@
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/SaveFailureNotice.h"
 #include "engine/core/Component.h"
+#include "engine/core/DayClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -225,6 +226,21 @@ TEST(ApplicationTest, ALevelAskedForOpensTheGameSceneOnIt) {
     EXPECT_EQ(app.engine().sceneManager().activeScene()->name(), "Game");
     EXPECT_EQ(asked, (GameRequest{{3, 1}, edit ? PlayMode::Edit : PlayMode::Play}));
   }
+}
+
+TEST(ApplicationTest, TheDayAskedForIsTodayForTheGame) {
+  TempDataFolder data;
+  {
+    AppOptions options;
+    options.today = CalendarDay::FromDate(2025, 3, 14);
+    Application fixed(options);
+    EXPECT_EQ(DayClock::TodayOf(fixed.engine()).ToText(), "2025-03-14");
+    ASSERT_NE(fixed.engine().GetSystem<DayClock>(), nullptr);
+    EXPECT_TRUE(fixed.engine().GetSystem<DayClock>()->IsFixed());
+  }
+  Application local(AppOptions{});
+  ASSERT_NE(local.engine().GetSystem<DayClock>(), nullptr);
+  EXPECT_FALSE(local.engine().GetSystem<DayClock>()->IsFixed());
 }
 
 TEST(ApplicationTest, ThePlatformHearsWhenATextFieldTakesAndLosesTheTypingFocus) {
