@@ -8,6 +8,7 @@
 #include "components/level/UIMistakes.h"
 #include "components/map/CameraFraming.h"
 #include "components/map/CameraHandler.h"
+#include "components/map/MarkerControl.h"
 #include "components/map/MarkerHolder.h"
 #include "components/map/MarkerTemplate.h"
 #include "components/map/PlaceSpotlight.h"
@@ -53,10 +54,23 @@ void Wire(QuestionManager& quiz, GameLevel& gameLevel) {
       [&gameLevel](const PlayResult& result) { gameLevel.OnFinished(result); });
 }
 
+// Markers made from the template report their choice to the quiz.
+Prefab ReportingTo(QuestionManager& quiz, Prefab markerTemplate) {
+  const Ref<QuestionManager> judge = quiz.ref<QuestionManager>();
+  return [judge, markerTemplate](Scene& scene, Transform* parent) -> GameObject& {
+    GameObject& made = markerTemplate(scene, parent);
+    if (auto* marker = made.GetComponent<MarkerControl>()) {
+      marker->chosen.AddListener([judge](MarkerControl& chosen, MarkerChoice how) {
+        if (QuestionManager* quiz = judge.get()) quiz->OnMarkerChosen(chosen, how);
+      });
+    }
+    return made;
+  };
+}
+
 }  // namespace
 
 void Build(Scene& scene, const MapAsset& asset, std::optional<GameRequest> request, bool probe) {
-  // The root of the markers' signal chain: it must stand before the first marker wakes.
   GameObject& root = scene.CreateGameObject(kGameLevel);
   auto& gameLevel = root.AddComponent<GameLevel>();
   auto& quiz = root.AddComponent<QuestionManager>();
@@ -69,7 +83,7 @@ void Build(Scene& scene, const MapAsset& asset, std::optional<GameRequest> reque
 
   GameObject& maps = scene.CreateGameObject("Maps");
   GameObject& holders = scene.CreateGameObject("MarkerHolders");
-  const Prefab markerTemplate = WithDifficultyBadge(MakeMarkerTemplate());
+  const Prefab markerTemplate = ReportingTo(quiz, WithDifficultyBadge(MakeMarkerTemplate()));
   const WorldMaps worlds =
       BuildWorldMaps(scene, asset, &maps.transform(), &holders.transform(), markerTemplate, &cameraHandler);
   // The level's world: its map and markers go to the level play controller. Its markers are

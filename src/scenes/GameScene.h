@@ -6,8 +6,8 @@
 class Scene;
 struct MapAsset;
 
-// "Game": one level in play. The object "GameLevel" (level play controller, quiz, sound
-// player, highscores) is the root of the markers' signal chain; the sixteen world maps
+// "Game": one level in play. The object "GameLevel" carries the level play controller, the
+// quiz (which every marker made reports its choice to) and the sound player; the world maps
 // with their marker holders lie under "Maps" and "MarkerHolders"; the main camera drives
 // over them; one canvas carries the header and every panel of a play.
 namespace GameScene {

@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
-#include "engine/core/SignalChain.h"
 
 namespace {
 // Pushes every hook it receives onto a shared list, tagged with its name.
@@ -169,45 +168,6 @@ TEST_F(EngineFixture, UnknownSceneIsLoggedAndIgnored) {
   engine.sceneManager().LoadScene("Nope");
   engine.Step(0.1f);
   EXPECT_EQ(engine.sceneManager().activeScene()->name(), "Empty");
-}
-
-namespace {
-struct Ping : SignalMessage {
-  int value;
-  explicit Ping(int v) : value(v) {}
-};
-class Listener : public Component, public ISignalListener {
- public:
-  explicit Listener(std::vector<int>& got) : got_(got) {}
-  void Listen(const SignalMessage& m) override {
-    if (auto* p = dynamic_cast<const Ping*>(&m)) got_.push_back(p->value);
-  }
-
- private:
-  std::vector<int>& got_;
-};
-}  // namespace
-
-TEST_F(EngineFixture, SignalChainReachesActiveListenersUnderTheRoot) {
-  std::vector<int> got;
-  auto& root = scene->CreateGameObject("GameLevel");
-  root.AddComponent<Listener>(got);
-  auto& deep =
-      scene->CreateGameObject("deep", &scene->CreateGameObject("mid", &root.transform()).transform());
-  deep.AddComponent<Listener>(got);
-  auto& hidden = scene->CreateGameObject("hidden", &root.transform());
-  hidden.AddComponent<Listener>(got);
-  hidden.SetActive(false);
-  auto& outside = scene->CreateGameObject("outside");
-  outside.AddComponent<Listener>(got);
-  SignalChain chain(root);
-  chain.Broadcast(Ping(7));
-  EXPECT_EQ(got, (std::vector<int>{7, 7}));
-  scene->Destroy(root);
-  engine.Step(0.1f);
-  EXPECT_FALSE(chain.valid());
-  chain.Broadcast(Ping(8));
-  EXPECT_EQ(got.size(), 2u);
 }
 
 namespace {

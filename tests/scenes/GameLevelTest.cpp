@@ -299,7 +299,7 @@ TEST_F(GameLevelTest, FinishedFlyLevelUpdatesTheHighscoresAndNoProgress) {
   int reached = 0;
   while (reached < 3 && WaitForQuestion(2)) {
     // Reached as the helicopter reaches a place: its marker through the chain.
-    SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
+    Asked()->marker->OnChosen(MarkerChoice::FlownOver);
     Step();
     ++reached;
   }

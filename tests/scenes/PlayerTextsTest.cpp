@@ -191,7 +191,7 @@ TEST_F(ShownTexts, PanelsOfPlaysAndMenusHaveNoSlips) {
   Start();
   ASSERT_TRUE(WaitForQuestion(2));
   Keep("fly order");
-  SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
+  Asked()->marker->OnChosen(MarkerChoice::FlownOver);
   Step();
   for (int i = 0; i < 30 * 60 && quiz->status() != QuestionStatus::FINISHED; ++i)
     Step();  // the clock runs out

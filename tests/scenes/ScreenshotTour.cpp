@@ -100,7 +100,7 @@ TEST_P(ScreenshotTour, FlyLevelAndItsScoreList) {
   Open({3, 5});
   Start();
   ASSERT_TRUE(WaitForQuestion(2));
-  SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
+  Asked()->marker->OnChosen(MarkerChoice::FlownOver);
   Step();
   Wait(30);  // the clock runs out
   Shot("9-fly-finished");

@@ -1,7 +1,6 @@
 #include "components/map/AnimatedTouchButton.h"
 
 #include "components/map/MarkerControl.h"
-#include "components/map/MarkerEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -9,7 +8,6 @@
 #include "engine/ui/Image.h"
 
 void AnimatedTouchButton::Awake() {
-  if (GameObject* root = engine().Find("GameLevel")) chain = SignalChain(*root);
   Initialization();
   if (Transform* parent = transform().parent()) {
     if (auto* control = parent->gameObject().GetComponent<MarkerControl>())
@@ -101,7 +99,7 @@ void AnimatedTouchButton::PointerDown() {
 void AnimatedTouchButton::PointerUp() {
   if (state_ != ButtonStates::ButtonDown && state_ != ButtonStates::ButtonPressed) return;
   SetState(ButtonStates::ButtonUp);
-  ButtonReleaseBroadcast();
+  if (MarkerControl* marker = markerControl.get()) marker->Report(MarkerChoice::Tapped);
   InvokeReleased();
 }
 
@@ -120,14 +118,6 @@ void AnimatedTouchButton::OnPointerExit(PointerEventData&) {
 }
 
 void AnimatedTouchButton::InvokeReleased() { buttonReleased.Invoke(); }
-
-void AnimatedTouchButton::Broadcast(bool isTouch) {
-  if (!markerControl || !chain.valid()) return;
-  chain.Broadcast(MarkerEvent(markerControl, isTouch));
-}
-
-void AnimatedTouchButton::ButtonReleaseBroadcast() { Broadcast(true); }
-void AnimatedTouchButton::OnSelected() { Broadcast(false); }
 
 void AnimatedTouchButton::OnTouchDetected(const Touch&) {}
 

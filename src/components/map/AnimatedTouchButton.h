@@ -4,7 +4,6 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/SignalChain.h"
 #include "engine/input/PointerEvents.h"
 
 class Animator;
@@ -16,7 +15,7 @@ class MarkerControl;
 struct Sprite;
 
 // A touch button with pressed, released, cancelled, positive and negative looks through an
-// animator. On a marker's child it also reports the marker to the quiz on release.
+// animator. On a marker's child a release is also a tap on the marker (MarkerControl::Report).
 class AnimatedTouchButton : public Component,
                             public IPointerDownHandler,
                             public IPointerUpHandler,
@@ -43,7 +42,6 @@ class AnimatedTouchButton : public Component,
   const Sprite* initialSprite = nullptr;
   Color initialColor;
   Ref<MarkerControl> markerControl;
-  SignalChain chain;
 
   bool ReturnToInitialSpriteAutomatically() const { return returnToInitialSprite_; }
   void SetReturnToInitialSpriteAutomatically(bool value) { returnToInitialSprite_ = value; }
@@ -67,14 +65,11 @@ class AnimatedTouchButton : public Component,
 
   void PointerDown();
   void PointerUp();
-  // Reports the marker with isTouch false.
-  void OnSelected();
-  void ButtonReleaseBroadcast();
   void OnTouchDetected(const Touch& touch);
   void InvokeReleaseNegOrPos();
 
  protected:
-  // Creation: chain, set-up (Initialization) and the parent's marker.
+  // Creation: set-up (Initialization) and the parent's marker.
   void Awake() override;
   // Each enable: back to Off with the initial opacity and the collider on.
   void OnEnable() override;
@@ -86,7 +81,6 @@ class AnimatedTouchButton : public Component,
  private:
   void SetState(ButtonStates s) { state_ = s; }
   void EnableCollider(bool value);
-  void Broadcast(bool isTouch);
 
   ButtonStates state_ = ButtonStates::Off;
   bool returnToInitialSprite_ = false;

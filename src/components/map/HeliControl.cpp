@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "components/map/MarkerButton.h"
+#include "components/map/MarkerControl.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameTime.h"
 #include "engine/input/Input.h"
@@ -115,5 +116,7 @@ void HeliControl::AnswerBySpot() {
 
 void HeliControl::Click(MarkerButton& button) {
   button.isTouched = false;
-  button.buttonClicked.Invoke();
+  const Transform* parent = button.transform().parent();
+  if (auto* marker = parent ? parent->gameObject().GetComponent<MarkerControl>() : nullptr)
+    marker->OnChosen(MarkerChoice::FlownOver);
 }

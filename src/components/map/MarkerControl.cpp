@@ -2,7 +2,6 @@
 
 #include "components/map/EditHooks.h"
 #include "components/map/MarkerButton.h"
-#include "components/map/MarkerEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EnumText.h"
@@ -21,7 +20,6 @@ void MarkerControl::Awake() {
   }
   iconAtlas = Atlases::Load("typeAtlas");
   if (Animator* found = GetComponentInChildren<Animator>(true)) markerAnimator = found->ref<Animator>();
-  if (GameObject* root = engine().Find("GameLevel")) chainQuestions = SignalChain(*root);
 }
 
 void MarkerControl::OnEnable() {
@@ -185,13 +183,13 @@ void MarkerControl::OnMarkerExit() {
   }
 }
 
-void MarkerControl::OnMarkerClicked() {
+void MarkerControl::OnChosen(MarkerChoice how) {
   if (!inplay) return;
   if (Animator* a = animator()) {
     a->SetBool(idleAnimationParameterName, false);
     a->SetBool(pressedAnimationParameterName, false);
   }
-  if (chainQuestions.valid()) chainQuestions.Broadcast(MarkerEvent(ref<MarkerControl>(), true));
+  Report(how);
   if (EditManagerBase* manager = editManager.get()) manager->OnMarkerSelected(*this);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "components/map/MarkerEvent.h"
 #include "engine/core/Component.h"
-#include "engine/core/SignalChain.h"
 #include "engine/core/Vector.h"
 #include "rules/vocabulary/MapName.h"
 #include "rules/vocabulary/Vocabulary.h"
@@ -15,7 +15,8 @@ class SpriteAtlas;
 class SpriteRenderer;
 
 // One place on a map that the player can point at. The object's name is the place's name;
-// its child "marker" carries the sprite, the collider and the touch parts.
+// its child "marker" carries the sprite, the collider and the touch parts. A choice of it
+// (a tap, a fly-over) is raised on `chosen`.
 class MarkerControl : public Component {
  public:
   MapName mapName = MapName::UNDEFINED;
@@ -38,7 +39,7 @@ class MarkerControl : public Component {
   std::string canceledAnimationParameterName = "Canceled";
   std::string strongAnimationParameterName = "Strong";
   std::string strong2AnimationParameterName = "Strong2";
-  SignalChain chainQuestions;  // invalid without a "GameLevel" object
+  MarkerChosenEvent chosen;
   Ref<EditManagerBase> editManager;
   const SpriteAtlas* iconAtlas = nullptr;
   float cancelAnimationAtTimeMark = 0;  // game time; 0 = nothing pending
@@ -61,7 +62,11 @@ class MarkerControl : public Component {
   void EnableCollider(bool value);
   void OnMarkerTouched();
   void OnMarkerExit();
-  void OnMarkerClicked();
+  // A tap on a marker in play: the pressed look ends, the choice is raised, an editor told.
+  void OnMarkerClicked() { OnChosen(MarkerChoice::Tapped); }
+  void OnChosen(MarkerChoice how);
+  // Raises the choice whether in play or not (the touch button's release does).
+  void Report(MarkerChoice how) { chosen.Invoke(*this, how); }
   // Half the collider's bounds; zero without one.
   Vector2 GetWorldSize() const;
 
@@ -69,7 +74,7 @@ class MarkerControl : public Component {
   std::string ToString() const;
 
  protected:
-  // Creation: the object name decides the identity, then atlas, animator and chain.
+  // Creation: the object name decides the identity, then atlas and animator.
   void Awake() override;
   // Each enable: the difficulty badge is hidden.
   void OnEnable() override;

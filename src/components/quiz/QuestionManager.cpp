@@ -5,7 +5,6 @@
 #include "components/audio/SfxController.h"
 #include "components/map/AnimatedTouchButton.h"
 #include "components/map/MarkerControl.h"
-#include "components/map/MarkerEvent.h"
 #include "components/map/PlaceSpotlight.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "components/quiz/UIMultipleChoice.h"
@@ -263,22 +262,14 @@ std::vector<QuestionPtr> QuestionManager::MultipleChoiceAnswers() const {
   return kept;
 }
 
-void QuestionManager::Listen(const SignalMessage& message) {
-  const auto* event = dynamic_cast<const MarkerEvent*>(&message);
-  if (!event) return;
-  MarkerControl* marker = event->marker.get();
-  if (!marker) {
-    Log::Info("message).marker == null:" + ToString(status_));
-    if (status_ == QuestionStatus::WAIT_FIRST_TOUCH) {
-      Log::Info("received:");
-      status_ = QuestionStatus::START;
-    }
-    return;
-  }
+void QuestionManager::OnMarkerChosen(MarkerControl& marker, MarkerChoice how) {
+  // A point-at level is answered by a tap on the map, a fly level by the place flown over.
   const QuestionType type = LevelType();
-  if (type != QuestionType::AANWIJZEN && type != QuestionType::VLIEGEN) return;
-  Log::Info((type == QuestionType::AANWIJZEN ? "marker clicked:" : "marker entered:") + marker->ToString());
-  currentAnswer_ = marker->ref<MarkerControl>();
+  const bool answers = (type == QuestionType::AANWIJZEN && how == MarkerChoice::Tapped) ||
+                       (type == QuestionType::VLIEGEN && how == MarkerChoice::FlownOver);
+  if (!answers) return;
+  Log::Info((how == MarkerChoice::Tapped ? "marker clicked:" : "marker entered:") + marker.ToString());
+  currentAnswer_ = marker.ref<MarkerControl>();
   if (status_ == QuestionStatus::WAIT_FOR_ANSWER) status_ = QuestionStatus::PROCESS_ANSWER;
 }
 

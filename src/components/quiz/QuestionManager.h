@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "components/map/MarkerEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/SignalChain.h"
 #include "rules/level/LevelPlay.h"
 #include "rules/quiz/Question.h"
 #include "rules/quiz/Questionnaire.h"
@@ -22,9 +22,9 @@ class UIMultipleChoice;
 // Runs the quiz of one level play: deals the level's questions one by one, asks them, takes
 // the answers (touched or flown-over markers, answer buttons), judges them with feedback in
 // text, on the marker and with star bursts, and counts them into the play it owns (one per
-// scene), which ends in the play's result. Markers reach it through the signal chain rooted
-// at "GameLevel"; the level play controller hears it through the events.
-class QuestionManager : public Component, public ISignalListener {
+// scene), which ends in the play's result. The scene builder connects the markers' choices
+// to OnMarkerChosen; the level play controller hears the quiz through its events.
+class QuestionManager : public Component {
  public:
   UIMainAndSub* uiQuestions = nullptr;          // main line: the question; sub line: feedback
   UIMultipleChoice* uiChoiceButtons = nullptr;  // the answer panel of multiple-choice levels
@@ -57,7 +57,8 @@ class QuestionManager : public Component, public ISignalListener {
   void GameContinue();
   bool IsPlaying() const;
   void NoFlyTimeLeft();
-  void Listen(const SignalMessage& message) override;
+  // A marker of the map chosen: a tap answers a point-at level, a fly-over a fly level.
+  void OnMarkerChosen(MarkerControl& marker, MarkerChoice how);
   void ReceiveMultipleChoiceAnswer(MarkerControl& marker);
   Questionnaire* GetQuestionnaire() const { return questionnaire_.get(); }
   std::string GetLevelWelcomeMessage() const;

@@ -43,8 +43,9 @@ struct InputScene : MapScene {
 };
 
 TEST_F(InputScene, ATapOnAMarkerInPlayChoosesItThroughTheRealInputPath) {
-  MarkerEventLog& log = AddGameLevel();
+  MarkerEventLog log;
   MarkerControl& dokkum = Marker("dokkum", {5, 10, 0});
+  log.Watch(dokkum);
   Marker("drachten", {-20, -10, 0}).SetInplay(true);
   auto& editor = scene->CreateGameObject("editor").AddComponent<FakeEditManager>();
   dokkum.InitForEdit(editor);
@@ -58,13 +59,14 @@ TEST_F(InputScene, ATapOnAMarkerInPlayChoosesItThroughTheRealInputPath) {
   ASSERT_EQ(log.events.size(), 2u);
   for (const auto& e : log.events) {
     EXPECT_EQ(e.marker, &dokkum);
-    EXPECT_TRUE(e.isTouch);
+    EXPECT_EQ(e.how, MarkerChoice::Tapped);
   }
 }
 
 TEST_F(InputScene, AMarkerOutOfPlayIsReportedOnlyByItsTouchButton) {
-  MarkerEventLog& log = AddGameLevel();
+  MarkerEventLog log;
   MarkerControl& dokkum = Marker("dokkum", {5, 10, 0});
+  log.Watch(dokkum);
   dokkum.SetInplay(false);
   Step(2);
   inject->TapWorld(HeadOf(dokkum));

@@ -99,12 +99,8 @@ TEST_F(MarkerScene, TrySetMapNameIgnoresCaseAndFallsBackToUndefined) {
   }
 }
 
-TEST_F(MarkerScene, CreationFindsChildAtlasAnimatorAndChain) {
-  MarkerControl& without = Make("dokkum");
-  EXPECT_FALSE(without.chainQuestions.valid());
-  AddGameLevel();
+TEST_F(MarkerScene, CreationFindsChildAtlasAndAnimator) {
   MarkerControl& m = Make("drachten");
-  EXPECT_TRUE(m.chainQuestions.valid());
   ASSERT_TRUE(m.marker);
   EXPECT_EQ(m.marker->name, "marker");
   EXPECT_TRUE(m.markerAnimator.Is(m.marker->GetComponent<Animator>()));
@@ -267,9 +263,10 @@ TEST_F(MarkerScene, InplayWrittenDirectlyTakesEffectOnTheNextFrame) {
   EXPECT_TRUE(m.wasInplay);
 }
 
-TEST_F(MarkerScene, ClickOutOfPlayNeitherBroadcastsNorInformsTheEditor) {
-  MarkerEventLog& log = AddGameLevel();
+TEST_F(MarkerScene, ClickOutOfPlayNeitherReportsNorInformsTheEditor) {
+  MarkerEventLog log;
   MarkerControl& m = Make("dokkum");
+  log.Watch(m);
   auto& editor = scene->CreateGameObject("EditManager").AddComponent<FakeEditManager>();
   m.InitForEdit(editor);
   EXPECT_TRUE(ButtonOf(m).isEditMode);
@@ -283,8 +280,11 @@ TEST_F(MarkerScene, ClickOutOfPlayNeitherBroadcastsNorInformsTheEditor) {
   m.OnMarkerClicked();
   ASSERT_EQ(log.events.size(), 1u);
   EXPECT_EQ(log.events[0].marker, &m);
-  EXPECT_TRUE(log.events[0].isTouch);
-  ASSERT_EQ(editor.selected.size(), 1u);
+  EXPECT_EQ(log.events[0].how, MarkerChoice::Tapped);
+  m.OnChosen(MarkerChoice::FlownOver);
+  ASSERT_EQ(log.events.size(), 2u);
+  EXPECT_EQ(log.events[1].how, MarkerChoice::FlownOver);
+  ASSERT_EQ(editor.selected.size(), 2u);
   EXPECT_EQ(editor.selected[0], &m);
 }
 
@@ -400,8 +400,9 @@ TEST_F(MarkerScene, TheSpriteShowsTheAnimatorsLook) {
 }
 
 TEST_F(MarkerScene, TemplateWiresTheButtonToTheMarker) {
-  MarkerEventLog& log = AddGameLevel();
+  MarkerEventLog log;
   MarkerControl& m = Make("dokkum");
+  log.Watch(m);
   Animator& probe = Probe(m);
   m.SetInplay(true);
   MarkerButton& b = ButtonOf(m);

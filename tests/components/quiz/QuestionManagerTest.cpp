@@ -111,6 +111,9 @@ struct QuizScene : QuizFixture {
       m.transform().localPosition = {static_cast<float>(markers.size()) * 10, 5, 0};
       auto* control = m.GetComponent<MarkerControl>();
       if (custom) control->mapName = MapName::CUSTOM;
+      // As the scene builder wires the markers it makes.
+      control->chosen.AddListener(
+          [this](MarkerControl& chosen, MarkerChoice how) { quiz->OnMarkerChosen(chosen, how); });
       markers.push_back(control);
     }
     holder.SetActive(true);
@@ -149,8 +152,10 @@ struct QuizScene : QuizFixture {
     return wrong;
   }
   // A touch through the marker itself: it broadcasts through the chain.
+  // The player's choice of the marker as the level takes it: a tap, or a flight over it.
   void Touch(MarkerControl* m) {
-    m->OnMarkerClicked();
+    const bool fly = quiz->level() && quiz->level()->IsFlyLevel();
+    m->OnChosen(fly ? MarkerChoice::FlownOver : MarkerChoice::Tapped);
     Step();
   }
   Animator& Look(MarkerControl* m) { return *m->marker->GetComponent<Animator>(); }
@@ -239,12 +244,11 @@ TEST_F(QuizScene, TwoCustomQuestionsFindTheMarkersOfTheirOwnNames) {
                        ".");
 }
 
-TEST_F(QuizScene, StartsFromTheWelcomeOrFromAnEmptyMarkerMessage) {
+TEST_F(QuizScene, ATryOutStartsTheQuizOnceAndAChoiceBeforeTheStartIsNoAnswer) {
   InitFriesland();
-  LogCapture log;
-  quiz->Listen(MarkerEvent(Ref<MarkerControl>(), true));
-  EXPECT_TRUE(log.Contains("message).marker == null:WAIT_FIRST_TOUCH"));
-  EXPECT_TRUE(log.Contains("received:"));
+  Touch(Find("drachten"));
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FIRST_TOUCH) << "nothing asked yet";
+  quiz->GameTryOut();
   EXPECT_EQ(quiz->status(), QuestionStatus::START);
   Step();
   EXPECT_EQ(started, 1);
@@ -254,9 +258,8 @@ TEST_F(QuizScene, StartsFromTheWelcomeOrFromAnEmptyMarkerMessage) {
   Wait(0.3f);
   EXPECT_FLOAT_EQ(panel->mainText->color.a, 1);
 
-  // Once running, neither a try-out nor an empty message starts it again.
+  // Once running, a try-out does not start it again.
   quiz->GameTryOut();
-  quiz->Listen(MarkerEvent(Ref<MarkerControl>(), true));
   Step();
   EXPECT_EQ(started, 1);
   EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
