@@ -113,9 +113,9 @@ struct GameFrame {
     for (int i = 0; i < 120; ++i) WarmUpFrame();  // every buffer and cache at its size
     if (cameraMotion == Motion::EvenPan) {
       // Along the axis with the most room, so that the pan turns back as seldom as it can.
-      const float roomX = handler->canvasWidth - handler->frustumWidth,
-                  roomY = handler->canvasHeight - handler->frustumHeight;
-      const float unitsPerPixel = handler->frustumHeight / static_cast<float>(engine.screen().height);
+      const float roomX = handler->canvasWidth - handler->viewSize().x,
+                  roomY = handler->canvasHeight - handler->viewSize().y;
+      const float unitsPerPixel = handler->viewSize().y / static_cast<float>(engine.screen().height);
       if (std::max(roomX, roomY) < 1600 * unitsPerPixel / 4) return false;  // hardly any room to pan
       panStep = roomX >= roomY ? Vector2{kPanPixelsPerFrame, 0} : Vector2{0, kPanPixelsPerFrame};
       evenPan = true;
@@ -126,7 +126,7 @@ struct GameFrame {
       for (int i = 0; i < 30; ++i) WarmUpFrame();  // out of the ease-in
     } else if (cameraMotion == Motion::Zoom) {
       // Pinching in to three times the scale over the measured half second.
-      handler->ZoomCameraTo(handler->zoom * 3, 0.5f);
+      handler->ZoomCameraTo(handler->zoom() * 3, 0.5f);
     }
     return true;
   }
@@ -175,13 +175,13 @@ struct GameFrame {
 
   // The next step of the even pan, turning back where the canvas ends.
   void Pan() {
-    const float unitsPerPixel = handler->frustumHeight / static_cast<float>(engine.screen().height);
-    Vector2 next = handler->camOnCanvasPos + panStep * unitsPerPixel;
+    const float unitsPerPixel = handler->viewSize().y / static_cast<float>(engine.screen().height);
+    Vector2 next = handler->aim() + panStep * unitsPerPixel;
     if ((handler->ClampToCanvas(next) - next).magnitude() > 1e-4f) {
       panStep = panStep * -1;
-      next = handler->camOnCanvasPos + panStep * unitsPerPixel;
+      next = handler->aim() + panStep * unitsPerPixel;
     }
-    handler->camOnCanvasPos = next;
+    handler->setAim(next);
     pannedPixels += panStep.magnitude();
   }
 

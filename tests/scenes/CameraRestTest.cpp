@@ -21,7 +21,7 @@ struct CameraRest : GamePlay {
     Vector2 aim;
     float zoom;
   };
-  View Now() { return {Handler().camOnCanvasPos, Handler().zoom}; }
+  View Now() { return {Handler().aim(), Handler().zoom()}; }
   // Game seconds until the camera stops moving (aim and zoom unchanged for half a second).
   float SecondsToRest(float limit) {
     View last = Now();
@@ -133,9 +133,9 @@ TEST_F(CameraRest, ALaterMoveEndsTheEarlierOne) {
   handler.MoveCameraTo(Vector3{10, 100, 0}, 0.5f);
   handler.ZoomCameraTo(4, 0.5f);
   Wait(4);
-  EXPECT_NEAR(handler.camOnCanvasPos.x, 10, 0.01f);
-  EXPECT_NEAR(handler.camOnCanvasPos.y, 100, 0.01f);
-  EXPECT_NEAR(handler.zoom, 4, 1e-4f);
+  EXPECT_NEAR(handler.aim().x, 10, 0.01f);
+  EXPECT_NEAR(handler.aim().y, 100, 0.01f);
+  EXPECT_NEAR(handler.zoom(), 4, 1e-4f);
   EXPECT_FALSE(handler.IsMoving());
 }
 

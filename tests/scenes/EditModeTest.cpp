@@ -114,7 +114,7 @@ TEST_F(EditMode, SearchFindsAPlaceInAnyCaseAndAsksForTwoLetters) {
   EXPECT_EQ(SelectedLabel(), "harlingen");
   Wait(2.2f);  // the camera moves to it
   CameraHandler* camera = Camera::main(*engine)->GetComponent<CameraHandler>();
-  EXPECT_NEAR(camera->camOnCanvasPos.x, camera->ClampToCanvas(harlingen.transform().position().xy()).x, 0.5f);
+  EXPECT_NEAR(camera->aim().x, camera->ClampToCanvas(harlingen.transform().position().xy()).x, 0.5f);
 
   // Cancel while the field is open only closes it; the selection stays.
   Tap("SearchButton");
@@ -267,12 +267,12 @@ TEST_F(EditMode, ThePadlockLetsBuiltInPlacesBeDraggedOnlyWhenOpen) {
   EXPECT_EQ(locker->lockIcon->sprite, UiSprite("lock_open"));
 
   CameraHandler* camera = Camera::main(*engine)->GetComponent<CameraHandler>();
-  const Vector2 view = camera->camOnCanvasPos;
+  const Vector2 view = camera->aim();
   const Vector2 from = CentreOf(wolvega);
   inject->Drag(from, from + Vector2{60, 40}, 8);
   const Vector3 dropped = wolvega.transform().position();
   EXPECT_NE(dropped, before);
-  EXPECT_EQ(camera->camOnCanvasPos, view) << "the map stays put under the drag";
+  EXPECT_EQ(camera->aim(), view) << "the map stays put under the drag";
   EXPECT_EQ(edit->selectedMarker(), &wolvega) << "the dragged place is the selection";
   EXPECT_EQ(SelectedLabel(), "Wolvega");
   Tap("CancelButton");

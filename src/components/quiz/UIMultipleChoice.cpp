@@ -133,43 +133,22 @@ void UIMultipleChoice::ShowCorrect(MapName correct) {
 void UIMultipleChoice::DoHorizontalTweenHeaderAllButtons(float toPosX, float duration) {
   const RectTransform* rect = gameObject().rectTransform();
   if (!rect) return;
-  Tweens::ValueTo(gameObject(), {{"from", rect->anchoredPosition.x},
-                                 {"to", toPosX},
-                                 {"time", duration},
-                                 {"type", std::string("rect")},
-                                 {"onupdatetarget", gameObject()},
-                                 {"onupdate", std::string("tweenOnUpdateCallBackRectTransformX")},
-                                 {"easetype", EaseType::easeOutElastic}});
+  Tweens::ValueTo(gameObject(), rect->anchoredPosition.x, toPosX,
+                  [this](float x) { MoveTo(x, std::nullopt); },
+                  {{"time", duration}, {"easetype", EaseType::easeOutElastic}});
 }
 
 void UIMultipleChoice::DoVerticalTweenHeaderAllButtons(float toPosY, float duration) {
   const RectTransform* rect = gameObject().rectTransform();
   if (!rect) return;
-  Tweens::ValueTo(gameObject(), {{"from", rect->anchoredPosition.y},
-                                 {"to", toPosY},
-                                 {"time", duration},
-                                 {"type", std::string("rect")},
-                                 {"onupdatetarget", gameObject()},
-                                 {"onupdate", std::string("tweenOnUpdateCallBackRectTransformY")},
-                                 {"easetype", EaseType::easeOutElastic}});
+  Tweens::ValueTo(gameObject(), rect->anchoredPosition.y, toPosY,
+                  [this](float y) { MoveTo(std::nullopt, y); },
+                  {{"time", duration}, {"easetype", EaseType::easeOutElastic}});
 }
 
-void UIMultipleChoice::TweenOnUpdateCallBackRectTransformX(float newValue) {
-  if (RectTransform* rect = gameObject().rectTransform()) rect->anchoredPosition.x = newValue;
-}
-
-void UIMultipleChoice::TweenOnUpdateCallBackRectTransformY(float newValue) {
-  if (RectTransform* rect = gameObject().rectTransform()) rect->anchoredPosition.y = newValue;
-}
-
-bool UIMultipleChoice::OnMessage(std::string_view name, const TweenValue& value) {
-  if (name == "tweenOnUpdateCallBackRectTransformX") {
-    TweenOnUpdateCallBackRectTransformX(value.asFloat());
-    return true;
-  }
-  if (name == "tweenOnUpdateCallBackRectTransformY") {
-    TweenOnUpdateCallBackRectTransformY(value.asFloat());
-    return true;
-  }
-  return false;
+void UIMultipleChoice::MoveTo(std::optional<float> x, std::optional<float> y) {
+  RectTransform* rect = gameObject().rectTransform();
+  if (!rect) return;
+  if (x) rect->anchoredPosition.x = *x;
+  if (y) rect->anchoredPosition.y = *y;
 }

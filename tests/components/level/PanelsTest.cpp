@@ -53,7 +53,7 @@ struct PanelScene : ::testing::Test {
     cam.transform().localPosition = {0, 0, -100};
     cam.AddComponent<Camera>();
     cameraHandler = &cam.AddComponent<CameraHandler>();
-    cameraHandler->zoom = 20;
+    cameraHandler->setZoom(20);
   }
   void TearDown() override { FilePrefs::Instance().DeleteAll(); }
 
@@ -262,8 +262,8 @@ TEST_F(ChoiceScene, SlidesAwayFromThePlaceAndAimsTheCamera) {
   const Vector2 high = panel->gameObject().rectTransform()->anchoredPosition;
   EXPECT_NEAR(high.x, -200, 1e-3);
   EXPECT_NEAR(high.y, 340, 1e-3);
-  EXPECT_NEAR(cameraHandler->camOnCanvasPos.x, 10, 1e-3);
-  EXPECT_NEAR(cameraHandler->camOnCanvasPos.y, 45, 1e-3);
+  EXPECT_NEAR(cameraHandler->aim().x, 10, 1e-3);
+  EXPECT_NEAR(cameraHandler->aim().y, 45, 1e-3);
 
   // Measured once: the low position stays 40 although the panel now stands higher.
   q->choicePanelAtLeft = false;
@@ -273,7 +273,7 @@ TEST_F(ChoiceScene, SlidesAwayFromThePlaceAndAimsTheCamera) {
   const Vector2 low = panel->gameObject().rectTransform()->anchoredPosition;
   EXPECT_NEAR(low.x, 200, 1e-3);
   EXPECT_NEAR(low.y, 40, 1e-3);
-  EXPECT_NEAR(cameraHandler->camOnCanvasPos.y, -5, 1e-3);
+  EXPECT_NEAR(cameraHandler->aim().y, -5, 1e-3);
 }
 
 TEST_F(ChoiceScene, ShowCorrectHighlightsTheButtonsOfThatPlace) {

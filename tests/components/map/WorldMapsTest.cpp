@@ -172,9 +172,9 @@ TEST_F(WorldMapsScene, AMapCanBePutInPlayAndTheCameraBroughtToIt) {
   control->SetAtPlay(true);
   control->MoveCameraToAndWait();
   Wait(2.1f);
-  EXPECT_NEAR(handler->zoom, control->targetZoom, 1e-3);
-  EXPECT_NEAR(handler->camOnCanvasPos.x, control->targetOffset.x, 0.05f);
-  EXPECT_NEAR(handler->camOnCanvasPos.y, control->targetOffset.y, 0.05f);
+  EXPECT_NEAR(handler->zoom(), control->targetZoom, 1e-3);
+  EXPECT_NEAR(handler->aim().x, control->targetOffset.x, 0.05f);
+  EXPECT_NEAR(handler->aim().y, control->targetOffset.y, 0.05f);
 }
 
 TEST_F(WorldMapsScene, AnEmptyAssetGivesMapsWithoutMarkersAndLeavesTheCamera) {
