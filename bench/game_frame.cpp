@@ -100,7 +100,7 @@ struct GameFrame {
     if (!quiz) return false;
     if (!PressStart()) return false;
     if (quiz->status() != QuestionStatus::WAIT_FOR_ANSWER) return false;
-    for (const Ref<MarkerControl>& m : quiz->mapMarkers) {
+    for (const Ref<MarkerControl>& m : quiz->mapMarkers()) {
       if (m && m->inplay) places.push_back(m->transform().position());
     }
     GameObject* stars = engine.Find("StarBursts");

@@ -56,7 +56,7 @@ void QuestionProbe::LateUpdate() {
   if (quiz->status() == QuestionStatus::WAIT_FOR_ANSWER && quiz->GetQuestionnaire()) {
     const QuestionPtr& q = quiz->GetQuestionnaire()->GetCurrentQuestion();
     if (q.get() != asked_) asked_ = q.get();
-    if (MarkerControl* marker = q ? q->marker.get() : nullptr) {
+    if (MarkerControl* marker = q ? quiz->MarkerOf(*q) : nullptr) {
       GameObject* spot = marker->marker.get();
       const Vector3 at = (spot ? spot->transform() : marker->transform()).position();
       const Vector2 window = ToWindow(InputInjector::WorldToScreen(engine(), at));

@@ -54,7 +54,7 @@ TEST_F(CameraRest, QuickTapsNearAPlaceLeaveTheCameraAtRest) {
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     ASSERT_TRUE(WaitForQuestion());
-    const Vector2 at = ScreenOf(*Asked()->marker.get());
+    const Vector2 at = ScreenOf(*AskedMarker());
     for (int i = 0; i < 6; ++i) {
       const Vector2 near = at + Vector2{Random::Range(-14.0f, 14.0f), Random::Range(-14.0f, 14.0f)};
       inject->Press(near);

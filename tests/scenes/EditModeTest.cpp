@@ -43,7 +43,7 @@ TEST_F(EditMode, StartsWithTheEditScreenEveryPlaceAndABackup) {
 
   // Every place of the questionnaire is up, prepared for editing, with its difficulty badge.
   int markers = 0;
-  for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
+  for (const Ref<MarkerControl>& ref : quiz->mapMarkers()) {
     if (!ref || !ref->gameObject().activeSelf()) continue;
     ++markers;
     EXPECT_TRUE(ref->editManager.Is(edit)) << ref->gameObject().name;
@@ -349,7 +349,7 @@ TEST_F(EditMode, TryOutPlaysTheLevelAndTheEditMenuComesBack) {
   EXPECT_FALSE(Object("UIEditMenu").activeSelf());
   EXPECT_TRUE(Object("UIAtPlay").activeSelf());
   ASSERT_TRUE(WaitForQuestion());
-  MarkerControl* asked = Asked()->marker.get();
+  MarkerControl* asked = AskedMarker();
   ASSERT_NE(asked, nullptr);
   TapPlace(*asked);
   EXPECT_EQ(Panel("UIQuestions").subText->text, "Goed.");

@@ -90,7 +90,7 @@ TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   Start();
   bool asked = false;
   while (WaitForQuestion() && !HasFatalFailure()) {
-    MarkerControl* answer = Asked()->marker.get();
+    MarkerControl* answer = AskedMarker();
     ASSERT_NE(answer, nullptr) << Asked()->name;
     const bool isHaven = Asked()->name == "Oude Haven Noord";
     if (isHaven) {

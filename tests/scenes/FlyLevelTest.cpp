@@ -54,7 +54,7 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   for (int place = 0; place < 3; ++place) {
     ASSERT_TRUE(WaitForQuestion(3)) << "place " << place;
     const QuestionPtr asked = Asked();
-    MarkerControl* marker = asked->marker.get();
+    MarkerControl* marker = quiz->MarkerOf(*asked);
     ASSERT_NE(marker, nullptr) << asked->name;
     ASSERT_TRUE(pilot->FlyTo(*marker)) << asked->name << " not reached; time " << level->timeToPlay;
     reached.push_back(asked->name);
@@ -162,7 +162,7 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
     const Vector2 start = heli->transform().position().xy();
     int asked = 0;
     for (const QuestionPtr& q : quiz->GetQuestionnaire()->questions) {
-      MarkerControl* target = q->marker.get();
+      MarkerControl* target = quiz->MarkerOf(*q);
       if (q->isInactive || !target || !target->inplay || !target->gameObject().activeInHierarchy()) continue;
       ++asked;
       const Bounds aim = target->marker->GetComponent<Collider2D>()->bounds();
@@ -239,7 +239,7 @@ TEST_F(FlyLevel, ProbeFollowsTheAskedPlaceInFlight) {
   Wait(2.2f);
   Start();
   ASSERT_TRUE(WaitForQuestion());
-  MarkerControl& marker = *Asked()->marker.get();
+  MarkerControl& marker = *AskedMarker();
   const auto reported = [&] {
     const Vector2 at = probe->ToWindow(ScreenOf(marker));
     return Text::Format("probe fly {0} {1} {2}\n", ToString(marker.mapName), std::lround(at.x),
@@ -275,7 +275,7 @@ TEST_F(FlyLevel, ATapOnAMarkerIsNoArrival) {
   OpenFly({3, 5});
   Start();
   ASSERT_TRUE(WaitForQuestion());
-  MarkerControl* asked = Asked()->marker.get();
+  MarkerControl* asked = AskedMarker();
   ASSERT_NE(asked, nullptr);
   const Vector2 at = ScreenOf(*asked);
   const EventSystem::Hit hit = engine->GetSystem<EventSystem>()->Raycast(at);

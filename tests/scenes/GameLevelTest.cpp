@@ -111,7 +111,7 @@ TEST_F(GameLevelTest, AWorldLoadedLaterGetsItsMarkersThen) {
   EXPECT_EQ(level->levelMarkers()->gameObject().name, other);
   EXPECT_GT(level->levelMarkers()->transform().childCount(), 0);
   EXPECT_FALSE(shown->activeSelf()) << "the holder shown before is hidden";
-  EXPECT_EQ(level->questionManager->mapMarkers.size(),
+  EXPECT_EQ(level->questionManager->mapMarkers().size(),
             static_cast<size_t>(level->levelMarkers()->transform().childCount()));
 }
 
@@ -200,7 +200,8 @@ TEST_F(GameLevelTest, CustomQuestionOnItsOwnPlaceGetsANewMarker) {
   EXPECT_TRUE(marker->gameObject().activeSelf()) << "its question of level 1 is asked";
   EXPECT_TRUE(marker->inplay);
   bool linked = false;
-  for (const QuestionPtr& q : quiz->GetQuestionnaire()->questions) linked = linked || q->marker.Is(marker);
+  for (const QuestionPtr& q : quiz->GetQuestionnaire()->questions)
+    linked = linked || quiz->MarkerOf(*q) == marker;
   EXPECT_TRUE(linked);
 }
 
@@ -268,7 +269,7 @@ TEST_F(GameLevelTest, EditModePreparesTheMarkersAndKeepsTheQuizOff) {
   EXPECT_FALSE(Object("UIStartPlay").activeSelf());
   EXPECT_FALSE(Object("UIHeader").activeSelf()) << "the play header belongs to play mode";
   int prepared = 0, markers = 0;
-  for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
+  for (const Ref<MarkerControl>& ref : quiz->mapMarkers()) {
     ++markers;
     prepared += ref && ref->editManager.Is(editor) ? 1 : 0;
   }
@@ -299,7 +300,7 @@ TEST_F(GameLevelTest, FinishedFlyLevelUpdatesTheHighscoresAndNoProgress) {
   int reached = 0;
   while (reached < 3 && WaitForQuestion(2)) {
     // Reached as the helicopter reaches a place: its marker through the chain.
-    Asked()->marker->OnChosen(MarkerChoice::FlownOver);
+    AskedMarker()->OnChosen(MarkerChoice::FlownOver);
     Step();
     ++reached;
   }

@@ -84,6 +84,11 @@ struct GamePlay : SceneFixture {
     Questionnaire* q = quiz->GetQuestionnaire();
     return q ? q->GetCurrentQuestion() : nullptr;
   }
+  // The marker of the place asked now; null without a question or a marker of its place.
+  MarkerControl* AskedMarker() const {
+    const QuestionPtr asked = Asked();
+    return asked ? quiz->MarkerOf(*asked) : nullptr;
+  }
 
   // Where the marker's picture stands on the screen.
   Vector2 ScreenOf(const MarkerControl& marker) const {
@@ -107,7 +112,7 @@ struct GamePlay : SceneFixture {
   std::vector<MarkerControl*> WrongMarkers(size_t count) const {
     std::vector<MarkerControl*> out;
     const QuestionPtr asked = Asked();
-    for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
+    for (const Ref<MarkerControl>& ref : quiz->mapMarkers()) {
       MarkerControl* m = ref.get();
       if (!m || !m->inplay || !m->gameObject().activeInHierarchy() || !asked ||
           m->mapName == asked->mapAnswer)

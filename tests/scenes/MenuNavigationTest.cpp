@@ -28,7 +28,7 @@ struct MenuNavigation : MenuPlay {
     Wait(2.2f);  // the camera's move to the map
     Start();
     while (WaitForQuestion() && !HasFatalFailure()) {
-      MarkerControl* marker = Asked()->marker.get();
+      MarkerControl* marker = AskedMarker();
       ASSERT_NE(marker, nullptr);
       TapMarker(*marker);
       Step();

@@ -111,7 +111,7 @@ TEST_F(OlderStore, AFinishedPlayAddsItsRecordToTheEarlierOnes) {
   Wait(2.2f);
   Start();
   while (WaitForQuestion() && !HasFatalFailure()) {
-    TapMarker(*Asked()->marker.get());
+    TapMarker(*AskedMarker());
     Step();
   }
   Wait(1.6f);

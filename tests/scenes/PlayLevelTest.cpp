@@ -49,7 +49,7 @@ TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
   while (WaitForQuestion()) {
     const QuestionPtr q = Asked();
     ASSERT_NE(q, nullptr);
-    MarkerControl* marker = q->marker.get();
+    MarkerControl* marker = quiz->MarkerOf(*q);
     ASSERT_NE(marker, nullptr) << q->name;
     EXPECT_EQ(Panel("UIQuestions").mainText->text,
               quiz->GetQuestionnaire()->GetQuestion(QuestionType::AANWIJZEN));
@@ -143,7 +143,7 @@ TEST_F(PlayLevel, PlayedTwiceTheSecondPlayStartsFromNothing) {
       TapMarker(*WrongMarkers(1).at(0));
       Step();
     }
-    TapMarker(*Asked()->marker.get());
+    TapMarker(*AskedMarker());
     Step();
     ++questions;
   }
@@ -162,7 +162,7 @@ TEST_F(PlayLevel, PlayedTwiceTheSecondPlayStartsFromNothing) {
   EXPECT_EQ(quiz->play()->score(), 0);
   EXPECT_EQ(quiz->play()->mistakes(), 0);
   EXPECT_LT(quiz->GetAnswerTimeSoFar(), 0.1f) << "only the question asked now";
-  TapMarker(*Asked()->marker.get());
+  TapMarker(*AskedMarker());
   Step();
   EXPECT_EQ(HeaderScore(), Text::Format("1/{0}", questions));
 }
@@ -264,8 +264,8 @@ TEST_F(PlayLevel, TheWorldsAskWhatAPupilLearns) {
         ASSERT_NE(right, nullptr);
         TapUI(right->gameObject());
       } else {
-        ASSERT_NE(q->marker.get(), nullptr) << q->name;
-        TapMarker(*q->marker.get());
+        ASSERT_NE(quiz->MarkerOf(*q), nullptr) << q->name;
+        TapMarker(*quiz->MarkerOf(*q));
       }
       Step();
       ExpectFeedback("Goed.", Color::green());
@@ -295,7 +295,7 @@ TEST_F(PlayLevel, ProbeReportsWhereToTapAndWhatThePlayShows) {
   EXPECT_EQ(probeOut.str().find("probe ask"), std::string::npos)
       << "only once the camera has rested half a second";
   Wait(3);
-  MarkerControl* marker = Asked()->marker.get();
+  MarkerControl* marker = AskedMarker();
   const Vector2 at = probe->ToWindow(ScreenOf(*marker));
   EXPECT_NE(probeOut.str().find(Text::Format("probe ask {0} {1} {2}", ToString(marker->mapName),
                                              std::lround(at.x), std::lround(at.y))),

@@ -173,7 +173,7 @@ TEST_F(ShownTexts, PanelsOfPlaysAndMenusHaveNoSlips) {
   Step();
   while (WaitForQuestion() && !HasFatalFailure()) {
     Keep("question");
-    TapAndKeep(*Asked()->marker.get(), "right answer");
+    TapAndKeep(*AskedMarker(), "right answer");
   }
   Wait(1.6f);
   Keep("finished");
@@ -191,7 +191,7 @@ TEST_F(ShownTexts, PanelsOfPlaysAndMenusHaveNoSlips) {
   Start();
   ASSERT_TRUE(WaitForQuestion(2));
   Keep("fly order");
-  Asked()->marker->OnChosen(MarkerChoice::FlownOver);
+  AskedMarker()->OnChosen(MarkerChoice::FlownOver);
   Step();
   for (int i = 0; i < 30 * 60 && quiz->status() != QuestionStatus::FINISHED; ++i)
     Step();  // the clock runs out

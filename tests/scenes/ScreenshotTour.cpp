@@ -56,7 +56,7 @@ struct ScreenshotTour : EditMode, ::testing::WithParamInterface<std::pair<int, i
     ASSERT_TRUE(platform->SaveScreenshot(prefix + name + ".png")) << name;
   }
   void Right() {
-    MarkerControl* marker = Asked()->marker.get();
+    MarkerControl* marker = AskedMarker();
     ASSERT_NE(marker, nullptr);
     TapMarker(*marker);
     Step();
@@ -100,7 +100,7 @@ TEST_P(ScreenshotTour, FlyLevelAndItsScoreList) {
   Open({3, 5});
   Start();
   ASSERT_TRUE(WaitForQuestion(2));
-  Asked()->marker->OnChosen(MarkerChoice::FlownOver);
+  AskedMarker()->OnChosen(MarkerChoice::FlownOver);
   Step();
   Wait(30);  // the clock runs out
   Shot("9-fly-finished");
@@ -172,7 +172,7 @@ TEST_P(ScreenshotTour, FlyLevelInFlight) {
   Start();
   ASSERT_TRUE(WaitForQuestion());
   Pilot pilot(*this);
-  MarkerControl* marker = Asked()->marker.get();
+  MarkerControl* marker = AskedMarker();
   ASSERT_NE(marker, nullptr);
   for (int i = 0; i < 45; ++i) pilot.Hold(pilot.Towards(ScreenOf(*marker)));
   Shot("12-fly-flying");

@@ -59,7 +59,7 @@ struct Teaching : GamePlay {
   static const Sprite* SpriteOf(UI::Button& b) { return b.GetComponent<UI::Image>()->sprite; }
   void PlayRightToTheEnd() {
     while (WaitForQuestion()) {
-      TapMarker(*Asked()->marker.get());
+      TapMarker(*AskedMarker());
       Step();
     }
   }
@@ -90,7 +90,7 @@ TEST_F(Teaching, WrongPlacesAndTheRightOneAreNamedOnTheMap) {
   Start();
   ASSERT_TRUE(WaitForQuestion());
   const QuestionPtr q = Asked();
-  MarkerControl* right = q->marker.get();
+  MarkerControl* right = quiz->MarkerOf(*q);
   ASSERT_NE(right, nullptr);
 
   MarkerControl* wrong = WrongMarkers(1).at(0);
@@ -166,7 +166,7 @@ TEST_F(Teaching, AnswerButtonsShowWhatWasRightAndWrong) {
   Step();
   EXPECT_EQ(SpriteOf(*others[2])->name, "button_wrong");
   EXPECT_EQ(SpriteOf(*right)->name, "button_right") << "the third wrong answer shows the right one";
-  ASSERT_NE(Spotlight().LabelOf(*Asked()->marker.get()), nullptr) << "and names it on the map";
+  ASSERT_NE(Spotlight().LabelOf(*AskedMarker()), nullptr) << "and names it on the map";
 
   ASSERT_TRUE(WaitForQuestion());
   Step(100);
@@ -262,7 +262,7 @@ TEST_F(Teaching, TheEndPanelListsTheMistakesAndShowsThemOnTheMap) {
   EXPECT_EQ(page->Lines()[1]->GetComponentInChildren<UI::Text>()->text, second->name);
 
   // Away from it, then shown from the list.
-  MarkerControl* place = missed->marker.get();
+  MarkerControl* place = quiz->MarkerOf(*missed);
   Handler().MoveCameraTo(
       Vector3{place->transform().position().x + 300, place->transform().position().y - 300, 0}, 0.1f);
   Wait(0.5f);

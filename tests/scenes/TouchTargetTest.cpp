@@ -24,7 +24,7 @@ struct Shape {
 struct TouchTargets : GamePlay, ::testing::WithParamInterface<Shape> {
   std::vector<MarkerControl*> InPlay() const {
     std::vector<MarkerControl*> out;
-    for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
+    for (const Ref<MarkerControl>& ref : quiz->mapMarkers()) {
       MarkerControl* m = ref.get();
       if (m && m->inplay && m->gameObject().activeInHierarchy()) out.push_back(m);
     }
@@ -127,7 +127,7 @@ TEST_P(TouchTargets, EveryWorldsPointAtLevelPlaysToItsEndByTappingThePlacesPoint
     Start();
     int asked = 0;
     while (WaitForQuestion()) {
-      MarkerControl* marker = Asked()->marker.get();
+      MarkerControl* marker = AskedMarker();
       ASSERT_NE(marker, nullptr);
       inject->Tap(ScreenOf(*marker));
       Step();

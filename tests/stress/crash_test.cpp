@@ -107,7 +107,7 @@ bool Play(GameHarness& game, const LevelSpec& def, int wrongFirst, double expect
       continue;
     }
     const QuestionPtr current = quiz->GetQuestionnaire()->GetCurrentQuestion();
-    MarkerControl* right = current ? current->marker.get() : nullptr;
+    MarkerControl* right = current ? quiz->MarkerOf(*current) : nullptr;
     if (!right) return false;
     if (current != asked) {
       asked = current;
@@ -115,7 +115,7 @@ bool Play(GameHarness& game, const LevelSpec& def, int wrongFirst, double expect
     }
     MarkerControl* answer = right;
     if (wrongFirst > 0) {
-      for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
+      for (const Ref<MarkerControl>& ref : quiz->mapMarkers()) {
         MarkerControl* m = ref.get();
         if (m && m->inplay && m->mapName != current->mapAnswer && m->gameObject().activeInHierarchy()) {
           answer = m;

@@ -178,7 +178,7 @@ class Monkey {
     if (!quiz || quiz->status() != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire())
       return nullptr;
     const QuestionPtr& asked = quiz->GetQuestionnaire()->GetCurrentQuestion();
-    return asked ? asked->marker.get() : nullptr;
+    return asked ? quiz->MarkerOf(*asked) : nullptr;
   }
   int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
   Vector2 Point() {

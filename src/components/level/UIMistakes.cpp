@@ -24,7 +24,7 @@ void UIMistakes::OnFinished(const PlayResult& result) {
   if (taught && questionManager && questionManager->GetQuestionnaire()) {
     for (const QuestionPtr& q : questionManager->GetQuestionnaire()->GetMistakes()) {
       // Only what can be shown on the map.
-      if (q->marker) mistakes_.push_back(q);
+      if (questionManager->MarkerOf(*q)) mistakes_.push_back(q);
     }
   }
   if (openButtonText) {
@@ -86,7 +86,7 @@ void UIMistakes::Close() {
 
 void UIMistakes::ShowPlace(size_t index) {
   if (index >= mistakes_.size()) return;
-  MarkerControl* marker = mistakes_[index]->marker.get();
+  MarkerControl* marker = questionManager ? questionManager->MarkerOf(*mistakes_[index]) : nullptr;
   if (!marker) return;
   HidePlace();
   SetActive(page, false);

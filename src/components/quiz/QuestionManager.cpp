@@ -41,15 +41,26 @@ QuestionType QuestionManager::LevelType() const {
 MarkerControl* QuestionManager::CurrentQuestionMarker() const {
   if (!questionnaire_) return nullptr;
   const QuestionPtr& q = questionnaire_->GetCurrentQuestion();
-  return q ? q->marker.get() : nullptr;
+  return q ? MarkerOf(*q) : nullptr;
+}
+
+MarkerControl* QuestionManager::MarkerOf(const Question& question) const {
+  const QuestionPlace place = question.place();
+  MarkerControl* found = nullptr;
+  // Of two markers of one place the later stands for it, as the level's list has them.
+  for (const Ref<MarkerControl>& ref : mapMarkers_) {
+    MarkerControl* m = ref.get();
+    if (m && place.IsMarker(m->mapName, m->gameObject().name)) found = m;
+  }
+  return found;
 }
 
 int32_t QuestionManager::Init(const LevelSpec& level, const std::vector<MarkerControl*>& markers,
                               bool editMode) {
   play_.emplace(level);
-  mapMarkers.clear();
+  mapMarkers_.clear();
   for (MarkerControl* m : markers) {
-    if (m) mapMarkers.push_back(m->ref<MarkerControl>());
+    if (m) mapMarkers_.push_back(m->ref<MarkerControl>());
   }
   questionnaire_ = std::make_unique<Questionnaire>(level.questionName);
   const int32_t count = FilterActiveQuestions(editMode);
@@ -63,10 +74,10 @@ int32_t QuestionManager::FilterActiveQuestions(bool editMode) {
   int32_t count = 0;
   for (const QuestionPtr& q : questionnaire_->questions) {
     bool found = false;
-    for (const Ref<MarkerControl>& ref : mapMarkers) {
+    const QuestionPlace place = q->place();
+    for (const Ref<MarkerControl>& ref : mapMarkers_) {
       MarkerControl* m = ref.get();
-      if (!m || m->mapName != q->mapAnswer) continue;
-      if (q->mapAnswer == MapName::CUSTOM && !Text::EqualsIgnoreCase(m->gameObject().name, q->name)) continue;
+      if (!m || !place.IsMarker(m->mapName, m->gameObject().name)) continue;
       found = true;
       if (m->mapName == MapName::CUSTOM)
         Log::Info(Text::Format("custom marker with {0} added.", m->gameObject().name));
@@ -80,7 +91,6 @@ int32_t QuestionManager::FilterActiveQuestions(bool editMode) {
         m->SetInplay(false);
         m->SetMarkerSize(MarkerSize::S);
       }
-      q->marker = ref;
     }
     if (!found) {
       q->isInactive = true;
@@ -218,11 +228,12 @@ void QuestionManager::AskQuestion() {
         marker->DoHighLight(0);
         questionToAnswer.Invoke(marker, true);
       }
-      const std::vector<QuestionPtr> answers = MultipleChoiceAnswers();
       const QuestionPtr& current = questionnaire_->GetCurrentQuestion();
       if (uiChoiceButtons && current) {
+        std::vector<UIMultipleChoice::Answer> answers;
+        for (const QuestionPtr& q : MultipleChoiceAnswers()) answers.push_back({q, MarkerOf(*q)});
         if (Transform* parent = uiChoiceButtons->transform().parent()) parent->gameObject().SetActive(true);
-        uiChoiceButtons->SetAnswers(answers, *current);
+        uiChoiceButtons->SetAnswers(answers, *current, CurrentQuestionMarker());
       }
       break;
     }
@@ -238,8 +249,8 @@ std::vector<QuestionPtr> QuestionManager::MultipleChoiceAnswers() const {
   const QuestionPtr& current = questionnaire_->GetCurrentQuestion();
   if (!current) return {};
   std::vector<QuestionPtr> kept{current};
-  const auto offerable = [&kept](const QuestionPtr& q) {
-    if (!q || !q->marker) return false;
+  const auto offerable = [this, &kept](const QuestionPtr& q) {
+    if (!q || !MarkerOf(*q)) return false;
     for (const QuestionPtr& k : kept) {
       if (k == q || Text::EqualsIgnoreCase(k->name, q->name)) return false;
       if (k->mapAnswer == q->mapAnswer && q->mapAnswer != MapName::CUSTOM) return false;
@@ -358,11 +369,7 @@ void QuestionManager::WrongFeedback(MarkerControl& m) {
 const Question* QuestionManager::QuestionOf(const MarkerControl& m) const {
   if (!questionnaire_) return nullptr;
   for (const QuestionPtr& q : questionnaire_->questions) {
-    const bool answers =
-        m.mapName == MapName::CUSTOM
-            ? q->mapAnswer == MapName::CUSTOM && Text::EqualsIgnoreCase(q->name, m.gameObject().name)
-            : q->mapAnswer == m.mapName;
-    if (answers) return q.get();
+    if (q->place().IsMarker(m.mapName, m.gameObject().name)) return q.get();
   }
   return nullptr;
 }
@@ -406,7 +413,7 @@ void QuestionManager::DoFinish() {
   }
   if (uiChoiceButtons) uiChoiceButtons->gameObject().SetActive(false);
   if (play_ && questionnaire_) questionsFinished.Invoke(play_->Finish(questionnaire_->GetQuestionsAmount()));
-  for (const Ref<MarkerControl>& ref : mapMarkers) {
+  for (const Ref<MarkerControl>& ref : mapMarkers_) {
     if (MarkerControl* m = ref.get()) m->EnableCollider(false);
   }
 }
@@ -439,7 +446,7 @@ void QuestionManager::SfxShootingStars(int32_t stars) {
   float delay = 0;
   for (const QuestionPtr& q : questionnaire_->questions) {
     if (!sfxFeedback) return;
-    MarkerControl* marker = q->marker.get();
+    MarkerControl* marker = MarkerOf(*q);
     if (!marker) {
       Log::Error("Marker for " + q->name + " not found!");
       continue;

@@ -29,7 +29,6 @@ class QuestionManager : public Component {
   UIMainAndSub* uiQuestions = nullptr;          // main line: the question; sub line: feedback
   UIMultipleChoice* uiChoiceButtons = nullptr;  // the answer panel of multiple-choice levels
   GameObject* playerHeli = nullptr;             // active only in fly levels
-  std::vector<Ref<MarkerControl>> mapMarkers;
   SfxController* sfxFeedback = nullptr;
   // Optional: names places on the map while feedback teaches (the wrong place touched, the
   // right place after the third wrong answer, brought into view).
@@ -47,6 +46,10 @@ class QuestionManager : public Component {
 
   // Prepares a new play of the level; returns how many questions it can ask.
   int32_t Init(const LevelSpec& level, const std::vector<MarkerControl*>& markers, bool editMode);
+  // The markers of the level's map, as Init took them.
+  const std::vector<Ref<MarkerControl>>& mapMarkers() const { return mapMarkers_; }
+  // The marker that stands for the question's place on the level's map; null when none does.
+  MarkerControl* MarkerOf(const Question& question) const;
   // The play of this scene's level; null before Init.
   const LevelPlay* play() const { return play_ ? &*play_ : nullptr; }
   const LevelSpec* level() const { return play_ ? &play_->spec() : nullptr; }
@@ -85,6 +88,7 @@ class QuestionManager : public Component {
  private:
   QuestionStatus status_ = QuestionStatus::NONE;
   std::optional<LevelPlay> play_;
+  std::vector<Ref<MarkerControl>> mapMarkers_;
   std::unique_ptr<Questionnaire> questionnaire_;
   float answerTimer_ = 0;    // time on the current question up to lastTimestamp_
   float lastTimestamp_ = 0;  // game time at which the running stretch began

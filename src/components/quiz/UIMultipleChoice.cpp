@@ -56,7 +56,8 @@ void UIMultipleChoice::MarkAnswer(const MarkerControl& chosen, bool right) {
   }
 }
 
-void UIMultipleChoice::SetAnswers(const std::vector<QuestionPtr>& answers, const Question& question) {
+void UIMultipleChoice::SetAnswers(const std::vector<Answer>& answers, const Question& question,
+                                  const MarkerControl* askedPlace) {
   Log::Info(Text::Format("answers {0},  buttons: {1}", answers.size(), choiceAnswers.size()));
   RestoreButtonSprites();
   for (size_t i = 0; i < choiceAnswers.size(); ++i) {
@@ -64,14 +65,14 @@ void UIMultipleChoice::SetAnswers(const std::vector<QuestionPtr>& answers, const
     if (!text) continue;
     Transform* buttonTransform = text->transform().parent();
     GameObject& button = buttonTransform ? buttonTransform->gameObject() : text->gameObject();
-    if (i >= answers.size() || !answers[i]) {
+    if (i >= answers.size() || !answers[i].question) {
       button.SetActive(false);
       continue;
     }
-    const Question& a = *answers[i];
+    const Question& a = *answers[i].question;
     text->text = a.name;
     // The asked place may lack a marker of its own; its answer then stands for it.
-    const MarkerControl* place = a.marker.get();
+    const MarkerControl* place = answers[i].place;
     const MapName mapName = place ? place->mapName : a.mapAnswer;
     button.name = ToString(mapName);
     if (mapName == MapName::CUSTOM) button.name = place ? place->gameObject().name : a.name;
@@ -93,11 +94,10 @@ void UIMultipleChoice::SetAnswers(const std::vector<QuestionPtr>& answers, const
   if (!question.choicePanelAtLow) y += verticalOffsetRealignment;
   DoHorizontalTweenHeaderAllButtons(question.choicePanelAtLeft ? -std::fabs(x) : std::fabs(x), kSlideSeconds);
   DoVerticalTweenHeaderAllButtons(y, kSlideSeconds);
-  AimCamera(question);
+  AimCamera(question, askedPlace);
 }
 
-void UIMultipleChoice::AimCamera(const Question& question) const {
-  const MarkerControl* place = question.marker.get();
+void UIMultipleChoice::AimCamera(const Question& question, const MarkerControl* place) const {
   if (!place) return;
   CameraHandler* handler = nullptr;
   if (Camera* camera = Camera::main(engine())) handler = camera->GetComponent<CameraHandler>();

@@ -27,8 +27,16 @@ class UIMultipleChoice : public Component {
   const Sprite* rightSprite = nullptr;
   const Sprite* wrongSprite = nullptr;
 
-  // `answers`: the shuffled alternatives, the asked question among them.
-  void SetAnswers(const std::vector<QuestionPtr>& answers, const Question& question);
+  // One button's answer: its question, and the marker of its place (null without one).
+  struct Answer {
+    QuestionPtr question;
+    const MarkerControl* place = nullptr;
+  };
+
+  // `answers`: the shuffled alternatives, the asked question among them; `askedPlace` is
+  // the asked question's marker, which the camera keeps in view.
+  void SetAnswers(const std::vector<Answer>& answers, const Question& question,
+                  const MarkerControl* askedPlace);
   void InitVerticalOffsets();
   void EnterAnswer(MarkerControl* answer);
   // Also marks the right button with rightSprite.
@@ -45,5 +53,5 @@ class UIMultipleChoice : public Component {
   void SetButtonSprite(const UI::Text* text, const Sprite* sprite);
   void RestoreButtonSprites();
   std::vector<const Sprite*> ownSprites_;  // per button, taken at the first SetAnswers
-  void AimCamera(const Question& question) const;
+  void AimCamera(const Question& question, const MarkerControl* place) const;
 };

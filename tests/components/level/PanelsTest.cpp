@@ -214,10 +214,14 @@ struct ChoiceScene : PanelScene {
     if (custom) m.mapName = MapName::CUSTOM;
     return m;
   }
-  QuestionPtr Ask(const std::string& name, MapName answer, MarkerControl* place) {
-    auto q = std::make_shared<Question>(1, name, PhraseType::PLAATS, answer, QuestionAlignment::CENTER);
-    if (place) q->marker = place->ref<MarkerControl>();
-    return q;
+  // A question of the place and its marker, as the quiz hands them to the panel.
+  static UIMultipleChoice::Answer Ask(const std::string& name, MapName answer, MarkerControl* place) {
+    return {std::make_shared<Question>(1, name, PhraseType::PLAATS, answer, QuestionAlignment::CENTER),
+            place};
+  }
+  // The panel filled with the answers, answer `asked` the question.
+  void Show(const std::vector<UIMultipleChoice::Answer>& answers, size_t asked) {
+    panel->SetAnswers(answers, *answers[asked].question, answers[asked].place);
   }
   MarkerControl& ButtonMarker(int i) {
     return *buttons[static_cast<size_t>(i)]->GetComponent<MarkerControl>();
@@ -225,26 +229,26 @@ struct ChoiceScene : PanelScene {
 };
 
 TEST_F(ChoiceScene, FillsAButtonPerAnswerAndHidesTheRest) {
-  const std::vector<QuestionPtr> four = {
+  const std::vector<UIMultipleChoice::Answer> four = {
       Ask("Drachten", MapName::DRACHTEN, &Place("drachten", {1, 1, 0})),
       Ask("Oude Haven", MapName::CUSTOM, &Place("oude haven", {2, 2, 0}, true)),
       Ask("Sneek", MapName::SNEEK, &Place("sneek", {3, 3, 0})),
       Ask("Dokkum", MapName::DOKKUM, &Place("dokkum", {4, 4, 0})),
   };
   LogCapture log;
-  panel->SetAnswers(four, *four[0]);
+  Show(four, 0);
   EXPECT_TRUE(log.Contains("answers 4,  buttons: 4"));
   const char* names[] = {"DRACHTEN", "oude haven", "SNEEK", "DOKKUM"};
   for (int i = 0; i < 4; ++i) {
     EXPECT_TRUE(buttons[i]->activeSelf());
     EXPECT_EQ(buttons[i]->name, names[i]);
-    EXPECT_EQ(panel->choiceAnswers[i]->text, four[i]->name);
-    EXPECT_EQ(ButtonMarker(i).mapName, four[i]->marker->mapName);
+    EXPECT_EQ(panel->choiceAnswers[i]->text, four[i].question->name);
+    EXPECT_EQ(ButtonMarker(i).mapName, four[i].place->mapName);
     EXPECT_TRUE(ButtonMarker(i).inplay);
   }
 
-  const std::vector<QuestionPtr> three(four.begin(), four.begin() + 3);
-  panel->SetAnswers(three, *three[2]);
+  const std::vector<UIMultipleChoice::Answer> three(four.begin(), four.begin() + 3);
+  Show(three, 2);
   EXPECT_TRUE(log.Contains("answers 3,  buttons: 4"));
   EXPECT_TRUE(buttons[2]->activeSelf());
   EXPECT_FALSE(buttons[3]->activeSelf());
@@ -252,10 +256,11 @@ TEST_F(ChoiceScene, FillsAButtonPerAnswerAndHidesTheRest) {
 
 TEST_F(ChoiceScene, SlidesAwayFromThePlaceAndAimsTheCamera) {
   MarkerControl& place = Place("drachten", {10, 20, 0});
-  QuestionPtr q = Ask("Drachten", MapName::DRACHTEN, &place);
-  q->choicePanelAtLeft = true;
-  q->choicePanelAtLow = false;
-  panel->SetAnswers({q}, *q);
+  const UIMultipleChoice::Answer answer = Ask("Drachten", MapName::DRACHTEN, &place);
+  Question& q = *answer.question;
+  q.choicePanelAtLeft = true;
+  q.choicePanelAtLow = false;
+  Show({answer}, 0);
   EXPECT_FLOAT_EQ(panel->verticalOffsetRealignment, 300);
   EXPECT_FLOAT_EQ(panel->verticalLowPosition, 40);
   Wait(1.6f);
@@ -266,9 +271,9 @@ TEST_F(ChoiceScene, SlidesAwayFromThePlaceAndAimsTheCamera) {
   EXPECT_NEAR(cameraHandler->aim().y, 45, 1e-3);
 
   // Measured once: the low position stays 40 although the panel now stands higher.
-  q->choicePanelAtLeft = false;
-  q->choicePanelAtLow = true;
-  panel->SetAnswers({q}, *q);
+  q.choicePanelAtLeft = false;
+  q.choicePanelAtLow = true;
+  Show({answer}, 0);
   Wait(1.6f);
   const Vector2 low = panel->gameObject().rectTransform()->anchoredPosition;
   EXPECT_NEAR(low.x, 200, 1e-3);
@@ -281,9 +286,10 @@ TEST_F(ChoiceScene, ShowCorrectHighlightsTheButtonsOfThatPlace) {
   // Re-take the animators that the markers look for when they wake.
   for (int i = 0; i < 4; ++i)
     ButtonMarker(i).markerAnimator = buttons[i]->GetComponent<Animator>()->ref<Animator>();
-  const std::vector<QuestionPtr> answers = {Ask("Drachten", MapName::DRACHTEN, &Place("drachten", {})),
-                                            Ask("Sneek", MapName::SNEEK, &Place("sneek", {}))};
-  panel->SetAnswers(answers, *answers[0]);
+  const std::vector<UIMultipleChoice::Answer> answers = {
+      Ask("Drachten", MapName::DRACHTEN, &Place("drachten", {})),
+      Ask("Sneek", MapName::SNEEK, &Place("sneek", {}))};
+  Show(answers, 0);
   panel->ShowCorrect(MapName::SNEEK);
   Step();
   EXPECT_EQ(buttons[1]->GetComponent<Animator>()->GetCurrentStateName(0), "Highlight");

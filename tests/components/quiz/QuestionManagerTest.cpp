@@ -143,7 +143,9 @@ struct QuizScene : QuizFixture {
     }
     return nullptr;
   }
-  MarkerControl* AskedMarker() const { return quiz->GetQuestionnaire()->GetCurrentQuestion()->marker.get(); }
+  MarkerControl* AskedMarker() const {
+    return quiz->MarkerOf(*quiz->GetQuestionnaire()->GetCurrentQuestion());
+  }
   std::vector<MarkerControl*> WrongMarkers() const {
     std::vector<MarkerControl*> wrong;
     for (MarkerControl* m : markers) {
@@ -195,11 +197,11 @@ TEST_F(QuizScene, InitLinksMarkersAndCountsTheLevelsQuestions) {
   const Questionnaire& q = *quiz->GetQuestionnaire();
   for (const QuestionPtr& question : q.questions) {
     if (question->name == "Drachten") {
-      EXPECT_TRUE(question->marker.Is(Find("drachten")));
+      EXPECT_EQ(quiz->MarkerOf(*question), Find("drachten"));
     }
     if (question->name == "Harlingen") {
       EXPECT_TRUE(question->isInactive);
-      EXPECT_FALSE(question->marker);
+      EXPECT_EQ(quiz->MarkerOf(*question), nullptr);
     }
   }
   EXPECT_TRUE(log.Contains("Marker for Question with mapname HARLINGEN not found."));
@@ -228,8 +230,8 @@ TEST_F(QuizScene, TwoCustomQuestionsFindTheMarkersOfTheirOwnNames) {
   int linked = 0;
   for (const QuestionPtr& q : quiz->GetQuestionnaire()->questions) {
     if (q->mapAnswer != MapName::CUSTOM) continue;
-    ASSERT_TRUE(q->marker) << q->name;
-    EXPECT_TRUE(Text::EqualsIgnoreCase(q->marker->gameObject().name, q->name));
+    ASSERT_NE(quiz->MarkerOf(*q), nullptr) << q->name;
+    EXPECT_TRUE(Text::EqualsIgnoreCase(quiz->MarkerOf(*q)->gameObject().name, q->name));
     ++linked;
   }
   EXPECT_EQ(linked, 2);
@@ -577,7 +579,7 @@ TEST_F(ChoiceScene, ADoubledRowIsNotOfferedTwice) {
   InitFriesland(QuestionType::MEERKEUZE);
   Questionnaire& q = *quiz->GetQuestionnaire();
   for (const QuestionPtr& original : std::vector<QuestionPtr>(q.questions)) {
-    if (!original->marker) continue;
+    if (!quiz->MarkerOf(*original)) continue;
     auto copy = std::make_shared<Question>(*original);
     q.questions.push_back(copy);
   }
