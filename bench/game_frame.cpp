@@ -101,7 +101,7 @@ struct GameFrame {
     if (!PressStart()) return false;
     if (quiz->status() != QuestionStatus::WAIT_FOR_ANSWER) return false;
     for (const Ref<MarkerControl>& m : quiz->mapMarkers()) {
-      if (m && m->inplay) places.push_back(m->transform().position());
+      if (m && m->inplay()) places.push_back(m->transform().position());
     }
     GameObject* stars = engine.Find("StarBursts");
     bursts = stars ? stars->GetComponent<SfxController>() : nullptr;
@@ -140,7 +140,7 @@ struct GameFrame {
     auto* level = root ? root->GetComponent<GameLevel>() : nullptr;
     heli = engine.FindObjectOfType<HeliControl>();
     if (!quiz || !level || !heli || !PressStart()) return false;
-    if (quiz->status() != QuestionStatus::WAIT_FOR_ANSWER || !heli->started) return false;
+    if (quiz->status() != QuestionStatus::WAIT_FOR_ANSWER || !heli->flying()) return false;
     level->timeToPlay = 1e6f;
     heli->transform().setPosition({-90, 40, 0});
     input = engine.GetSystem<Input>();

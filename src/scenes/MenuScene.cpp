@@ -37,7 +37,7 @@ void Build(Scene& scene, std::optional<MenuRequest> request, bool probe) {
   menu.uiRemainMenu = worlds.remain;
   menu.worldMenu = worlds.carousel;
   menu.uiLevelMenu = &BuildLevelMenu(m);
-  menu.uiSelect = &BuildSelectMenu(m, [&menu] { menu.ShowLevelMenu(menu.worldInView); });
+  menu.uiSelect = &BuildSelectMenu(m, [&menu] { menu.ShowLevelMenu(menu.worldInView()); });
   menu.uiOptions = &MenuViews::BuildOptions(m);
   menu.uiInfo = &MenuViews::BuildInfo(m);
   menu.uiHighscores = &MenuViews::BuildHighscores(m);

@@ -47,7 +47,7 @@ TEST_F(EditMode, StartsWithTheEditScreenEveryPlaceAndABackup) {
     if (!ref || !ref->gameObject().activeSelf()) continue;
     ++markers;
     EXPECT_TRUE(ref->editManager.Is(edit)) << ref->gameObject().name;
-    EXPECT_TRUE(ref->inplay) << ref->gameObject().name;
+    EXPECT_TRUE(ref->inplay()) << ref->gameObject().name;
   }
   EXPECT_GE(markers, 38);
   MarkerControl& dokkum = Place("dokkum");
@@ -372,13 +372,13 @@ TEST_F(EditMode, TheQuestionSelectionOpensOverTheMapAndGoesBackToTheEditMenu) {
   EXPECT_TRUE(select->gameObject().activeSelf());
   EXPECT_FALSE(Object("UIEditMenu").activeSelf());
   EXPECT_EQ(select->header->text, "Friesland");
-  ASSERT_EQ(select->selectLines.size(), select->questions.size());
-  EXPECT_EQ(select->questions.back()->name, "Oude Haven") << "the new place is among the questions";
+  ASSERT_EQ(select->lines().size(), select->questions().size());
+  EXPECT_EQ(select->questions().back()->name, "Oude Haven") << "the new place is among the questions";
 
   // Dokkum (levels 3 and 4) asked at levels 1 and 2 as well: stored when the view closes.
   UILine* dokkum = nullptr;
-  for (size_t i = 0; i < select->questions.size(); ++i)
-    if (select->questions[i]->name == "Dokkum") dokkum = select->selectLines[i];
+  for (size_t i = 0; i < select->questions().size(); ++i)
+    if (select->questions()[i]->name == "Dokkum") dokkum = select->lines()[i];
   ASSERT_NE(dokkum, nullptr);
   Step(30);
   TapUI(dokkum->checkbox[0]->gameObject());
@@ -388,7 +388,7 @@ TEST_F(EditMode, TheQuestionSelectionOpensOverTheMapAndGoesBackToTheEditMenu) {
   EXPECT_TRUE(Object("UIEditMenu").activeSelf());
   EXPECT_EQ(FilePrefs::Instance().GetInt("WAAR_FRIESLAND-Dokkum", -1), 3 + 16);
   // The catalogue's questions live for the whole run: later tests find Dokkum as it was.
-  for (const QuestionPtr& q : select->questions) q->PresetDifficulty();
+  for (const QuestionPtr& q : select->questions()) q->PresetDifficulty();
 }
 
 TEST_F(EditMode, LeavingWithoutSavesGoesStraightToTheWorldMenu) {

@@ -43,7 +43,7 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   EXPECT_TRUE(heli->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(level->timeToPlay, 15);
   Start();
-  EXPECT_TRUE(heli->started);
+  EXPECT_TRUE(heli->flying());
   EXPECT_TRUE(Object("TouchReceiver2d").activeSelf());
   ASSERT_TRUE(WaitForQuestion());
   EXPECT_EQ(Panel("UIQuestions").mainText->text.rfind("Ga naar ", 0), 0u)
@@ -72,7 +72,7 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   for (int i = 0; i < 40 && quiz->status() != QuestionStatus::FINISHED; ++i) pilot->Circle(1);
   ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   pilot->Lift();
-  EXPECT_FALSE(heli->started);
+  EXPECT_FALSE(heli->flying());
   EXPECT_FALSE(Object("TouchReceiver2d").activeSelf());
   const Vector3 stopped = heli->transform().position();
   Step(30);
@@ -121,7 +121,7 @@ TEST_F(FlyLevel, PauseHoldsTheFlightTheClockAndTheRotor) {
   EXPECT_NE(rotor(), waiting) << "in flight";
   TapUI(Object("PauseButton"));
   ASSERT_EQ(quiz->status(), QuestionStatus::PAUSED);
-  EXPECT_FALSE(heli->started);
+  EXPECT_FALSE(heli->flying());
   const Vector3 held = heli->transform().position();
   const std::string clock = TextOf("TimerLabel").text;
   const float paused = rotor();
@@ -131,7 +131,7 @@ TEST_F(FlyLevel, PauseHoldsTheFlightTheClockAndTheRotor) {
   EXPECT_EQ(rotor(), paused);
   TapUI(Object("ContinueButton"));
   Step(30);
-  EXPECT_TRUE(heli->started);
+  EXPECT_TRUE(heli->flying());
   EXPECT_NE(heli->transform().position(), held) << "it flies on with its heading";
   EXPECT_NE(rotor(), paused);
 }
@@ -163,7 +163,8 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
     int asked = 0;
     for (const QuestionPtr& q : quiz->GetQuestionnaire()->questions) {
       MarkerControl* target = quiz->MarkerOf(*q);
-      if (q->isInactive || !target || !target->inplay || !target->gameObject().activeInHierarchy()) continue;
+      if (q->isInactive || !target || !target->inplay() || !target->gameObject().activeInHierarchy())
+        continue;
       ++asked;
       const Bounds aim = target->marker->GetComponent<Collider2D>()->bounds();
       const Vector2 to = aim.center.xy();
@@ -265,7 +266,7 @@ TEST_F(FlyLevel, OtherLevelsHaveNoHelicopter) {
   OpenFly({3, 1});
   EXPECT_FALSE(heli->gameObject().activeSelf());
   Start();
-  EXPECT_FALSE(heli->started);
+  EXPECT_FALSE(heli->flying());
   EXPECT_FALSE(Object("TouchReceiver2d").activeSelf());
 }
 

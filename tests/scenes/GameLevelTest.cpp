@@ -198,7 +198,7 @@ TEST_F(GameLevelTest, CustomQuestionOnItsOwnPlaceGetsANewMarker) {
   EXPECT_EQ(marker->size, MarkerSize::L);
   EXPECT_EQ(marker->transform().position(), (Vector3{12, 30, 0}));
   EXPECT_TRUE(marker->gameObject().activeSelf()) << "its question of level 1 is asked";
-  EXPECT_TRUE(marker->inplay);
+  EXPECT_TRUE(marker->inplay());
   bool linked = false;
   for (const QuestionPtr& q : quiz->GetQuestionnaire()->questions)
     linked = linked || quiz->MarkerOf(*q) == marker;
@@ -216,7 +216,7 @@ TEST_F(GameLevelTest, CustomMarkerRecordsMoveBuiltInMarkersAndAddNewOnes) {
   // A place that level 1 asks, so that it keeps its size in play.
   MarkerControl* leeuwarden = MarkerIn("friesland_markers", "leeuwarden");
   ASSERT_NE(leeuwarden, nullptr);
-  EXPECT_TRUE(leeuwarden->inplay);
+  EXPECT_TRUE(leeuwarden->inplay());
   EXPECT_EQ(leeuwarden->transform().position(), (Vector3{5, 40, 0}));
   const Vector3 scale = MarkerMark::GetMarkerScaleBySizeAndType(MarkerSize::XL, MarkerType::PLACE);
   ASSERT_GT(scale.magnitude(), 0);
@@ -349,7 +349,7 @@ TEST_F(GameLevelTest, NextLevelLoadsThroughLoadingAndAfterTheLastReturnsToTheLev
   ASSERT_EQ(activeName(), MenuScene::kName);
   const UIMainMenu& menu = *Find(MenuScene::kMainMenu)->GetComponent<UIMainMenu>();
   EXPECT_TRUE(menu.uiLevelMenu->activeSelf());
-  EXPECT_EQ(menu.worldInView, 3);
+  EXPECT_EQ(menu.worldInView(), 3);
 }
 
 }  // namespace

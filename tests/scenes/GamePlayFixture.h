@@ -114,7 +114,7 @@ struct GamePlay : SceneFixture {
     const QuestionPtr asked = Asked();
     for (const Ref<MarkerControl>& ref : quiz->mapMarkers()) {
       MarkerControl* m = ref.get();
-      if (!m || !m->inplay || !m->gameObject().activeInHierarchy() || !asked ||
+      if (!m || !m->inplay() || !m->gameObject().activeInHierarchy() || !asked ||
           m->mapName == asked->mapAnswer)
         continue;
       out.push_back(m);

@@ -40,8 +40,8 @@ struct MenuNavigation : MenuPlay {
   UISelectMenu& Select() { return *Menu().uiSelect->GetComponent<UISelectMenu>(); }
   // The first line whose question is asked at levels one and two.
   size_t LineAskedAtLevelOne() {
-    for (size_t i = 0; i < Select().questions.size(); ++i)
-      if (QuestionSelection::SwitchOn(Select().questions[i]->difficulty, 0)) return i;
+    for (size_t i = 0; i < Select().questions().size(); ++i)
+      if (QuestionSelection::SwitchOn(Select().questions()[i]->difficulty, 0)) return i;
     ADD_FAILURE() << "no question asked at level one";
     return 0;
   }
@@ -54,7 +54,7 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   EXPECT_TRUE(Shown(Menu().uiMainMenu));
   EXPECT_EQ(Carousel().currentPosition(), 1) << "a fresh start opens the carousel at world 1";
   GoToWorld(3);
-  EXPECT_EQ(Menu().worldInView, 3);
+  EXPECT_EQ(Menu().worldInView(), 3);
   for (int l = 1; l <= 5; ++l) {
     UIButtonPlay* button = LevelButton({3, l});
     ASSERT_NE(button, nullptr) << l;
@@ -86,10 +86,10 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   ASSERT_TRUE(Shown(Menu().uiSelect));
   EXPECT_EQ(Select().header->text, "Friesland");
   const size_t i = LineAskedAtLevelOne();
-  const QuestionPtr question = Select().questions[i];
+  const QuestionPtr question = Select().questions()[i];
   const int32_t before =
-      QuestionManager::CountActiveQuestions(Select().questions, Levels::Find({3, 1})->difficulty);
-  UILine& line = *Select().selectLines[i];
+      QuestionManager::CountActiveQuestions(Select().questions(), Levels::Find({3, 1})->difficulty);
+  UILine& line = *Select().lines()[i];
   // Scrolled into view first, should it lie below the list's edge.
   Object("Viewport")
       .GetComponent<UI::ScrollRect>()
@@ -97,7 +97,7 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   Step();
   TapUI(line.checkbox[0]->gameObject());
   Step();
-  EXPECT_FALSE(line.checkbox[0]->isOn);
+  EXPECT_FALSE(line.checkbox[0]->isOn());
   Click("SelectBack");
   EXPECT_TRUE(Shown(Menu().uiLevelMenu));
   const std::string key = "WAAR_FRIESLAND-" + question->name;
@@ -110,9 +110,9 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   OpenMenu();
   Menu().ShowSelect(3);
   Step();
-  ASSERT_LT(i, Select().selectLines.size());
-  EXPECT_EQ(Select().questions[i], question);
-  EXPECT_FALSE(Select().selectLines[i]->checkbox[0]->isOn);
+  ASSERT_LT(i, Select().lines().size());
+  EXPECT_EQ(Select().questions()[i], question);
+  EXPECT_FALSE(Select().lines()[i]->checkbox[0]->isOn());
   Ask(GameRequest{{3, 1}, PlayMode::Play});
   engine->sceneManager().LoadSceneNow(GameScene::kName);
   Step(2);
@@ -165,7 +165,7 @@ TEST_F(MenuNavigation, TheMenuRequestChoosesTheFirstView) {
   OpenMenu();
   inject->PressKey(Key::Escape);
   EXPECT_TRUE(Shown(Menu().uiLevelMenu));
-  EXPECT_EQ(Menu().worldInView, 7);
+  EXPECT_EQ(Menu().worldInView(), 7);
 }
 
 TEST_F(MenuNavigation, EscapeStepsBackOneViewAndQuitsFromTheMainMenu) {
@@ -202,7 +202,7 @@ TEST_F(MenuNavigation, EnterOpensTheCarouselAndTheWorldInTheMiddle) {
   EXPECT_EQ(Carousel().currentPosition(), 8) << "at the world played last";
   inject->PressKey(Key::Enter);
   EXPECT_TRUE(Shown(Menu().uiLevelMenu));
-  EXPECT_EQ(Menu().worldInView, 8);
+  EXPECT_EQ(Menu().worldInView(), 8);
 }
 
 TEST_F(MenuNavigation, AWorldsFlyLevelOpensWithEnoughStars) {
@@ -252,7 +252,7 @@ TEST_F(MenuNavigation, EscapeInAPlayAsksFirstAndASecondEscapeLeavesForTheLevelMe
   ASSERT_TRUE(WaitForScene(MenuScene::kName));
   Step();
   EXPECT_TRUE(Shown(Menu().uiLevelMenu));
-  EXPECT_EQ(Menu().worldInView, 4);
+  EXPECT_EQ(Menu().worldInView(), 4);
 }
 
 TEST_F(MenuNavigation, TheNextLevelAfterAWorldsLastIsThatWorldsLevelMenu) {
@@ -261,7 +261,7 @@ TEST_F(MenuNavigation, TheNextLevelAfterAWorldsLastIsThatWorldsLevelMenu) {
   ASSERT_TRUE(WaitForScene(MenuScene::kName));
   Step();
   EXPECT_TRUE(Shown(Menu().uiLevelMenu));
-  EXPECT_EQ(Menu().worldInView, 1);
+  EXPECT_EQ(Menu().worldInView(), 1);
   WaitForLevelButtons();
   EXPECT_NE(LevelButton({1, 2}), nullptr);
 }

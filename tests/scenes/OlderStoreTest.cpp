@@ -51,7 +51,7 @@ struct OlderStore : MenuPlay {
   // The texts of the score list's shown lines: label and score.
   std::vector<std::string> ScoreLines() {
     std::vector<std::string> lines;
-    for (const UIScoreLine* line : Object("UIHighscores").GetComponent<UIHighscores>()->scoreLines)
+    for (const UIScoreLine* line : Object("UIHighscores").GetComponent<UIHighscores>()->scoreLines())
       lines.push_back(line->label->text + " | " + line->score->text);
     return lines;
   }

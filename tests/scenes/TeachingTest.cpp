@@ -128,7 +128,7 @@ TEST_F(Teaching, WrongPlacesAndTheRightOneAreNamedOnTheMap) {
   ASSERT_NE(label, nullptr) << "the right place is named";
   EXPECT_EQ(label->text, q->name);
   EXPECT_TRUE(label->gameObject().activeInHierarchy());
-  EXPECT_GT(right->cancelAnimationAtTimeMark, 0) << "and highlighted";
+  EXPECT_GT(right->timedLookEnd(), 0) << "and highlighted";
   Wait(1);
   EXPECT_TRUE(InFreeScreen(right->transform().position())) << "the camera brought it into view";
   // The label stands over the place on the screen.

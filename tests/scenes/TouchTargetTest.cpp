@@ -26,7 +26,7 @@ struct TouchTargets : GamePlay, ::testing::WithParamInterface<Shape> {
     std::vector<MarkerControl*> out;
     for (const Ref<MarkerControl>& ref : quiz->mapMarkers()) {
       MarkerControl* m = ref.get();
-      if (m && m->inplay && m->gameObject().activeInHierarchy()) out.push_back(m);
+      if (m && m->inplay() && m->gameObject().activeInHierarchy()) out.push_back(m);
     }
     return out;
   }
@@ -84,7 +84,7 @@ TEST_P(TouchTargets, EveryAskedPlaceAnswersAtItsPointAndAroundItAndNoCircleHides
         // Another place only when it stands nearer, or when its pin is drawn right there.
         const float mine = (tap - at).magnitude();
         const float theirs = (tap - ScreenOf(*got)).magnitude();
-        EXPECT_TRUE(got->inplay && (theirs < mine || SmallPictureUnder(*got, tap)))
+        EXPECT_TRUE(got->inplay() && (theirs < mine || SmallPictureUnder(*got, tap)))
             << m->gameObject().name << ": a tap " << radius << " points away answers for "
             << got->gameObject().name << " (" << theirs << " points from it)";
       }

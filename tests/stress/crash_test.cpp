@@ -117,7 +117,7 @@ bool Play(GameHarness& game, const LevelSpec& def, int wrongFirst, double expect
     if (wrongFirst > 0) {
       for (const Ref<MarkerControl>& ref : quiz->mapMarkers()) {
         MarkerControl* m = ref.get();
-        if (m && m->inplay && m->mapName != current->mapAnswer && m->gameObject().activeInHierarchy()) {
+        if (m && m->inplay() && m->mapName != current->mapAnswer && m->gameObject().activeInHierarchy()) {
           answer = m;
           break;
         }

@@ -335,7 +335,7 @@ void EditManager::SelectFound(MarkerControl& marker, const std::string& typed) {
   SaveAndReleaseOther(&marker);
   selectedQuestionMark_.reset();
   marker.gameObject().SetActive(true);
-  marker.inplay = true;
+  marker.SetInplay(true);
   if (!FindQuestionOf(marker))
     selectedQuestionMark_ = QuestionMark(Questionnaire::FirstLetterToUpper(typed), marker.mapName);
   if (!already) SetFirstSelectedMarker(marker);
@@ -403,7 +403,7 @@ void EditManager::OnBaseMapClicked(float x, float y, float /*z*/) {
   MarkerControl* marker = markerSelected_.get();
   if (!gameObject().activeInHierarchy() || !isReplacingMarker_ || !marker) return;
   marker->transform().setPosition({x, y, marker->transform().position().z});
-  marker->inplay = true;
+  marker->SetInplay(true);
   ChangePosDone(true);
 }
 

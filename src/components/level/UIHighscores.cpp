@@ -18,7 +18,7 @@ void SetActive(GameObject* object, bool value) {
 template <typename Fill>
 void UIHighscores::FillLines(int32_t records, Fill fill) {
   const int32_t count = std::min(records, kMaxLines);
-  scoreLines.assign(static_cast<size_t>(count), nullptr);
+  scoreLines_.assign(static_cast<size_t>(count), nullptr);
   for (int32_t i = 0; i < count; ++i) {
     GameObject* line = PoolTemplateLine();
     if (!line) break;
@@ -26,7 +26,7 @@ void UIHighscores::FillLines(int32_t records, Fill fill) {
       rect->anchoredPosition.y -= kLineHeight * static_cast<float>(i);
     if (auto* scoreLine = line->GetComponent<UIScoreLine>()) {
       fill(*scoreLine, i);
-      scoreLines[static_cast<size_t>(i)] = scoreLine;
+      scoreLines_[static_cast<size_t>(i)] = scoreLine;
     }
     line->SetActive(true);
   }
@@ -64,8 +64,8 @@ void UIHighscores::ShowProgress(const LevelSpec& level) {
             [&records](UIScoreLine& line, int32_t i) { line.Init(i, records[static_cast<size_t>(i)]); });
 }
 
-void UIHighscores::PreparePoolObjects() { poolLineObjects.ReleaseAll(); }
+void UIHighscores::PreparePoolObjects() { poolLineObjects_.ReleaseAll(); }
 
 GameObject* UIHighscores::PoolTemplateLine() {
-  return poolLineObjects.Take(firstLine, lineTemplate, scene());
+  return poolLineObjects_.Take(firstLine, lineTemplate, scene());
 }

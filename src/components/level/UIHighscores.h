@@ -27,19 +27,24 @@ class UIHighscores : public Component {
   GameObject* noScoreText = nullptr;
   GameObject* backIcon = nullptr;
   RectTransform* contentHolder = nullptr;
-  UI::LinePool poolLineObjects;  // every line object made so far, reused
-  std::vector<UIScoreLine*> scoreLines;
 
   // The stored records of a point-at or multiple-choice level; the fly highscores otherwise
   // (and without a level).
   void Init(const LevelSpec* level);
   void ShowHighscoresFlying();
   void ShowProgress(const LevelSpec& level);
+  // The lines shown, in list order.
+  const std::vector<UIScoreLine*>& scoreLines() const { return scoreLines_; }
+  // Every line object made so far, shown or not.
+  const UI::LinePool& linePool() const { return poolLineObjects_; }
   void PreparePoolObjects();
   // A hidden pooled line, or a new one, placed at the first line's position.
   GameObject* PoolTemplateLine();
 
  private:
+  UI::LinePool poolLineObjects_;  // every line object made so far, reused
+  std::vector<UIScoreLine*> scoreLines_;
+
   // Lines for `count` records; `fill` fills line i.
   template <typename Fill>
   void FillLines(int32_t count, Fill fill);

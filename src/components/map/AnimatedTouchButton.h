@@ -34,14 +34,10 @@ class AnimatedTouchButton : public Component,
   std::string positiveStateAnimationParameterName = "Positive";
   std::string negativeStateAnimationParameterName = "Negative";
   bool mouseMode = false;  // false: a pointer entering the button presses it
-  bool zonePressed = false;
-  Ref<UI::CanvasGroup> canvasGroup;
   float initialOpacity = 1;
-  Ref<::Animator> ownAnimator;
-  Ref<UI::Image> image;
-  const Sprite* initialSprite = nullptr;
-  Color initialColor;
-  Ref<MarkerControl> markerControl;
+
+  // The marker this button is the touch part of (its parent's), if any.
+  MarkerControl* marker() const { return markerControl_.get(); }
 
   bool ReturnToInitialSpriteAutomatically() const { return returnToInitialSprite_; }
   void SetReturnToInitialSpriteAutomatically(bool value) { returnToInitialSprite_ = value; }
@@ -84,4 +80,12 @@ class AnimatedTouchButton : public Component,
 
   ButtonStates state_ = ButtonStates::Off;
   bool returnToInitialSprite_ = false;
+  // Found at the set-up: the group that fades it, the animator that shows its looks, its
+  // picture with the sprite and colour it had, the marker it belongs to.
+  Ref<UI::CanvasGroup> canvasGroup_;
+  Ref<::Animator> ownAnimator_;
+  Ref<UI::Image> image_;
+  const Sprite* initialSprite_ = nullptr;
+  Color initialColor_;
+  Ref<MarkerControl> markerControl_;
 };

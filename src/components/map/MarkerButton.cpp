@@ -11,16 +11,26 @@ void MarkerButton::Start() { Lookup(); }
 void MarkerButton::Lookup() {
   if (Transform* parent = transform().parent()) {
     if (auto* control = parent->gameObject().GetComponent<MarkerControl>())
-      parentControl = control->ref<MarkerControl>();
+      parentControl_ = control->ref<MarkerControl>();
   }
   if (GameObject* lockObject = engine().FindWithTag("LockedManager")) {
-    if (auto* lock = lockObject->GetComponent<EditLockerBase>()) editLocker = lock->ref<EditLockerBase>();
+    if (auto* lock = lockObject->GetComponent<EditLockerBase>()) editLocker_ = lock->ref<EditLockerBase>();
   }
 }
 
+MarkerControl* MarkerButton::Parent() {
+  if (!parentControl_) Lookup();
+  return parentControl_.get();
+}
+
+void MarkerButton::OnFlownOver() {
+  touched_ = false;
+  if (MarkerControl* control = Parent()) control->OnChosen(MarkerChoice::FlownOver);
+}
+
 void MarkerButton::OnPointerDown(PointerEventData&) {
-  if (isDragging || isTouched) return;
-  isTouched = true;
+  if (dragging_ || touched_) return;
+  touched_ = true;
   buttonDowned.Invoke();
 }
 
@@ -28,34 +38,34 @@ void MarkerButton::OnPointerExit(PointerEventData& e) {
   // A finger that outruns its marker for a frame keeps dragging it; only a blocking area
   // or the release ends a drag.
   if (!e.dragging) StopDragging();
-  if (!isTouched) return;
-  isTouched = false;
+  if (!touched_) return;
+  touched_ = false;
   buttonCanceled.Invoke();
 }
 
 void MarkerButton::OnPointerClick(PointerEventData&) {
-  if (isDragging) return;
-  isTouched = false;
+  if (dragging_) return;
+  touched_ = false;
   buttonClicked.Invoke();
 }
 
 void MarkerButton::OnBeginDrag(PointerEventData& e) {
-  if (!isEditMode) return;
-  MarkerControl* control = parentControl.get();
+  if (!editMode_) return;
+  MarkerControl* control = Parent();
   if (!control) return;
-  const EditLockerBase* lock = editLocker.get();
+  const EditLockerBase* lock = editLocker_.get();
   if (lock && lock->editLocked && !control->customizedMarker) return;
   // The dragged marker becomes the selection, so the drag is confirmed or undone with it.
   if (EditManagerBase* manager = control->editManager.get()) manager->OnMarkerSelected(*control);
   const Vector3 offset = control->transform().position() - e.worldPosition;
-  objectDragOffset = {offset.x, offset.y, 0};
-  isDragging = true;
+  dragOffset_ = {offset.x, offset.y, 0};
+  dragging_ = true;
   HoldCameraPan(true);
 }
 
 void MarkerButton::StopDragging() {
-  if (isDragging) HoldCameraPan(false);
-  isDragging = false;
+  if (dragging_) HoldCameraPan(false);
+  dragging_ = false;
 }
 
 void MarkerButton::OnDisable() { StopDragging(); }
@@ -66,18 +76,18 @@ void MarkerButton::HoldCameraPan(bool held) const {
 }
 
 void MarkerButton::MoveParentTo(const PointerEventData& e) {
-  MarkerControl* control = parentControl.get();
+  MarkerControl* control = Parent();
   if (!control) return;
-  const Vector3 target = e.worldPosition + objectDragOffset;
+  const Vector3 target = e.worldPosition + dragOffset_;
   control->transform().setPosition({target.x, target.y, 0});
 }
 
 void MarkerButton::OnDrag(PointerEventData& e) {
-  if (isEditMode && isDragging) MoveParentTo(e);
+  if (editMode_ && dragging_) MoveParentTo(e);
 }
 
 void MarkerButton::OnEndDrag(PointerEventData& e) {
-  if (!isEditMode || !isDragging) return;
+  if (!editMode_ || !dragging_) return;
   MoveParentTo(e);
   StopDragging();
 }

@@ -17,15 +17,17 @@ class MarkerButton : public Component,
                      public IDragHandler,
                      public IEndDragHandler {
  public:
-  bool isEditMode = false;
   Event<> buttonClicked;
   Event<> buttonDowned;
   Event<> buttonCanceled;
-  bool isDragging = false;
-  bool isTouched = false;
-  Vector3 objectDragOffset;
-  Ref<MarkerControl> parentControl;
-  Ref<EditLockerBase> editLocker;
+
+  // In edit mode a drag moves the marker (unless the padlock keeps built-in places put).
+  bool editMode() const { return editMode_; }
+  void setEditMode(bool edit) { editMode_ = edit; }
+  bool isDragging() const { return dragging_; }
+  bool isTouched() const { return touched_; }
+  // The helicopter flew over the marker: the touch is forgotten, the marker chosen.
+  void OnFlownOver();
 
   void OnPointerDown(PointerEventData& e) override;
   void OnPointerExit(PointerEventData& e) override;
@@ -44,7 +46,15 @@ class MarkerButton : public Component,
 
  private:
   void Lookup();
+  MarkerControl* Parent();
   void MoveParentTo(const PointerEventData& e);
   void StopDragging();
   void HoldCameraPan(bool held) const;
+
+  bool editMode_ = false;
+  bool dragging_ = false;
+  bool touched_ = false;
+  Vector3 dragOffset_;
+  Ref<MarkerControl> parentControl_;
+  Ref<EditLockerBase> editLocker_;
 };

@@ -20,8 +20,6 @@ class SpriteRenderer;
 class MarkerControl : public Component {
  public:
   MapName mapName = MapName::UNDEFINED;
-  bool inplay = false;
-  bool wasInplay = false;
   Ref<GameObject> marker;
   Ref<MarkerBadgeBase> markernumber;
   MarkerSize size = MarkerSize::M;
@@ -42,9 +40,12 @@ class MarkerControl : public Component {
   MarkerChosenEvent chosen;
   Ref<EditManagerBase> editManager;
   const SpriteAtlas* iconAtlas = nullptr;
-  float cancelAnimationAtTimeMark = 0;  // game time; 0 = nothing pending
 
+  // In play: asked by the level (or an answer button); out of play it shows disabled.
+  bool inplay() const { return inplay_; }
   void SetInplay(bool value);
+  // Game time at which a timed look (highlight, feedback) ends; 0 when none is pending.
+  float timedLookEnd() const { return timedLookEnd_; }
   void ButtonEnable(bool value);
   void ShowDifficultyNumber(int value);
   // The text names the identity, ignoring case; UNDEFINED when it names none. `map` is unused.
@@ -80,10 +81,13 @@ class MarkerControl : public Component {
   void OnEnable() override;
   // First frame: takes the child's button and sprite, then icon or size.
   void Start() override;
-  // Every frame: a direct write of inplay takes effect; a timed look ends.
+  // Every frame: a timed look ends.
   void Update() override;
 
  private:
   Animator* animator() const;
   void SetTimedEnd(float duration);
+
+  bool inplay_ = false;
+  float timedLookEnd_ = 0;
 };

@@ -112,7 +112,7 @@ void UIMainMenu::SetWorldAtWorldNum(int32_t worldNum) {
 }
 
 void UIMainMenu::ShowLevelMenu(int32_t world) {
-  worldInView = world;
+  worldInView_ = world;
   if (UILevelMenu* menu = levelMenu()) menu->SetWorld(world);
   Switch({Show::Off, Show::Off, Show::Off, Show::On, Show::Off, Show::Off, Show::Off, Show::Off});
   MoveBackground(-4, 1.5f, EaseType::easeOutExpo);
@@ -160,7 +160,7 @@ bool UIMainMenu::Back() {
   } else if (Shown(uiLevelMenu)) {
     ShowWorldMenu();
   } else if (Shown(uiSelect)) {
-    ShowLevelMenu(worldInView);
+    ShowLevelMenu(worldInView_);
   } else if (Shown(uiOptions) || Shown(uiInfo) || Shown(uiHighscores)) {
     ShowMainMenu(false);
   } else {

@@ -27,11 +27,12 @@ class UIMainMenu : public Component {
   GameObject* uiInfo = nullptr;
   GameObject* uiHighscores = nullptr;  // carries a UIHighscores
   GameObject* imgBackground = nullptr;
-  int32_t worldInView = 0;
   float backgroundUnit = 120;  // canvas units per step of the background's moves
   // The view the scene was asked to open with; none: the main menu.
   std::optional<MenuRequest> opening;
 
+  // The world of the level menu shown last.
+  int32_t worldInView() const { return worldInView_; }
   // Shows the request's view; false for the main menu (or a world the table lacks), which
   // it leaves to the caller.
   bool Open(const MenuRequest& request);
@@ -60,6 +61,7 @@ class UIMainMenu : public Component {
   void OnDestroy() override;
 
  private:
+  int32_t worldInView_ = 0;
   enum class Show { On, Off, Keep };
   struct Views {
     Show main, remain, world, level, select, options, info, highscores;

@@ -78,7 +78,7 @@ void UIMultipleChoice::SetAnswers(const std::vector<Answer>& answers, const Ques
     if (mapName == MapName::CUSTOM) button.name = place ? place->gameObject().name : a.name;
     if (MarkerControl* marker = button.GetComponent<MarkerControl>()) {
       marker->mapName = mapName;
-      marker->inplay = true;
+      marker->SetInplay(true);
     }
     button.SetActive(true);
   }

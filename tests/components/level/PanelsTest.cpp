@@ -244,7 +244,7 @@ TEST_F(ChoiceScene, FillsAButtonPerAnswerAndHidesTheRest) {
     EXPECT_EQ(buttons[i]->name, names[i]);
     EXPECT_EQ(panel->choiceAnswers[i]->text, four[i].question->name);
     EXPECT_EQ(ButtonMarker(i).mapName, four[i].place->mapName);
-    EXPECT_TRUE(ButtonMarker(i).inplay);
+    EXPECT_TRUE(ButtonMarker(i).inplay());
   }
 
   const std::vector<UIMultipleChoice::Answer> three(four.begin(), four.begin() + 3);
@@ -294,7 +294,7 @@ TEST_F(ChoiceScene, ShowCorrectHighlightsTheButtonsOfThatPlace) {
   Step();
   EXPECT_EQ(buttons[1]->GetComponent<Animator>()->GetCurrentStateName(0), "Highlight");
   EXPECT_NE(buttons[0]->GetComponent<Animator>()->GetCurrentStateName(0), "Highlight");
-  EXPECT_NEAR(ButtonMarker(1).cancelAnimationAtTimeMark, engine.time().time - kFrame + 2.5f, 1e-4);
+  EXPECT_NEAR(ButtonMarker(1).timedLookEnd(), engine.time().time - kFrame + 2.5f, 1e-4);
 }
 
 // --- end of level ---
@@ -456,7 +456,7 @@ struct ListScene : PanelScene {
   }
   int ActiveLines() const {
     int n = 0;
-    for (const auto& line : list->poolLineObjects.lines()) n += line->activeSelf() ? 1 : 0;
+    for (const auto& line : list->linePool().lines()) n += line->activeSelf() ? 1 : 0;
     return n;
   }
   static std::string BackgroundOf(const UIScoreLine* line) {
@@ -467,12 +467,12 @@ struct ListScene : PanelScene {
 TEST_F(ListScene, AtMostFiftyLines32UnitsApart) {
   StoreProgress(60);
   list->Init(&level);
-  ASSERT_EQ(list->scoreLines.size(), 50u);
+  ASSERT_EQ(list->scoreLines().size(), 50u);
   EXPECT_EQ(ActiveLines(), 50);
   EXPECT_FLOAT_EQ(content->rect().height, 1600);
   EXPECT_FLOAT_EQ(content->rect().width, 600);
   for (size_t i : {size_t{0}, size_t{1}, size_t{49}}) {
-    const RectTransform* rect = list->scoreLines[i]->gameObject().rectTransform();
+    const RectTransform* rect = list->scoreLines()[i]->gameObject().rectTransform();
     EXPECT_FLOAT_EQ(rect->anchoredPosition.y, -10 - 32.0f * static_cast<float>(i));
     EXPECT_EQ(rect->parent(), &content->gameObject().transform());
   }
@@ -480,7 +480,7 @@ TEST_F(ListScene, AtMostFiftyLines32UnitsApart) {
   EXPECT_FALSE(first->activeSelf());
   EXPECT_FALSE(list->noScoreText->activeSelf());
   EXPECT_FALSE(list->backIcon->activeSelf());
-  EXPECT_EQ(list->scoreLines[0]->label->text, "8/10 in 1:15");
+  EXPECT_EQ(list->scoreLines()[0]->label->text, "8/10 in 1:15");
 }
 
 TEST_F(ListScene, BackgroundsTakeTurnsAndTheLatestPlayStandsOut) {
@@ -490,33 +490,33 @@ TEST_F(ListScene, BackgroundsTakeTurnsAndTheLatestPlayStandsOut) {
   StoreRecords(records);
   list->ShowProgress(level);
   const char* expected[] = {"line_bg_0", "line_bg_1", "line_bg_2", "line_bg_0", "line_bg_1"};
-  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(BackgroundOf(list->scoreLines[i]), expected[i]) << i;
-  const UIScoreLine& latest = *list->scoreLines[3];
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(BackgroundOf(list->scoreLines()[i]), expected[i]) << i;
+  const UIScoreLine& latest = *list->scoreLines()[3];
   EXPECT_EQ(latest.label->text, "<color=yellow><b>8/10 in 1:15</b></color>");
   EXPECT_EQ(latest.score->text, "<color=yellow><b>" + std::to_string(records[3].s) + "</b></color>");
   EXPECT_EQ(latest.date->text, "<color=yellow><b>" + records[3].GetShortDateToString() + "</b></color>");
-  EXPECT_EQ(list->scoreLines[2]->label->text, "8/10 in 1:15");
+  EXPECT_EQ(list->scoreLines()[2]->label->text, "8/10 in 1:15");
 }
 
 TEST_F(ListScene, SecondOpeningReusesLinesAndHidesTheSurplus) {
   StoreProgress(5);
   list->ShowProgress(level);
-  const std::vector<UIScoreLine*> before = list->scoreLines;
+  const std::vector<UIScoreLine*> before = list->scoreLines();
 
   std::vector<HighscoreItem> highscores;
   LevelProgress::RaiseHighscore(highscores, 3, QuestionName::WAAR_FRIESLAND, 12);
   LevelProgress::RaiseHighscore(highscores, 1, QuestionName::WAAR_HOOFDSTAD_PROVINCIE, 7);
   FilePrefs::Instance().SetString("highscoreslocal", JsonDocument::ToJson(highscores));
   list->Init(nullptr);
-  EXPECT_EQ(list->poolLineObjects.lines().size(), 5u);
-  ASSERT_EQ(list->scoreLines.size(), 2u);
-  EXPECT_EQ(list->scoreLines[0], before[0]);
-  EXPECT_EQ(list->scoreLines[1], before[1]);
+  EXPECT_EQ(list->linePool().lines().size(), 5u);
+  ASSERT_EQ(list->scoreLines().size(), 2u);
+  EXPECT_EQ(list->scoreLines()[0], before[0]);
+  EXPECT_EQ(list->scoreLines()[1], before[1]);
   EXPECT_EQ(ActiveLines(), 2);
-  EXPECT_FLOAT_EQ(list->scoreLines[1]->gameObject().rectTransform()->anchoredPosition.y, -42);
+  EXPECT_FLOAT_EQ(list->scoreLines()[1]->gameObject().rectTransform()->anchoredPosition.y, -42);
   EXPECT_EQ(list->header->text, "Topscores");
   EXPECT_TRUE(list->backIcon->activeSelf());
-  const UIScoreLine& top = *list->scoreLines[0];
+  const UIScoreLine& top = *list->scoreLines()[0];
   EXPECT_EQ(top.label->text, "Plaatsen in Friesland");
   EXPECT_EQ(top.score->text, "12");
   EXPECT_EQ(top.date->text, highscores[0].GetShortDateToString());
@@ -525,7 +525,7 @@ TEST_F(ListScene, SecondOpeningReusesLinesAndHidesTheSurplus) {
 
 TEST_F(ListScene, EmptyListShowsOnlyTheNotice) {
   list->ShowProgress(level);
-  EXPECT_TRUE(list->scoreLines.empty());
+  EXPECT_TRUE(list->scoreLines().empty());
   EXPECT_TRUE(list->noScoreText->activeSelf());
   EXPECT_FALSE(first->activeSelf());
   EXPECT_FLOAT_EQ(content->rect().height, 0);

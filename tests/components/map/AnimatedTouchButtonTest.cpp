@@ -205,7 +205,7 @@ TEST_F(TouchButtonScene, AReleaseIsATapOnTheParentMarker) {
   auto& marker = markerObject.AddComponent<MarkerControl>();
   log.Watch(marker);
   Make([](GameObject&, AnimatedTouchButton&) {}, &markerObject.transform());
-  EXPECT_TRUE(button->markerControl.Is(&marker));
+  EXPECT_EQ(button->marker(), &marker);
   marker.SetInplay(false);  // not looked at
   Play("DFUF");
   ASSERT_EQ(log.events.size(), 1u);
@@ -216,7 +216,7 @@ TEST_F(TouchButtonScene, AReleaseIsATapOnTheParentMarker) {
 
 TEST_F(TouchButtonScene, WithoutAParentMarkerAReleaseOnlyRaisesItsEvent) {
   Make();
-  EXPECT_FALSE(button->markerControl);
+  EXPECT_EQ(button->marker(), nullptr);
   Play("DUF");
   EXPECT_EQ(releasedEvents, 1);
 }

@@ -165,12 +165,12 @@ TEST_F(HeliScene, FliesOnWhenTheFingerLiftsAndSlidesAlongTheBorder) {
 TEST_F(HeliScene, OnlyAShownHelicopterFliesAndThePauseStopsIt) {
   heli->gameObject().SetActive(false);
   heli->OnStarted();
-  EXPECT_FALSE(heli->started);
+  EXPECT_FALSE(heli->flying());
   EXPECT_FALSE(layer->activeSelf()) << "a level of another type keeps the layer hidden";
 
   heli->gameObject().SetActive(true);
   heli->OnStarted();
-  EXPECT_TRUE(heli->started);
+  EXPECT_TRUE(heli->flying());
   EXPECT_TRUE(layer->activeSelf());
   FingerAt({0, 300});
   heli->OnPaused();
@@ -182,7 +182,7 @@ TEST_F(HeliScene, OnlyAShownHelicopterFliesAndThePauseStopsIt) {
   Step(30);
   EXPECT_GT(At().y, held.y) << "heading and speed survive the pause";
   heli->OnFinished();
-  EXPECT_FALSE(heli->started);
+  EXPECT_FALSE(heli->flying());
   EXPECT_FALSE(layer->activeSelf());
 }
 

@@ -84,11 +84,11 @@ TEST_F(InputScene, AHeldFingerShowsThePressedLookUntilItSlidesOff) {
   inject->Press(head);
   inject->Step(2);
   EXPECT_EQ(touch->CurrentState(), AnimatedTouchButton::ButtonStates::ButtonPressed);
-  EXPECT_TRUE(button->isTouched);
+  EXPECT_TRUE(button->isTouched());
   inject->MoveTo(head + Vector2{600, 0});
   inject->Step();
   EXPECT_EQ(touch->CurrentState(), AnimatedTouchButton::ButtonStates::Off);
-  EXPECT_FALSE(button->isTouched);
+  EXPECT_FALSE(button->isTouched());
   inject->Release();
   inject->Step();
 }
@@ -132,12 +132,14 @@ TEST_F(InputScene, CanvasBlockStopsAMarkerDrag) {
   LogCapture log;
   PointerEventData e;
   e.pointerPress = dokkum.marker.get();
-  button->isDragging = true;
+  button->setEditMode(true);
+  button->OnBeginDrag(e);
+  ASSERT_TRUE(button->isDragging());
   block.OnPointerEnter(e);  // not dragging: left alone
-  EXPECT_TRUE(button->isDragging);
+  EXPECT_TRUE(button->isDragging());
   e.dragging = true;
   block.OnPointerEnter(e);
-  EXPECT_FALSE(button->isDragging);
+  EXPECT_FALSE(button->isDragging());
   block.OnPointerExit(e);
   EXPECT_TRUE(log.Contains("Mouse Enter CanvasBlock"));
   EXPECT_TRUE(log.Contains("Canvas Block markerButton"));

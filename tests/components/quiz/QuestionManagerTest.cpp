@@ -149,7 +149,7 @@ struct QuizScene : QuizFixture {
   std::vector<MarkerControl*> WrongMarkers() const {
     std::vector<MarkerControl*> wrong;
     for (MarkerControl* m : markers) {
-      if (m != AskedMarker() && m->inplay) wrong.push_back(m);
+      if (m != AskedMarker() && m->inplay()) wrong.push_back(m);
     }
     return wrong;
   }
@@ -185,12 +185,12 @@ TEST_F(QuizScene, InitLinksMarkersAndCountsTheLevelsQuestions) {
   EXPECT_EQ(Main(), "");
   for (const char* name : {"drachten", "leeuwarden", "franeker", "ijsselmeer"}) {
     EXPECT_TRUE(Find(name)->gameObject().activeSelf()) << name;
-    EXPECT_TRUE(Find(name)->inplay) << name;
+    EXPECT_TRUE(Find(name)->inplay()) << name;
   }
   // Another level's place: shown small and out of play; a marker of no question stays off.
   MarkerControl* dokkum = Find("dokkum");
   EXPECT_TRUE(dokkum->gameObject().activeSelf());
-  EXPECT_FALSE(dokkum->inplay);
+  EXPECT_FALSE(dokkum->inplay());
   EXPECT_EQ(dokkum->size, MarkerSize::S);
   EXPECT_FALSE(Find("lemmer_oud")->gameObject().activeSelf());
 
@@ -211,7 +211,7 @@ TEST_F(QuizScene, InitLinksMarkersAndCountsTheLevelsQuestions) {
 TEST_F(QuizScene, EditModeCountsEveryQuestionWithAMarker) {
   MakeMarkers({"drachten", "dokkum"});
   EXPECT_EQ(Init(QuestionType::AANWIJZEN, QuestionName::WAAR_FRIESLAND, true), 2);
-  EXPECT_TRUE(Find("dokkum")->inplay);
+  EXPECT_TRUE(Find("dokkum")->inplay());
 }
 
 TEST_F(QuizScene, TwoCustomQuestionsFindTheMarkersOfTheirOwnNames) {
@@ -344,7 +344,7 @@ TEST_F(QuizScene, ThirdWrongMarkerShowsTheRightPlaceAndMovesOnAfterFourSeconds) 
   EXPECT_EQ(panel->subText->color, Color::yellow());
   EXPECT_EQ(Main(), "");
   EXPECT_TRUE(Look(right).IsTriggerSet("Highlight"));
-  EXPECT_NEAR(right->cancelAnimationAtTimeMark, settledAt + 5, 1e-4);
+  EXPECT_NEAR(right->timedLookEnd(), settledAt + 5, 1e-4);
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_EQ(answered[0].marker, wrong[2]);
   EXPECT_FALSE(answered[0].correct);
@@ -572,7 +572,7 @@ TEST_F(ChoiceScene, AsksWithFourPlacesThatHaveMarkersAndIgnoresTheMap) {
   EXPECT_EQ(stars->bursts[0].position, place->transform().position());
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_TRUE(answered[0].correct);
-  EXPECT_NEAR(place->cancelAnimationAtTimeMark, Now() + 1.0f, 1e-4);
+  EXPECT_NEAR(place->timedLookEnd(), Now() + 1.0f, 1e-4);
 }
 
 TEST_F(ChoiceScene, ADoubledRowIsNotOfferedTwice) {
@@ -606,7 +606,7 @@ TEST_F(ChoiceScene, ThirdWrongButtonShowsTheRightPlaceAndTheEndHidesThePanel) {
     Step();
   }
   EXPECT_EQ(Sub(), "Dit is het goede antwoord.");
-  EXPECT_NEAR(place->cancelAnimationAtTimeMark, Now() + 2.0f, 1e-4);
+  EXPECT_NEAR(place->timedLookEnd(), Now() + 2.0f, 1e-4);
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_FALSE(answered[0].correct);
 
