@@ -12,9 +12,18 @@ struct LevelSpec;
 // controller, its header, the padlock and the difficulty badge derive from these, so that
 // neither markers nor the level play controller depend on edit mode.
 
+// The padlock of edit mode: while locked, built-in markers stay put.
+class EditLockerBase : public Component {
+ public:
+  bool editLocked = true;
+};
+
 // The edit controller: started by the level play controller, told when a marker is chosen.
 class EditManagerBase : public Component {
  public:
+  // Edit mode's padlock, set by the scene builder; without one built-in markers move freely.
+  Ref<EditLockerBase> padlock;
+
   // The start of edit mode, once the map's markers are prepared for editing; the
   // questionnaire is the quiz's own, shared for the scene's lifetime.
   virtual void Init(const LevelSpec& level, Questionnaire* questionnaire, Transform* parentMarkerHolder,
@@ -27,12 +36,6 @@ class EditHeaderBase : public Component {
  public:
   const LevelSpec* level = nullptr;
   virtual void SetLevelName(const std::string& name) = 0;
-};
-
-// The padlock on the object tagged "LockedManager": while locked, built-in markers stay put.
-class EditLockerBase : public Component {
- public:
-  bool editLocked = true;
 };
 
 // The difficulty number shown on a marker in edit mode.

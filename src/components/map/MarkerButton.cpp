@@ -13,9 +13,6 @@ void MarkerButton::Lookup() {
     if (auto* control = parent->gameObject().GetComponent<MarkerControl>())
       parentControl_ = control->ref<MarkerControl>();
   }
-  if (GameObject* lockObject = engine().FindWithTag("LockedManager")) {
-    if (auto* lock = lockObject->GetComponent<EditLockerBase>()) editLocker_ = lock->ref<EditLockerBase>();
-  }
 }
 
 MarkerControl* MarkerButton::Parent() {
@@ -53,10 +50,11 @@ void MarkerButton::OnBeginDrag(PointerEventData& e) {
   if (!editMode_) return;
   MarkerControl* control = Parent();
   if (!control) return;
-  const EditLockerBase* lock = editLocker_.get();
+  EditManagerBase* manager = control->editManager.get();
+  const EditLockerBase* lock = manager ? manager->padlock.get() : nullptr;
   if (lock && lock->editLocked && !control->customizedMarker) return;
   // The dragged marker becomes the selection, so the drag is confirmed or undone with it.
-  if (EditManagerBase* manager = control->editManager.get()) manager->OnMarkerSelected(*control);
+  if (manager) manager->OnMarkerSelected(*control);
   const Vector3 offset = control->transform().position() - e.worldPosition;
   dragOffset_ = {offset.x, offset.y, 0};
   dragging_ = true;

@@ -4,7 +4,6 @@
 #include "engine/core/Vector.h"
 #include "engine/input/PointerEvents.h"
 
-class EditLockerBase;
 class MarkerControl;
 
 // The touch and drag part of a marker, on its child "marker". Its events are wired in the
@@ -39,7 +38,7 @@ class MarkerButton : public Component,
   void OnEnteredOtherObject() { StopDragging(); }
 
  protected:
-  // First frame: finds the parent marker and the edit lock.
+  // First frame: finds the parent marker.
   void Start() override;
   // A drag cut short by a hidden or removed marker lets the map pan again.
   void OnDisable() override;
@@ -56,5 +55,4 @@ class MarkerButton : public Component,
   bool touched_ = false;
   Vector3 dragOffset_;
   Ref<MarkerControl> parentControl_;
-  Ref<EditLockerBase> editLocker_;
 };

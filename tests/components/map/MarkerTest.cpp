@@ -330,16 +330,18 @@ TEST_F(MarkerScene, EditDragNeedsAnOpenLockForBuiltInMarkers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.lockExists << c.locked << c.customised);
     GameObject* lockObject = nullptr;
+    auto& editor = scene->CreateGameObject("EditManager").AddComponent<FakeEditManager>();
     if (c.lockExists) {
       lockObject = &scene->CreateGameObject("lock");
-      lockObject->tag = "LockedManager";
-      lockObject->AddComponent<FakeLock>().editLocked = c.locked;
+      auto& lock = lockObject->AddComponent<FakeLock>();
+      lock.editLocked = c.locked;
+      editor.padlock = lock.ref<EditLockerBase>();
     }
     MarkerControl& m = Make("dokkum");
     m.transform().setPosition({10, 20, 0});
     m.customizedMarker = c.customised;
+    m.InitForEdit(editor);
     MarkerButton& button = ButtonOf(m);
-    button.setEditMode(true);
     Step();
 
     PointerEventData e;
@@ -354,6 +356,7 @@ TEST_F(MarkerScene, EditDragNeedsAnOpenLockForBuiltInMarkers) {
     EXPECT_EQ(m.transform().position(), c.moves ? Vector3(40, 50, 0) : Vector3(10, 20, 0));
     if (lockObject) scene->DestroyImmediate(*lockObject);
     scene->DestroyImmediate(m.gameObject());
+    scene->DestroyImmediate(editor.gameObject());
   }
 }
 
