@@ -108,7 +108,9 @@ void Build(Scene& scene, const MapAsset& asset, std::optional<GameRequest> reque
 
   GameObject& canvas = scene.CreateUIObject(kCanvas);
   SceneKit::AddCanvas(canvas);
-  const GamePanels panels = BuildGamePanels(scene, canvas.transform(), gameLevel, quiz, menu);
+  gameLevel.mapMissing = asset.IsEmpty();
+  const GamePanels panels =
+      BuildGamePanels(scene, canvas.transform(), gameLevel, quiz, menu, gameLevel.mapMissing);
   gameLevel.uiStartPlay = panels.welcome;
   gameLevel.uiAtPlay = panels.atPlay;
   gameLevel.uiMultipleChoiceHolder = panels.choiceHolder;

@@ -25,7 +25,7 @@ struct GamePlay : SceneFixture {
 
   static std::string AssetPath() {
     const char* root = std::getenv("WL_TEST_ASSETS");
-    return std::string(root ? root : "assets") + "/map/nederland.json";
+    return std::string(root ? root : "assets") + "/map/nederland.map";
   }
 
   // Opens the game scene to play the level and waits for the camera.

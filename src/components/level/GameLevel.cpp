@@ -47,7 +47,13 @@ void GameLevel::Start() {
   }
   isEditMode_ = request_->edit();
   InitTexts();
-  LoadLevel(*level_, map_, markers_);
+  if (mapMissing) {
+    if (editManager) editManager->gameObject().SetActive(false);
+    SetActive(uiStartPlay, false);
+    SetActive(uiOepsNoQuestions, true);
+  } else {
+    LoadLevel(*level_, map_, markers_);
+  }
 
   if (!isEditMode_ && uiStartPlay && editManager) editManager->gameObject().SetActive(false);
   SetActive(uiAtPlay, false);

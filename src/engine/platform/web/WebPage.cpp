@@ -46,7 +46,7 @@ EM_JS(uint8_t*, wl_page_file, (const char* address, int* length), {
 // clang-format on
 
 // clang-format off
-EM_JS(void, wl_page_notice, (const char* text), {
+EM_JS(void, wl_page_notice, (const char* text, const char* cause), {
   let box = document.getElementById("wl-notice");
   if (!box) {
     box = document.createElement("div");
@@ -56,6 +56,7 @@ EM_JS(void, wl_page_notice, (const char* text), {
     document.body.appendChild(box);
   }
   box.textContent = UTF8ToString(text);
+  box.dataset.cause = UTF8ToString(cause);
   box.hidden = false;
 });
 // clang-format on
@@ -65,6 +66,7 @@ EM_JS(void, wl_page_first_frame, (), {
   if (document.body.dataset.firstFrame) return;
   performance.mark("wl-first-frame");
   document.body.dataset.firstFrame = String(performance.now());
+  if (Module.wlFirstFrame) Module.wlFirstFrame();
 });
 // clang-format on
 
@@ -111,10 +113,10 @@ std::string PageFile(const std::string& address) {
   return out;
 }
 
-void ShowNotice(const std::string& text) {
+void ShowNotice(const std::string& text, const std::string& cause) {
   static std::set<std::string> shown;
   if (!shown.insert(text).second) return;
-  wl_page_notice(text.c_str());
+  wl_page_notice(text.c_str(), cause.c_str());
 }
 
 void MarkFirstFrame() { wl_page_first_frame(); }
