@@ -77,12 +77,8 @@ void UIMainMenu::MoveBackground(float x, float seconds, EaseType ease) {
   if (!imgBackground || !imgBackground->rectTransform()) return;
   RectTransform* rect = imgBackground->rectTransform();
   Tweens::Stop(*imgBackground);
-  Tweens::ValueTo(*imgBackground,
-                  {{"from", rect->anchoredPosition.x},
-                   {"to", x * backgroundUnit},
-                   {"time", seconds},
-                   {"easetype", ease},
-                   {"onupdate", TweenFloatUpdate([rect](float v) { rect->anchoredPosition.x = v; })}});
+  Tweens::ValueTo(*imgBackground, rect->anchoredPosition.x, x * backgroundUnit,
+                  [rect](float v) { rect->anchoredPosition.x = v; }, {{"time", seconds}, {"easetype", ease}});
 }
 
 void UIMainMenu::ShowMainMenu(bool minimal) {
