@@ -233,6 +233,39 @@ TEST_F(EngineFixture, FindWithTagFollowsTheObjectsAsTheyChange) {
   EXPECT_EQ(engine.FindWithTag("Other"), nullptr);
 }
 
+namespace {
+// Logs its phases; the first one to run adds more systems, as a click that asks for a system
+// the engine has not made yet does.
+class PhaseSystem : public EngineSystem {
+ public:
+  PhaseSystem(Engine& engine, std::vector<std::string>& log, std::string id, int adds)
+      : engine_(engine), log_(log), id_(std::move(id)), adds_(adds) {}
+  void EarlyUpdate() override {
+    log_.push_back(id_ + ".EarlyUpdate");
+    for (; adds_ > 0; --adds_) engine_.AddSystem<PhaseSystem>(engine_, log_, id_ + "+", 0);
+  }
+  void EndOfFrame() override { log_.push_back(id_ + ".EndOfFrame"); }
+
+ private:
+  Engine& engine_;
+  std::vector<std::string>& log_;
+  std::string id_;
+  int adds_;
+};
+}  // namespace
+
+// The list of systems moves as systems are added (enough of them to move it for sure).
+TEST_F(EngineFixture, ASystemAddedWhileTheSystemsRunTakesPartFromThatPhaseOn) {
+  engine.AddSystem<PhaseSystem>(engine, log, "a", 16);
+  engine.Step(1.0f / 60);
+  ASSERT_EQ(log.size(), 34u);
+  EXPECT_EQ(log[0], "a.EarlyUpdate");
+  EXPECT_EQ(log[1], "a+.EarlyUpdate") << "in the phase it was added in";
+  EXPECT_EQ(log[16], "a+.EarlyUpdate");
+  EXPECT_EQ(log[17], "a.EndOfFrame");
+  EXPECT_EQ(log[33], "a+.EndOfFrame");
+}
+
 TEST(Event, ListenersMayRemoveThemselvesWhileRaised) {
   Event<int> e;
   std::vector<int> calls;
