@@ -6,6 +6,7 @@
 #include "components/level/GameLevel.h"
 #include "components/level/UIHeader.h"
 #include "components/level/UIMistakes.h"
+#include "components/map/AskedPlace.h"
 #include "components/map/CameraFraming.h"
 #include "components/map/CameraHandler.h"
 #include "components/map/MarkerControl.h"
@@ -14,11 +15,13 @@
 #include "components/map/PlaceSpotlight.h"
 #include "components/map/WorldMapsBuilder.h"
 #include "components/menu/MenuFunctions.h"
+#include "components/quiz/FlyTargetArrow.h"
 #include "components/quiz/QuestionManager.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "engine/core/Scene.h"
 #include "engine/input/GestureDetector.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "rules/level/Levels.h"
 #include "rules/map/MapAsset.h"
 #include "scenes/ButtonProbe.h"
@@ -41,6 +44,18 @@ CameraHandler& BuildCamera(Scene& scene) {
   // The handler subscribes to the detector beside it when it wakes.
   object.AddComponent<GestureDetector>();
   return object.AddComponent<CameraHandler>();
+}
+
+// The ring and the dimming that single out the place a multiple-choice question shows.
+AskedPlace& BuildAskedPlace(Scene& scene) {
+  GameObject& ring = scene.CreateGameObject("AskedRing");
+  auto& picture = ring.AddComponent<SpriteRenderer>();
+  picture.sprite = SceneKit::UiSprite("asked_ring");
+  picture.sortingOrder = 9;  // under the markers (drawn at 10), over the map
+  ring.SetActive(false);
+  auto& asked = scene.CreateGameObject("AskedPlace").AddComponent<AskedPlace>();
+  asked.ring = &ring;
+  return asked;
 }
 
 void Wire(QuestionManager& quiz, GameLevel& gameLevel) {
@@ -126,9 +141,11 @@ void Build(Scene& scene, const MapAsset& asset, std::optional<GameRequest> reque
 
   gameLevel.uiStartPlayHint = panels.welcomeHint;
   quiz.uiSpotlight = panels.spotlight;
+  quiz.uiAskedPlace = &BuildAskedPlace(scene);
 
   Wire(quiz, gameLevel);
   UIMistakes* mistakes = panels.mistakes;
+  menu.mistakes = mistakes;
   quiz.questionsFinished.AddListener([mistakes](const PlayResult& result) { mistakes->OnFinished(result); });
 
   // The world's map is framed into the screen left free by the header and question line,
@@ -140,6 +157,7 @@ void Build(Scene& scene, const MapAsset& asset, std::optional<GameRequest> reque
     framing.coveringPanels = {panels.header->gameObject().ref(), panels.questions->gameObject().ref()};
   }
   panels.spotlight->framing = &framing;
+  panels.flyArrow->coveringPanels = {panels.header->gameObject().ref(), panels.questions->gameObject().ref()};
 
   HeliControl& heli = GameHelicopter::Build(scene);
   GameHelicopter::Wire(heli, quiz, cameraHandler, panels.touchLayer);

@@ -99,7 +99,7 @@ GameObject& BuildOptions(MenuContext& m) {
           {{0, 1}, {0, 1}, {0, 1}, {50, -row.fromTop}, {300, 68}},
           MenuKit::Text(34, false, TextAnchor::MiddleLeft));
     UIOnOff& toggle =
-        Switch(m, t, row.name, {{1, 1}, {1, 1}, {1, 1}, {-50, -row.fromTop}, {120, 68}}, row.key);
+        Switch(m, t, row.name, {{1, 1}, {1, 1}, {1, 1}, {-50, -row.fromTop}, {128, 72}}, row.key);
     const bool music = std::string(row.key) == UISfxMusicSettings::kMusicKey;
     toggle.toggleSwitchAction.AddListener([&sound, music](const std::string& caller, bool on) {
       if (music) {
@@ -121,12 +121,12 @@ GameObject& BuildOptions(MenuContext& m) {
   options.resetDoneNotice = &done;
   UIMainMenu* menu = &m.menu;
   MenuButton(
-      m, t, "OptionsBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {260, 68}},
+      m, t, "OptionsBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {260, 72}},
       [menu] { menu->ShowMainMenu(false); }, false, 30, true);
 
   // The confirmation: over everything, the rest of the view dimmed.
   UI::Image& layer = Panel(m.scene, &view.transform(), "Surelayer", Fill(), nullptr, kDim);
-  GameObject& ask = MenuKit::Card(m, layer.transform(), "SureCard", {560, 440});
+  GameObject& ask = MenuKit::Card(m, layer.transform(), "SureCard", {520, 460});
   Transform& a = ask.transform();
   Label(m.scene, &a, "SureTitle", "Alles wissen?", TopStrip(70, 30, 20),
         MenuKit::Text(44, true, TextAnchor::MiddleCenter, Color::yellow()));
@@ -134,13 +134,15 @@ GameObject& BuildOptions(MenuContext& m) {
         "Al je sterren, scores en topscores, je eigen plaatsen en je keuze van vragen worden gewist. Dit "
         "kun je niet ongedaan maken.",
         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-60, -240}}, MenuKit::Text(26));
+  // Keeping is the default (Enter, the accent): wiping takes a deliberate tap.
+  MenuButton(m, a, "SureYes", "Ja, wissen", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-12, 30}, {230, 74}},
+             [&options] { options.DoReset(); })
+      .GetComponent<UI::Image>()
+      ->color = Color(1, 0.62f, 0.55f, 1);
   MenuButton(
-      m, a, "SureYes", "Ja, wissen", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-12, 30}, {230, 68}},
-      [&options] { options.DoReset(); }, true)
+      m, a, "SureNo", "Nee", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {12, 30}, {230, 74}},
+      [&options] { options.OnResetCancel(); }, true, 30, true)
       .AddComponent<DefaultButton>();
-  MenuButton(
-      m, a, "SureNo", "Nee", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {12, 30}, {230, 68}},
-      [&options] { options.OnResetCancel(); }, false, 30, true);
   options.confirmLayer = &layer.gameObject();
   layer.gameObject().SetActive(false);
   return view;
@@ -148,7 +150,7 @@ GameObject& BuildOptions(MenuContext& m) {
 
 GameObject& BuildInfo(MenuContext& m) {
   GameObject& view = MenuKit::View(m, "UIInfoView");
-  GameObject& card = MenuKit::Card(m, view.transform(), "InfoCard", {600, 900});
+  GameObject& card = MenuKit::Card(m, view.transform(), "InfoCard", {560, 900});
   Transform& t = card.transform();
   Label(m.scene, &t, "Title", "Over Waar ligt het?", TopStrip(70, 30, 20), MenuKit::Text(44, true));
   Label(m.scene, &t, "About",
@@ -159,7 +161,8 @@ GameObject& BuildInfo(MenuContext& m) {
         "rondvlucht langs de plaatsen voordat de tijd op is.\n\n"
         "Een level levert tot drie sterren op. Heeft een wereld evenveel sterren als levels, dan gaat zijn "
         "rondvlucht open. Bij Vragen kies je per wereld welke plaatsen de levels vragen.",
-        {{0, 1}, {1, 1}, {0.5f, 1}, {0, -110}, {-60, 430}}, MenuKit::Text(25, false, TextAnchor::UpperLeft));
+        {{0, 1}, {1, 1}, {0.5f, 1}, {0, -110}, {-60, 430}}, MenuKit::Text(25, false, TextAnchor::UpperLeft))
+      .minFontSize = 20;
   Label(m.scene, &t, "SourcesTitle", "Bronnen", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -556}, {-60, 40}},
         MenuKit::Text(28, true, TextAnchor::MiddleLeft));
   Label(m.scene, &t, "Sources",
@@ -173,7 +176,7 @@ GameObject& BuildInfo(MenuContext& m) {
       .AddComponent<VersionPrint>();
   UIMainMenu* menu = &m.menu;
   MenuButton(
-      m, t, "InfoBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {260, 68}},
+      m, t, "InfoBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {260, 76}},
       [menu] { menu->ShowMainMenu(false); }, false, 30, true)
       .AddComponent<DefaultButton>();
   return view;

@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Vector.h"
 #include "rules/vocabulary/Vocabulary.h"
 
 class EditHeaderBase;
@@ -99,8 +100,12 @@ class GameLevel : public Component {
   static std::string WelcomeText(const std::string& welcome, int32_t questionsCount);
   // One line on what a level of the type asks of the player.
   static std::string LevelTypeHint(QuestionType type);
-  // Seconds added to a fly level's time for a place reached, by the time it had.
-  static float FlyTimeStep(float timeToPlay);
+  // Seconds added to a fly level's time for a place reached: what flying straight there from
+  // the place reached before takes (`legSeconds`), less a fee that grows with every place
+  // (`reachedBefore` of them so far). Straight flying keeps its clock nearly full, every
+  // second lost on the way is gone, and the fee ends even a flawless flight in the end.
+  static float FlyTimeWon(float legSeconds, int32_t reachedBefore);
+  static constexpr float kFlyFeePerPlace = 0.02f;
 
  protected:
   // First frame: the whole start sequence, from the request to the welcome panel.
@@ -114,5 +119,10 @@ class GameLevel : public Component {
   const LevelSpec* level_ = nullptr;
   MapControl* map_ = nullptr;
   MarkerHolder* markers_ = nullptr;
+  // Where the helicopter's way to the next place began: its start, then each place reached.
+  Vector2 flyLegFrom_;
+  // Seconds a straight flight at full speed takes from flyLegFrom_ to the place.
+  float StraightFlightSeconds(const MarkerControl& place) const;
+
   bool isEditMode_ = false;
 };

@@ -14,10 +14,9 @@ void UIHeader::SetLevelName(const std::string& name) {
   if (levelName) levelName->text = name;
 }
 
+// The countdown stays where it is: a fly level's clock is read while the next place comes.
 void UIHeader::UpdateScore(const std::string& scoreText) {
-  if (!levelScore) return;
-  levelScore->text = scoreText;
-  if (timeFrame) timeFrame->gameObject().SetActive(false);
+  if (levelScore) levelScore->text = scoreText;
 }
 
 void UIHeader::UpdateTimer(float time) {

@@ -112,6 +112,20 @@ void CameraHandler::ZoomCameraTo(float toZoom, float duration) {
 void CameraHandler::ZoomCamera(float offset, float speed) {
   if (std::fabs(offset) < kEpsilon) return;
   zoom_ += offset * speed;
+  if (playerLimited_) zoom_ = std::clamp(zoom_, playerZoom_[0], playerZoom_[1]);
+}
+
+void CameraHandler::LimitPlayerTo(Vector2 areaMin, Vector2 areaMax, float minZoom, float maxZoom) {
+  playerLimited_ = true;
+  playerMin_ = areaMin;
+  playerMax_ = areaMax;
+  playerZoom_ = {std::min(minZoom, maxZoom), std::max(minZoom, maxZoom)};
+}
+
+Vector2 CameraHandler::ClampForPlayer(Vector2 aim) const {
+  if (playerLimited_)
+    aim = {std::clamp(aim.x, playerMin_.x, playerMax_.x), std::clamp(aim.y, playerMin_.y, playerMax_.y)};
+  return ClampToCanvas(aim);
 }
 
 Vector3 CameraHandler::GetWorldPoint(Vector2 screenPoint) const {
@@ -149,7 +163,7 @@ void CameraHandler::OnSwipe(Vector2 delta) {
   StopGlide();
   // The finger takes the camera over from an eased move.
   if (TweenSystem* tweens = engine().GetSystem<TweenSystem>()) tweens->Stop(moveTween_);
-  aim_ = ClampToCanvas(aim_ - delta / zoom_ * panSensitivity);
+  aim_ = ClampForPlayer(aim_ - delta / zoom_ * panSensitivity);
 }
 
 void CameraHandler::OnPinch(float oldDistance, float newDistance) {
@@ -182,7 +196,7 @@ void CameraHandler::Glide() {
     StopGlide();
     return;
   }
-  aim_ = ClampToCanvas(aim_ - fling_ * dt / zoom_ * panSensitivity);
+  aim_ = ClampForPlayer(aim_ - fling_ * dt / zoom_ * panSensitivity);
   fling_ = fling_ * std::exp(-dt / flingSlowdown);
   if (fling_.magnitude() < flingMinSpeed) {
     StopGlide();

@@ -44,6 +44,13 @@ class MarkerButton : public Component,
   void OnDisable() override;
 
  private:
+  // The point of the picture the finger holds, from the picture's origin, at the picture's
+  // own scale: the look of a touched or selected marker grows it, and the point stays under
+  // the finger all the same.
+  Vector2 grabbedOnPicture_;
+  bool taken_ = false;  // since the finger went down
+  void Take(Vector3 grabbed);
+  float PictureScale() const;
   void Lookup();
   MarkerControl* Parent();
   void MoveParentTo(const PointerEventData& e);
@@ -53,6 +60,5 @@ class MarkerButton : public Component,
   bool editMode_ = false;
   bool dragging_ = false;
   bool touched_ = false;
-  Vector3 dragOffset_;
   Ref<MarkerControl> parentControl_;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 
 class GameLevel;
+class UIMistakes;
 
 // Asked of the application to end the run after this frame; the frame loop reads it.
 class QuitRequest : public EngineSystem {
@@ -19,6 +20,7 @@ class QuitRequest : public EngineSystem {
 class MenuFunctions : public Component {
  public:
   GameLevel* gameLevel = nullptr;
+  UIMistakes* mistakes = nullptr;  // the end panel's page of mistakes, stepped back through
   GameObject* editMenu = nullptr;
   GameObject* selectMenu = nullptr;
 
@@ -35,8 +37,9 @@ class MenuFunctions : public Component {
   // The world of the level being played; kWorldWithoutLevel without one.
   int CurrentWorld() const;
 
-  // The escape key: pause a play, leave from the pause panel, close the score list, else
-  // back to the level menu (in edit mode at once).
+  // The escape key: pause a play, leave from the pause panel, close the score list, from a
+  // mistake shown on the map back to the mistakes and from them to the end panel, else back
+  // to the level menu (in edit mode at once).
   void OnEscape();
 
  protected:

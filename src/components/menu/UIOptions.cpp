@@ -1,5 +1,9 @@
 #include "components/menu/UIOptions.h"
 
+#include <utility>
+#include <vector>
+
+#include "components/menu/UISfxMusicSettings.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/EnginePrefs.h"
@@ -29,7 +33,13 @@ bool UIOptions::IsAsking() const { return confirmLayer && confirmLayer->activeSe
 void UIOptions::DoReset() {
   Log::Info("oke, resetting player data.");
   FilePrefs& prefs = FilePrefs::Instance();
+  // The player's progress goes; the sound as the player set it stays.
+  std::vector<std::pair<const char*, bool>> sound;
+  for (const char* key : {UISfxMusicSettings::kMusicKey, UISfxMusicSettings::kSfxKey}) {
+    if (prefs.HasKey(key)) sound.emplace_back(key, prefs.GetBool(key));
+  }
   prefs.DeleteAll();
+  for (const auto& [key, on] : sound) prefs.SetBool(key, on);
   prefs.Flush();
   EnginePrefs::Instance().Save();
   // The shared questions keep the choices read from the store; without their keys they

@@ -96,7 +96,16 @@ void WorldSwipeMenu::Update() {
     if (std::abs(target - shown_) < 0.001f) shown_ = target;
   }
   Layout();
+  ShowArrows();
   if (!IsAtRest()) engine().RequestFrame();  // frames on demand: gliding or coming in
+}
+
+void WorldSwipeMenu::ShowArrows() {
+  const auto show = [](GameObject* arrow, bool shown) {
+    if (arrow && arrow->activeSelf() != shown) arrow->SetActive(shown);
+  };
+  show(previousArrow, current_ > minPosition());
+  show(nextArrow, current_ < maxPosition());
 }
 
 void WorldSwipeMenu::Layout() {

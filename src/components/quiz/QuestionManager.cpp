@@ -4,16 +4,19 @@
 
 #include "components/audio/SfxController.h"
 #include "components/map/AnimatedTouchButton.h"
+#include "components/map/AskedPlace.h"
 #include "components/map/MarkerControl.h"
 #include "components/map/PlaceSpotlight.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "components/quiz/UIMultipleChoice.h"
+#include "engine/anim/TweenSystem.h"
 #include "engine/core/Color.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EnumText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/render/Camera.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "rules/quiz/Shuffle.h"
 
@@ -147,6 +150,7 @@ void QuestionManager::Update() {
       answerTimer_ = 0;
       questionnaire_->ClearQuestionAsAnswered();
       play_->Start();
+      firstFlyTarget_ = IsFly();
       DoNextQuestion();
       break;
     case QuestionStatus::NEXT:
@@ -154,6 +158,12 @@ void QuestionManager::Update() {
       DoNextQuestion();
       break;
     case QuestionStatus::WAIT_FOR_ANSWER:
+      if (QuestionSettling()) {
+        lastTimestamp_ = Now();
+        engine().RequestFrame();  // the clock starts in the frame it stands still
+      } else {
+        firstFlyTarget_ = false;
+      }
       if (IsFly())
         questioningTimerUpdate.Invoke(play_->answerTime() + answerTimer_ + (Now() - lastTimestamp_));
       break;
@@ -188,6 +198,16 @@ void QuestionManager::Update() {
   }
 }
 
+bool QuestionManager::QuestionSettling() const {
+  if (IsFly() && !firstFlyTarget_) return false;
+  if (uiQuestions && uiQuestions->MainTextFadingIn()) return true;
+  if (LevelType() == QuestionType::MEERKEUZE && uiChoiceButtons && uiChoiceButtons->IsSliding()) return true;
+  // A move the game makes (not a map the player flicks).
+  const Camera* camera = Camera::main(engine());
+  const TweenSystem* tweens = engine().GetSystem<TweenSystem>();
+  return camera && tweens && tweens->Count(camera->gameObject()) > 0;
+}
+
 void QuestionManager::NextQuestionAfterDelay() {
   // A finished play stays finished (a fly level can run out of time during feedback).
   if (status_ == QuestionStatus::FINISHED) return;
@@ -208,6 +228,7 @@ void QuestionManager::DoNextQuestion() {
   }
   ClearAnswers();
   if (uiSpotlight) uiSpotlight->HideAll();
+  if (uiAskedPlace) uiAskedPlace->Hide();
   AskQuestion();
   answerTimer_ = 0;
   lastTimestamp_ = Now();
@@ -226,6 +247,7 @@ void QuestionManager::AskQuestion() {
         uiQuestions->SetMainTextFadeIn(questionnaire_->GetQuestion(LevelType()), kQuestionFadeIn, 0);
       if (MarkerControl* marker = CurrentQuestionMarker()) {
         marker->DoHighLight(0);
+        if (uiAskedPlace) uiAskedPlace->Show(*marker, mapMarkers_);
         questionToAnswer.Invoke(marker, true);
       }
       const QuestionPtr& current = questionnaire_->GetCurrentQuestion();
@@ -358,6 +380,14 @@ void QuestionManager::WrongFeedback(MarkerControl& m) {
   if (AnimatedTouchButton* button = TouchButtonOf(m))
     button->EnterStateNegativeOrPositive(false, feedbackDuration);
   if (choice && uiChoiceButtons) uiChoiceButtons->MarkAnswer(m, false);
+  // The name chosen by mistake shows where its place lies, on the map beside the asked one.
+  if (choice && uiSpotlight) {
+    const Question* chosen = QuestionOf(m);
+    if (MarkerControl* place = chosen ? MarkerOf(*chosen) : nullptr) {
+      if (uiAskedPlace) uiAskedPlace->Undim(*place);
+      uiSpotlight->Show(*place, chosen->name, Color::red(), feedbackDuration, false, false);
+    }
+  }
   // The place touched by mistake says what it is, where it is (not for every place a
   // helicopter flies over).
   if (LevelType() == QuestionType::AANWIJZEN && uiSpotlight) {
@@ -406,6 +436,7 @@ void QuestionManager::ShowRightAnswer() {
 
 void QuestionManager::DoFinish() {
   status_ = QuestionStatus::FINISHED;
+  if (uiAskedPlace) uiAskedPlace->Hide();
   if (uiQuestions) {
     uiQuestions->SetMainText(GetLevelWelcomeMessage());
     uiQuestions->SetSubTextAndFadeOut("Alles beantwoord.", Color::black(), kLineFadeOut,

@@ -13,6 +13,7 @@
 #include "rules/quiz/Questionnaire.h"
 #include "rules/vocabulary/Vocabulary.h"
 
+class AskedPlace;
 class MarkerControl;
 class PlaceSpotlight;
 class SfxController;
@@ -33,6 +34,8 @@ class QuestionManager : public Component {
   // Optional: names places on the map while feedback teaches (the wrong place touched, the
   // right place after the third wrong answer, brought into view).
   PlaceSpotlight* uiSpotlight = nullptr;
+  // Optional: makes the place a multiple-choice question shows unmistakable.
+  AskedPlace* uiAskedPlace = nullptr;
   Event<> questioningStarted;
   Event<float> questioningTimerUpdate;
   Event<MarkerControl*, bool> questionToAnswer;
@@ -112,4 +115,9 @@ class QuestionManager : public Component {
   bool IsFly() const { return LevelType() == QuestionType::VLIEGEN; }
   MarkerControl* CurrentQuestionMarker() const;
   float Now() const;
+  // Whether the question asked still moves into view (its line fading in, the camera on its
+  // way, the answer panel sliding): its clock starts once it stands still. A fly level's
+  // clock waits so only for its first place.
+  bool QuestionSettling() const;
+  bool firstFlyTarget_ = false;
 };

@@ -23,6 +23,9 @@ class UIMultipleChoice : public Component {
   QuestionManager* questionManager = nullptr;
   float verticalOffsetRealignment = 300;
   float verticalLowPosition = -1;  // negative: not measured yet
+  // What the high position leaves of the holder's height: the panel's own height and the gaps
+  // above and below it (the authored panel is about 214 high).
+  float highPositionClearance = 240;
   // The pictures of a button once the question is settled (none: the button keeps its own).
   const Sprite* rightSprite = nullptr;
   const Sprite* wrongSprite = nullptr;
@@ -45,6 +48,8 @@ class UIMultipleChoice : public Component {
   void MarkAnswer(const MarkerControl& chosen, bool right);
   void DoHorizontalTweenHeaderAllButtons(float toPosX, float duration);
   void DoVerticalTweenHeaderAllButtons(float toPosY, float duration);
+  // Whether the panel is still sliding to its place for the question asked.
+  bool IsSliding() const;
 
  private:
   // The panel's anchored position; an axis without a value stays.

@@ -1,6 +1,9 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "engine/core/Log.h"
 
 // What the game asks of the page around its canvas.
 namespace WebPage {
@@ -21,6 +24,9 @@ void MarkFirstFrame();
 // A state for tests and the page's own styles, as a data attribute of the body
 // (SetState("scene", "Menu") gives data-scene="Menu").
 void SetState(const std::string& name, const std::string& value);
+// A log line on the browser's console, at its level: information as a plain message,
+// warnings and errors as such (not every line a warning, as stderr would give).
+void WriteConsole(LogLevel level, std::string_view line);
 // The game has ended: leave the page the way the player came, and offer a restart if the
 // browser stays.
 void Leave(const std::string& restartText);
