@@ -22,6 +22,7 @@
 #include "engine/input/GestureDetector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "rules/edit/CustomPlaces.h"
 #include "rules/level/Levels.h"
 #include "rules/map/MapAsset.h"
 #include "scenes/ButtonProbe.h"
@@ -101,6 +102,10 @@ void Build(Scene& scene, const MapAsset& asset, std::optional<GameRequest> reque
   const Prefab markerTemplate = ReportingTo(quiz, WithDifficultyBadge(MakeMarkerTemplate()));
   const WorldMaps worlds =
       BuildWorldMaps(scene, asset, &maps.transform(), &holders.transform(), markerTemplate, &cameraHandler);
+  // Every map spans the canvas around the origin; a custom place off it cannot be pointed at.
+  if (asset.canvasWidth > 0 && asset.canvasHeight > 0)
+    CustomPlaces::SetMapArea(CustomPlaces::Area{-asset.canvasWidth / 2, -asset.canvasHeight / 2,
+                                                asset.canvasWidth / 2, asset.canvasHeight / 2});
   // The level's world: its map and markers go to the level play controller. Its markers are
   // there before the first frame; another world's are made only when it is played.
   const LevelSpec* level = request ? Levels::Find(request->level) : nullptr;

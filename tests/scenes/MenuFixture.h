@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "app/EngineSetup.h"
 #include "components/menu/UIButtonPlay.h"
 #include "components/menu/UILevelMenu.h"
 #include "components/menu/UIMainMenu.h"
@@ -73,5 +74,38 @@ struct MenuPlay : EditMode {
     GameObject* root = Find(GameScene::kGameLevel);
     const GameLevel* game = root ? root->GetComponent<GameLevel>() : nullptr;
     return game ? game->level() : nullptr;
+  }
+
+  // The program ends and starts again on the same data folder (a new engine: no request
+  // of the old one is left).
+  void Restart() {
+    inject.reset();
+    engine.reset();  // the scenes go; what they still held is written
+    FilePrefs::UseDataFolder(data.Path());
+    engine = std::make_unique<Engine>();
+    engine->screen() = {540, 960, 1};
+    AddEngineSystems(*engine);
+    inject = std::make_unique<InputInjector>(*engine, kFrame);
+    GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
+  }
+
+  // From the main menu to the world's level menu, and its edit button: through the loading
+  // scene into edit mode.
+  void EnterEditMode(int world) {
+    OpenMenu();
+    GoToWorld(world);
+    Click("EditButton");
+    ASSERT_TRUE(WaitForScene("Loading"));
+    ASSERT_TRUE(WaitForScene(GameScene::kName));
+    Step();
+    Attach();
+  }
+
+  // Leaves edit mode by its exit button and the exit dialog's answer.
+  void Leave(const char* answer) {
+    Tap("ExitButton");
+    ASSERT_TRUE(Object("UIExitDialogue").activeSelf());
+    TapUI(Object(answer));
+    ASSERT_EQ(activeName(), "Menu");
   }
 };

@@ -21,7 +21,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Text.h"
-#include "rules/documents/JsonFile.h"
+#include "rules/edit/CustomPlaces.h"
 #include "rules/edit/MarkerMark.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/level/CountedText.h"
@@ -153,7 +153,7 @@ std::vector<MarkerControl*> GameLevel::MergeExtraMarkers(const LevelSpec& level,
                                                          Transform* parent) {
   std::vector<MarkerControl*> list = markersInMap;
   const std::vector<MarkerMark> records =
-      JsonFile::ReadList<MarkerMark>(Questionnaire::GetMarkersFileName(level.questionName));
+      CustomPlaces::PlayedMarkers(Questionnaire::GetMarkersFileName(level.questionName));
   for (const MarkerMark& record : records) {
     if (MarkerControl* found = FindMarkerByNameInList(record.name, list)) {
       found->transform().setPosition(record.pos);
@@ -178,7 +178,7 @@ std::vector<MarkerControl*> GameLevel::MergeExtraMarkersFromQuestions(
   std::vector<MarkerControl*> list = markersInMap;
   Questionnaire::MoveRenamedQuestions(level.questionName);  // before its records place markers
   const std::vector<QuestionMark> records =
-      JsonFile::ReadList<QuestionMark>(Questionnaire::GetQuestionsFileName(level.questionName));
+      CustomPlaces::PlayedQuestions(Questionnaire::GetQuestionsFileName(level.questionName));
   for (const QuestionMark& record : records) {
     MarkerControl* target = FindMarkerByNameInList(record.marker, list);
     if (!target) {

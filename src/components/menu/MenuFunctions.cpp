@@ -3,6 +3,7 @@
 #include "components/level/GameLevel.h"
 #include "components/level/UIMistakes.h"
 #include "components/loading/SceneLoaderAsync.h"
+#include "components/map/EditHooks.h"
 #include "components/quiz/QuestionManager.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -13,7 +14,12 @@ int MenuFunctions::CurrentWorld() const {
   return level ? level->id.world : kWorldWithoutLevel;
 }
 
+void MenuFunctions::KeepEditsOnLeaving() {
+  if (gameLevel && gameLevel->IsEditMode() && gameLevel->editManager) gameLevel->editManager->KeepEdits();
+}
+
 void MenuFunctions::OpenMenu(MenuView view) {
+  KeepEditsOnLeaving();
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
     loader->OpenMenu({view, CurrentWorld()});
 }
@@ -25,12 +31,14 @@ void MenuFunctions::BackToMenuLevel() { OpenMenu(MenuView::LevelMenu); }
 void MenuFunctions::GoEditMenu() { OpenMenu(MenuView::QuestionSelection); }
 
 void MenuFunctions::Reload() {
+  KeepEditsOnLeaving();
   const GameRequest* request = gameLevel ? gameLevel->request() : nullptr;
   SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine());
   if (request && loader) loader->LoadGame(*request);
 }
 
 void MenuFunctions::Edit(int level, int world) {
+  KeepEditsOnLeaving();
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
     loader->LoadGame({{world, level}, PlayMode::Edit});
 }

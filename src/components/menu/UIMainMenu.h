@@ -8,6 +8,7 @@
 
 class UILevelMenu;
 class UISelectMenu;
+class UIUnfinishedEdits;
 class WorldSwipeMenu;
 
 // The menu scene's views and the way between them: main menu, world carousel (with its
@@ -27,7 +28,8 @@ class UIMainMenu : public Component {
   GameObject* uiInfo = nullptr;
   GameObject* uiHighscores = nullptr;  // carries a UIHighscores
   GameObject* imgBackground = nullptr;
-  float backgroundUnit = 120;  // canvas units per step of the background's moves
+  UIUnfinishedEdits* unfinishedEdits = nullptr;  // asks first, over every view
+  float backgroundUnit = 120;                    // canvas units per step of the background's moves
   // The view the scene was asked to open with; none: the main menu.
   std::optional<MenuRequest> opening;
 

@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
 #include "rules/documents/JsonFile.h"
+#include "rules/edit/CustomPlaces.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/quiz/QuestionCatalogue.h"
 #include "rules/quiz/QuestionPhrase.h"
@@ -82,7 +83,7 @@ void Questionnaire::ReloadQuestions() {
   const auto& table = GetQuestionList(questionName);
   for (size_t i = 0; i < table.size(); ++i) table[i]->id = static_cast<int32_t>(i + 1);
 
-  questions = Merge(table, JsonFile::ReadList<QuestionMark>(GetQuestionsFileName(questionName)));
+  questions = Merge(table, CustomPlaces::PlayedQuestions(GetQuestionsFileName(questionName)));
 
   FilePrefs& prefs = FilePrefs::Instance();
   for (const auto& q : questions) {
