@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/DayClock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HostExchange.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventSystem.h"
@@ -45,6 +46,8 @@ Application::Application(const AppOptions& options, AssetLocator assets, GameSce
   input_ = engine_->GetSystem<Input>();
   audio_ = engine_->GetSystem<AudioSystem>();
   eventSystem_ = engine_->GetSystem<EventSystem>();
+  exchange_ = engine_->GetSystem<HostExchange>();
+  exchange_->pageAddress = options_.linkAddress;
   quit_ = &engine_->AddSystem<QuitRequest>();  // the game's way to end the run
   engine_->AddSystem<DayClock>(options_.today);
   SceneCatalog::RegisterAll(
@@ -61,6 +64,7 @@ void Application::Start(Platform& platform) {
   platform_ = &platform;
   onDemand_ = !options_.headless && options_.frames <= 0;
   engine_->screen() = platform.surface();
+  exchange_->abilities = platform.exchangeAbilities();
   if (audio_ && !options_.headless) {
     AudioSystem* audio = audio_;
     if (platform.StartAudio([audio](float* out, int frames, int rate) { audio->Mix(out, frames, rate); }))
@@ -127,6 +131,7 @@ bool Application::Frame(Platform& platform) {
     return true;
   }
   if (input_) FeedInput(events_, *input_);
+  FeedExchange(events_, *exchange_);
   engine_->screen() = platform.surface();  // follows resizes and moves between screens
 
   float dt = kFirstFrameSeconds;
@@ -140,6 +145,7 @@ bool Application::Frame(Platform& platform) {
   lastSeconds_ = now;
   engine_->Step(dt);
   FollowTextFocus(platform);
+  PassAsks(platform);
   ++frames_;
   stepGameTime_ = engine_->time().time;
   wakeGameTime_ = engine_->nextWakeTime();
@@ -177,6 +183,19 @@ void Application::FollowTextFocus(Platform& platform) {
     platform.SetTextInput(typing == 1);
   }
   if (auto* field = dynamic_cast<ITextInputTarget*>(focused)) platform.ShowTypedText(field->typedText());
+}
+
+void Application::PassAsks(Platform& platform) {
+  HostExchange::Asks asks = exchange_->TakeAsks();
+  if (asks.Empty()) return;
+  if (asks.copy) platform.CopyText(*asks.copy);
+  for (const auto& [name, text] : asks.offers) {
+    if (!platform.OfferFile(name, text))
+      Log::Warning("The file " + name + " could not be handed to the player");
+  }
+  if (asks.pick && !platform.PickFile(*asks.pick)) Log::Warning("No file can be chosen here");
+  // The answers come as events: a frame must look at them.
+  engine_->RequestFrame();
 }
 
 void Application::Draw(Platform& platform) { RenderFrame(*engine_, platform.renderer(), clearColor); }

@@ -13,6 +13,7 @@
 class AudioSystem;
 class Engine;
 class FrameFingerprint;
+class HostExchange;
 class EventSystem;
 class Input;
 class Platform;
@@ -104,6 +105,8 @@ class Application {
   bool PictureChanged(Platform& platform);
   // Tells the platform when a text field gains or loses the typing focus.
   void FollowTextFocus(Platform& platform);
+  // Hands what the game asked of the system around it this frame to the platform.
+  void PassAsks(Platform& platform);
 
   AppOptions options_;
   Platform* platform_ = nullptr;
@@ -112,6 +115,7 @@ class Application {
   AudioSystem* audio_ = nullptr;
   EventSystem* eventSystem_ = nullptr;
   QuitRequest* quit_ = nullptr;
+  HostExchange* exchange_ = nullptr;
   std::vector<PlatformEvent> events_;
   double lastSeconds_ = -1;
   int frames_ = 0;

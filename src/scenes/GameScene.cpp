@@ -25,6 +25,7 @@
 #include "rules/edit/CustomPlaces.h"
 #include "rules/level/Levels.h"
 #include "rules/map/MapAsset.h"
+#include "rules/share/PlaceList.h"
 #include "scenes/ButtonProbe.h"
 #include "scenes/EditPanels.h"
 #include "scenes/EditProbe.h"
@@ -141,8 +142,8 @@ void Build(Scene& scene, const MapAsset& asset, std::optional<GameRequest> reque
   gameLevel.uiHeaderPlay = panels.header;
   quiz.uiQuestions = panels.questions;
   quiz.uiChoiceButtons = panels.choices;
-  const EditPanels editPanels =
-      BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, sfx, *panels.atPlay, markerTemplate);
+  const EditPanels editPanels = BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, sfx,
+                                                *panels.atPlay, markerTemplate, ListBounds(asset));
 
   gameLevel.uiStartPlayHint = panels.welcomeHint;
   quiz.uiSpotlight = panels.spotlight;
@@ -174,7 +175,9 @@ void Build(Scene& scene, const MapAsset& asset, std::optional<GameRequest> reque
     report.questions = panels.questions;
     report.header = panels.header;
     root.AddComponent<ButtonProbe>();
-    root.AddComponent<EditProbe>().edit = editPanels.manager;
+    auto& editReport = root.AddComponent<EditProbe>();
+    editReport.edit = editPanels.manager;
+    editReport.lists = editPanels.header->listMenu;
   }
 }
 

@@ -21,7 +21,10 @@ struct PlatformEvent {
     Wheel,  // delta.y > 0 scrolls away from the user
     KeyDown,
     KeyUp,
-    TextInput,  // text holds UTF-8
+    TextInput,    // text holds UTF-8
+    FileDropped,  // a file dropped on the window: text holds its path
+    FilePicked,   // the file the player chose when asked: name and text hold its name and text
+    Copied,       // the answer to CopyText: copied says whether the text reached the clipboard
   };
   Type type = Type::Quit;
   Vector2 position;
@@ -31,4 +34,6 @@ struct PlatformEvent {
   Key key = Key::Escape;
   bool repeat = false;  // a held key's repetition
   std::string text;
+  std::string name;
+  bool copied = false;
 };

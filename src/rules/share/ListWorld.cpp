@@ -9,14 +9,14 @@
 namespace ListWorld {
 namespace {
 constexpr std::string_view kDocumentSuffix = "-questions";
+}  // namespace
 
-const LevelSpec* FirstLevelOf(QuestionName world) {
+const LevelSpec* FirstLevel(QuestionName world) {
   for (const LevelSpec& level : Levels::AvailableLevels()) {
     if (level.questionName == world) return &level;
   }
   return nullptr;
 }
-}  // namespace
 
 const std::vector<QuestionName>& All() {
   static const std::vector<QuestionName> worlds = [] {
@@ -45,7 +45,7 @@ std::optional<QuestionName> FromKey(std::string_view key) {
 }
 
 std::string DisplayName(QuestionName world) {
-  const LevelSpec* level = FirstLevelOf(world);
+  const LevelSpec* level = FirstLevel(world);
   const WorldDef* def = level ? Levels::GetWorldDef(level->id.world) : nullptr;
   if (!def) return Key(world);
   int sharing = 0;
