@@ -68,7 +68,7 @@ void ButtonProbe::LateUpdate() {
     const auto* graphic = button->GetComponent<UI::Graphic>();
     if (!graphic || !Clickable(*button, button->IsInteractable(), *graphic, ui, engine().screen())) continue;
     const auto* level = button->GetComponent<UIButtonPlay>();
-    See(level ? "Level" + level->levelHash : button->gameObject().name,
+    See(level && level->level() ? "Level" + level->level()->ToString() : button->gameObject().name,
         ToWindow(engine(), graphic->screenBox().centre));
   }
   // A text field is clicked as a button is, to type into it.

@@ -57,7 +57,7 @@ struct QuestionFit : GamePlay, ::testing::WithParamInterface<Screen2> {
 };
 
 TEST_P(QuestionFit, EveryQuestionAndFeedbackLineFitsItsPanel) {
-  Open("3,1");
+  Open({3, 1});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   UI::Text& main = *Panel("UIQuestions").mainText;

@@ -52,7 +52,7 @@ struct ShareList : EditMode {
 };
 
 TEST_F(ShareList, DelenWritesTheFileBesideTheStoresAndPutsTheLinkOnTheClipboard) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Tap("ListButton");
   EXPECT_TRUE(Object("UIListMenu").activeSelf());
   EXPECT_FALSE(Object("UIEditMenu").activeSelf());
@@ -113,7 +113,7 @@ TEST_F(ShareList, DelenWritesTheFileBesideTheStoresAndPutsTheLinkOnTheClipboard)
 TEST_F(ShareList, OpeningAListPreviewsItAndAddsItsPlacesOnConfirmation) {
   const PlaceList list = ClassList();
   WriteListFile(list);
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Tap("ListButton");
   // A bare file name is one beside the stores, where "Delen" puts lists.
   TypeInto("ListOpenField", "lijst-friesland-groep-8-de-meerkoet.json");
@@ -161,7 +161,7 @@ TEST_F(ShareList, DamagedOrForeignListsAreRefusedWithTheirReasonAndChangeNothing
   ASSERT_TRUE(AtomicFile::Write(FileOps::System(), data.Path() + "/kapot.json",
                                 PlaceListText(ClassList(), true).substr(0, 200))
                   .ok());
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   MakePlace("Oude Haven");
   const std::vector<QuestionMark> before = Records();
   Tap("ListButton");
@@ -198,7 +198,7 @@ TEST_F(ShareList, AFileDroppedOrPickedAndTheLinkThePageOpenedWithOpenTheLists) {
   Exchange().Arrive({HostExchange::Arrival::Kind::Link, "",
                      "https://school.example/topo/" + PlaceListLink::Fragment(ClassList())},
                     true);
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   EXPECT_TRUE(Object("UIListMenu").activeSelf());
   EXPECT_TRUE(Confirming());
   EXPECT_EQ(Message().substr(0, 51), "3 plaatsen voor Friesland van 'Groep 8 De Meerkoet'");

@@ -2,15 +2,14 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/PlayResult.h"
 
-void UIFinished::SetLevel(LevelDef* levelDef) {
-  if (!levelDef) return;
-  SetStars(levelDef->EarnStars());
-  if (mainText) mainText->text = levelDef->GetResultTitle();
-  if (subText) subText->text = levelDef->GetResultMessage();
-  if (subText2) subText2->text = levelDef->GetResultTime();
-  const bool fly = levelDef->questionType == QuestionType::VLIEGEN;
+void UIFinished::Show(const PlayResult& result) {
+  SetStars(result.Stars());
+  if (mainText) mainText->text = result.Title();
+  if (subText) subText->text = result.Message();
+  if (subText2) subText2->text = result.TimeLine();
+  const bool fly = result.IsFlyLevel();
   if (buttonHighscore) buttonHighscore->SetActive(fly);
   if (buttonProgress) buttonProgress->SetActive(!fly);
 }

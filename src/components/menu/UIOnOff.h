@@ -12,7 +12,6 @@ class Animator;
 // every change.
 class UIOnOff : public Component {
  public:
-  bool isOn = false;
   Animator* animator = nullptr;
   std::string selectedOnTrigger = "On";
   std::string selectedOffTrigger = "Off";
@@ -20,6 +19,7 @@ class UIOnOff : public Component {
   // A tap: the switch object's name and the new state.
   Event<std::string, bool> toggleSwitchAction;
 
+  bool isOn() const { return isOn_; }
   void Toggle();
   // Sets the state and shows it (stores nothing).
   void SetOn(bool value);
@@ -35,4 +35,6 @@ class UIOnOff : public Component {
 
  private:
   void ShowState();
+
+  bool isOn_ = false;
 };

@@ -10,7 +10,6 @@
 #include "rules/documents/JsonFile.h"
 #include "rules/edit/CustomPlaces.h"
 #include "rules/edit/QuestionMark.h"
-#include "rules/level/LevelDef.h"
 #include "rules/quiz/QuestionCatalogue.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "rules/quiz/Shuffle.h"
@@ -77,8 +76,6 @@ void SortStable(std::vector<QuestionPtr>& questions, bool (*before)(const Questi
   std::stable_sort(questions.begin(), questions.end(), before);
 }
 }  // namespace
-
-Questionnaire::Questionnaire(const LevelDef& level) : Questionnaire(level.questionCode) {}
 
 Questionnaire::Questionnaire(QuestionName name) : questionName(name) { ReloadQuestions(); }
 
