@@ -308,6 +308,21 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& errors, int
   return child;
 }
 
+// Waits for a child the test killed: false when it ended by itself.
+bool ReapKilled(pid_t child, int out, bool killed) {
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  ::close(out);
+  return killed && WIFSIGNALED(status);
+}
+
+// A kill during a flush leaves a store's temporary file behind.
+bool DiedInAFlush(const std::string& dataDir) {
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir))
+    if (entry.path().filename().string().find(".tmp.") != std::string::npos) return true;
+  return false;
+}
+
 int Test(int kills, uint32_t seed) {
   Log::SetVerbose(false);
   std::mt19937 random(seed);
@@ -398,21 +413,13 @@ int Test(int kills, uint32_t seed) {
         }
       }
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(out);
-    if (!killed || !WIFSIGNALED(status)) {
+    if (!ReapKilled(child, out, killed)) {
       failure = "the game ended by itself (see " + work + "/child-stderr.txt)";
       break;
     }
     aimed += aim ? 1 : 0;
     afterFinishing += finishing ? 1 : 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
-      if (entry.path().filename().string().find(".tmp.") != std::string::npos) {
-        ++midFlush;
-        break;
-      }
-    }
+    midFlush += DiedInAFlush(dataDir) ? 1 : 0;
     failure = CheckStore(dataDir, reported);
   }
   if (failure.empty() && finishes < 2) failure = "the game finished no plays to check";
@@ -548,20 +555,12 @@ int EditTest(int kills, uint32_t seed) {
         }
       }
     }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    ::close(out);
-    if (!killed || !WIFSIGNALED(status)) {
+    if (!ReapKilled(child, out, killed)) {
       failure = "the game ended by itself (see " + work + "/child-stderr.txt)";
       break;
     }
     aimed += aim ? 1 : 0;
-    for (const auto& entry : std::filesystem::directory_iterator(dataDir)) {
-      if (entry.path().filename().string().find(".tmp.") != std::string::npos) {
-        ++midFlush;
-        break;
-      }
-    }
+    midFlush += DiedInAFlush(dataDir) ? 1 : 0;
     failure = CheckEdits(dataDir, confirmed);
     if (failure.empty() && !confirmed.empty()) {
       const pid_t ask = Spawn({"ask", dataDir}, work + "/ask-stderr.txt", out);
