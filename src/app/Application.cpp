@@ -21,6 +21,8 @@
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/SaveStatus.h"
 #include "engine/render/FrameFingerprint.h"
+#include "engine/ui/Announcer.h"
+#include "engine/ui/FocusSystem.h"
 #include "engine/ui/RenderFrame.h"
 #include "scenes/SaveNoticeOverlay.h"
 
@@ -38,6 +40,8 @@ Application::Application(const AppOptions& options, AssetLocator assets, GameSce
   input_ = engine_->GetSystem<Input>();
   audio_ = engine_->GetSystem<AudioSystem>();
   eventSystem_ = engine_->GetSystem<EventSystem>();
+  focus_ = engine_->GetSystem<FocusSystem>();
+  announcer_ = engine_->GetSystem<Announcer>();
   quit_ = &engine_->AddSystem<QuitRequest>();  // the game's way to end the run
   SceneCatalog::RegisterAll(
       engine_->sceneManager(), assets ? assets : [](const std::string&) { return std::string(); },
@@ -118,6 +122,7 @@ bool Application::Frame(Platform& platform) {
     return true;
   }
   if (input_) FeedInput(events_, *input_);
+  TakeAccessibilityInput(platform);
   engine_->screen() = platform.surface();  // follows resizes and moves between screens
 
   float dt = kFirstFrameSeconds;
@@ -131,6 +136,7 @@ bool Application::Frame(Platform& platform) {
   lastSeconds_ = now;
   engine_->Step(dt);
   FollowTextFocus(platform);
+  TellAccessibility(platform);
   ++frames_;
   stepGameTime_ = engine_->time().time;
   wakeGameTime_ = engine_->nextWakeTime();
@@ -163,6 +169,27 @@ void Application::FollowTextFocus(Platform& platform) {
   if (typing == textInput_) return;
   textInput_ = typing;
   platform.SetTextInput(typing == 1);
+}
+
+void Application::TakeAccessibilityInput(Platform& platform) {
+  engine_->accessibility().reducedMotionPlatform = platform.PrefersReducedMotion();
+  if (!focus_) return;
+  focus_->setMirrored(platform.MirrorsControls());
+  for (const PlatformEvent& e : events_) {
+    if (e.type == PlatformEvent::Type::ControlPressed) focus_->QueuePress(e.control);
+    if (e.type == PlatformEvent::Type::ControlFocused) focus_->QueueFocus(e.control);
+  }
+}
+
+void Application::TellAccessibility(Platform& platform) {
+  if (focus_ && platform.MirrorsControls() && focus_->controlsVersion() != controlsTold_) {
+    controlsTold_ = focus_->controlsVersion();
+    platform.MirrorControls(focus_->controls());
+  }
+  if (announcer_) {
+    const std::string said = announcer_->Take();
+    if (!said.empty()) platform.Announce(said);
+  }
 }
 
 void Application::Draw(Platform& platform) { RenderFrame(*engine_, platform.renderer(), clearColor); }

@@ -21,6 +21,9 @@ class QuitRequest;
 // One run of the game on a platform: the engine with all its systems and scenes, and the
 // frame loop (input in, game time, drawing, present). Backend-neutral: the desktop main()
 // and the browser's frame callback both drive it.
+class Announcer;
+class FocusSystem;
+
 class Application {
  public:
   // Longest real frame time handed to the game: a stall (window dragged, debugger) must
@@ -97,6 +100,11 @@ class Application {
   bool PictureChanged(Platform& platform);
   // Tells the platform when a text field gains or loses the typing focus.
   void FollowTextFocus(Platform& platform);
+  // Presses and focus moves made on the platform's mirror of the controls go to the focus;
+  // the platform's wish for less motion to the engine.
+  void TakeAccessibilityInput(Platform& platform);
+  // The controls (when the platform mirrors them) and what is to be read out go to it.
+  void TellAccessibility(Platform& platform);
 
   AppOptions options_;
   Platform* platform_ = nullptr;
@@ -104,6 +112,9 @@ class Application {
   Input* input_ = nullptr;
   AudioSystem* audio_ = nullptr;
   EventSystem* eventSystem_ = nullptr;
+  FocusSystem* focus_ = nullptr;
+  Announcer* announcer_ = nullptr;
+  uint64_t controlsTold_ = 0;
   QuitRequest* quit_ = nullptr;
   std::vector<PlatformEvent> events_;
   double lastSeconds_ = -1;

@@ -178,6 +178,7 @@ GameObject& BuildWelcome(Scene& scene, Transform& canvas, QuestionManager& quiz,
       },
       "button_accent", 60);
   out.startButton->gameObject().AddComponent<DefaultButton>();
+  Focusable(card.gameObject(), true);
   // Shown by the level play controller once it knows the questions (never in edit mode).
   card.gameObject().SetActive(false);
   return card.gameObject();
@@ -185,6 +186,7 @@ GameObject& BuildWelcome(Scene& scene, Transform& canvas, QuestionManager& quiz,
 
 GameObject& BuildAtPlay(Scene& scene, Transform& canvas, GameLevel& gameLevel, GamePanels& out) {
   GameObject& atPlay = Element(scene, &canvas, "UIAtPlay", Fill());
+  Focusable(atPlay);
   Transform* t = &atPlay.transform();
   const Place portrait = TopStrip(kQuestionHeight, kHeaderHeight + kGap, 24);
   UI::Image& line = Panel(scene, t, "UIQuestions", portrait, "panel_dark");
@@ -208,6 +210,7 @@ GameObject& BuildAtPlay(Scene& scene, Transform& canvas, GameLevel& gameLevel, G
 GameObject& BuildChoices(Scene& scene, Transform& canvas, QuestionManager& quiz, GamePanels& out) {
   const Place portrait{{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -kChoiceTop}};
   GameObject& holder = Element(scene, &canvas, "UIMultipleChoiceHolder", portrait);
+  Focusable(holder);
   // Beside the column on a wide canvas: the whole height, left of it.
   Orient(holder, portrait, {{0, 0}, {1, 1}, {0, 0}, {0, 0}, {-kColumnWidth, 0}});
   // Starts on the right, low; each question moves it away from the place asked for.
@@ -232,6 +235,7 @@ GameObject& BuildChoices(Scene& scene, Transform& canvas, QuestionManager& quiz,
 
 GameObject& BuildPause(Scene& scene, Transform& canvas, GameLevel& gameLevel, MenuFunctions& menu) {
   UI::Image& dim = Panel(scene, &canvas, "UIPaused", Fill(), nullptr, kDim);
+  Focusable(dim.gameObject(), true);
   UI::Image& card = Panel(scene, &dim.transform(), "Card", Centre({900, 820}), "panel_dark");
   Transform* t = &card.transform();
   Label(scene, t, "PauseTitle", "Pauze", TopStrip(110, 40, 40), Style(76, Color::white(), true));
@@ -256,6 +260,7 @@ GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel,
                           GameObject& scoreList, UI::Button*& mistakesButton) {
   // Fits a wide phone held sideways too (a canvas of about 2150 x 970).
   UI::Image& card = Panel(scene, &canvas, "UIFinished", Centre({900, 940}), "panel_dark");
+  Focusable(card.gameObject(), true);
   Transform* t = &card.transform();
   auto& finished = card.gameObject().AddComponent<UIFinished>();
   for (int i = 0; i < 3; ++i) {
@@ -302,14 +307,17 @@ GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel,
 }
 
 GameObject& BuildScores(Scene& scene, Transform& canvas, GameLevel& gameLevel, HighscoreManager& highscores) {
-  return BuildScoreListPanel(
+  GameObject& card = BuildScoreListPanel(
       scene, canvas, highscores, [&gameLevel] { gameLevel.ShowFinishedAgain(); }, "ScoresBackButton", 1.3f);
+  Focusable(card, true);
+  return card;
 }
 
 // The end panel's page of mistakes, and the bar shown with one of them on the map.
 UIMistakes& BuildMistakes(Scene& scene, Transform& canvas, GameObject& finishedPanel, QuestionManager& quiz,
                           PlaceSpotlight& spotlight) {
   UI::Image& card = Panel(scene, &canvas, "UIMistakes", Centre({900, 940}), "panel_dark");
+  Focusable(card.gameObject(), true);
   Transform* t = &card.transform();
   auto& page = card.gameObject().AddComponent<UIMistakes>();
   page.questionManager = &quiz;
@@ -339,6 +347,7 @@ UIMistakes& BuildMistakes(Scene& scene, Transform& canvas, GameObject& finishedP
   card.gameObject().SetActive(false);
 
   UI::Image& bar = Panel(scene, &canvas, "UIMistakePlace", BottomStrip(150, 24, 24), "panel_dark");
+  Focusable(bar.gameObject(), true);
   page.placeBar = &bar.gameObject();
   page.placeBarText =
       &Label(scene, &bar.transform(), "MistakePlaceName", "", {{0, 0}, {1, 1}, {0, 0.5f}, {30, 0}, {-380, 0}},
@@ -353,6 +362,7 @@ UIMistakes& BuildMistakes(Scene& scene, Transform& canvas, GameObject& finishedP
 
 GameObject& BuildOeps(Scene& scene, Transform& canvas, MenuFunctions& menu) {
   UI::Image& card = Panel(scene, &canvas, "UIOepsNoQuestions", Centre({900, 560}), "panel_dark");
+  Focusable(card.gameObject(), true);
   Transform* t = &card.transform();
   Label(scene, t, "OepsTitle", "Oeps!", TopStrip(110, 40, 40), Style(76, Color::yellow(), true));
   Label(scene, t, "OepsMessage", "Dit level heeft nu geen vragen om te stellen.",

@@ -13,6 +13,7 @@
 #include "components/map/MarkerTemplate.h"
 #include "components/map/PlaceSpotlight.h"
 #include "components/map/WorldMapsBuilder.h"
+#include "components/menu/AccessibilitySettings.h"
 #include "components/menu/MenuFunctions.h"
 #include "components/quiz/QuestionManager.h"
 #include "components/quiz/UIMainAndSub.h"
@@ -56,6 +57,7 @@ void Wire(QuestionManager& quiz, GameLevel& gameLevel) {
 }  // namespace
 
 void Build(Scene& scene, const MapAsset& asset, bool probe) {
+  AccessibilitySettings::Apply(scene.engine());
   // The root of the markers' signal chain: it must stand before the first marker wakes.
   GameObject& root = scene.CreateGameObject(kGameLevel);
   auto& gameLevel = root.AddComponent<GameLevel>();

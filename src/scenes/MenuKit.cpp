@@ -13,6 +13,7 @@ namespace MenuKit {
 
 GameObject& View(ViewContext& m, const std::string& name) {
   GameObject& view = Element(m.scene, &m.canvas, name, Fill());
+  Focusable(view);
   view.SetActive(false);
   return view;
 }

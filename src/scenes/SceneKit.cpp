@@ -6,6 +6,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -78,6 +79,8 @@ UI::Text& Label(Scene& scene, Transform* parent, const std::string& name, const 
   label.raycastTarget = false;
   return label;
 }
+
+void Focusable(GameObject& object, bool modal) { object.AddComponent<UI::FocusScope>().modal = modal; }
 
 UI::Button& Button(Scene& scene, Transform* parent, const std::string& name, const std::string& caption,
                    const Place& place, std::function<void()> onClick, const char* spriteName,

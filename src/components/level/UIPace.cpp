@@ -25,8 +25,9 @@ std::string UIPace::ClockLine(float seconds, float budget) {
 void UIPace::Update() {
   const QuestionManager* quiz = questionManager;
   const LevelDef* level = quiz ? quiz->levelDef : nullptr;
-  const bool paced = level && (level->questionType == QuestionType::AANWIJZEN ||
-                               level->questionType == QuestionType::MEERKEUZE);
+  const bool paced =
+      level && !level->untimed &&
+      (level->questionType == QuestionType::AANWIJZEN || level->questionType == QuestionType::MEERKEUZE);
   const bool running = quiz && quiz->status() != QuestionStatus::NONE &&
                        quiz->status() != QuestionStatus::WAIT_FIRST_TOUCH &&
                        quiz->status() != QuestionStatus::START;

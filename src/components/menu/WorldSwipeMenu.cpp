@@ -81,18 +81,22 @@ void WorldSwipeMenu::OnEndDrag(PointerEventData&) {
 
 void WorldSwipeMenu::Update() {
   if (Input* input = engine().GetSystem<Input>()) {
-    if (input->ConsumeKeyUp(Key::Left)) Previous();
-    if (input->ConsumeKeyUp(Key::Right)) Next();
+    // Held, they go on turning; taken before the keyboard's focus sees them.
+    if (input->ConsumeKeyPress(Key::Left)) Previous();
+    if (input->ConsumeKeyPress(Key::Right)) Next();
     if (input->ConsumeKeyUp(Key::Enter)) TapItem(current_);
   }
   const float dt = time().deltaTime;
+  // Less motion: no coming in, no glide; the cards stand where they are going.
+  const bool calm = engine().accessibility().reducedMotion();
+  if (calm) incoming_ = -1;
   if (incoming_ >= 0) {
     incoming_ += dt;
     if (incoming_ >= incomingSeconds) incoming_ = -1;
   }
   if (!dragging_) {
     const float target = static_cast<float>(current_);
-    shown_ += (target - shown_) * (1 - std::exp(-glideRate * dt));
+    shown_ = calm ? target : shown_ + (target - shown_) * (1 - std::exp(-glideRate * dt));
     if (std::abs(target - shown_) < 0.001f) shown_ = target;
   }
   Layout();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AccessibleControl.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/PlatformEvent.h"
 
@@ -41,4 +42,14 @@ class Platform {
   // Whether a text field has the typing focus, told when that changes: a phone shows or
   // hides its keyboard, a desktop delivers typed text only meanwhile.
   virtual void SetTextInput(bool active) { (void)active; }
+
+  // Assistive technology (a screen reader in the browser). Whether the backend mirrors the
+  // view's controls at all (keeping the list costs a walk per frame); the controls in the
+  // keyboard's order, each time they change; a text to be read out. Presses and focus
+  // moves made on the mirror come back as ControlPressed and ControlFocused events.
+  virtual bool MirrorsControls() const { return false; }
+  virtual void MirrorControls(const std::vector<AccessibleControl>& controls) { (void)controls; }
+  virtual void Announce(const std::string& text) { (void)text; }
+  // Whether the platform's own settings ask for less motion.
+  virtual bool PrefersReducedMotion() const { return false; }
 };

@@ -21,7 +21,9 @@ struct PlatformEvent {
     Wheel,  // delta.y > 0 scrolls away from the user
     KeyDown,
     KeyUp,
-    TextInput,  // text holds UTF-8
+    TextInput,       // text holds UTF-8
+    ControlPressed,  // a control pressed on the platform's mirror of them (control holds its id)
+    ControlFocused,  // a control focused there
   };
   Type type = Type::Quit;
   Vector2 position;
@@ -30,5 +32,6 @@ struct PlatformEvent {
   long long fingerId = 0;  // touch: the device's finger id
   Key key = Key::Escape;
   bool repeat = false;  // a held key's repetition
+  unsigned control = 0;
   std::string text;
 };

@@ -13,6 +13,7 @@
 #include "rules/documents/StoredList.h"
 #include "rules/level/CountedText.h"
 #include "rules/level/Levels.h"
+#include "rules/level/PlaySettings.h"
 #include "rules/level/ProgressStatOrder.h"
 
 namespace {
@@ -51,7 +52,10 @@ void LevelDef::SyncToPrefs() {
   prefs.SetInt(HighScoreKey(), levelHighScore);
 }
 
-void LevelDef::StartPlay() { levelScore = 0; }
+void LevelDef::StartPlay() {
+  levelScore = 0;
+  untimed = !IsFlyLevel() && PlaySettings::Untimed();
+}
 
 void LevelDef::RegisterResult(int32_t amount, int32_t corrects, int32_t tries, float timed) {
   questionThisLevel = amount;
@@ -82,6 +86,10 @@ int32_t LevelDef::ComputedStars() const {
     return 2;
   }
   if (attempts < 8) return 0;
+  if (untimed) {
+    if (errors == 0) return 3;
+    return errors <= kMaxMistakesUntimedTwoStars ? 2 : 1;
+  }
   const bool inTime = answerTimed <= expectedTimeToComplete * static_cast<float>(questionThisLevel);
   if (inTime) {
     if (errors == 0) return 3;
@@ -128,6 +136,7 @@ std::string LevelDef::GetResultTime() {
   const int32_t stars = RaiseStarsEarnedHighest();
   if (IsFlyLevel()) return "";
   if (stars == -1) return "-";
+  if (untimed) return std::string(Levels::kZonderTijd);
   if (!(answerTimed < 1800.0f)) return std::string(Levels::kTijdSlapend);
   return Text::Format(Levels::kTijdLabel, ClockText(answerTimed));
 }

@@ -13,6 +13,8 @@ class LevelDef {
  public:
   // Wrong attempts that still allow the middle star outcome.
   static constexpr int32_t kMaxMistakesForTwoStars = 3;
+  // The same without a clock.
+  static constexpr int32_t kMaxMistakesUntimedTwoStars = 2;
 
   int32_t levelIndex = 0;
   int32_t worldIndex = 0;
@@ -28,6 +30,9 @@ class LevelDef {
   int32_t answersCorrect = 0;
   int32_t answersGiven = 0;
   float answerTimed = 0.0f;
+  // The running play is untimed ("Zonder tijd", read when it starts): its stars count the
+  // mistakes alone. Fly levels keep their clock.
+  bool untimed = false;
 
   LevelDef() = default;
   LevelDef(int32_t levelIndex, int32_t worldIndex, std::string label, int32_t levelDifficulty,
@@ -43,13 +48,14 @@ class LevelDef {
   void SyncToPrefs();
 
   // Called when a play begins: the running count starts from zero, so a replayed fly level
-  // scores (and sets its highscore from) that play alone.
+  // scores (and sets its highscore from) that play alone; untimed follows the player's setting.
   void StartPlay();
   void RegisterResult(int32_t amount, int32_t corrects, int32_t tries, float timed);
   // Zeroes the running count, the bests and the latest counts.
   void Reset();
 
-  // -1 when nothing was answered, else 0-3; changes nothing.
+  // -1 when nothing was answered, else 0-3; changes nothing. Untimed: 3 without mistakes,
+  // 2 with one or two, 1 with more (a play too short for stars still earns none).
   int32_t ComputedStars() const;
   // The computed stars; raises starsEarnedHighest to them.
   int32_t EarnStars();

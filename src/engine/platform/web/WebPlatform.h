@@ -35,6 +35,10 @@ class WebPlatform : public Platform {
   double Seconds() const override;
   bool StartAudio(AudioMixer mixer) override;
   void StopAudio() override { audio_.Close(); }
+  bool MirrorsControls() const override { return true; }
+  void MirrorControls(const std::vector<AccessibleControl>& controls) override;
+  void Announce(const std::string& text) override;
+  bool PrefersReducedMotion() const override;
 
   bool hidden() const { return hidden_; }
   // "webgl" or "canvas".
