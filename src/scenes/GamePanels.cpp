@@ -164,6 +164,7 @@ GameObject& BuildWelcome(Scene& scene, Transform& canvas, QuestionManager& quiz,
   panel.mainText = &FadingLabel(scene, t, "MainText", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 110}},
                                 Style(68, Color::white(), true));
   panel.mainText->text = "Waar ligt het?";
+  panel.announce = true;
   panel.subText = &FadingLabel(scene, t, "SubText", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 60}, {-100, -460}},
                                Style(50, Color::white()));
   // What the level asks, by its type.
@@ -195,8 +196,12 @@ GameObject& BuildAtPlay(Scene& scene, Transform& canvas, GameLevel& gameLevel, G
   auto& questions = line.gameObject().AddComponent<UIMainAndSub>();
   questions.mainText = &FadingLabel(scene, &line.transform(), "MainText", Area({0, 0.42f}, {1, 1}, {30, 6}),
                                     Style(56, Color::white(), true));
-  questions.subText = &FadingLabel(scene, &line.transform(), "SubText", Area({0, 0}, {1, 0.42f}, {30, 6}),
+  // Clear of the sign at its left on both sides, so that a centred line never meets it.
+  questions.subText = &FadingLabel(scene, &line.transform(), "SubText", Area({0, 0}, {1, 0.42f}, {84, 6}),
                                    Style(48, Color::white(), true));
+  questions.subSign = &Label(scene, &line.transform(), "SubSign", "",
+                             {{0, 0}, {0, 0.42f}, {0, 0.5f}, {26, 0}, {64, -12}}, Style(52, Color::white(), true));
+  questions.announce = true;
   // Long names and long feedback lines shrink to stay inside the panel.
   questions.mainText->minFontSize = 30;
   questions.subText->minFontSize = 28;

@@ -15,11 +15,15 @@
 #include "components/map/WorldMapsBuilder.h"
 #include "components/menu/AccessibilitySettings.h"
 #include "components/menu/MenuFunctions.h"
+#include "components/quiz/PlaceKeyboard.h"
 #include "components/quiz/QuestionManager.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "engine/core/Scene.h"
 #include "engine/input/GestureDetector.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "rules/level/Levels.h"
 #include "rules/map/MapAsset.h"
 #include "scenes/ButtonProbe.h"
@@ -42,6 +46,26 @@ CameraHandler& BuildCamera(Scene& scene) {
   // The handler subscribes to the detector beside it when it wakes.
   object.AddComponent<GestureDetector>();
   return object.AddComponent<CameraHandler>();
+}
+
+// The ring and the kind line of the keyboard's pointing at places.
+void BuildPlaceKeyboard(Scene& scene, Transform& canvas, QuestionManager& quiz) {
+  GameObject& object = scene.CreateGameObject("PlaceKeyboard");
+  auto& keys = object.AddComponent<PlaceKeyboard>();
+  keys.quiz = &quiz;
+  GameObject& ring = scene.CreateGameObject("PlaceKeyboardRing");
+  auto& picture = ring.AddComponent<SpriteRenderer>();
+  picture.sprite = SceneKit::UiSprite("selection_ring");
+  picture.sortingOrder = 11;  // over the markers
+  ring.SetActive(false);
+  keys.ring = &ring;
+  UI::Image& plate =
+      SceneKit::Panel(scene, &canvas, "UIPlaceKind", SceneKit::BottomStrip(96, 40, 280), "panel_dark");
+  plate.raycastTarget = false;
+  keys.kindLabel = &SceneKit::Label(scene, &plate.transform(), "PlaceKind", "", SceneKit::Fill(8),
+                                    {44, Color::white(), TextAnchor::MiddleCenter, true});
+  plate.gameObject().SetActive(false);
+  keys.kindPanel = &plate.gameObject();
 }
 
 void Wire(QuestionManager& quiz, GameLevel& gameLevel) {
@@ -125,6 +149,8 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
     framing.coveringPanels = {panels.header->gameObject().ref(), panels.questions->gameObject().ref()};
   }
   panels.spotlight->framing = &framing;
+
+  BuildPlaceKeyboard(scene, canvas.transform(), quiz);
 
   HeliControl& heli = GameHelicopter::Build(scene);
   GameHelicopter::Wire(heli, quiz, cameraHandler, panels.touchLayer);

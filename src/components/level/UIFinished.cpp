@@ -1,6 +1,7 @@
 #include "components/level/UIFinished.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/ui/Announcer.h"
 #include "engine/ui/Text.h"
 #include "rules/level/LevelDef.h"
 
@@ -11,6 +12,11 @@ void UIFinished::SetLevel(LevelDef* levelDef) {
   if (subText) subText->text = levelDef->GetResultMessage();
   if (subText2) subText2->text = levelDef->GetResultTime();
   const bool fly = levelDef->questionType == QuestionType::VLIEGEN;
+  const int32_t stars = levelDef->ComputedStars();
+  std::string said = levelDef->GetResultTitle() + ". ";
+  if (stars >= 0) said += stars == 1 ? std::string("1 ster. ") : std::to_string(stars) + " sterren. ";
+  said += levelDef->GetResultMessage() + " " + levelDef->GetResultTime();
+  Announcer::Say(engine(), said);
   if (buttonHighscore) buttonHighscore->SetActive(fly);
   if (buttonProgress) buttonProgress->SetActive(!fly);
 }

@@ -7,7 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusSystem.h"
 
 int32_t WorldSwipeMenu::Clamp(int32_t position) const {
   if (items.empty()) return position;
@@ -100,7 +102,23 @@ void WorldSwipeMenu::Update() {
     if (std::abs(target - shown_) < 0.001f) shown_ = target;
   }
   Layout();
+  FollowWithFocus();
   if (!IsAtRest()) engine().RequestFrame();  // frames on demand: gliding or coming in
+}
+
+void WorldSwipeMenu::FollowWithFocus() {
+  // The keyboard's focus opens on the middle card and stays on it as the carousel turns.
+  FocusSystem* focus = engine().GetSystem<FocusSystem>();
+  UI::Button* onCard = nullptr;
+  UI::Button* middle = nullptr;
+  for (const Item& item : items) {
+    auto* button = item.object ? item.object->GetComponent<UI::Button>() : nullptr;
+    if (!button) continue;
+    button->takesFirstFocus = item.position == current_;
+    if (item.position == current_) middle = button;
+    if (focus && focus->focused() == button) onCard = button;
+  }
+  if (focus && onCard && middle && onCard != middle) focus->Focus(middle, focus->ringShown());
 }
 
 void WorldSwipeMenu::Layout() {

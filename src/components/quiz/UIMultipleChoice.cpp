@@ -5,13 +5,16 @@
 #include "components/map/CameraHandler.h"
 #include "components/map/MarkerControl.h"
 #include "components/quiz/QuestionManager.h"
+#include "components/quiz/UIMainAndSub.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EnumText.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Text.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -51,8 +54,28 @@ void UIMultipleChoice::RestoreButtonSprites() {
 }
 
 void UIMultipleChoice::MarkAnswer(const MarkerControl& chosen, bool right) {
-  for (const UI::Text* text : choiceAnswers) {
-    if (ButtonMarker(text) == &chosen) SetButtonSprite(text, right ? rightSprite : wrongSprite);
+  for (UI::Text* text : choiceAnswers) {
+    if (ButtonMarker(text) != &chosen) continue;
+    SetButtonSprite(text, right ? rightSprite : wrongSprite);
+    Sign(text, right);
+  }
+}
+
+void UIMultipleChoice::Sign(UI::Text* text, bool right) {
+  const std::string sign = std::string(right ? UIMainAndSub::kRightSign : UIMainAndSub::kWrongSign) + " ";
+  if (text && !Text::StartsWith(text->text, sign)) text->text = sign + text->text;
+}
+
+void UIMultipleChoice::Update() {
+  // Keys 1 to 4 pick the answers in their order (left to right, row by row).
+  Input* input = engine().GetSystem<Input>();
+  if (!input) return;
+  const Key keys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
+  for (size_t i = 0; i < choiceAnswers.size() && i < 4; ++i) {
+    const UI::Text* text = choiceAnswers[i];
+    const Transform* button = text ? text->transform().parent() : nullptr;
+    auto* press = button ? button->gameObject().GetComponent<UI::Button>() : nullptr;
+    if (press && press->IsInteractable() && input->ConsumeKeyDown(keys[i])) press->Press();
   }
 }
 
@@ -122,11 +145,12 @@ void UIMultipleChoice::EnterAnswer(MarkerControl* answer) {
 }
 
 void UIMultipleChoice::ShowCorrect(MapName correct) {
-  for (const UI::Text* text : choiceAnswers) {
+  for (UI::Text* text : choiceAnswers) {
     MarkerControl* marker = ButtonMarker(text);
     if (!marker || marker->mapName != correct) continue;
     marker->DoHighLight(kShowCorrectSeconds);
     SetButtonSprite(text, rightSprite);
+    Sign(text, true);
   }
 }
 

@@ -34,7 +34,8 @@ class UIMultipleChoice : public Component, public IMessageReceiver {
   void EnterAnswer(MarkerControl* answer);
   // Also marks the right button with rightSprite.
   void ShowCorrect(MapName correct);
-  // The chosen button turns right or wrong; the next SetAnswers gives all their own back.
+  // The chosen button turns right or wrong, its caption signed with a check or a cross;
+  // the next SetAnswers gives all their own back.
   void MarkAnswer(const MarkerControl& chosen, bool right);
   void DoHorizontalTweenHeaderAllButtons(float toPosX, float duration);
   void DoVerticalTweenHeaderAllButtons(float toPosY, float duration);
@@ -42,8 +43,13 @@ class UIMultipleChoice : public Component, public IMessageReceiver {
   void TweenOnUpdateCallBackRectTransformY(float newValue);
   bool OnMessage(std::string_view name, const TweenValue& value) override;
 
+ protected:
+  // Every frame: keys 1 to 4 press the answer buttons.
+  void Update() override;
+
  private:
   static MarkerControl* ButtonMarker(const UI::Text* text);
+  static void Sign(UI::Text* text, bool right);
   void SetButtonSprite(const UI::Text* text, const Sprite* sprite);
   void RestoreButtonSprites();
   std::vector<const Sprite*> ownSprites_;  // per button, taken at the first SetAnswers

@@ -96,7 +96,9 @@ const UI::FocusScope* FocusSystem::TopModal() const {
   return top;
 }
 
-std::vector<UI::Button*> FocusSystem::Reachable() const {
+std::vector<UI::Button*> FocusSystem::Reachable() const { return Reachable(true); }
+
+std::vector<UI::Button*> FocusSystem::Reachable(bool onScreenOnly) const {
   Collect();
   const UI::FocusScope* modal = TopModal();
   const Screen& screen = engine_.screen();
@@ -108,7 +110,7 @@ std::vector<UI::Button*> FocusSystem::Reachable() const {
     if (button->gameObject().destroyPending()) continue;
     if (modal && scope != modal && !scope->transform().IsChildOf(modal->transform())) continue;
     const Rect box = BoxOf(*button);
-    if (box.width <= 0 || box.height <= 0 || (!k.scrolled && !OnScreen(box, screen))) continue;
+    if (box.width <= 0 || box.height <= 0 || (onScreenOnly && !k.scrolled && !OnScreen(box, screen))) continue;
     items.emplace_back(button, box);
   }
   ReadingOrder(items);
@@ -129,7 +131,8 @@ UI::Button* FocusSystem::FirstFocus() const {
 
 bool FocusSystem::IsReachable(const UI::Button* button) const {
   if (!button) return false;
-  const std::vector<UI::Button*> all = Reachable();
+  // A focused button moving off the screen (a card of a carousel gliding) keeps the focus.
+  const std::vector<UI::Button*> all = Reachable(false);
   return std::find(all.begin(), all.end(), button) != all.end();
 }
 

@@ -71,6 +71,7 @@ class FocusSystem : public EngineSystem {
   const UI::FocusScope* TopModal() const;
   UI::Button* ById(uint32_t id) const;
   bool IsReachable(const UI::Button* button) const;
+  std::vector<UI::Button*> Reachable(bool onScreenOnly) const;
   void Step(int direction);  // Tab: +1, Shift+Tab: -1
   void Move(Vector2 direction);
   void KeepFocusValid();

@@ -96,6 +96,44 @@ std::string QuestionPhrase::GetAnswerByType(Type type) {
   return std::string(kAnswers[code]);
 }
 
+std::string QuestionPhrase::GetKindByType(Type type) {
+  switch (type) {
+    case Type::PROVINCIE:
+      return "een provincie";
+    case Type::HOOFDSTAD:
+      return "een hoofdstad";
+    case Type::STAD:
+      return "een stad";
+    case Type::PLAATS:
+      return "een plaats";
+    case Type::KANAAL_HET:
+    case Type::KANAAL_DE:
+      return "een kanaal";
+    case Type::ZEE:
+      return "een zee";
+    case Type::MEER:
+    case Type::MEER_HET:
+      return "een meer";
+    case Type::EILAND:
+      return "een eiland";
+    case Type::RIVIER_DE:
+    case Type::RIVIER_HET:
+    case Type::RIVIER:
+      return "een rivier";
+    case Type::REGIO:
+    case Type::REGIO_DE:
+    case Type::REGIO_HET:
+      return "een regio";
+    case Type::WATER:
+    case Type::WATER_DE:
+    case Type::WATER_HET:
+    case Type::WATERS_DE:
+      return "een water";
+    default:
+      return "een plek";
+  }
+}
+
 std::string QuestionPhrase::GetWhichPhraseByType(Type type) {
   const int code = Code(type);
   if (code < 0 || code >= static_cast<int>(kWhich.size())) return "Wat is dit?";

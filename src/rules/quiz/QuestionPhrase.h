@@ -20,6 +20,8 @@ class QuestionPhrase {
   static std::string GetAnswerByType(Type type);
   // The fixed multiple-choice question ("Welke plaats is dit?").
   static std::string GetWhichPhraseByType(Type type);
+  // What kind of place it is, without its name: "een plaats", "een rivier", "een meer".
+  static std::string GetKindByType(Type type);
   // Same family of places, so that multiple-choice alternatives look alike.
   static bool IsAlike(Type type, Type other);
 };

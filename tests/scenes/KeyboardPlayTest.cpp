@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "components/quiz/PlaceKeyboard.h"
+#include "components/quiz/UIMultipleChoice.h"
+#include "engine/ui/Announcer.h"
+#include "engine/ui/FocusSystem.h"
+#include "rules/level/LastLevelPlayed.h"
+#include "scenes/GameScene.h"
+#include "scenes/MenuFixture.h"
+
+// Whole plays with the keyboard alone: no pointer event from the main menu to the end panel
+// and back.
+namespace {
+
+struct KeyboardPlay : MenuPlay {
+  FocusSystem& Focus() { return *engine->GetSystem<FocusSystem>(); }
+  std::string FocusedName() {
+    UI::Button* b = Focus().focused();
+    return b ? b->gameObject().name : std::string();
+  }
+  void Key(::Key key) { inject->PressKey(key); }
+  // Tabs on until the focus is on the button the test names (at most a lap of them).
+  bool TabTo(const std::function<bool(UI::Button&)>& wanted) {
+    for (int i = 0; i < 40; ++i) {
+      if (UI::Button* b = Focus().focused(); b && Focus().ringShown() && wanted(*b)) return true;
+      Key(Key::Tab);
+    }
+    return false;
+  }
+  bool TabTo(const std::string& name) {
+    return TabTo([&name](UI::Button& b) { return b.gameObject().name == name; });
+  }
+  void Attach() {
+    ASSERT_TRUE(WaitForScene(GameScene::kName));
+    Step(2);
+    GameObject* root = Find(GameScene::kGameLevel);
+    ASSERT_NE(root, nullptr);
+    level = root->GetComponent<GameLevel>();
+    quiz = root->GetComponent<QuestionManager>();
+  }
+  std::string Said() { return engine->GetSystem<Announcer>()->said(); }
+};
+
+TEST_F(KeyboardPlay, AMultipleChoiceLevelFromTheMainMenuToItsEndAndBackByKeysAlone) {
+  LastLevelPlayed::Store("3,1");
+  OpenMenu();
+  EXPECT_FALSE(Focus().ringShown()) << "no ring before a key";
+  Key(Key::Tab);
+  EXPECT_EQ(FocusedName(), "Speel") << "the obvious next step has the focus first";
+  EXPECT_TRUE(Focus().ringShown());
+  Key(Key::Enter);
+  ASSERT_TRUE(Shown(Menu().uiWorldMenu));
+  Step(2);
+  EXPECT_EQ(FocusedName(), "World3") << "the ring goes on with the view, to the middle card";
+  Key(Key::Right);
+  Step(2);
+  EXPECT_EQ(FocusedName(), "World4") << "and follows the carousel";
+  Key(Key::Left);
+  Step(2);
+  Key(Key::Enter);
+  ASSERT_TRUE(Shown(Menu().uiLevelMenu));
+  EXPECT_EQ(Menu().worldInView, 3);
+  WaitForLevelButtons();
+  ASSERT_TRUE(TabTo([](UI::Button& b) {
+    auto* play = b.GetComponent<UIButtonPlay>();
+    return play && play->levelHash == "3,2";
+  }));
+  Key(Key::Enter);
+  Attach();
+  ASSERT_EQ(level->levelDef->questionType, QuestionType::MEERKEUZE);
+  EXPECT_EQ(FocusedName(), "StartButton");
+  Key(Key::Enter);
+
+  const ::Key digits[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
+  int asked = 0;
+  while (WaitForQuestion()) {
+    const QuestionPtr q = Asked();
+    ASSERT_NE(q, nullptr);
+    auto* choices = Object("UIMultipleChoice").GetComponent<UIMultipleChoice>();
+    int right = -1, wrong = -1;
+    for (size_t i = 0; i < choices->choiceAnswers.size(); ++i) {
+      const GameObject& button = choices->choiceAnswers[i]->transform().parent()->gameObject();
+      if (!button.activeSelf()) continue;
+      if (button.GetComponent<MarkerControl>()->mapName == q->mapAnswer) {
+        right = static_cast<int>(i);
+      } else {
+        wrong = static_cast<int>(i);
+      }
+    }
+    ASSERT_GE(right, 0) << q->name;
+    if (asked == 0 && wrong >= 0) {
+      Key(digits[wrong]);
+      Step(2);
+      EXPECT_NE(Panel("UIQuestions").subText->text, "Goed.");
+      EXPECT_EQ(Panel("UIQuestions").subSign->text, UIMainAndSub::kWrongSign);
+      EXPECT_TRUE(Text::StartsWith(choices->choiceAnswers[static_cast<size_t>(wrong)]->text,
+                                   UIMainAndSub::kWrongSign))
+          << "the wrong answer is marked by a sign, not by its colour alone";
+    }
+    Key(digits[right]);
+    Step(2);
+    EXPECT_EQ(Panel("UIQuestions").subText->text, "Goed.") << q->name;
+    EXPECT_EQ(Panel("UIQuestions").subSign->text, UIMainAndSub::kRightSign);
+    ++asked;
+  }
+  ASSERT_GT(asked, 3);
+  ASSERT_TRUE(WaitFor([this] { return Object("UIFinished").activeInHierarchy(); }, 4));
+  Step(2);
+  EXPECT_EQ(FocusedName(), "NextButton") << "the end panel keeps the keys to itself";
+  EXPECT_NE(Said().find("Goed."), std::string::npos);
+  EXPECT_NE(Said().find("Score: "), std::string::npos);
+  EXPECT_NE(Said().find(level->levelDef->GetResultTitle()), std::string::npos) << Said();
+  ASSERT_TRUE(TabTo("FinishedMenuButton"));
+  Key(Key::Enter);
+  ASSERT_TRUE(WaitForScene(MenuScene::kName));
+  Step(2);
+  EXPECT_TRUE(Shown(Menu().uiLevelMenu));
+  EXPECT_EQ(Menu().worldInView, 3);
+}
+
+TEST_F(KeyboardPlay, APointAtLevelAnsweredByMovingTheRingFromPlaceToPlace) {
+  Open("3,1");
+  Step(2);
+  Key(Key::Enter);  // Start!
+  auto* keys = Find("PlaceKeyboard")->GetComponent<PlaceKeyboard>();
+  ASSERT_NE(keys, nullptr);
+  int asked = 0;
+  while (WaitForQuestion()) {
+    const QuestionPtr q = Asked();
+    ASSERT_NE(q, nullptr);
+    MarkerControl* target = q->marker.get();
+    ASSERT_NE(target, nullptr);
+    // Towards the place asked for, by the arrow of its larger offset.
+    for (int i = 0; i < 60 && keys->focused() != target; ++i) {
+      const Vector2 from = keys->focused() ? keys->focused()->transform().position().xy() : Vector2{};
+      const Vector2 d = target->transform().position().xy() - from;
+      const bool first = !keys->focused();
+      Key(first ? Key::Right : std::fabs(d.x) > std::fabs(d.y) ? (d.x > 0 ? Key::Right : Key::Left)
+                                                              : (d.y > 0 ? Key::Up : Key::Down));
+    }
+    ASSERT_EQ(keys->focused(), target) << q->name;
+    EXPECT_TRUE(Object("UIPlaceKind").activeSelf());
+    const std::string kind = TextOf("PlaceKind").text;
+    EXPECT_EQ(kind, QuestionPhrase::GetKindByType(q->phraseType));
+    EXPECT_EQ(kind.find(q->name), std::string::npos) << "the kind, not the name";
+    Key(Key::Enter);
+    Step(2);
+    EXPECT_EQ(Panel("UIQuestions").subText->text, "Goed.") << q->name;
+    ++asked;
+  }
+  EXPECT_GT(asked, 3);
+  EXPECT_EQ(level->levelDef->answersCorrect, asked);
+}
+
+}  // namespace
