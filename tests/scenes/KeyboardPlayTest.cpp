@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <map>
+#include <vector>
+
 #include "components/quiz/PlaceKeyboard.h"
 #include "components/quiz/UIMultipleChoice.h"
 #include "engine/ui/Announcer.h"
@@ -39,6 +43,31 @@ struct KeyboardPlay : MenuPlay {
     quiz = root->GetComponent<QuestionManager>();
   }
   std::string Said() { return engine->GetSystem<Announcer>()->said(); }
+
+  // The arrows from one place to another, found breadth first; empty when there is none.
+  static std::vector<::Key> WayOfArrows(const PlaceKeyboard& keys, MarkerControl* from, MarkerControl* to) {
+    struct Arrow {
+      ::Key key;
+      float dx, dy;
+    };
+    const Arrow arrows[] = {{Key::Left, -1, 0}, {Key::Right, 1, 0}, {Key::Up, 0, 1}, {Key::Down, 0, -1}};
+    std::map<MarkerControl*, std::pair<MarkerControl*, ::Key>> came{{from, {nullptr, Key::Left}}};
+    std::deque<MarkerControl*> open{from};
+    while (!open.empty() && !came.count(to)) {
+      MarkerControl* at = open.front();
+      open.pop_front();
+      for (const Arrow& a : arrows) {
+        MarkerControl* next = keys.Nearest(at, a.dx, a.dy);
+        if (!next || came.count(next)) continue;
+        came[next] = {at, a.key};
+        open.push_back(next);
+      }
+    }
+    std::vector<::Key> way;
+    if (!came.count(to)) return way;
+    for (MarkerControl* at = to; at != from; at = came[at].first) way.insert(way.begin(), came[at].second);
+    return way;
+  }
 };
 
 TEST_F(KeyboardPlay, AMultipleChoiceLevelFromTheMainMenuToItsEndAndBackByKeysAlone) {
@@ -130,14 +159,9 @@ TEST_F(KeyboardPlay, APointAtLevelAnsweredByMovingTheRingFromPlaceToPlace) {
     ASSERT_NE(q, nullptr);
     MarkerControl* target = q->marker.get();
     ASSERT_NE(target, nullptr);
-    // Towards the place asked for, by the arrow of its larger offset.
-    for (int i = 0; i < 60 && keys->focused() != target; ++i) {
-      const Vector2 from = keys->focused() ? keys->focused()->transform().position().xy() : Vector2{};
-      const Vector2 d = target->transform().position().xy() - from;
-      const bool first = !keys->focused();
-      Key(first ? Key::Right : std::fabs(d.x) > std::fabs(d.y) ? (d.x > 0 ? Key::Right : Key::Left)
-                                                              : (d.y > 0 ? Key::Up : Key::Down));
-    }
+    if (!keys->focused()) Key(Key::Right);
+    // The shortest way of arrows there: every place can be reached.
+    for (const ::Key key : WayOfArrows(*keys, keys->focused(), target)) Key(key);
     ASSERT_EQ(keys->focused(), target) << q->name;
     EXPECT_TRUE(Object("UIPlaceKind").activeSelf());
     const std::string kind = TextOf("PlaceKind").text;

@@ -40,26 +40,30 @@ MarkerControl* PlaceKeyboard::Nearest(MarkerControl* from, float dx, float dy) c
   } else if (const CameraHandler* camera = CameraOf(engine())) {
     origin = camera->camOnCanvasPos;
   }
-  MarkerControl* best = nullptr;
-  float bestScore = 0;
-  for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
-    MarkerControl* m = ref.get();
-    if (!Answerable(m) || m == from) continue;
-    const Vector2 d = m->transform().position().xy() - origin;
-    float score = d.magnitude();
-    if (from) {
-      const float along = d.x * dx + d.y * dy;
-      const float across = std::fabs(d.x * dy - d.y * dx);
-      // Ahead, within a broad cone; off the line counts double.
-      if (along <= 0 || across > along * 2.5f) continue;
-      score = along + 2 * across;
+  // Ahead within 45 degrees of the arrow first, then within a broad cone; off the line
+  // counts double.
+  for (const float cone : {1.0f, 2.5f}) {
+    MarkerControl* best = nullptr;
+    float bestScore = 0;
+    for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
+      MarkerControl* m = ref.get();
+      if (!Answerable(m) || m == from) continue;
+      const Vector2 d = m->transform().position().xy() - origin;
+      float score = d.magnitude();
+      if (from) {
+        const float along = d.x * dx + d.y * dy;
+        const float across = std::fabs(d.x * dy - d.y * dx);
+        if (along <= 0 || across > along * cone) continue;
+        score = along + 2 * across;
+      }
+      if (!best || score < bestScore) {
+        best = m;
+        bestScore = score;
+      }
     }
-    if (!best || score < bestScore) {
-      best = m;
-      bestScore = score;
-    }
+    if (best || !from) return best;
   }
-  return best;
+  return nullptr;
 }
 
 void PlaceKeyboard::FocusPlace(MarkerControl& marker) {

@@ -22,6 +22,8 @@ class PlaceKeyboard : public Component {
   float cameraSeconds = 0.4f;
 
   MarkerControl* focused() const { return focused_.get(); }
+  // Where an arrow (dx, dy) goes from the place (none: the place nearest the view's middle).
+  MarkerControl* Nearest(MarkerControl* from, float dx, float dy) const;
 
  protected:
   // Every frame: the arrows and Enter while the quiz waits for a place, then the ring.
@@ -29,7 +31,6 @@ class PlaceKeyboard : public Component {
 
  private:
   bool Active() const;
-  MarkerControl* Nearest(MarkerControl* from, float dx, float dy) const;
   void FocusPlace(MarkerControl& marker);
   void Show(bool shown);
   Ref<MarkerControl> focused_;
