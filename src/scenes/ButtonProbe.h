@@ -15,6 +15,7 @@ class WorldSwipeMenu;
 //   probe button NAME X Y     a button's object name ("Level9,1" for a level button)
 //   probe gone NAME           it moved, was hidden or covered, or its scene went
 //   probe world N             the world carousel has come to rest at world N
+//   probe focus NAME          the keyboard's focus (its ring shown) moved to that button
 // Added to a scene only when the environment variable WL_PROBE is set.
 class ButtonProbe : public Component {
  public:
@@ -42,5 +43,6 @@ class ButtonProbe : public Component {
   void Gone(const std::string& name, Seen& seen);
   std::map<std::string, Seen> seen_;
   int reportedWorld_ = 0;
+  std::string reportedFocus_;
   static constexpr int kStillFrames = 20;
 };

@@ -199,8 +199,9 @@ GameObject& BuildAtPlay(Scene& scene, Transform& canvas, GameLevel& gameLevel, G
   // Clear of the sign at its left on both sides, so that a centred line never meets it.
   questions.subText = &FadingLabel(scene, &line.transform(), "SubText", Area({0, 0}, {1, 0.42f}, {84, 6}),
                                    Style(48, Color::white(), true));
-  questions.subSign = &Label(scene, &line.transform(), "SubSign", "",
-                             {{0, 0}, {0, 0.42f}, {0, 0.5f}, {26, 0}, {64, -12}}, Style(52, Color::white(), true));
+  questions.subSign =
+      &Label(scene, &line.transform(), "SubSign", "", {{0, 0}, {0, 0.42f}, {0, 0.5f}, {26, 0}, {64, -12}},
+             Style(52, Color::white(), true));
   questions.announce = true;
   // Long names and long feedback lines shrink to stay inside the panel.
   questions.mainText->minFontSize = 30;

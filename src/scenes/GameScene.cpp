@@ -49,7 +49,7 @@ CameraHandler& BuildCamera(Scene& scene) {
 }
 
 // The ring and the kind line of the keyboard's pointing at places.
-void BuildPlaceKeyboard(Scene& scene, Transform& canvas, QuestionManager& quiz) {
+PlaceKeyboard& BuildPlaceKeyboard(Scene& scene, Transform& canvas, QuestionManager& quiz) {
   GameObject& object = scene.CreateGameObject("PlaceKeyboard");
   auto& keys = object.AddComponent<PlaceKeyboard>();
   keys.quiz = &quiz;
@@ -66,6 +66,7 @@ void BuildPlaceKeyboard(Scene& scene, Transform& canvas, QuestionManager& quiz) 
                                     {44, Color::white(), TextAnchor::MiddleCenter, true});
   plate.gameObject().SetActive(false);
   keys.kindPanel = &plate.gameObject();
+  return keys;
 }
 
 void Wire(QuestionManager& quiz, GameLevel& gameLevel) {
@@ -150,7 +151,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   }
   panels.spotlight->framing = &framing;
 
-  BuildPlaceKeyboard(scene, canvas.transform(), quiz);
+  PlaceKeyboard& placeKeys = BuildPlaceKeyboard(scene, canvas.transform(), quiz);
 
   HeliControl& heli = GameHelicopter::Build(scene);
   GameHelicopter::Wire(heli, quiz, cameraHandler, panels.touchLayer);
@@ -161,6 +162,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
     report.startButton = panels.startButton;
     report.questions = panels.questions;
     report.header = panels.header;
+    report.placeKeyboard = &placeKeys;
     root.AddComponent<ButtonProbe>();
     root.AddComponent<EditProbe>().edit = edit.manager;
   }

@@ -109,7 +109,8 @@ TEST_F(Focus, EnterAndSpacePressTheFocusedButtonWhileTheRingShowsAndAFingerHides
   EXPECT_FALSE(focus->ringShown());
   rec = RecordingRenderer();
   RenderFrame(engine, rec);
-  EXPECT_EQ(rec.CallsOf(RecordingRenderer::CallType::Triangles).size(), withRing - 1) << "the ring is drawn no more";
+  EXPECT_EQ(rec.CallsOf(RecordingRenderer::CallType::Triangles).size(), withRing - 1)
+      << "the ring is drawn no more";
   Press(Key::Enter);
   EXPECT_EQ(pressed.size(), 2u);
 }

@@ -46,7 +46,8 @@ std::array<double, 3> Lab(Color c, const Vision& v) {
 
 double Difference(Color a, Color b, const Vision& v) {
   const auto p = Lab(a, v), q = Lab(b, v);
-  return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
+  return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) +
+                   (p[2] - q[2]) * (p[2] - q[2]));
 }
 
 struct ColourVision : GamePlay {

@@ -1,5 +1,7 @@
 #include "components/menu/UIButtonPlay.h"
 
+#include <algorithm>
+
 #include "components/audio/SoundManager.h"
 #include "components/loading/SceneLoaderAsync.h"
 #include "components/menu/UIIconType.h"
@@ -7,6 +9,8 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/level/CountedText.h"
@@ -38,6 +42,15 @@ void UIButtonPlay::InitByLevelDef(const LevelDef& levelDef) {
   if (!isLocked) UnShowLockedNotification();
   if (icon) {
     if (auto* type = icon->GetComponent<UIIconType>()) type->SetIcon(levelDef.questionType);
+  }
+  // Read out as the eye sees it: the level, what it asks, its stars or its lock.
+  if (auto* button = GetComponent<UI::Button>()) {
+    const char* kind = levelDef.questionType == QuestionType::MEERKEUZE ? "kies de naam"
+                       : levelDef.questionType == QuestionType::VLIEGEN ? "vliegen"
+                                                                        : "wijs aan";
+    const int32_t earned = std::max(0, levelDef.starsEarnedHighest);
+    button->label = Text::Format("Level {0}: {1}, {2}, ", levelDef.levelIndex, levelDef.label, kind) +
+                    (isLocked ? std::string("op slot") : CountedText::Count(earned, "ster", "sterren"));
   }
 }
 

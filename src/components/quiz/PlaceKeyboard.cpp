@@ -103,8 +103,8 @@ void PlaceKeyboard::Update() {
     Key key;
     float dx, dy;
   };
-  for (const Arrow& a : {Arrow{Key::Left, -1, 0}, Arrow{Key::Right, 1, 0}, Arrow{Key::Up, 0, 1},
-                         Arrow{Key::Down, 0, -1}}) {
+  for (const Arrow& a :
+       {Arrow{Key::Left, -1, 0}, Arrow{Key::Right, 1, 0}, Arrow{Key::Up, 0, 1}, Arrow{Key::Down, 0, -1}}) {
     if (!input->ConsumeKeyPress(a.key)) continue;
     // The map has the keys again: Enter answers with the place, not a button.
     if (auto* focus = engine().GetSystem<FocusSystem>()) focus->HideRing();

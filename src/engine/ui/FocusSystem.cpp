@@ -110,7 +110,8 @@ std::vector<UI::Button*> FocusSystem::Reachable(bool onScreenOnly) const {
     if (button->gameObject().destroyPending()) continue;
     if (modal && scope != modal && !scope->transform().IsChildOf(modal->transform())) continue;
     const Rect box = BoxOf(*button);
-    if (box.width <= 0 || box.height <= 0 || (onScreenOnly && !k.scrolled && !OnScreen(box, screen))) continue;
+    if (box.width <= 0 || box.height <= 0 || (onScreenOnly && !k.scrolled && !OnScreen(box, screen)))
+      continue;
     items.emplace_back(button, box);
   }
   ReadingOrder(items);
@@ -121,12 +122,14 @@ std::vector<UI::Button*> FocusSystem::Reachable(bool onScreenOnly) const {
 }
 
 UI::Button* FocusSystem::FirstFocus() const {
-  const std::vector<UI::Button*> all = Reachable();
-  UI::Button* first = all.empty() ? nullptr : all.front();
-  for (UI::Button* b : all) {
-    if (b->takesFirstFocus) first = b;
+  // The one marked first counts while it is still on its way in (a card gliding in).
+  UI::Button* marked = nullptr;
+  for (UI::Button* b : Reachable(false)) {
+    if (b->takesFirstFocus) marked = b;
   }
-  return first;
+  if (marked) return marked;
+  const std::vector<UI::Button*> all = Reachable();
+  return all.empty() ? nullptr : all.front();
 }
 
 bool FocusSystem::IsReachable(const UI::Button* button) const {
