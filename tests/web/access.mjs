@@ -46,6 +46,14 @@ async function axe(page, where) {
 }
 
 const live = (page) => page.evaluate(() => document.getElementById('wl-live').textContent);
+// Waits for the live region to say what passes the test (a screen reader reads each change).
+async function says(page, test, what) {
+  for (let i = 0; i < 40; i++) {
+    if (test(await live(page))) return;
+    await page.waitForTimeout(50);
+  }
+  throw new Error(`the live region says "${await live(page)}", not ${what}`);
+}
 const focusedName = (page) => page.evaluate(() => {
   const a = document.activeElement;
   return a && a.closest('#wl-controls') ? a.textContent : '';
@@ -102,10 +110,14 @@ await run(browser, server, async () => {
   // Into world 2 (the carousel opens at world 1 on a first start) and its first level.
   const toLevel = async (level) => {
     await tabTo((n) => n === 'Speel', 'Speel');
+    let mark = probe.lines.length;
     await key('Enter');
-    await probe.next('probe world 1', 20000);
-    await key('ArrowRight');
-    await probe.next('probe world 2', 20000);
+    const world = Number((await probe.next('probe world ', 20000, mark)).split(' ')[2]);
+    if (world !== 2) {
+      mark = probe.lines.length;
+      await key(world < 2 ? 'ArrowRight' : 'ArrowLeft', Math.abs(world - 2));
+      await probe.next('probe world 2', 20000, mark);
+    }
     await page.waitForTimeout(800);
     await key('Enter');
     await probe.button(`Level2,${level}`, 30000);
@@ -130,17 +142,18 @@ await run(browser, server, async () => {
     from = probe.lines.length;
     const target = Probe.point(next);
     if (asked === 0) {
-      await page.waitForTimeout(200);
-      check((await live(page)).startsWith('Waar'), `the live region says "${await live(page)}", not the question`);
+      await says(page, (t) => t.startsWith('Waar'), 'the question');
     }
     // Greedy by the arrow of the larger offset, another one where a place comes round again.
     const visited = new Map();
     let at = null;
     for (let step = 0; step < 80; step++) {
-      const place = probe.lines.slice(from).reverse().find((l) => l.startsWith('probe place '));
+      const place = probe.lines.slice(seen).reverse().find((l) => l.startsWith('probe place '));
       at = place ? Probe.point(place) : null;
       if (at && at.name === target.name) break;
-      const dx = at ? target.x - at.x : 1, dy = at ? target.y - at.y : 0;
+      // Both where the camera shows them now (it follows the ring).
+      const asked = Probe.point(probe.lines.slice(from - 1).reverse().find((l) => l.startsWith('probe ask ')));
+      const dx = at ? asked.x - at.x : 1, dy = at ? asked.y - at.y : 0;
       const order = Math.abs(dx) > Math.abs(dy)
         ? [dx > 0 ? 'ArrowRight' : 'ArrowLeft', dy > 0 ? 'ArrowDown' : 'ArrowUp']
         : [dy > 0 ? 'ArrowDown' : 'ArrowUp', dx > 0 ? 'ArrowRight' : 'ArrowLeft'];
@@ -148,24 +161,22 @@ await run(browser, server, async () => {
       if (at) visited.set(at.name, tries + 1);
       const all4 = [...order, ...['ArrowRight', 'ArrowLeft', 'ArrowUp', 'ArrowDown'].filter((k) => !order.includes(k))];
       await key(all4[tries % 4]);
-      await page.waitForTimeout(120);
+      await page.waitForTimeout(700);  // the camera may follow, and the probe report again
     }
-    check(at && at.name === target.name, `the arrows did not reach ${target.name}`);
+    check(at && at.name === target.name, `the arrows did not reach ${target.name}: ` + probe.lines.slice(-25).join(" / "));
     const before = probe.lines.length;
     await key('Enter');
     const feedback = await probe.next('probe feedback', 5000, before);
     check(feedback === 'probe feedback Goed.', `Enter on ${target.name} gave '${feedback}'`);
     if (asked === 0) {
-      await page.waitForTimeout(100);
-      check((await live(page)).includes('Goed.'), `the live region says "${await live(page)}", not the feedback`);
+      await says(page, (t) => t.includes('Goed.'), 'the feedback');
       await page.screenshot({ path: path.join(shots, 'sign-right-390x844.png') });
     }
     asked++;
     from = probe.lines.length;
   }
   check(asked > 3, `only ${asked} questions`);
-  await page.waitForTimeout(1500);
-  check(/sterren|ster\b|NOG EEN KEER/.test(await live(page)), `the end result is not said: "${await live(page)}"`);
+  await says(page, (t) => /sterren|ster\b/.test(t), 'the end result');
   await tabTo((n) => n === 'Menu', 'Menu');
   await key('Enter');
   await probe.button('Level2,1', 30000);
@@ -182,14 +193,15 @@ await run(browser, server, async () => {
   asked = 0;
   from = mcFrom;
   for (;;) {
-    const next = await Promise.race([probe.next('probe answer ', 20000, from), probe.next('probe finished', 20000, from)]);
+    const next = await Promise.race([
+      probe.nextWhere((l) => /^probe answer .* [1-4]$/.test(l), 20000, from), probe.next('probe finished', 20000, from)]);
     if (next === 'probe finished') break;
     from = probe.lines.length;
-    const answer = next.slice('probe answer '.length);
+    const words = next.split(' ');
+    const right = Number(words.pop()) - 1;
+    const answer = words.slice(2).join(' ');
     const names = await buttons(page);
-    const choices = names.filter((n) => !['II', 'Pauze'].includes(n)).slice(-4);
-    const right = choices.findIndex((n) => n === answer);
-    check(right >= 0, `the answer ${answer} is not among the buttons ${names.join(', ')}`);
+    check(names.includes(answer), `the answer ${answer} is not among the buttons a screen reader finds: ${names.join(', ')}`);
     if (asked === 0) {
       const wrong = right === 0 ? 1 : 0;
       const before = probe.lines.length;

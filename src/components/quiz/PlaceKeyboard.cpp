@@ -93,8 +93,8 @@ void PlaceKeyboard::Show(bool shown) {
 
 void PlaceKeyboard::Update() {
   Input* input = engine().GetSystem<Input>();
+  // Between questions the ring waits where it was, for the next one.
   if (!input || !Active()) {
-    if (!Active()) focused_.reset();
     Show(false);
     return;
   }
