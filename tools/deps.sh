@@ -1,7 +1,7 @@
 # Sourced by ./test and ./play: installs the Debian packages the build needs.
 WL_DEBIAN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev nlohmann-json3-dev zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core
   xvfb xdotool python3
   libstb-dev

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzing of the stores' text form, the file-backed store and the list documents with
+# Fuzzing of the stores' text form, the file-backed store, the list documents and the shared lists with
 # libFuzzer (clang, AddressSanitizer + UndefinedBehaviorSanitizer). Targets: tests/fuzz/.
 #   tools/fuzz.sh short            every target for a short fixed number of runs (./test)
 #   tools/fuzz.sh long [RUNS] [J]  every target for RUNS runs (default 10000000), J at a time
@@ -13,7 +13,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 mode=${1:-short}
 build=build-fuzz
-targets=(prefs_text file_prefs json_questions json_markers json_progress json_highscores json_break_order map_asset)
+targets=(prefs_text file_prefs json_questions json_markers json_progress json_highscores json_break_order
+  json_place_memory json_confusions map_asset place_list json_exam_results)
 jobs=${WL_JOBS:-$(nproc 2>/dev/null || echo 2)}
 [[ $jobs -gt 6 ]] && jobs=6
 

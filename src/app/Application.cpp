@@ -10,6 +10,7 @@
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/SaveFailureNotice.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/DayClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -43,6 +44,7 @@ Application::Application(const AppOptions& options, AssetLocator assets, GameSce
   focus_ = engine_->GetSystem<FocusSystem>();
   announcer_ = engine_->GetSystem<Announcer>();
   quit_ = &engine_->AddSystem<QuitRequest>();  // the game's way to end the run
+  engine_->AddSystem<DayClock>(options_.today);
   SceneCatalog::RegisterAll(
       engine_->sceneManager(), assets ? assets : [](const std::string&) { return std::string(); },
       std::move(map));

@@ -62,7 +62,7 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
     }
     const bool takesValue = name == "--data-dir" || name == "--seed" || name == "--fixed-dt" ||
                             name == "--frames" || name == "--screenshot" || name == "--size" ||
-                            name == "--level" || name == "--renderer";
+                            name == "--level" || name == "--renderer" || name == "--today";
     if (!takesValue) {
       if (inlineValue) return Fail("de optie " + name + " neemt geen waarde");
       if (name == "--help" || name == "-h") {
@@ -125,6 +125,10 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
       if (value != "auto" && value != "gpu" && value != "software")
         return Fail("--renderer vraagt auto, gpu of software, niet '" + value + "'");
       o.renderer = value;
+    } else if (name == "--today") {
+      o.today = CalendarDay::Parse(value);
+      if (!o.today)
+        return Fail("--today vraagt een datum JJJJ-MM-DD, bijvoorbeeld 2025-03-14, niet '" + value + "'");
     } else if (name == "--size") {
       if (!ParseSize(value, o.width, o.height))
         return Fail("--size vraagt BREEDTExHOOGTE in pixels (1 tot 16384), bijvoorbeeld 540x960, niet '" +
@@ -152,7 +156,8 @@ std::string HelpText() {
          "  --level W,L          meteen level L van wereld W spelen, bijvoorbeeld 3,1\n"
          "  --renderer R         tekenen met de grafische kaart (gpu), de processor (software)\n"
          "                       of wat hier het snelst is (auto, de standaard; ook via WL_RENDERER)\n"
-         "  --edit               met --level: de kaart van dat level bewerken\n";
+         "  --edit               met --level: de kaart van dat level bewerken\n"
+         "  --today JJJJ-MM-DD   het spel rekent met deze dag als vandaag (voor het herhaalschema)\n";
 }
 
 }  // namespace CommandLine

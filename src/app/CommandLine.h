@@ -4,17 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CalendarDay.h"
+
 // What the game binary was asked to do.
 struct AppOptions {
-  std::string dataDir;           // empty: the default data folder
-  std::optional<uint32_t> seed;  // unset: the random source keeps its own seed
-  float fixedDt = 0;             // > 0: every frame advances game time by this much
-  int frames = 0;                // > 0: quit after this many frames
-  std::string screenshot;        // PNG written after the last frame
-  bool headless = false;         // offscreen, no window, no sound
-  std::string level;             // "world,level": open that level directly
-  std::string renderer;          // "auto", "gpu", "software"; empty: not asked (auto)
-  bool edit = false;             // that level's map in edit mode
+  std::string dataDir;               // empty: the default data folder
+  std::optional<uint32_t> seed;      // unset: the random source keeps its own seed
+  float fixedDt = 0;                 // > 0: every frame advances game time by this much
+  int frames = 0;                    // > 0: quit after this many frames
+  std::string screenshot;            // PNG written after the last frame
+  bool headless = false;             // offscreen, no window, no sound
+  std::string level;                 // "world,level": open that level directly
+  std::string renderer;              // "auto", "gpu", "software"; empty: not asked (auto)
+  bool edit = false;                 // that level's map in edit mode
+  std::optional<CalendarDay> today;  // unset: the player's local day
   int width = 540;
   int height = 960;
 };

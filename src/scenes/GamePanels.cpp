@@ -300,7 +300,7 @@ GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel,
   finished.buttonProgress = &Button(scene, t, "ProgressButton", "Scores",
                                     {{0, 0}, {0, 0}, {0, 0}, {280, 30}, {270, 110}}, scores, "button", 38)
                                  .gameObject();
-  finished.buttonHighscore = &Button(scene, t, "HighscoreButton", "Highscores",
+  finished.buttonHighscore = &Button(scene, t, "HighscoreButton", "Topscores",
                                      {{0, 0}, {0, 0}, {0, 0}, {280, 30}, {270, 110}}, scores, "button", 38)
                                   .gameObject();
   Button(

@@ -65,7 +65,7 @@ GameObject& BuildMain(MenuContext& m) {
   MenuButton(
       m, t, "Speel", "Speel", Row({340, 80}, 226), [menu] { menu->ShowWorldMenu(); }, true, 40)
       .AddComponent<DefaultButton>();
-  MenuButton(m, t, "Highscores", "Highscores", Row({340, 72}, 326), [menu] { menu->ShowHighscores(); });
+  MenuButton(m, t, "Highscores", "Topscores", Row({340, 72}, 326), [menu] { menu->ShowHighscores(); });
   MenuButton(m, t, "Opties", "Opties", Row({340, 72}, 416), [menu] { menu->ShowOptions(); });
   GameObject& info = MenuButton(m, t, "Info", "Info", Row({340, 72}, 506), [menu] { menu->ShowInfo(); });
   // Counted when tapped; until then the info button wears a badge.
@@ -148,9 +148,8 @@ GameObject& BuildOptions(MenuContext& m) {
   Label(m.scene, &a, "SureTitle", "Alles wissen?", TopStrip(70, 30, 20),
         MenuKit::Text(44, true, TextAnchor::MiddleCenter, Color::yellow()));
   Label(m.scene, &a, "SureText",
-        "Al je sterren, scores en highscores, je eigen plaatsen en je keuze van vragen worden gewist. Dat "
-        "kan niet "
-        "ongedaan worden.",
+        "Al je sterren, scores en topscores, je eigen plaatsen en je keuze van vragen worden gewist. Dit "
+        "kun je niet ongedaan maken.",
         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-60, -240}}, MenuKit::Text(26));
   MenuButton(
       m, a, "SureYes", "Ja, wissen", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-12, 30}, {230, 68}},

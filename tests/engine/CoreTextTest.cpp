@@ -62,6 +62,23 @@ TEST(Text, CaseOfAccentedLettersAndTheDutchIJ) {
   EXPECT_EQ(Text::CharacterCount("Fryslân"), 7u);
 }
 
+TEST(Text, FoldAccentsKeepsCaseAndLeavesOtherTextAlone) {
+  struct Case {
+    const char *text, *plain;
+  } cases[] = {{"Fryslân", "Fryslan"},
+               {"CURAÇAO", "CURACAO"},
+               {"ĳsselmeer", "ijsselmeer"},
+               {"Ĳssel", "IJssel"},
+               {"Straße", "Strasse"},
+               {"Œuvre ÿ Ÿ", "OEuvre y Y"},
+               {"Łódź", "Lodz"},
+               {"Skiermûntseach", "Skiermuntseach"},
+               {"2 × 3 ÷ ½ €", "2 × 3 ÷ ½ €"},
+               {"broken \xC3", "broken \xC3"},
+               {"\xC3", "\xC3"}};
+  for (const auto& c : cases) EXPECT_EQ(Text::FoldAccents(c.text), c.plain) << c.text;
+}
+
 TEST(Random, IsDeterministicForASeedAndStaysInRange) {
   Random::InitState(42);
   std::vector<int> first;

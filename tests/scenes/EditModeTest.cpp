@@ -32,7 +32,7 @@ TEST_F(EditMode, StartsWithTheEditScreenEveryPlaceAndABackup) {
   EXPECT_FALSE(Object("UIStartPlay").activeSelf());
   EXPECT_FALSE(Object("InputField").activeSelf());
   EXPECT_FALSE(Object("MapTapSurface").activeSelf());
-  EXPECT_EQ(Line(), "Edit mode");
+  EXPECT_EQ(Line(), "Bewerken");
   EXPECT_NEAR(LineSeconds(), 10 - 2.2f, 0.05f);
   Wait(8);
   EXPECT_EQ(Line(), "");
@@ -86,7 +86,7 @@ TEST_F(EditMode, TappingSelectsAndTappingAnotherSavesTheFirst) {
   EXPECT_TRUE(edit->IsEditsChanged());
 
   Tap("CancelButton");
-  ExpectLine("geannuleerd", 2);
+  ExpectLine("Geannuleerd.", 2);
   EXPECT_EQ(edit->selectedMarker(), nullptr);
   EXPECT_EQ(SelectedLabel(), "");
   EXPECT_TRUE(Object("Hint").activeSelf());
@@ -99,14 +99,14 @@ TEST_F(EditMode, SearchFindsAPlaceInAnyCaseAndAsksForTwoLetters) {
   EXPECT_TRUE(Object("InputField").activeSelf());
   Type("h");
   Enter();
-  ExpectLine("te weinig letters.", 3);
+  ExpectLine("Te weinig letters.", 3);
   EXPECT_TRUE(Object("InputField").activeSelf()) << "the field opens again";
   EXPECT_TRUE(edit->inputField->isFocused()) << "and typing goes on in it";
   Type("ARLINGEN");
   Enter();
   MarkerControl& harlingen = Place("harlingen");
   EXPECT_FALSE(Object("InputField").activeSelf());
-  ExpectLine("gevonden", 5);
+  ExpectLine("Gevonden.", 5);
   EXPECT_EQ(edit->selectedMarker(), &harlingen);
   EXPECT_EQ(SelectedLabel(), "harlingen");
   Wait(2.2f);  // the camera moves to it
@@ -125,7 +125,7 @@ TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
   Search("Oude Haven");
   MarkerControl* made = Marker("Oude Haven");
   ASSERT_NE(made, nullptr);
-  ExpectLine("nieuwe plaats. tik x om te annuleren.", 5);
+  ExpectLine("Nieuwe plaats. Tik op x om te annuleren.", 5);
   EXPECT_EQ(made->mapName, MapName::CUSTOM);
   EXPECT_TRUE(made->customizedMarker);
   EXPECT_TRUE(made->gameObject().activeSelf());
@@ -154,13 +154,13 @@ TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
   TapPlace(small);
   EXPECT_TRUE(Interactable("DeleteButton"));
   Tap("DeleteButton");
-  ExpectLine("KLEINE HAVEN verwijderen?", 5);
+  ExpectLine("Kleine Haven verwijderen?", 5);
   Tap("CancelButton");
-  ExpectLine("niet verwijderd", 5);
+  ExpectLine("Niet verwijderd.", 5);
   EXPECT_EQ(edit->selectedMarker(), &small);
   Tap("DeleteButton");
   Tap("ConfirmButton");
-  ExpectLine("KLEINE HAVEN verwijderd!", 5);
+  ExpectLine("Kleine Haven is verwijderd.", 5);
   EXPECT_TRUE(Records().empty());
   EXPECT_EQ(Marker("Kleine Haven"), nullptr);
   EXPECT_EQ(edit->selectedMarker(), nullptr);
@@ -174,7 +174,7 @@ TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
   JsonFile::WriteList<QuestionMark>({}, file);
   Tap("DeleteButton");
   Tap("ConfirmButton");
-  ExpectLine("Kan DERDE HAVEN niet helemaal weghalen!", 5);
+  ExpectLine("Derde Haven kon niet helemaal worden verwijderd.", 5);
   EXPECT_EQ(Marker("Derde Haven"), nullptr);
 }
 
@@ -186,24 +186,24 @@ TEST_F(EditMode, SizeAndTypeStepWithTheirMessagesAndCancelPutsThemBack) {
   TapPlace(sneek);
   for (int i = 0; i < 5; ++i) Tap("BiggerButton");
   EXPECT_EQ(sneek.size, MarkerSize::XL) << "without looping XL stays";
-  ExpectLine("aangepast naar XL.", 5);
+  ExpectLine("Aangepast naar XL.", 5);
   EXPECT_EQ(sneek.transform().localScale,
             MarkerMark::GetMarkerScaleBySizeAndType(MarkerSize::XL, MarkerType::PLACE));
   for (int i = 0; i < 5; ++i) Tap("SmallerButton");
   EXPECT_EQ(sneek.size, MarkerSize::S);
-  ExpectLine("aangepast naar S.", 5);
+  ExpectLine("Aangepast naar S.", 5);
 
   Tap("TypeButton");
   EXPECT_EQ(sneek.type, MarkerType::WATER);
-  ExpectLine("aangepast naar water.", 5);
+  ExpectLine("Aangepast naar water.", 5);
   Tap("TypeButton");
   EXPECT_EQ(sneek.type, MarkerType::REGION);
-  ExpectLine("aangepast naar regio.", 5);
+  ExpectLine("Aangepast naar regio.", 5);
   EXPECT_EQ(sneek.transform().localScale,
             MarkerMark::GetMarkerScaleBySizeAndType(MarkerSize::S, MarkerType::REGION));
   Tap("TypeButton");
   EXPECT_EQ(sneek.type, MarkerType::PLACE);
-  ExpectLine("aangepast naar plaats.", 5);
+  ExpectLine("Aangepast naar plaats.", 5);
   Tap("TypeButton");
 
   Tap("CancelButton");
@@ -219,7 +219,7 @@ TEST_F(EditMode, MovingByPointingAtTheMap) {
   const Vector3 before = joure.transform().position();
   TapPlace(joure);
   Tap("PositionButton");
-  ExpectLine("wijs de nieuwe positie aan.", 5);
+  ExpectLine("Wijs de nieuwe plek aan.", 5);
   EXPECT_TRUE(Object("MapTapSurface").activeSelf());
   const Vector2 at = FreeMapPoint();
   const Vector3 world = WorldAt(at);
@@ -227,14 +227,14 @@ TEST_F(EditMode, MovingByPointingAtTheMap) {
   Step();
   EXPECT_NEAR(joure.transform().position().x, world.x, 0.01f);
   EXPECT_NEAR(joure.transform().position().y, world.y, 0.01f);
-  ExpectLine("Nieuwe plaats. Ok?", 0);
+  ExpectLine("Nieuwe plaats. Oké?", 0);
   EXPECT_FALSE(Object("MapTapSurface").activeSelf());
   EXPECT_TRUE(Records().empty()) << "stored only when saved";
 
   // A second tap on the button while it waits ends the wait.
   Tap("PositionButton");
   Tap("PositionButton");
-  ExpectLine("geannuleerd", 0);
+  ExpectLine("Geannuleerd.", 0);
   EXPECT_FALSE(Object("MapTapSurface").activeSelf());
 
   Tap("ConfirmButton");
@@ -253,7 +253,7 @@ TEST_F(EditMode, ThePadlockLetsBuiltInPlacesBeDraggedOnlyWhenOpen) {
   EXPECT_EQ(wolvega.transform().position(), before) << "the closed lock holds it (the map pans instead)";
 
   Tap("LockButton");
-  ExpectLine("Om de vaste plaatsen en water etc. moet het slotje op groen.", 5);
+  ExpectLine("Tik nog twee keer op het slot om ook de vaste plaatsen te verplaatsen.", 5);
   EXPECT_TRUE(locker->editLocked);
   Tap("LockButton");
   EXPECT_TRUE(locker->editLocked);
@@ -298,7 +298,7 @@ TEST_F(EditMode, RenameIsOfferedForACustomPlaceAtTheSecondTapOnItsName) {
   EXPECT_EQ(edit->inputField->text(), "Oude Haven");
   Type(" Noord");
   Enter();
-  ExpectLine("Aangepast naar: Oude Haven Noord", 5);
+  ExpectLine("De naam is nu Oude Haven Noord.", 5);
   EXPECT_EQ(haven.gameObject().name, "Oude Haven Noord");
   EXPECT_EQ(SelectedLabel(), "Oude Haven Noord");
   ASSERT_EQ(Records().size(), 1u);
@@ -335,7 +335,7 @@ TEST_F(EditMode, EveryDutchNameIsTypedAndStoredExactly) {
                                              "Haven \"De Punt\"; oost: west", "C:\\Plek\\"}));
   // Found again ignoring case, accents included.
   Search("FRYSLÂN");
-  EXPECT_EQ(Line(), "gevonden");
+  EXPECT_EQ(Line(), "Gevonden.");
   EXPECT_EQ(SelectedLabel(), "Fryslân");
 }
 

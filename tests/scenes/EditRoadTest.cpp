@@ -59,7 +59,7 @@ TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   const Vector3 world = WorldAt(spot);
   inject->Tap(spot);
   Step();
-  ExpectLine("Nieuwe plaats. Ok?", 0);
+  ExpectLine("Nieuwe plaats. Oké?", 0);
   Tap("BiggerButton");
   Tap("BiggerButton");
   EXPECT_EQ(haven->size, MarkerSize::XL) << "from M two steps up";
@@ -75,7 +75,7 @@ TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   ASSERT_EQ(Line(), "Plaatsnaam wijzigen?");
   Type(" Noord");
   Enter();
-  EXPECT_EQ(Line(), "Aangepast naar: Oude Haven Noord");
+  EXPECT_EQ(Line(), "De naam is nu Oude Haven Noord.");
   Tap("ConfirmButton");
   Leave("KeepButton");
   Step(2);
@@ -113,7 +113,7 @@ TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   TapPlace(*again);
   Tap("DeleteButton");
   Tap("ConfirmButton");
-  EXPECT_EQ(Line(), "OUDE HAVEN NOORD verwijderd!");
+  EXPECT_EQ(Line(), "Oude Haven Noord is verwijderd.");
   EXPECT_TRUE(Records().empty());
   Leave("DiscardButton");
   FilePrefs::UseDataFolder(data.Path());

@@ -144,9 +144,9 @@ TEST_F(GameLevelTest, PointAtLevelsIgnoreTheTimer) {
 
 TEST_F(GameLevelTest, WelcomeSentenceAndTheNoQuestionsPanel) {
   EXPECT_EQ(GameLevel::WelcomeText("Plaatsen in Friesland", 12),
-            "Plaatsen in Friesland! Sta je klaar om er 12 te oefenen?!");
+            "Plaatsen in Friesland! Sta je klaar om er 12 te oefenen?");
   EXPECT_EQ(GameLevel::WelcomeText("Plaatsen in Friesland", 1),
-            "Plaatsen in Friesland! Sta je klaar om er 1 te oefenen?!");
+            "Plaatsen in Friesland! Sta je klaar om er 1 te oefenen?");
   Open("3,1");
   level->PrepareForStartAndWelcome(1);
   EXPECT_EQ(Panel("UIStartPlay").subText->text, GameLevel::WelcomeText(quiz->GetLevelWelcomeMessage(), 1));

@@ -217,7 +217,7 @@ TEST_F(MenuNavigation, AWorldsFlyLevelOpensWithEnoughStars) {
   Step();
   EXPECT_TRUE(fly->lockedNotification->activeSelf());
   EXPECT_EQ(fly->lockedNotification->GetComponentInChildren<UI::Text>(true)->text,
-            "Helaas. Op slot!! \nNog 1 ster nodig om te openen!");
+            "Helaas, op slot.\nNog 1 ster nodig om te openen!");
   EXPECT_EQ(activeName(), MenuScene::kName);
 
   // One star more (as a play would store it), and the menu shown again.

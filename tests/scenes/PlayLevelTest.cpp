@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <sstream>
 
 #include "components/level/UIHeader.h"
@@ -178,6 +179,65 @@ TEST_F(PlayLevel, MultipleChoiceLevelPlayedByTappingAnswerButtons) {
   FilePrefs stored(data.File("prefs.txt"));
   EXPECT_EQ(stored.GetInt("3,2StarsEarnedHighest", -1), 2);
   EXPECT_NE(stored.GetString("progress3,2").find("\"Items\""), std::string::npos);
+}
+
+// Played as a pupil plays them: Limburg asks its capital and Venlo, the water world the
+// Amstel, and world 2 its capitals (Amsterdam the country's) before its big cities, each
+// level titled for what it asks. A multiple-choice capital offers only capitals.
+TEST_F(PlayLevel, TheWorldsAskWhatAPupilLearns) {
+  struct Case {
+    const char* level;
+    const char* title;
+    std::vector<const char*> asked;  // among the questions, in any order
+    int count;
+  } cases[] = {
+      {"14,1", "Plaatsen in Limburg", {"Waar is de stad Maastricht?", "Waar is de stad Venlo?"}, 17},
+      {"14,2", "Plaatsen in Limburg", {"Welke stad is dit?"}, 17},
+      {"15,1", "Water in Nederland", {"Waar is de Amstel?", "Waar is het IJ?"}, 26},
+      {"2,1", "Hoofdsteden", {"Waar is de hoofdstad Amsterdam?", "Waar is de hoofdstad Haarlem?"}, 13},
+      {"2,2", "Hoofdsteden", {"Welke hoofdstad is dit?"}, 13},
+      {"2,3", "Grote steden", {"Waar is de stad Rotterdam?", "Waar is de stad Amersfoort?"}, 14},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    Open(c.level);
+    EXPECT_EQ(Panel("UIStartPlay").subText->text, GameLevel::WelcomeText(c.title, c.count));
+    Start();
+    const bool choice = level->levelDef->questionType == QuestionType::MEERKEUZE;
+    std::set<std::string> sentences;
+    int asked = 0;
+    while (WaitForQuestion() && !HasFatalFailure()) {
+      const QuestionPtr q = Asked();
+      ASSERT_NE(q, nullptr);
+      sentences.insert(Panel("UIQuestions").mainText->text);
+      if (choice) {
+        Step(100);  // the panel slides in
+        UI::Button* right = nullptr;
+        for (Transform* child : Object("UIMultipleChoice").transform().children()) {
+          auto* m = child->gameObject().GetComponent<MarkerControl>();
+          if (!m || !child->gameObject().activeSelf()) continue;
+          const QuestionPtr offered = quiz->GetQuestionnaire()->FindQuestionByMapName(m->mapName);
+          ASSERT_NE(offered, nullptr);
+          EXPECT_TRUE(QuestionPhrase::IsAlike(offered->phraseType, q->phraseType))
+              << offered->name << " offered for " << q->name;
+          if (q->phraseType == PhraseType::HOOFDSTAD) {
+            EXPECT_EQ(offered->phraseType, PhraseType::HOOFDSTAD) << offered->name;
+          }
+          if (m->mapName == q->mapAnswer) right = child->gameObject().GetComponent<UI::Button>();
+        }
+        ASSERT_NE(right, nullptr);
+        TapUI(right->gameObject());
+      } else {
+        ASSERT_NE(q->marker.get(), nullptr) << q->name;
+        TapMarker(*q->marker.get());
+      }
+      Step();
+      ExpectFeedback("Goed.", Color::green());
+      ASSERT_LT(++asked, 100);
+    }
+    EXPECT_EQ(asked, c.count);
+    for (const char* sentence : c.asked) EXPECT_TRUE(sentences.count(sentence)) << sentence;
+  }
 }
 
 }  // namespace

@@ -26,7 +26,8 @@
 namespace {
 
 // What is wrong with a text, or empty: two full stops in a row (an ellipsis of three is
-// punctuation), two blanks in a row, or one of the English words that used to slip in.
+// punctuation), two blanks in a row or one at an end, "?!" or "!!", or one of the English
+// words that used to slip in.
 std::string Slip(std::string text) {
   // Rich-text mark-up is no text the player reads.
   for (size_t open = text.find('<'); open != std::string::npos; open = text.find('<', open)) {
@@ -42,6 +43,8 @@ std::string Slip(std::string text) {
   }
   // Its three blanks are part of the line's look, on purpose.
   if (text != Levels::kTijdSlapend && text.find("  ") != std::string::npos) return "two blanks";
+  if (!text.empty() && (text.front() == ' ' || text.back() == ' ')) return "a blank at an end";
+  if (text.find("?!") != std::string::npos || text.find("!!") != std::string::npos) return "\"?!\" or \"!!\"";
   static const std::set<std::string> english = {"break", "the", "and", "take", "your", "local"};
   std::string word;
   for (size_t i = 0; i <= text.size(); ++i) {
@@ -67,12 +70,13 @@ void ExpectNoSlips(const std::map<std::string, std::string>& textsAndSources) {
 
 TEST(PlayerTexts, TheCheckFindsEachKindOfSlip) {
   for (const char* bad : {"Dit is het goede antwoord..", "Nog  1 ster", "take a breather", "highscore local",
-                          "Neem The Break", "Wacht....", "put your feet up", "rock and roll"}) {
+                          "Neem The Break", "Wacht....", "put your feet up", "rock and roll", "Klaar?!",
+                          "Op slot!!", "8/10 in 46 sec. ", " Zeeland"}) {
     EXPECT_FALSE(Slip(bad).empty()) << bad;
   }
   for (const char* good :
-       {"Laden...", "Wat is dit?", "tijd:   Zzzzz", "<color=yellow><b>8/10 in 46 sec. </b></color>",
-        "Waar is het Twentekanaal?", "Theemeer", "Zeeland", "Ga naar de Oosterschelde?"}) {
+       {"Laden...", "Wat is dit?", "tijd:   Zzzzz", "<color=yellow><b>8/10 in 46 sec.</b></color>",
+        "Waar is het Twentekanaal?", "Theemeer", "Zeeland", "Ga naar de Oosterschelde!"}) {
     EXPECT_EQ(Slip(good), "") << good;
   }
 }
@@ -87,11 +91,19 @@ TEST(PlayerTexts, TextsOfTheRulesHaveNoSlips) {
     for (const auto& q : QuestionCatalogue::Get(table)) {
       const PhraseType type = q->phraseType;
       add(q->name, source + " name");  // the multiple-choice buttons
-      add(Text::Format(QuestionPhrase::GetWherePhraseByType(type), q->name), source + " where");
-      add(Text::Format(QuestionPhrase::GetFlyToPhraseByType(type), q->name), source + " fly");
-      add(QuestionPhrase::GetWhichPhraseByType(type), source + " which");
-      add(Text::Format("Nee, dat is {0}.", Text::Format(QuestionPhrase::GetAnswerByType(type), q->name)),
-          source + " answered as");
+      const std::string sentences[] = {
+          Text::Format(QuestionPhrase::GetWherePhraseByType(type), q->name),
+          Text::Format(QuestionPhrase::GetFlyToPhraseByType(type), q->name),
+          QuestionPhrase::GetWhichPhraseByType(type),
+          Text::Format("Nee, dat is {0}.", Text::Format(QuestionPhrase::GetAnswerByType(type), q->name))};
+      for (const std::string& sentence : sentences) {
+        add(sentence, source + ": " + q->name);
+        EXPECT_TRUE(std::isupper(static_cast<unsigned char>(sentence.front()))) << sentence;
+        // A bracket tells two questions apart for the tables, never for the player.
+        EXPECT_EQ(sentence.find_first_of("()[]"), std::string::npos) << sentence;
+      }
+      // An order, not a question.
+      EXPECT_EQ(sentences[1].back(), '!') << sentences[1];
     }
   }
   for (size_t n = 0; n < EnumNames<QuestionName>::names.size(); ++n) {
@@ -189,7 +201,7 @@ TEST_F(ShownTexts, PanelsOfPlaysAndMenusHaveNoSlips) {
   TapUI(Object("HighscoreButton"));
   Step();
   Keep("fly score list");
-  EXPECT_EQ(TextOf("ScoresHeader").text, "lokale topscores");
+  EXPECT_EQ(TextOf("ScoresHeader").text, "Topscores");
 
   engine->sceneManager().LoadSceneNow("Menu");
   Step();
@@ -261,9 +273,9 @@ TEST_F(EditTexts, TheEditScreensLinesHaveNoSlips) {
   Keep("cancelled");
   Tap("ExitButton");
   Keep("exit dialog");
-  for (const char* reached : {"Edit mode", "te weinig letters.", "Plaats onbekend.", "Nieuwe plaats. Ok?",
-                              "Aangepast naar: Oude Haven Noord", "OUDE HAVEN NOORD verwijderd!", "gevonden",
-                              "Wil je de wijzigingen bewaren?"})
+  for (const char* reached : {"Bewerken", "Te weinig letters.", "Plaats onbekend.", "Nieuwe plaats. Oké?",
+                              "De naam is nu Oude Haven Noord.", "Oude Haven Noord is verwijderd.",
+                              "Gevonden.", "Wil je de wijzigingen bewaren?"})
     EXPECT_TRUE(shown.count(reached)) << reached;
   ExpectNoSlips(shown);
 }

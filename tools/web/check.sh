@@ -40,7 +40,7 @@ fi
 # it as a browser would run the game.
 smoke="$build_dir/web_smoke.js"
 libs=()
-for lib in wl_documents wl_edit wl_level wl_quiz wl_map wl_engine_prefs wl_engine_core; do  # wl_vocabulary: headers only
+for lib in wl_review wl_share wl_typing wl_exam wl_quiz wl_level wl_edit wl_documents wl_map wl_engine_prefs wl_engine_core; do  # wl_vocabulary: headers only
   libs+=("$(find "$build_dir/src" -name "lib$lib.a" -print -quit)")
 done
 inputs=(tools/web/smoke.cpp "${libs[@]}")

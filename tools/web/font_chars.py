@@ -3,8 +3,9 @@
 
     tools/web/font_chars.py SRC_DIR MAP_JSON
 
-Printable ASCII, every character of the sources' texts (string literals and comments alike:
-a few spare glyphs cost less than a missing one) and of the map's names. Characters the
+Printable ASCII, every character of the sources' texts (string literals, comments and the
+question catalogue alike: a few spare glyphs cost less than a missing one) and of the map's
+names. Characters the
 subset lacks (a name typed in edit mode) fall back to the browser's own face.
 """
 import json
@@ -31,7 +32,7 @@ def main(argv):
     chars = set(chr(c) for c in range(0x20, 0x7F))
     for root, _, files in os.walk(argv[1]):
         for name in files:
-            if name.endswith((".cpp", ".h")):
+            if name.endswith((".cpp", ".h", ".txt")):
                 with open(os.path.join(root, name), encoding="utf-8", errors="ignore") as f:
                     chars.update(c for c in f.read() if ord(c) >= 0xA0)
     with open(argv[2], encoding="utf-8") as f:

@@ -18,11 +18,18 @@
 #include "rules/documents/JsonDocument.h"
 #include "rules/documents/JsonFile.h"
 #include "rules/edit/QuestionMark.h"
+#include "rules/exam/ExamResults.h"
+#include "rules/exam/ExamSheet.h"
 #include "rules/level/LevelDef.h"
 #include "rules/level/Levels.h"
 #include "rules/level/ProgressStatItem.h"
 #include "rules/quiz/QuestionCatalogue.h"
 #include "rules/quiz/Questionnaire.h"
+#include "rules/review/ReviewRound.h"
+#include "rules/review/ReviewStore.h"
+#include "rules/share/Deflate.h"
+#include "rules/share/PlaceListLink.h"
+#include "rules/typing/TypedNameMatcher.h"
 
 namespace {
 
@@ -104,7 +111,7 @@ void ResultTexts() {
   LevelDef level(1, 1, "smoke", 1, QuestionName::WAAR_PROVINCIES, QuestionType::AANWIJZEN, 0.0f, 5);
   level.RegisterResult(10, 10, 10, 25.5f);
   ExpectEq(level.GetResultTitle(), std::string(Levels::kUitstekend), "title, all right in time");
-  ExpectEq(level.GetResultMessage(), std::string("10 in een keer goed"), "message, all right");
+  ExpectEq(level.GetResultMessage(), std::string("10 in één keer goed"), "message, all right");
   ExpectEq(level.GetResultTime(), std::string("Tijd: 00:25"), "time");
   level.RegisterResult(10, 8, 12, 75.9f);
   ExpectEq(level.GetResultMessage(), std::string("8 goed in 12 pogingen"), "message with faults");
@@ -170,6 +177,62 @@ void JsonDocuments() {
   ExpectEq(ProgressStatItem::Md5Sum("abc"), std::string("900150983cd24fb0d6963f7d28e17f72"), "md5");
 }
 
+// The memory of places: days counted across a leap day, the schedule, the stored document
+// and a round from the game's own places.
+void Review() {
+  const CalendarDay day = *CalendarDay::Parse("2024-02-28");
+  ExpectEq(day.Plus(1).ToText(), std::string("2024-02-29"), "leap day");
+  ExpectEq(day.Plus(367).ToText(), std::string("2025-03-01"), "a year on");
+  const PlaceId dokkum = PlaceId::OfMap(MapName::DOKKUM);
+  ReviewStore store;
+  store.NoteAnswer(dokkum, 3, false, day);
+  for (int d : {1, 2, 4, 8}) store.NoteAnswer(dokkum, 3, true, day.Plus(d));
+  const PlaceRecord* record = store.Memory().Find(dokkum);
+  Expect(record != nullptr && record->box == 4 && record->due == day.Plus(16), "the schedule");
+  Expect(PlaceMemory::FromDocument(store.Memory().ToDocument()) == store.Memory(), "the memory document");
+  const ReviewRound round =
+      ReviewRound::Make(store.Memory(), store.Confusions(), ReviewPlaces::OfGame(), day.Plus(16));
+  Expect(round.questions.size() == 1 && round.questions[0].world == 3, "a round of the one due place");
+}
+
+// The link the desktop's test makes of the same list (tests/rules/share/PlaceListLinkTest.cpp):
+// the browser opens it to the same places and makes the very same link.
+void SharedLists() {
+  PlaceList list;
+  list.world = QuestionName::WAAR_FRIESLAND;
+  list.title = "Groep 8";
+  list.places = {{"De Meerkoet", MarkerType::PLACE, {31.25f, 101.5f}, MarkerSize::M, 1}};
+  const std::string desktopLink =
+      "#lijst=eJwdjbEOwjAMRH-l8pxWBISEMiMx9QsQQ0RdCHWTyrFaoOq_"
+      "47Cd753vVugTj17AweI91xQeUj9RVLyygIEZOYcUwVkDS2LqNNlzwEw-"
+      "dsolCKF6F044VSd1JvJ3zOCuK0Q_FnbGqkXkIWFpHEIsJf-Ynm9wB9vsjwY-OrKzjaocvuWvVUw4IynYbtsPAzY1kA";
+  ExpectEq(PlaceListLink::Fragment(list), desktopLink, "the link of a list");
+  const Box2 map{-150, -170, 150, 170};
+  const ListReading read = PlaceListLink::Read("https://school.example/topo/" + desktopLink, map);
+  Expect(read && *read.list == list, "the desktop's link did not open: " + read.reason);
+  const std::string big(300000, 'x');
+  ExpectEq(Deflate::Decompress(Deflate::Compress(big), big.size()).value_or(""), big, "a large stream");
+  Expect(!Deflate::Decompress(Deflate::Compress(big), big.size() - 1), "the limit did not hold");
+}
+
+void TypedNames() {
+  const TypedNameMatcher matcher;
+  const TypedNameMatcher::Place denBosch{MapName::DENBOSCH, "'s-Hertogenbosch"};
+  Expect(matcher.Judge("den bosch", denBosch).IsRight(), "Den Bosch for 's-Hertogenbosch");
+  Expect(matcher.Judge("Hertogenbosh", denBosch).IsRight(), "one slip");
+  Expect(!matcher.Judge("Drachten", denBosch).IsRight(), "another place");
+}
+
+void ExamRecords() {
+  ExamSheet sheet;
+  sheet.Record("Dokkum", "Sneek", false);
+  sheet.Record("Dokkum", "Dokkum", true);
+  const ExamResult result = sheet.Finish("3,1", 10, 42.5f);
+  ExamResults::Add(result);
+  const std::vector<ExamResult> back = ExamResults::Read();
+  Expect(back.size() == 1 && back[0] == result, "the test result did not survive the store");
+}
+
 }  // namespace
 
 int main() {
@@ -177,7 +240,9 @@ int main() {
   DataFolder::Use("/tmp/waarligt-smoke");
   const std::vector<std::pair<const char*, std::function<void()>>> checks{
       {"catalogue", Catalogue}, {"levels", LevelTable}, {"questionnaire", QuestionnaireDeal},
-      {"results", ResultTexts}, {"prefs", PrefsStore},  {"json", JsonDocuments}};
+      {"results", ResultTexts}, {"prefs", PrefsStore},  {"json", JsonDocuments},
+      {"review", Review},       {"lists", SharedLists}, {"typed", TypedNames},
+      {"exam", ExamRecords}};
   int passed = 0;
   int failed = 0;
   for (const auto& [name, check] : checks) {

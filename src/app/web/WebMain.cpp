@@ -43,11 +43,11 @@ void StorageFailed(LocalStorageFileOps::Failure failure) {
                       ". Je kunt gewoon verder spelen, maar wat je nu haalt, is weg als je de pagina sluit.");
 }
 
-// The options a page address may carry (?level=2,1&edit=1&seed=7&probe=1), checked as the
-// command line's.
+// The options a page address may carry (?level=2,1&edit=1&seed=7&today=2025-03-14&probe=1),
+// checked as the command line's.
 AppOptions OptionsFromAddress() {
   std::vector<std::string> args;
-  for (const char* name : {"level", "seed", "fixed-dt"}) {
+  for (const char* name : {"level", "seed", "fixed-dt", "today"}) {
     if (auto value = WebPage::QueryValue(name)) {
       args.push_back(std::string("--") + name);
       args.push_back(*value);

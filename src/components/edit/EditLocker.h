@@ -16,7 +16,7 @@ class Image;
 class EditLocker : public EditLockerBase {
  public:
   int tapCount = 0;
-  std::string infoText = "Om de vaste plaatsen en water etc. moet het slotje op groen.";
+  std::string infoText = "Tik nog twee keer op het slot om ook de vaste plaatsen te verplaatsen.";
   std::array<Color, 2> lockColors{Color::red(), Color::green()};  // locked, unlocked
   EditManager* editManager = nullptr;
   UI::Image* lockIcon = nullptr;

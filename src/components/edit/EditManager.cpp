@@ -90,7 +90,7 @@ void EditManager::Init(LevelDef& level, Questionnaire* quiz, Transform* markerHo
   parentMarkerHolder_ = markerHolder;
   levelMapControl_ = mapControl;
   if (uiEditMenu) uiEditMenu->SetActive(true);
-  SetInstructionText("Edit mode", 10);
+  SetInstructionText("Bewerken", 10);
   JsonFile::Backup(QuestionsFile());
 }
 
@@ -128,7 +128,7 @@ QuestionMark EditManager::GetQuestionMarkFromSelectedMarker() const {
   if (!marker) return mark;
   const QuestionPtr question = FindQuestionOf(*marker);
   if (question) {
-    mark.name = question->name;
+    mark.name = question->storedName;
   } else if (selectedQuestionMark_) {
     mark.name = selectedQuestionMark_->name;
   } else {
@@ -218,11 +218,11 @@ void EditManager::OnCancelInput() {
   if (!marker) return;
   if (isWaitingForDeletionsOfSelectedMarker_) {
     isWaitingForDeletionsOfSelectedMarker_ = false;
-    SetInstructionText("niet verwijderd", 5);
+    SetInstructionText("Niet verwijderd.", 5);
     marker->CancelAnimation();
     return;
   }
-  SetInstructionText("geannuleerd", 2);
+  SetInstructionText("Geannuleerd.", 2);
   MarkerSelectedCancel();
 }
 
@@ -272,7 +272,7 @@ void EditManager::OnEnterInput() {
     const std::string typed = inputField->text();
     ShowInput(false);
     if (Text::CharacterCount(typed) < kShortestName) {
-      SetInstructionText("te weinig letters.", 3);
+      SetInstructionText("Te weinig letters.", 3);
       ShowInput(true);
       return;
     }
@@ -314,7 +314,7 @@ void EditManager::RenamePlace(const std::string& name) {
   SetButtons(true, name);
   ShowDeleteButton(marker.mapName == MapName::CUSTOM);
   isChangingPlaceName_ = false;
-  SetInstructionText("Aangepast naar: " + name, 5);
+  SetInstructionText("De naam is nu " + name + ".", 5);
 }
 
 MarkerControl* EditManager::FindMarkerByName(const std::string& name) const {
@@ -344,7 +344,7 @@ void EditManager::SelectFound(MarkerControl& marker, const std::string& typed) {
   MoveCameraTo(marker);
   SetButtons(true, marker.gameObject().name);
   if (marker.mapName == MapName::CUSTOM) ShowDeleteButton(true);
-  SetInstructionText("gevonden", 5);
+  SetInstructionText("Gevonden.", 5);
 }
 
 void EditManager::CreatePlace(const std::string& typed) {
@@ -377,7 +377,7 @@ void EditManager::CreatePlace(const std::string& typed) {
   MoveCameraTo(*marker);
   marker->SetStrong(1);
   saveQuestionMarkSelected_.reset();
-  SetInstructionText("nieuwe plaats. tik x om te annuleren.", 5);
+  SetInstructionText("Nieuwe plaats. Tik op x om te annuleren.", 5);
 }
 
 void EditManager::MoveCameraTo(const MarkerControl& marker) const {
@@ -396,7 +396,7 @@ void EditManager::ChangePosRequest() {
   isReplacingMarker_ = true;
   if (touchReceiver2d) touchReceiver2d->SetActive(true);
   marker->DoHighLight(0);
-  SetInstructionText("wijs de nieuwe positie aan.", 5);
+  SetInstructionText("Wijs de nieuwe plek aan.", 5);
 }
 
 void EditManager::OnBaseMapClicked(float x, float y, float /*z*/) {
@@ -412,21 +412,21 @@ void EditManager::ChangePosDone(bool success) {
   if (!isReplacingMarker_) return;
   isReplacingMarker_ = false;
   if (MarkerControl* marker = markerSelected_.get()) marker->DoHighLight(0);
-  SetInstructionText(success ? "Nieuwe plaats. Ok?" : "geannuleerd", 0);
+  SetInstructionText(success ? "Nieuwe plaats. Oké?" : "Geannuleerd.", 0);
 }
 
 void EditManager::ChangeSizeRequest(bool up, bool loop) {
   MarkerControl* marker = markerSelected_.get();
   if (!marker) return;
   marker->SetMarkerSize(EditSteps::NextSize(marker->GetSize(), up, loop));
-  SetInstructionText(Text::Format("aangepast naar {0}.", ToString(marker->GetSize())), 5);
+  SetInstructionText(Text::Format("Aangepast naar {0}.", ToString(marker->GetSize())), 5);
 }
 
 void EditManager::ChangeTypeRequest(bool /*up*/) {
   MarkerControl* marker = markerSelected_.get();
   if (!marker) return;
   const MarkerType type = EditSteps::NextType(marker->type);
-  SetInstructionText(Text::Format("aangepast naar {0}.", MarkerMark::GetTypeString(type)), 5);
+  SetInstructionText(Text::Format("Aangepast naar {0}.", MarkerMark::GetTypeString(type)), 5);
   marker->SetIconByQuestionType(type);
 }
 
@@ -436,7 +436,9 @@ void EditManager::RequestMarkerDelete() {
     SetInteractable(delButton, false);
     return;
   }
-  SetInstructionText(Text::Format("{0} verwijderen?", Text::ToUpper(marker->gameObject().name)), 5);
+  const std::string shown =
+      saveQuestionMarkSelected_ ? saveQuestionMarkSelected_->name : marker->gameObject().name;
+  SetInstructionText(Text::Format("{0} verwijderen?", shown), 5);
   isWaitingForDeletionsOfSelectedMarker_ = true;
   marker->DoHighLight(0);
 }
@@ -446,11 +448,11 @@ void EditManager::DeleteSelectedMarker() {
   if (!marker) return;
   const std::string name =
       saveQuestionMarkSelected_ ? saveQuestionMarkSelected_->name : marker->gameObject().name;
-  const std::string shown = Text::ToUpper(marker->gameObject().name);
   const bool removed = CustomQuestionList::Remove(QuestionsFile(), name);
-  // The questionnaire_ follows too, so that a try-out never asks for a place that is gone.
+  // The questionnaire follows too, so that a try-out never asks for a place that is gone.
   if (questionnaire_) questionnaire_->ReloadQuestions();
-  SetInstructionText(Text::Format(removed ? "{0} verwijderd!" : "Kan {0} niet helemaal weghalen!", shown), 5);
+  SetInstructionText(
+      Text::Format(removed ? "{0} is verwijderd." : "{0} kon niet helemaal worden verwijderd.", name), 5);
   scene().Destroy(marker->gameObject());
   MarkerSelectedCancel();
 }

@@ -217,6 +217,7 @@ std::vector<Transform*> GameLevel::MergeExtraMarkersFromQuestions(const LevelDef
                                                                   const std::vector<Transform*>& markersInMap,
                                                                   Transform* parent) {
   std::vector<Transform*> list = markersInMap;
+  Questionnaire::MoveRenamedQuestions(levelDef.questionCode);  // before its records place markers
   const std::vector<QuestionMark> records =
       JsonFile::ReadList<QuestionMark>(Questionnaire::GetQuestionsFileName(levelDef.questionCode));
   for (const QuestionMark& record : records) {
@@ -240,8 +241,8 @@ std::vector<Transform*> GameLevel::MergeExtraMarkersFromQuestions(const LevelDef
 }
 
 std::string GameLevel::WelcomeText(const std::string& welcome, int32_t questionsCount) {
-  return CountedText::Format(questionsCount, "{0}! Sta je klaar om er 1 te oefenen?!",
-                             "{0}! Sta je klaar om er {1} te oefenen?!", welcome, questionsCount);
+  return CountedText::Format(questionsCount, "{0}! Sta je klaar om er 1 te oefenen?",
+                             "{0}! Sta je klaar om er {1} te oefenen?", welcome, questionsCount);
 }
 
 void GameLevel::PrepareForStartAndWelcome(int32_t questionsCount) {

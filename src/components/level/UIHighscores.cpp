@@ -55,7 +55,7 @@ void UIHighscores::ShowHighscoresFlying() {
     if (!highscoreManager->list.IsLoaded()) highscoreManager->SyncFromPrefs();
     records = highscoreManager->GetHighscores();
   }
-  if (header) header->text = "lokale topscores";
+  if (header) header->text = "Topscores";
   FillLines(static_cast<int32_t>(records.size()),
             [&records](UIScoreLine& line, int32_t i) { line.Init(i, records[static_cast<size_t>(i)]); });
 }

@@ -32,7 +32,7 @@ void UIScoreLine::Init(int32_t num, const HighscoreItem& highscore) {
 
 void UIScoreLine::Init(int32_t num, const ProgressStatItem& item) {
   std::string dateText = item.GetShortDateToString();
-  std::string labelText = Text::Format("{0}/{1} in {2} ", item.c, item.l, TimeStyle(item.t));
+  std::string labelText = Text::Format("{0}/{1} in {2}", item.c, item.l, TimeStyle(item.t));
   std::string scoreText = std::to_string(item.s);
   if (item.m) {
     dateText = Latest(dateText);

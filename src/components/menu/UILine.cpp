@@ -20,6 +20,10 @@ void UILine::UpdateFromQuestion(const Question& question) {
   }
 }
 
+void UILine::ShowLabel(const std::string& text) {
+  if (label) label->text = text;
+}
+
 void UILine::UpdateToQuestion(Question& question) const {
   if (!checkbox[0] || !checkbox[1]) return;
   question.difficulty =

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -23,6 +24,8 @@ class UILine : public Component {
   void Init(int32_t num, const Question& question);
   // The switches show the question's difficulty.
   void UpdateFromQuestion(const Question& question);
+  // Another text than the question's name (two questions of one name told apart).
+  void ShowLabel(const std::string& text);
   // The question takes what the switches show (marked as the player's choice when it changed).
   void UpdateToQuestion(Question& question) const;
 };

@@ -40,6 +40,7 @@ void UISelectMenu::Init(int32_t worldNum) {
       rect->anchoredPosition.y -= kLineHeight * static_cast<float>(i);
     if (auto* selectLine = line->GetComponent<UILine>()) {
       selectLine->Init(static_cast<int32_t>(i), *questions[i]);
+      selectLine->ShowLabel(QuestionSelection::LineLabel(*questions[i], questions));
       selectLines[i] = selectLine;
     }
     line->SetActive(true);
@@ -55,7 +56,9 @@ GameObject* UISelectMenu::TakeLine() { return poolLineObjects.Take(firstLine, li
 
 void UISelectMenu::RefreshLines() {
   for (size_t i = 0; i < selectLines.size() && i < questions.size(); ++i) {
-    if (selectLines[i]) selectLines[i]->UpdateFromQuestion(*questions[i]);
+    if (!selectLines[i]) continue;
+    selectLines[i]->UpdateFromQuestion(*questions[i]);
+    selectLines[i]->ShowLabel(QuestionSelection::LineLabel(*questions[i], questions));
   }
 }
 

@@ -429,8 +429,9 @@ void QuestionManager::DoFinish() {
 }
 
 std::string QuestionManager::GetLevelWelcomeMessage() const {
-  if (questionnaire_) return Questionnaire::GetQuestionTitle(questionnaire_->questionName);
-  return levelDef ? Questionnaire::GetQuestionTitle(levelDef->questionCode) : std::string();
+  if (!levelDef) return questionnaire_ ? Questionnaire::GetQuestionTitle(questionnaire_->questionName) : "";
+  const QuestionName name = questionnaire_ ? questionnaire_->questionName : levelDef->questionCode;
+  return Questionnaire::GetQuestionTitle(name, levelDef->levelDifficulty);
 }
 
 int32_t QuestionManager::CountActiveQuestions(const std::vector<QuestionPtr>& questions,

@@ -2,15 +2,11 @@
 
 #include <ctime>
 
+#include "engine/core/CalendarDay.h"
+
 int DateTime::DayOfWeek() const {
-  // Days since 1970-01-01 (a Thursday), after H. Hinnant's days_from_civil.
-  const int y = year - (month <= 2 ? 1 : 0);
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yearOfEra = y - era * 400;
-  const int dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  const long long days = static_cast<long long>(era) * 146097 + dayOfEra - 719468;
-  const long long weekday = (days + 4) % 7;
+  // 1970-01-01 was a Thursday.
+  const long long weekday = (CalendarDay::DaysFromCivil(year, month, day) + 4) % 7;
   return static_cast<int>(weekday < 0 ? weekday + 7 : weekday);
 }
 

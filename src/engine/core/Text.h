@@ -13,6 +13,10 @@ namespace Text {
 std::string ToLower(std::string_view s);
 std::string ToUpper(std::string_view s);
 bool EqualsIgnoreCase(std::string_view a, std::string_view b);
+// The accented Latin letters of Latin-1 and Latin Extended-A as their plain letters, case
+// kept ("Fryslân" -> "Fryslan", "Curaçao" -> "Curacao", the ligature "ĳ" -> "ij", "ß" ->
+// "ss"); other text is left as it is.
+std::string FoldAccents(std::string_view s);
 // Characters (code points) of UTF-8 text, not bytes.
 size_t CharacterCount(std::string_view s);
 bool StartsWith(std::string_view s, std::string_view prefix);

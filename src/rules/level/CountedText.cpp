@@ -9,8 +9,8 @@ std::string Count(int64_t count, std::string_view singular, std::string_view plu
 std::string Stars(int64_t count) { return Count(count, "ster", "sterren"); }
 
 std::string LockedNotification(int64_t starsNeeded) {
-  return Format(starsNeeded, "Helaas. Op slot!! \nNog 1 ster nodig om te openen!",
-                "Helaas. Op slot!! \nNog {0} sterren nodig om te openen!", starsNeeded);
+  return Format(starsNeeded, "Helaas, op slot.\nNog 1 ster nodig om te openen!",
+                "Helaas, op slot.\nNog {0} sterren nodig om te openen!", starsNeeded);
 }
 
 }  // namespace CountedText

@@ -114,7 +114,7 @@ std::string LevelDef::GetResultTitle() {
     case 2:
       return std::string(Levels::kGoedGedaan);
     case 1:
-      return std::string(Levels::kAllesBeantwoord);
+      return std::string(IsFlyLevel() ? Levels::kTijdIsOm : Levels::kAllesBeantwoord);
     // Nothing answered: a level without questions; a flight that reached no place did badly.
     case -1:
       return std::string(IsFlyLevel() ? Levels::kNogEenKeer : Levels::kGeenVragen);

@@ -14,8 +14,8 @@ class Levels {
  public:
   static constexpr std::string_view kNederlandText = "Nederland";
   static constexpr std::string_view kProvinciesText = "provincies";
+  static constexpr std::string_view kHoofdstedenText = "Hoofdsteden";
   static constexpr std::string_view kGroteStedenText = "Grote steden";
-  static constexpr std::string_view kGroteSteden2Text = "Grote steden II";
   static constexpr std::string_view kRondvluchtText = "rondvlucht";
   static constexpr std::string_view kRondvlucht2Text = "rondvlucht II";
   static constexpr std::string_view kPlaatsenText = "plaatsen";
@@ -37,10 +37,12 @@ class Levels {
   static constexpr std::string_view kUitstekend = "UITSTEKEND";
   static constexpr std::string_view kGoedGedaan = "GOED GEDAAN!";
   static constexpr std::string_view kAllesBeantwoord = "ALLES BEANTWOORD";
+  // One star in a fly level: the flight ends when the time is up, not when all is answered.
+  static constexpr std::string_view kTijdIsOm = "DE TIJD IS OM";
   static constexpr std::string_view kGeenVragen = "UITSTEKEND";
   static constexpr std::string_view kNogEenKeer = "NOG EEN KEER";
   static constexpr std::string_view kIngesteld = "ingesteld";
-  static constexpr std::string_view kXInEenKeerGoed = "{0} in een keer goed";
+  static constexpr std::string_view kXInEenKeerGoed = "{0} in één keer goed";
   static constexpr std::string_view kXGoedInYPogingen = "{0} goed in {1} pogingen";
   static constexpr std::string_view kXPlaatsenBezocht = "{0} plaatsen bezocht";
   // The singular forms of the two counted messages above, for a count of 1.

@@ -12,6 +12,7 @@ constexpr int32_t kLevelBits = 3;
 Question::Question(int32_t diff, std::string question, QuestionPhrase::Type phraseType, MapName mapAnswer,
                    QuestionAlignment alignment)
     : name(std::move(question)),
+      storedName(name),
       phraseType(phraseType),
       mapAnswer(mapAnswer),
       difficulty(diff & kLevelBits),
@@ -21,6 +22,7 @@ Question::Question(int32_t diff, std::string question, QuestionPhrase::Type phra
 
 Question::Question(const QuestionMark& questionMark)
     : name(questionMark.name),
+      storedName(name),
       phraseType(questionMark.TranslateToQuestionPhraseType()),
       mapAnswer(ParseEnumOr(Text::ToUpper(questionMark.marker), MapName::UNDEFINED)),
       difficulty(questionMark.level & kLevelBits),

@@ -17,8 +17,11 @@ struct QuestionMark;
 // Catalogue questions are shared for the whole run; questionnaires hold them by QuestionPtr.
 class Question {
  public:
-  int32_t id = 0;  // 1-based position in its catalogue table; 0 for custom questions
-  std::string name;
+  int32_t id = 0;    // 1-based position in its catalogue table; 0 for custom questions
+  std::string name;  // the name as the player reads it
+  // The name stored choices and custom records know the question by: name, except where
+  // two questions of one catalogue table show the same name.
+  std::string storedName;
   QuestionPhrase::Type phraseType = QuestionPhrase::Type::_;
   MapName mapAnswer = MapName::UNDEFINED;
   bool isAnswered = false;

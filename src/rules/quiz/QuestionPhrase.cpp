@@ -2,146 +2,112 @@
 
 #include <array>
 
+#include "engine/core/EnumText.h"
+
 namespace {
 using T = PhraseType;
 
-int Code(T type) { return static_cast<int>(type); }
+// Kinds of place whose multiple-choice alternatives are drawn from each other. Capitals
+// stand apart: "Welke hoofdstad is dit?" offers capitals only.
+enum class Family { None, Capitals, Places, OpenWaters, Regions, Waterways, Works, Islands };
 
-constexpr std::array<std::string_view, 23> kTemplates = {
-    "de provincie {0}?", "de hoofdstad {0}?", "de stad {0}?", "de plaats {0}?", "{0}?",    "de {0}?",
-    "het {0}?",          "het {0}?",          "de {0}?",      "de {0}?",        "de {0}?", "{0}?",
-    "het {0}?",          "de {0}?",           "{0}?",         "het {0}?",       "{0}?",    "de {0}?",
-    "de {0}?",           "het {0}?",          "de {0}?",      "het {0}?",       "de {0}?"};
+struct Wording {
+  std::string_view where;   // after "Waar is ", with "{0}" for the name
+  std::string_view answer;  // how an answer names the place; empty: "..?"
+  std::string_view which;   // the multiple-choice question
+  Family family;
+  std::string_view noun;
+};
 
-// Up to and including HET; `_` has no answer form and no which-question of its own.
-constexpr std::array<std::string_view, 22> kAnswers = {
-    "{0}",    "{0}",    "{0}",    "{0}",     "{0}",     "de {0}", "het {0}", "het {0}",
-    "de {0}", "de {0}", "de {0}", "{0}",     "het {0}", "de {0}", "{0}",     "het {0}",
-    "{0}",    "de {0}", "de {0}", "het {0}", "de {0}",  "het {0}"};
+// In the order of PhraseType.
+constexpr std::array<Wording, 31> kWordings = {{
+    {"de provincie {0}?", "{0}", "Welke provincie is dit?", Family::None, "provincie"},
+    {"de hoofdstad {0}?", "{0}", "Welke hoofdstad is dit?", Family::Capitals, "hoofdstad"},
+    {"de stad {0}?", "{0}", "Welke stad is dit?", Family::Places, "stad"},
+    {"de plaats {0}?", "{0}", "Welke plaats is dit?", Family::Places, "plaats"},
+    {"{0}?", "{0}", "Welk water is dit?", Family::Waterways, "water"},
+    {"de {0}?", "de {0}", "Welk water is dit?", Family::Waterways, "water"},
+    {"het {0}?", "het {0}", "Welk water is dit?", Family::Waterways, "water"},
+    {"het {0}?", "het {0}", "Welk kanaal is dit?", Family::Waterways, "kanaal"},
+    {"de {0}?", "de {0}", "Welk kanaal is dit?", Family::Waterways, "kanaal"},
+    {"de {0}?", "de {0}", "Welke zee is dit?", Family::OpenWaters, "zee"},
+    {"de {0}?", "de {0}", "Welk meer is dit?", Family::OpenWaters, "meer"},
+    {"{0}?", "{0}", "Hoe heet dit eiland?", Family::Islands, "eiland"},
+    {"het {0}?", "het {0}", "Welk meer is dit?", Family::OpenWaters, "meer"},
+    {"de {0}?", "de {0}", "Welke rivier is dit?", Family::Waterways, "rivier"},
+    {"{0}?", "{0}", "Welke regio is dit?", Family::Regions, "regio"},
+    {"het {0}?", "het {0}", "Welke rivier is dit?", Family::Waterways, "rivier"},
+    {"{0}?", "{0}", "Welke rivier is dit?", Family::Waterways, "rivier"},
+    {"de {0}?", "de {0}", "Welk water is dit?", Family::Waterways, "water"},
+    {"de {0}?", "de {0}", "Welke regio is dit?", Family::Regions, "regio"},
+    {"het {0}?", "het {0}", "Welke regio is dit?", Family::Regions, "regio"},
+    {"de {0}?", "de {0}", "Wat is dit?", Family::Waterways, "plek"},
+    {"het {0}?", "het {0}", "Wat is dit?", Family::Waterways, "plek"},
+    {"de {0}?", "", "Wat is dit?", Family::None, "plek"},
+    {"de {0}?", "de {0}", "Welke heuvel is dit?", Family::Regions, "heuvel"},
+    {"{0}?", "{0}", "Welk vliegveld is dit?", Family::Regions, "vliegveld"},
+    {"{0}?", "{0}", "Welke haven is dit?", Family::Regions, "haven"},
+    {"de gemeente {0}?", "{0}", "Welke gemeente is dit?", Family::Places, "gemeente"},
+    {"de {0}?", "de {0}", "Welke dijk is dit?", Family::Works, "dijk"},
+    {"de {0}?", "de {0}", "Welke stormvloedkering is dit?", Family::Works, "stormvloedkering"},
+    {"de {0}?", "de {0}", "Welke brug is dit?", Family::Works, "brug"},
+    {"de {0}?", "de {0}", "Welke zandplaat is dit?", Family::Islands, "zandplaat"},
+}};
+static_assert(kWordings.size() == EnumNames<PhraseType>::names.size());
 
-constexpr std::array<std::string_view, 22> kWhich = {"Welke provincie is dit?",
-                                                     "Welke hoofdstad is dit?",
-                                                     "Welke stad is dit?",
-                                                     "Welke plaats is dit?",
-                                                     "Welk water is dit?",
-                                                     "Welk water is dit?",
-                                                     "Welk water is dit?",
-                                                     "Welk kanaal is dit?",
-                                                     "Welk kanaal is dit?",
-                                                     "Welke zee is dit?",
-                                                     "Welk meer is dit?",
-                                                     "Hoe heet dit eiland?",
-                                                     "Welk meer is dit?",
-                                                     "Welke rivier is dit?",
-                                                     "Welke regio is dit?",
-                                                     "Welke rivier is dit?",
-                                                     "Welke rivier is dit?",
-                                                     "Welk water is dit?",
-                                                     "Welke regio is dit?",
-                                                     "Welke regio is dit?",
-                                                     "Wat is dit?",
-                                                     "Wat is dit?"};
-
-enum class Family { None, Places, OpenWaters, Regions, Waterways };
-
-Family FamilyOf(T type) {
-  switch (type) {
-    case T::HOOFDSTAD:
-    case T::STAD:
-    case T::PLAATS:
-      return Family::Places;
-    case T::ZEE:
-    case T::MEER:
-    case T::MEER_HET:
-      return Family::OpenWaters;
-    case T::REGIO:
-    case T::REGIO_DE:
-    case T::REGIO_HET:
-      return Family::Regions;
-    case T::WATER:
-    case T::WATER_DE:
-    case T::WATER_HET:
-    case T::KANAAL_HET:
-    case T::KANAAL_DE:
-    case T::RIVIER_DE:
-    case T::RIVIER_HET:
-    case T::RIVIER:
-    case T::WATERS_DE:
-    case T::DE:
-    case T::HET:
-      return Family::Waterways;
-    default:
-      return Family::None;
-  }
+const Wording* WordingOf(T type) {
+  const auto code = static_cast<int64_t>(type);
+  if (code < 0 || code >= static_cast<int64_t>(kWordings.size())) return nullptr;
+  return &kWordings[static_cast<size_t>(code)];
 }
 }  // namespace
 
 std::string QuestionPhrase::GetWherePhraseByType(Type type) {
-  return GetPhraseByType(type == T::WATERS_DE ? "Waar zijn " : "Waar is ", type);
+  if (type == T::WATERS_DE) return GetPhraseByType("Waar zijn ", type);
+  if (type == T::HEUVEL_DE) return GetPhraseByType("Waar ligt ", type);
+  return GetPhraseByType("Waar is ", type);
 }
 
-std::string QuestionPhrase::GetFlyToPhraseByType(Type type) { return GetPhraseByType("Ga naar ", type); }
+std::string QuestionPhrase::GetFlyToPhraseByType(Type type) {
+  // An order, not a question.
+  std::string phrase = GetPhraseByType("Ga naar ", type);
+  if (!phrase.empty() && phrase.back() == '?') phrase.back() = '!';
+  return phrase;
+}
 
 std::string QuestionPhrase::GetPhraseByType(std::string_view preText, Type type) {
-  const int code = Code(type);
-  if (code < 0 || code >= static_cast<int>(kTemplates.size())) return "..{0}?";
+  const Wording* wording = WordingOf(type);
+  if (!wording) return "..{0}?";
   std::string phrase(preText);
-  phrase += kTemplates[code];
+  phrase += wording->where;
   return phrase;
 }
 
 std::string QuestionPhrase::GetAnswerByType(Type type) {
-  const int code = Code(type);
-  if (code < 0 || code >= static_cast<int>(kAnswers.size())) return "..?";
-  return std::string(kAnswers[code]);
+  const Wording* wording = WordingOf(type);
+  if (!wording || wording->answer.empty()) return "..?";
+  return std::string(wording->answer);
 }
 
 std::string QuestionPhrase::GetKindByType(Type type) {
-  switch (type) {
-    case Type::PROVINCIE:
-      return "een provincie";
-    case Type::HOOFDSTAD:
-      return "een hoofdstad";
-    case Type::STAD:
-      return "een stad";
-    case Type::PLAATS:
-      return "een plaats";
-    case Type::KANAAL_HET:
-    case Type::KANAAL_DE:
-      return "een kanaal";
-    case Type::ZEE:
-      return "een zee";
-    case Type::MEER:
-    case Type::MEER_HET:
-      return "een meer";
-    case Type::EILAND:
-      return "een eiland";
-    case Type::RIVIER_DE:
-    case Type::RIVIER_HET:
-    case Type::RIVIER:
-      return "een rivier";
-    case Type::REGIO:
-    case Type::REGIO_DE:
-    case Type::REGIO_HET:
-      return "een regio";
-    case Type::WATER:
-    case Type::WATER_DE:
-    case Type::WATER_HET:
-    case Type::WATERS_DE:
-      return "een water";
-    default:
-      return "een plek";
-  }
+  std::string kind = "een ";
+  kind += GetNounByType(type);
+  return kind;
 }
 
 std::string QuestionPhrase::GetWhichPhraseByType(Type type) {
-  const int code = Code(type);
-  if (code < 0 || code >= static_cast<int>(kWhich.size())) return "Wat is dit?";
-  return std::string(kWhich[code]);
+  const Wording* wording = WordingOf(type);
+  return wording ? std::string(wording->which) : "Wat is dit?";
+}
+
+std::string QuestionPhrase::GetNounByType(Type type) {
+  const Wording* wording = WordingOf(type);
+  return std::string(wording ? wording->noun : "plek");
 }
 
 bool QuestionPhrase::IsAlike(Type type, Type other) {
   if (type == other) return true;
-  const Family family = FamilyOf(type);
-  return family != Family::None && family == FamilyOf(other);
+  const Wording* a = WordingOf(type);
+  const Wording* b = WordingOf(other);
+  return a && b && a->family != Family::None && a->family == b->family;
 }

@@ -1,6 +1,8 @@
 #include "rules/quiz/QuestionSelection.h"
 
+#include "engine/core/Text.h"
 #include "rules/quiz/QuestionCatalogue.h"
+#include "rules/quiz/QuestionPhrase.h"
 
 namespace QuestionSelection {
 
@@ -16,6 +18,14 @@ int32_t WithoutBits(int32_t difficulty, int32_t action) {
   int32_t v = difficulty & 0xFF & ~action;
   if (v < kChosenByPlayer && v != difficulty) v += kChosenByPlayer;
   return v;
+}
+
+std::string LineLabel(const Question& question, const std::vector<QuestionPtr>& all) {
+  for (const QuestionPtr& other : all) {
+    if (other.get() != &question && Text::EqualsIgnoreCase(other->name, question.name))
+      return question.name + " – " + QuestionPhrase::GetNounByType(question.phraseType);
+  }
+  return question.name;
 }
 
 void RestoreCataloguePresets() {

@@ -81,6 +81,7 @@ void Questionnaire::Init(QuestionName name) {
 }
 
 void Questionnaire::ReloadQuestions() {
+  MoveRenamedQuestions(questionName);
   const auto& table = GetQuestionList(questionName);
   for (size_t i = 0; i < table.size(); ++i) table[i]->id = static_cast<int32_t>(i + 1);
 
@@ -103,7 +104,7 @@ std::vector<QuestionPtr> Questionnaire::Merge(const std::vector<QuestionPtr>& qu
                                               const std::vector<QuestionMark>& records) {
   std::vector<QuestionPtr> merged = questions;
   std::unordered_set<std::string> names;
-  for (const auto& q : merged) names.insert(Text::ToLower(q->name));
+  for (const auto& q : merged) names.insert(Text::ToLower(q->storedName));
   for (const QuestionMark& record : records) {
     if (!names.insert(Text::ToLower(record.name)).second) continue;
     merged.push_back(std::make_shared<Question>(record));
@@ -322,7 +323,41 @@ void Questionnaire::ClearQuestionsPrefs(const std::vector<QuestionPtr>& question
 }
 
 std::string Questionnaire::PrefsKey(const Question& question) const {
-  return ToString(questionName) + "-" + question.name;
+  return ToString(questionName) + "-" + question.storedName;
+}
+
+void Questionnaire::MoveRenamedQuestions(QuestionName name) {
+  const auto& renames = QuestionCatalogue::Renames(TableOf(name));
+  if (renames.empty()) return;
+  FilePrefs& prefs = FilePrefs::Instance();
+  const std::string prefix = ToString(name) + "-";
+  for (const auto& rename : renames) {
+    const std::string before = prefix + rename.from;
+    if (!prefs.HasKey(before)) continue;
+    const std::string after = prefix + rename.to;
+    if (!prefs.HasKey(after)) prefs.SetInt(after, prefs.GetInt(before, -1));
+    prefs.DeleteKey(before);
+    Log::Info(Text::Format("Stored choice {0} moved to {1}", before, after));
+  }
+  // Records of a renamed question's marker (a built-in place moved or resized) take its
+  // new name; the player's own places keep theirs.
+  const std::string file = GetQuestionsFileName(name);
+  std::vector<QuestionMark> records = JsonFile::ReadList<QuestionMark>(file);
+  bool changed = false;
+  for (QuestionMark& record : records) {
+    for (const auto& rename : renames) {
+      if (!record.IsSameName(rename.from) || !Text::EqualsIgnoreCase(record.marker, ToString(rename.fromMap)))
+        continue;
+      record.name = rename.to;
+      record.marker = Text::ToLower(ToString(rename.toMap));
+      changed = true;
+      break;
+    }
+  }
+  if (changed) {
+    JsonFile::WriteList<QuestionMark>(records, file);
+    Log::Info("Custom records of renamed questions moved in " + file);
+  }
 }
 
 std::string Questionnaire::GetQuestionTitle(QuestionName questionName) {
@@ -330,7 +365,7 @@ std::string Questionnaire::GetQuestionTitle(QuestionName questionName) {
     case QuestionName::WAAR_PROVINCIES:
       return "Provincies van Nederland";
     case QuestionName::WAAR_HOOFDSTAD_PROVINCIE:
-      return "Provinciehoofdsteden";
+      return "Hoofdsteden en grote steden";
     case QuestionName::WAAR_FRIESLAND:
       return "Plaatsen in Friesland";
     case QuestionName::WAAR_GRONINGEN:
@@ -344,7 +379,7 @@ std::string Questionnaire::GetQuestionTitle(QuestionName questionName) {
     case QuestionName::WAAR_UTRECHT:
       return "Plaatsen in Utrecht";
     case QuestionName::WAAR_UTRECHT_L2:
-      return "Plaatsen in Utrecht (2)";
+      return "Provincies van Nederland";  // it plays the provinces' table
     case QuestionName::WAAR_GELDERLAND:
       return "Plaatsen in Gelderland";
     case QuestionName::WAAR_NOORDHOLLAND:
@@ -360,9 +395,17 @@ std::string Questionnaire::GetQuestionTitle(QuestionName questionName) {
     case QuestionName::WAAR_WATEREN_NEDERLAND:
       return "Water in Nederland";
     case QuestionName::WAAR_GROTESTEDEN_NEDERLAND:
-      return "Grote plaatsen Nederland";
+      return "Grote steden van Nederland";
   }
   return "Nederland";
+}
+
+std::string Questionnaire::GetQuestionTitle(QuestionName questionName, int32_t levelDifficulty) {
+  if (questionName == QuestionName::WAAR_HOOFDSTAD_PROVINCIE) {
+    if (levelDifficulty == 1) return "Hoofdsteden";
+    if (levelDifficulty == 2) return "Grote steden";
+  }
+  return GetQuestionTitle(questionName);
 }
 
 std::string Questionnaire::GetQuestionsFileName(QuestionName questionName) {

@@ -78,8 +78,15 @@ class Questionnaire {
   void ClearQuestionsPrefs(const std::vector<QuestionPtr>& questions) const;
   // The store key of a question's choice: "WAAR_FRIESLAND-Dokkum".
   std::string PrefsKey(const Question& question) const;
+  // Moves what a store written before a question's rename holds under its old name (the
+  // stored choice, the custom records of its marker) to today's name. Does nothing the
+  // second time; a load does it first.
+  static void MoveRenamedQuestions(QuestionName name);
 
   static std::string GetQuestionTitle(QuestionName questionName);
+  // The title of a level that asks the questions of one difficulty: world 2 asks the
+  // capitals at 1 and the big cities at 2 from one questionnaire.
+  static std::string GetQuestionTitle(QuestionName questionName, int32_t levelDifficulty);
   static std::string GetQuestionsFileName(QuestionName questionName);
   static std::string GetMarkersFileName(QuestionName questionName);
   static std::string FirstLetterToUpper(std::string_view text);

@@ -64,6 +64,15 @@ enum class PhraseType : int32_t {
   DE,
   HET,
   _,
+  // Kinds of place the tables came to ask later; numbers go on after `_`.
+  HEUVEL_DE,     // a hill: "Waar ligt de Vaalserberg?"
+  VLIEGVELD,     // an airport, named without an article
+  HAVEN,         // a seaport, named without an article
+  GEMEENTE,      // a municipality that is no single town
+  DIJK_DE,       // a dam or dike
+  KERING_DE,     // a storm surge barrier
+  BRUG_DE,       // a bridge
+  ZANDPLAAT_DE,  // a sandbank
 };
 
 enum class QuestionStatus : int32_t {
@@ -119,10 +128,12 @@ struct EnumNames<QuestionAlignment> {
 };
 template <>
 struct EnumNames<PhraseType> {
-  static constexpr std::array<std::string_view, 23> names = {
-      "PROVINCIE", "HOOFDSTAD", "STAD",     "PLAATS",    "WATER",    "WATER_DE",  "WATER_HET", "KANAAL_HET",
-      "KANAAL_DE", "ZEE",       "MEER",     "EILAND",    "MEER_HET", "RIVIER_DE", "REGIO",     "RIVIER_HET",
-      "RIVIER",    "WATERS_DE", "REGIO_DE", "REGIO_HET", "DE",       "HET",       "_"};
+  static constexpr std::array<std::string_view, 31> names = {
+      "PROVINCIE",  "HOOFDSTAD",  "STAD",        "PLAATS",    "WATER",    "WATER_DE",  "WATER_HET",
+      "KANAAL_HET", "KANAAL_DE",  "ZEE",         "MEER",      "EILAND",   "MEER_HET",  "RIVIER_DE",
+      "REGIO",      "RIVIER_HET", "RIVIER",      "WATERS_DE", "REGIO_DE", "REGIO_HET", "DE",
+      "HET",        "_",          "HEUVEL_DE",   "VLIEGVELD", "HAVEN",    "GEMEENTE",  "DIJK_DE",
+      "KERING_DE",  "BRUG_DE",    "ZANDPLAAT_DE"};
 };
 template <>
 struct EnumNames<QuestionStatus> {

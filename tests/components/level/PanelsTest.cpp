@@ -478,7 +478,7 @@ TEST_F(ListScene, AtMostFiftyLines32UnitsApart) {
   EXPECT_FALSE(first->activeSelf());
   EXPECT_FALSE(list->noScoreText->activeSelf());
   EXPECT_FALSE(list->backIcon->activeSelf());
-  EXPECT_EQ(list->scoreLines[0]->label->text, "8/10 in 1:15 ");
+  EXPECT_EQ(list->scoreLines[0]->label->text, "8/10 in 1:15");
 }
 
 TEST_F(ListScene, BackgroundsTakeTurnsAndTheLatestPlayStandsOut) {
@@ -491,10 +491,10 @@ TEST_F(ListScene, BackgroundsTakeTurnsAndTheLatestPlayStandsOut) {
   const char* expected[] = {"line_bg_0", "line_bg_1", "line_bg_2", "line_bg_0", "line_bg_1"};
   for (size_t i = 0; i < 5; ++i) EXPECT_EQ(BackgroundOf(list->scoreLines[i]), expected[i]) << i;
   const UIScoreLine& latest = *list->scoreLines[3];
-  EXPECT_EQ(latest.label->text, "<color=yellow><b>8/10 in 1:15 </b></color>");
+  EXPECT_EQ(latest.label->text, "<color=yellow><b>8/10 in 1:15</b></color>");
   EXPECT_EQ(latest.score->text, "<color=yellow><b>" + std::to_string(records[3].s) + "</b></color>");
   EXPECT_EQ(latest.date->text, "<color=yellow><b>" + records[3].GetShortDateToString() + "</b></color>");
-  EXPECT_EQ(list->scoreLines[2]->label->text, "8/10 in 1:15 ");
+  EXPECT_EQ(list->scoreLines[2]->label->text, "8/10 in 1:15");
 }
 
 TEST_F(ListScene, SecondOpeningReusesLinesAndHidesTheSurplus) {
@@ -512,7 +512,7 @@ TEST_F(ListScene, SecondOpeningReusesLinesAndHidesTheSurplus) {
   EXPECT_EQ(list->scoreLines[1], before[1]);
   EXPECT_EQ(ActiveLines(), 2);
   EXPECT_FLOAT_EQ(list->scoreLines[1]->gameObject().rectTransform()->anchoredPosition.y, -42);
-  EXPECT_EQ(list->header->text, "lokale topscores");
+  EXPECT_EQ(list->header->text, "Topscores");
   EXPECT_TRUE(list->backIcon->activeSelf());
   const UIScoreLine& top = *list->scoreLines[0];
   EXPECT_EQ(top.label->text, "Plaatsen in Friesland");

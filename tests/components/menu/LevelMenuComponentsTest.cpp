@@ -74,7 +74,7 @@ TEST_F(LevelMenuParts, AFlyLevelIsLockedUntilItsWorldHoldsEnoughStarsAndTheBallo
   EXPECT_EQ(fly.label->text, "rondvlucht");
   EXPECT_TRUE(fly.isLocked);
   EXPECT_TRUE(fly.lock->activeSelf());
-  EXPECT_EQ(Balloon(fly), "Helaas. Op slot!! \nNog 1 ster nodig om te openen!");
+  EXPECT_EQ(Balloon(fly), "Helaas, op slot.\nNog 1 ster nodig om te openen!");
 
   // A tap on the locked button: the balloon, for four seconds, and no level.
   TapUI(fly.gameObject());

@@ -435,7 +435,7 @@ TEST_F(QuizScene, AllSettledFinishesWithTheTitleAndRegistersTheResult) {
 TEST_F(QuizScene, FlyLevelsNeverSettleWrongAndRunUntilTheTimeIsOver) {
   InitFriesland(QuestionType::VLIEGEN);
   Start();
-  EXPECT_EQ(Main(), Asked("Ga naar {0}?", "Ga naar het IJsselmeer?"));
+  EXPECT_EQ(Main(), Asked("Ga naar {0}!", "Ga naar het IJsselmeer!"));
   LogCapture log;
   for (int i = 0; i < 5; ++i) Touch(WrongMarkers().at(static_cast<size_t>(i % 3)));
   EXPECT_TRUE(log.Contains("marker entered:" + WrongMarkers().at(0)->ToString()));

@@ -12,6 +12,7 @@
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/SaveFailureNotice.h"
 #include "engine/core/Component.h"
+#include "engine/core/DayClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
@@ -230,6 +231,21 @@ TEST(ApplicationTest, ALevelAskedForOpensTheGameSceneOnIt) {
   editing.Start(platform);
   EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,1");
   EXPECT_EQ(SceneLoaderAsync::GetParam("editmode"), "y");
+}
+
+TEST(ApplicationTest, TheDayAskedForIsTodayForTheGame) {
+  TempDataFolder data;
+  {
+    AppOptions options;
+    options.today = CalendarDay::FromDate(2025, 3, 14);
+    Application fixed(options);
+    EXPECT_EQ(DayClock::TodayOf(fixed.engine()).ToText(), "2025-03-14");
+    ASSERT_NE(fixed.engine().GetSystem<DayClock>(), nullptr);
+    EXPECT_TRUE(fixed.engine().GetSystem<DayClock>()->IsFixed());
+  }
+  Application local(AppOptions{});
+  ASSERT_NE(local.engine().GetSystem<DayClock>(), nullptr);
+  EXPECT_FALSE(local.engine().GetSystem<DayClock>()->IsFixed());
 }
 
 TEST(ApplicationTest, ThePlatformHearsWhenATextFieldTakesAndLosesTheTypingFocus) {

@@ -7,9 +7,10 @@ namespace {
 using Outcome = CommandLineResult::Outcome;
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  const auto r = CommandLine::Parse({"--data-dir", "/tmp/wl", "--seed", "42", "--fixed-dt", "0.02",
-                                     "--frames", "30", "--screenshot", "out.png", "--headless", "--size",
-                                     "1080x1920", "--level", "3,1", "--renderer", "software", "--edit"});
+  const auto r = CommandLine::Parse({"--data-dir", "/tmp/wl",  "--seed",    "42",           "--fixed-dt",
+                                     "0.02",       "--frames", "30",        "--screenshot", "out.png",
+                                     "--headless", "--size",   "1080x1920", "--level",      "3,1",
+                                     "--renderer", "software", "--edit",    "--today",      "2024-02-29"});
   ASSERT_EQ(r.outcome, Outcome::Run) << r.message;
   EXPECT_EQ(r.options.dataDir, "/tmp/wl");
   ASSERT_TRUE(r.options.seed.has_value());
@@ -23,6 +24,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(r.options.level, "3,1");
   EXPECT_EQ(r.options.renderer, "software");
   EXPECT_TRUE(r.options.edit);
+  ASSERT_TRUE(r.options.today.has_value());
+  EXPECT_EQ(r.options.today->ToText(), "2024-02-29");
   EXPECT_EQ(r.exitCode(), 0);
 }
 
@@ -33,15 +36,18 @@ TEST(CommandLineTest, DefaultsAndInlineValues) {
   EXPECT_EQ(none.options.frames, 0);
   EXPECT_FALSE(none.options.headless);
   EXPECT_FALSE(none.options.edit);
+  EXPECT_FALSE(none.options.today.has_value());
   EXPECT_GT(none.options.width, 0);
   EXPECT_GT(none.options.height, 0);
 
-  const auto inl = CommandLine::Parse({"--seed=4294967295", "--size=640X480", "--frames=1"});
+  const auto inl =
+      CommandLine::Parse({"--seed=4294967295", "--size=640X480", "--frames=1", "--today=2025-03-14"});
   ASSERT_EQ(inl.outcome, Outcome::Run) << inl.message;
   EXPECT_EQ(*inl.options.seed, 4294967295u);
   EXPECT_EQ(inl.options.width, 640);
   EXPECT_EQ(inl.options.height, 480);
   EXPECT_EQ(inl.options.frames, 1);
+  EXPECT_EQ(inl.options.today->ToText(), "2025-03-14");
 }
 
 TEST(CommandLineTest, HelpExitsCleanly) {
@@ -52,7 +58,7 @@ TEST(CommandLineTest, HelpExitsCleanly) {
   }
   const std::string help = CommandLine::HelpText();
   for (const char* option : {"--help", "--data-dir", "--seed", "--fixed-dt", "--frames", "--screenshot",
-                             "--headless", "--size", "--level", "--renderer", "--edit"})
+                             "--headless", "--size", "--level", "--renderer", "--edit", "--today"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 
@@ -103,6 +109,13 @@ TEST(CommandLineTest, WrongOrIncompleteOptionsExitWithTwo) {
       {{"--renderer"}, "--renderer"},
       {{"--edit"}, "--level"},
       {{"--edit=ja", "--level", "3,1"}, "--edit"},
+      {{"--today"}, "--today"},
+      {{"--today="}, "--today"},
+      {{"--today", "2025-02-29"}, "2025-02-29"},
+      {{"--today", "14-03-2025"}, "14-03-2025"},
+      {{"--today", "2025-3-14"}, "2025-3-14"},
+      {{"--today", "morgen"}, "morgen"},
+      {{"--today", "2025-03-14T08:00"}, "2025-03-14T08:00"},
   };
   for (const auto& c : cases) {
     std::string joined;

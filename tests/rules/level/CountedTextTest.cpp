@@ -8,11 +8,11 @@ TEST(CountedText, OnlyExactlyOneTakesTheSingular) {
     const char* stars;
     const char* locked;
   } cases[] = {
-      {1, "1 ster", "Helaas. Op slot!! \nNog 1 ster nodig om te openen!"},
-      {0, "0 sterren", "Helaas. Op slot!! \nNog 0 sterren nodig om te openen!"},
-      {2, "2 sterren", "Helaas. Op slot!! \nNog 2 sterren nodig om te openen!"},
-      {-1, "-1 sterren", "Helaas. Op slot!! \nNog -1 sterren nodig om te openen!"},
-      {11, "11 sterren", "Helaas. Op slot!! \nNog 11 sterren nodig om te openen!"},
+      {1, "1 ster", "Helaas, op slot.\nNog 1 ster nodig om te openen!"},
+      {0, "0 sterren", "Helaas, op slot.\nNog 0 sterren nodig om te openen!"},
+      {2, "2 sterren", "Helaas, op slot.\nNog 2 sterren nodig om te openen!"},
+      {-1, "-1 sterren", "Helaas, op slot.\nNog -1 sterren nodig om te openen!"},
+      {11, "11 sterren", "Helaas, op slot.\nNog 11 sterren nodig om te openen!"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CountedText::Stars(c.count), c.stars);

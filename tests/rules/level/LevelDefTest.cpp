@@ -37,19 +37,19 @@ struct PlayCase {
 TEST(LevelDefResult, StarsAndTextsOfPointAtPlays) {
   const PlayCase cases[] = {
       {"nothing answered", 10, 0, 0, 0.0f, -1, "UITSTEKEND", "ingesteld", "-"},
-      {"one attempt", 10, 1, 1, 2.0f, 0, "NOG EEN KEER", "1 in een keer goed", "Tijd: 00:02"},
+      {"one attempt", 10, 1, 1, 2.0f, 0, "NOG EEN KEER", "1 in één keer goed", "Tijd: 00:02"},
       {"two attempts", 10, 1, 2, 2.0f, 0, "NOG EEN KEER", "1 goed in 2 pogingen", "Tijd: 00:02"},
       {"one wrong attempt", 10, 0, 1, 2.0f, 0, "NOG EEN KEER", "0 goed in 1 poging", "Tijd: 00:02"},
-      {"7 attempts all right in time", 10, 7, 7, 10.0f, 0, "NOG EEN KEER", "7 in een keer goed",
+      {"7 attempts all right in time", 10, 7, 7, 10.0f, 0, "NOG EEN KEER", "7 in één keer goed",
        "Tijd: 00:10"},
-      {"8 attempts all right in time", 10, 8, 8, 10.0f, 3, "UITSTEKEND", "8 in een keer goed", "Tijd: 00:10"},
+      {"8 attempts all right in time", 10, 8, 8, 10.0f, 3, "UITSTEKEND", "8 in één keer goed", "Tijd: 00:10"},
       {"3 errors exactly in time", 10, 7, 10, 30.0f, 2, "GOED GEDAAN!", "7 goed in 10 pogingen",
        "Tijd: 00:30"},
       {"3 errors too slow", 10, 7, 10, 30.5f, 1, "ALLES BEANTWOORD", "7 goed in 10 pogingen", "Tijd: 00:30"},
       {"4 errors in time", 10, 6, 10, 20.0f, 1, "ALLES BEANTWOORD", "6 goed in 10 pogingen", "Tijd: 00:20"},
       {"4 errors too slow", 10, 6, 10, 31.0f, 0, "NOG EEN KEER", "6 goed in 10 pogingen", "Tijd: 00:31"},
-      {"all right too slow", 10, 10, 10, 65.9f, 2, "GOED GEDAAN!", "10 in een keer goed", "Tijd: 01:05"},
-      {"9 of 9", 9, 9, 9, 600.0f, 2, "GOED GEDAAN!", "9 in een keer goed", "Tijd: 10:00"},
+      {"all right too slow", 10, 10, 10, 65.9f, 2, "GOED GEDAAN!", "10 in één keer goed", "Tijd: 01:05"},
+      {"9 of 9", 9, 9, 9, 600.0f, 2, "GOED GEDAAN!", "9 in één keer goed", "Tijd: 10:00"},
       {"9 of 12", 9, 9, 12, 1799.5f, 1, "ALLES BEANTWOORD", "9 goed in 12 pogingen", "Tijd: 29:59"},
       {"half an hour", 9, 9, 12, 1800.0f, 1, "ALLES BEANTWOORD", "9 goed in 12 pogingen", "tijd:   Zzzzz"},
       {"not a number of seconds", 9, 9, 12, std::numeric_limits<float>::quiet_NaN(), 1, "ALLES BEANTWOORD",
@@ -84,6 +84,9 @@ TEST(LevelDefResult, StarsAndTextsOfFlyPlays) {
     // Attempts equal the places reached; the time is far above the expected one and does not count.
     level.RegisterResult(c.questions, c.reached, c.reached, 5000.0f);
     EXPECT_EQ(level.EarnStars(), c.stars);
+    // A flight ends when the time is up: one star never reads as "everything answered".
+    const char* titles[] = {"NOG EEN KEER", "DE TIJD IS OM", "GOED GEDAAN!", "UITSTEKEND"};
+    EXPECT_EQ(level.GetResultTitle(), titles[c.stars]);
     EXPECT_EQ(level.GetResultMessage(), std::to_string(c.reached) + " plaatsen bezocht");
     EXPECT_EQ(level.GetResultTime(), "");
   }

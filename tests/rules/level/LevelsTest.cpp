@@ -88,8 +88,8 @@ TEST(Levels, LevelTableFollowsItsPattern) {
 
   expectLevel(levels[0], 1, 1, "provincies", 1, QuestionName::WAAR_PROVINCIES, QuestionType::AANWIJZEN, 2);
   expectLevel(levels[1], 1, 2, "provincies", 1, QuestionName::WAAR_PROVINCIES, QuestionType::MEERKEUZE, 2);
-  const std::string_view world2Labels[] = {"Grote steden", "Grote steden", "Grote steden II",
-                                           "Grote steden II", "rondvlucht"};
+  const std::string_view world2Labels[] = {"Hoofdsteden", "Hoofdsteden", "Grote steden", "Grote steden",
+                                           "rondvlucht"};
   for (int i = 0; i < 5; ++i) {
     expectLevel(levels[2 + i], 2, i + 1, world2Labels[i], difficulties[i],
                 QuestionName::WAAR_HOOFDSTAD_PROVINCIE, types[i], i == 4 ? 15.0f : 3.0f);

@@ -9,6 +9,7 @@
 #include "rules/level/Levels.h"
 #include "rules/level/WorldDef.h"
 #include "rules/map/MapAssetFixture.h"
+#include "rules/quiz/QuestionCatalogue.h"
 #include "rules/quiz/Questionnaire.h"
 
 namespace {
@@ -73,7 +74,11 @@ TEST_F(CommittedMap, EveryCatalogueAnswerHasAPositionOnItsWorldsMap) {
       EXPECT_NE(asset().FindPoint(q->mapAnswer), nullptr) << q->name;
     }
   }
-  EXPECT_EQ(questions.size(), 552u);
+  // Every catalogue question was looked at.
+  size_t catalogue = 0;
+  for (int t = 0; t < QuestionCatalogue::kTableCount; ++t)
+    catalogue += QuestionCatalogue::Get(static_cast<QuestionCatalogue::Table>(t)).size();
+  EXPECT_EQ(questions.size(), catalogue);
 }
 
 TEST_F(CommittedMap, EachWorldViewShowsAllItsPlacesInPortraitAndLandscape) {

@@ -15,25 +15,31 @@ TEST(QuestionPhrase, WhereAndFlySentences) {
     const char* where;
     const char* fly;
   } cases[] = {
-      {T::PROVINCIE, "Groningen", "Waar is de provincie Groningen?", "Ga naar de provincie Groningen?"},
-      {T::HOOFDSTAD, "Assen", "Waar is de hoofdstad Assen?", "Ga naar de hoofdstad Assen?"},
-      {T::STAD, "Rotterdam", "Waar is de stad Rotterdam?", "Ga naar de stad Rotterdam?"},
-      {T::PLAATS, "Drachten", "Waar is de plaats Drachten?", "Ga naar de plaats Drachten?"},
-      {T::MEER_HET, "IJsselmeer", "Waar is het IJsselmeer?", "Ga naar het IJsselmeer?"},
-      {T::EILAND, "Texel", "Waar is Texel?", "Ga naar Texel?"},
+      {T::PROVINCIE, "Groningen", "Waar is de provincie Groningen?", "Ga naar de provincie Groningen!"},
+      {T::HOOFDSTAD, "Assen", "Waar is de hoofdstad Assen?", "Ga naar de hoofdstad Assen!"},
+      {T::STAD, "Rotterdam", "Waar is de stad Rotterdam?", "Ga naar de stad Rotterdam!"},
+      {T::PLAATS, "Drachten", "Waar is de plaats Drachten?", "Ga naar de plaats Drachten!"},
+      {T::MEER_HET, "IJsselmeer", "Waar is het IJsselmeer?", "Ga naar het IJsselmeer!"},
+      {T::EILAND, "Texel", "Waar is Texel?", "Ga naar Texel!"},
       {T::WATERS_DE, "Loosdrechtse Plassen", "Waar zijn de Loosdrechtse Plassen?",
-       "Ga naar de Loosdrechtse Plassen?"},
-      {T::RIVIER, "Lek", "Waar is Lek?", "Ga naar Lek?"},
-      {T::REGIO_HET, "Gaasterland", "Waar is het Gaasterland?", "Ga naar het Gaasterland?"},
-      {T::_, "Mijn plek", "Waar is de Mijn plek?", "Ga naar de Mijn plek?"},
-      {Code(23), "X", "..X?", "..X?"},
-      {Code(-1), "X", "..X?", "..X?"},
+       "Ga naar de Loosdrechtse Plassen!"},
+      {T::RIVIER, "Lek", "Waar is Lek?", "Ga naar Lek!"},
+      {T::REGIO_HET, "Westland", "Waar is het Westland?", "Ga naar het Westland!"},
+      {T::_, "Mijn plek", "Waar is de Mijn plek?", "Ga naar de Mijn plek!"},
+      {T::HEUVEL_DE, "Vaalserberg", "Waar ligt de Vaalserberg?", "Ga naar de Vaalserberg!"},
+      {T::VLIEGVELD, "Schiphol", "Waar is Schiphol?", "Ga naar Schiphol!"},
+      {T::HAVEN, "Eemshaven", "Waar is Eemshaven?", "Ga naar Eemshaven!"},
+      {T::GEMEENTE, "Zaanstad", "Waar is de gemeente Zaanstad?", "Ga naar de gemeente Zaanstad!"},
+      {T::KERING_DE, "Oosterscheldekering", "Waar is de Oosterscheldekering?",
+       "Ga naar de Oosterscheldekering!"},
+      {Code(31), "X", "..X?", "..X!"},
+      {Code(-1), "X", "..X?", "..X!"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Text::Format(QuestionPhrase::GetWherePhraseByType(c.type), c.name), c.where);
     EXPECT_EQ(Text::Format(QuestionPhrase::GetFlyToPhraseByType(c.type), c.name), c.fly);
   }
-  EXPECT_EQ(QuestionPhrase::GetPhraseByType("Waar is ", Code(23)), "..{0}?");
+  EXPECT_EQ(QuestionPhrase::GetPhraseByType("Waar is ", Code(31)), "..{0}?");
   EXPECT_EQ(QuestionPhrase::GetPhraseByType("Ga naar ", T::_), "Ga naar de {0}?");
 }
 
@@ -66,6 +72,14 @@ TEST(QuestionPhrase, AnswerFormsAndWhichQuestions) {
       {T::DE, "de {0}", "Wat is dit?"},
       {T::HET, "het {0}", "Wat is dit?"},
       {T::_, "..?", "Wat is dit?"},
+      {T::HEUVEL_DE, "de {0}", "Welke heuvel is dit?"},
+      {T::VLIEGVELD, "{0}", "Welk vliegveld is dit?"},
+      {T::HAVEN, "{0}", "Welke haven is dit?"},
+      {T::GEMEENTE, "{0}", "Welke gemeente is dit?"},
+      {T::DIJK_DE, "de {0}", "Welke dijk is dit?"},
+      {T::KERING_DE, "de {0}", "Welke stormvloedkering is dit?"},
+      {T::BRUG_DE, "de {0}", "Welke brug is dit?"},
+      {T::ZANDPLAAT_DE, "de {0}", "Welke zandplaat is dit?"},
       {Code(-3), "..?", "Wat is dit?"},
   };
   for (const auto& c : cases) {
@@ -84,7 +98,15 @@ TEST(QuestionPhrase, AlikeWithinFamiliesOnly) {
                {T::DE, T::ZEE, false},
                {T::PROVINCIE, T::HOOFDSTAD, false},
                {T::PROVINCIE, T::PROVINCIE, true},
-               {T::HOOFDSTAD, T::PLAATS, true},
+               {T::HOOFDSTAD, T::PLAATS, false},  // "Welke hoofdstad is dit?" offers capitals only
+               {T::HOOFDSTAD, T::HOOFDSTAD, true},
+               {T::STAD, T::PLAATS, true},
+               {T::GEMEENTE, T::STAD, true},
+               {T::HEUVEL_DE, T::REGIO_DE, true},
+               {T::VLIEGVELD, T::HAVEN, true},
+               {T::DIJK_DE, T::BRUG_DE, true},
+               {T::KERING_DE, T::RIVIER_DE, false},
+               {T::ZANDPLAAT_DE, T::EILAND, true},
                {T::REGIO_HET, T::REGIO, true},
                {T::REGIO, T::RIVIER, false},
                {T::WATERS_DE, T::KANAAL_HET, true},

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
+#include "engine/core/EnumText.h"
 #include "rules/quiz/QuestionCatalogue.h"
 #include "rules/quiz/QuestionSelection.h"
 
@@ -43,6 +47,22 @@ TEST(QuestionSelectionTest, CataloguePresetsComeBack) {
   q->difficulty = 18;
   QuestionSelection::RestoreCataloguePresets();
   EXPECT_EQ(q->difficulty, preset);
+}
+
+// Two places of one name in a world's list are told apart by their kind, without brackets.
+TEST(QuestionSelectionTest, LinesOfTwoPlacesOfOneNameSayWhichIsWhich) {
+  std::map<std::string, std::string> labels;
+  for (const auto table :
+       {QuestionCatalogue::Table::WaarGroningenSteden, QuestionCatalogue::Table::WaarZeelandPlaatsen}) {
+    const auto& questions = QuestionCatalogue::Get(table);
+    for (const QuestionPtr& q : questions)
+      labels[ToString(q->mapAnswer)] = QuestionSelection::LineLabel(*q, questions);
+  }
+  EXPECT_EQ(labels["STADSKANAALPLAATS"], "Stadskanaal – plaats");
+  EXPECT_EQ(labels["STADSKANAALWATER"], "Stadskanaal – kanaal");
+  EXPECT_EQ(labels["THOLEN"], "Tholen – plaats");
+  EXPECT_EQ(labels["THOLENGEBIED"], "Tholen – regio");
+  EXPECT_EQ(labels["DELFZIJL"], "Delfzijl");
 }
 
 }  // namespace

@@ -132,7 +132,8 @@ TEST(Question, SameMapNameComparesLowerCase) {
   EXPECT_TRUE(q.SameMapName("DenHaag"));
   EXPECT_FALSE(q.SameMapName("den haag"));
   EXPECT_TRUE(q.SameMapName(MapName::DENHAAG));
-  EXPECT_TRUE(q.IsLikeType(PhraseType::STAD));
+  EXPECT_TRUE(q.IsLikeType(PhraseType::HOOFDSTAD));
+  EXPECT_FALSE(q.IsLikeType(PhraseType::STAD));  // a capital's alternatives are capitals
   EXPECT_FALSE(q.IsLikeType(PhraseType::PROVINCIE));
 }
 

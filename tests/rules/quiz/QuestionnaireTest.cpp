@@ -80,7 +80,7 @@ TEST_F(QuestionnaireTest, LoadingNumbersTheTableAndAppendsCustomQuestions) {
 TEST_F(QuestionnaireTest, UnreadableCustomDocumentsAddNothing) {
   for (const char* text : {"", "not json", "{\"Items\":3}", "[1,2]", "{\"Items\":[1,\"x\"]}"}) {
     JsonFile::Write(text, "friesland-questions");
-    EXPECT_EQ(Questionnaire(QuestionName::WAAR_FRIESLAND).questions.size(), 38u) << text;
+    EXPECT_EQ(Questionnaire(QuestionName::WAAR_FRIESLAND).questions.size(), 40u) << text;
   }
 }
 
@@ -105,7 +105,59 @@ TEST_F(QuestionnaireTest, StoredChoicesApplyPerQuestionnaire) {
   EXPECT_EQ(Named(friesland, "Dokkum")->difficulty, 2);
   EXPECT_EQ(Named(friesland, "Mijn dorp")->difficulty, 17);
   EXPECT_EQ(Named(Questionnaire(QuestionName::WAAR_HOOFDSTAD_PROVINCIE), "Leeuwarden")->difficulty, 1);
-  EXPECT_EQ(Named(Questionnaire(QuestionName::WAAR_UTRECHT), "Amsterdam-Rijnkanaal ")->difficulty, 18);
+  // Stored under the name with its old trailing blank: read under today's name.
+  const QuestionPtr canal = Named(Questionnaire(QuestionName::WAAR_UTRECHT), "Amsterdam-Rijnkanaal");
+  ASSERT_TRUE(canal);
+  EXPECT_EQ(canal->difficulty, 18);
+}
+
+// A store written before questions were renamed: their choices and the records of their
+// moved markers are read under today's names, and the player's own places keep theirs.
+TEST_F(QuestionnaireTest, AStoreWrittenBeforeTheRenamesKeepsItsChoicesAndPlaces) {
+  FilePrefs& prefs = FilePrefs::Instance();
+  prefs.SetInt("WAAR_GRONINGEN-Wildervank", 17);
+  prefs.SetInt("WAAR_GRONINGEN-Nieuwe Schans", 18);
+  prefs.SetInt("WAAR_ZUIDHOLLAND-IJssel", 16);
+  prefs.SetInt("WAAR_ZUIDHOLLAND-Hollandse IJssel", 19);  // a choice made after wins
+  QuestionMark canal = Record("Wildervank", "wildervankkanaal", 18, MarkerType::WATER);
+  canal.pos = {3, 4, 0};
+  StoreRecords(QuestionName::WAAR_GRONINGEN, {canal, Record("Wildervank", "custom", 1)});
+  StoreRecords(QuestionName::WAAR_ZUIDHOLLAND, {Record("IJssel", "ijssel", 1, MarkerType::WATER)});
+
+  const Questionnaire groningen(QuestionName::WAAR_GRONINGEN);
+  ASSERT_TRUE(Named(groningen, "Oosterdiep"));
+  EXPECT_EQ(Named(groningen, "Oosterdiep")->difficulty, 17);
+  EXPECT_EQ(Named(groningen, "Bad Nieuweschans")->difficulty, 18);
+  EXPECT_FALSE(prefs.HasKey("WAAR_GRONINGEN-Wildervank"));
+  EXPECT_EQ(prefs.GetInt("WAAR_GRONINGEN-Oosterdiep", -1), 17);
+  // The moved canal is the Oosterdiep's record now; the player's own Wildervank stays theirs.
+  const auto records = JsonFile::ReadList<QuestionMark>("groningen-questions");
+  ASSERT_EQ(records.size(), 2u);
+  EXPECT_EQ(records[0].name, "Oosterdiep");
+  EXPECT_EQ(records[0].marker, "wildervankkanaal");
+  EXPECT_EQ(records[0].pos, canal.pos);
+  EXPECT_EQ(records[1].name, "Wildervank");
+  EXPECT_EQ(records[1].marker, "custom");
+  ASSERT_TRUE(Named(groningen, "Wildervank"));
+  EXPECT_EQ(Named(groningen, "Wildervank")->mapAnswer, MapName::CUSTOM);
+  EXPECT_EQ(groningen.questions.size(),
+            Questionnaire::GetQuestionList(QuestionName::WAAR_GRONINGEN).size() + 1);
+
+  // The Zuid-Holland IJssel became the Hollandse IJssel, and its marker another place.
+  const Questionnaire zuidHolland(QuestionName::WAAR_ZUIDHOLLAND);
+  EXPECT_EQ(Named(zuidHolland, "Hollandse IJssel")->difficulty, 19);
+  EXPECT_FALSE(Named(zuidHolland, "IJssel"));
+  EXPECT_FALSE(prefs.HasKey("WAAR_ZUIDHOLLAND-IJssel"));
+  const auto moved = JsonFile::ReadList<QuestionMark>("zuidholland-questions");
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].name, "Hollandse IJssel");
+  EXPECT_EQ(moved[0].marker, "hollandseijssel");
+
+  // A second read finds nothing more to move.
+  const std::string text = JsonFile::Read("groningen-questions");
+  Questionnaire::MoveRenamedQuestions(QuestionName::WAAR_GRONINGEN);
+  EXPECT_EQ(JsonFile::Read("groningen-questions"), text);
+  EXPECT_EQ(prefs.GetInt("WAAR_GRONINGEN-Oosterdiep", -1), 17);
 }
 
 TEST_F(QuestionnaireTest, SyncStoresChoicesLogsAndFlushesAndClearUndoes) {
@@ -147,7 +199,7 @@ TEST_F(QuestionnaireTest, DealsEveryEnabledQuestionOncePerPass) {
   Questionnaire questionnaire(QuestionName::WAAR_GRONINGEN);
   std::multiset<Question*> dealt;
   EXPECT_EQ(questionnaire.GetTimesAnsweredAll(), -1);
-  for (int i = 0; i < 17; ++i) {
+  for (int i = 0; i < 19; ++i) {
     ASSERT_TRUE(questionnaire.NextRandomQuestion(1));
     EXPECT_EQ(questionnaire.rounded, 0);
     Question& q = *questionnaire.GetCurrentQuestion();
@@ -155,8 +207,8 @@ TEST_F(QuestionnaireTest, DealsEveryEnabledQuestionOncePerPass) {
     dealt.insert(&q);
     q.CheckAnswer(MapName::UNDEFINED);
   }
-  EXPECT_EQ(std::set<Question*>(dealt.begin(), dealt.end()).size(), 17u);
-  EXPECT_EQ(questionnaire.GetQuestionsAmount(), 17);
+  EXPECT_EQ(std::set<Question*>(dealt.begin(), dealt.end()).size(), 19u);
+  EXPECT_EQ(questionnaire.GetQuestionsAmount(), 19);
   // The next call starts the second pass with an answered question.
   EXPECT_FALSE(questionnaire.NextRandomQuestion(1));
   EXPECT_EQ(questionnaire.GetTimesAnsweredAll(), 1);
@@ -166,26 +218,24 @@ TEST_F(QuestionnaireTest, DealsEveryEnabledQuestionOncePerPass) {
 TEST_F(QuestionnaireTest, AMaskMatchingNothingPlaysTheWholeTable) {
   Questionnaire questionnaire(QuestionName::WAAR_ZEELAND);
   ASSERT_TRUE(questionnaire.NextRandomQuestion(4));
-  EXPECT_EQ(questionnaire.GetQuestionsAmount(), 41);
+  EXPECT_EQ(questionnaire.GetQuestionsAmount(), 48);
   std::vector<int32_t> sorted = questionnaire.sequence;
   std::sort(sorted.begin(), sorted.end());
-  for (int i = 0; i < 41; ++i) EXPECT_EQ(sorted[i], i);
+  for (int i = 0; i < 48; ++i) EXPECT_EQ(sorted[i], i);
   EXPECT_NE(questionnaire.sequence, sorted);  // shuffled
 }
 
-TEST_F(QuestionnaireTest, DoubledRowsAreDealtTwiceAndAnsweredApart) {
-  Questionnaire questionnaire(QuestionName::WAAR_UTRECHT);
-  questionnaire.NextRandomQuestion(2);
-  int houten = 0;
-  for (const int32_t position : questionnaire.sequence)
-    houten += questionnaire.questions[position]->name == "Houten";
-  EXPECT_EQ(houten, 2);
-
-  DealUntil(questionnaire, "Houten", 2);
-  EXPECT_TRUE(questionnaire.CheckAnswer(MapName::HOUTEN, "houten"));
-  int answered = 0;
-  for (const auto& q : questionnaire.questions) answered += q->name == "Houten" && q->isAnswered;
-  EXPECT_EQ(answered, 1);
+// A place stands once in its table, so a pass deals it once and "om er N te oefenen" counts
+// places, not rows.
+TEST_F(QuestionnaireTest, EachPlaceIsDealtOncePerPass) {
+  for (const QuestionName name : {QuestionName::WAAR_UTRECHT, QuestionName::WAAR_LIMBURG}) {
+    Questionnaire questionnaire(name);
+    questionnaire.NextRandomQuestion(2);
+    std::multiset<MapName> dealt;
+    for (const int32_t position : questionnaire.sequence)
+      dealt.insert(questionnaire.questions[position]->mapAnswer);
+    for (const MapName map : dealt) EXPECT_EQ(dealt.count(map), 1u) << ToString(map);
+  }
 }
 
 TEST_F(QuestionnaireTest, AQuestionDisabledDuringAPassStaysInIt) {
@@ -216,7 +266,7 @@ TEST_F(QuestionnaireTest, SentenceForEachQuestionType) {
   EXPECT_EQ(questionnaire.GetQuestion(QuestionType::AANWIJZEN), "Waar is de plaats Drachten?");
   EXPECT_EQ(questionnaire.GetQuestion(QuestionType::MEERKEUZE), "Welke plaats is dit?");
   EXPECT_EQ(questionnaire.GetQuestion(QuestionType::TYPEN), "Welke plaats is dit?");
-  EXPECT_EQ(questionnaire.GetQuestion(QuestionType::VLIEGEN), "Ga naar de plaats Drachten?");
+  EXPECT_EQ(questionnaire.GetQuestion(QuestionType::VLIEGEN), "Ga naar de plaats Drachten!");
   EXPECT_EQ(questionnaire.GetQuestion(static_cast<QuestionType>(4)), "..?");
   EXPECT_EQ(questionnaire.GetQuestionMapPlace(), MapName::DRACHTEN);
 
@@ -254,16 +304,16 @@ TEST_F(QuestionnaireTest, AlternativesPreferTheSameKindOfPlace) {
   EXPECT_TRUE(questionnaire.GetOtherAnswers(4).empty());
 
   DealUntil(questionnaire, "Vlieland", 1);
-  const std::set<std::string> islands = {"Terschelling", "Ameland", "Schiermonnikoog", "Griend"};
+  const std::set<std::string> islands = {"Terschelling", "Ameland", "Schiermonnikoog", "Griend", "Richel"};
   const auto three = Names(questionnaire.GetOtherQuestions(3));
   EXPECT_EQ(std::set<std::string>(three.begin(), three.end()),
             islands);  // all alike ones, beyond the minimum
-  EXPECT_EQ(questionnaire.GetOtherQuestions(0).size(), 4u);
+  EXPECT_EQ(questionnaire.GetOtherQuestions(0).size(), 5u);
 
-  const auto six = Names(questionnaire.GetOtherQuestions(6));
-  ASSERT_EQ(six.size(), 6u);
-  EXPECT_EQ(std::set<std::string>(six.begin(), six.begin() + 4), islands);  // alike first, then the rest
-  EXPECT_EQ(std::count(six.begin(), six.end(), "Vlieland"), 0);
+  const auto seven = Names(questionnaire.GetOtherQuestions(7));
+  ASSERT_EQ(seven.size(), 7u);
+  EXPECT_EQ(std::set<std::string>(seven.begin(), seven.begin() + 5), islands);  // alike first, then the rest
+  EXPECT_EQ(std::count(seven.begin(), seven.end(), "Vlieland"), 0);
 
   const auto answers = Names(questionnaire.GetOtherAnswers(4));
   ASSERT_EQ(answers.size(), 4u);
@@ -385,21 +435,21 @@ TEST_F(QuestionnaireTest, TextSortIsStableAndIgnoresPunctuationFirst) {
   for (const auto& q : utrecht.questions) {
     if (q->name == "Houten") houtenIds.push_back(q->id);
   }
-  EXPECT_EQ(houtenIds, (std::vector<int32_t>{12, 29}));
+  EXPECT_EQ(houtenIds, (std::vector<int32_t>{12}));
 }
 
 TEST_F(QuestionnaireTest, InitSwitchesTheQuestionnaireAndKeepsTheDeal) {
   Questionnaire questionnaire(QuestionName::WAAR_PROVINCIES);
   questionnaire.NextRandomQuestion(1);
   questionnaire.Init(QuestionName::WAAR_ZUIDHOLLAND);
-  EXPECT_EQ(questionnaire.questions.size(), 49u);
+  EXPECT_EQ(questionnaire.questions.size(), 56u);
   EXPECT_EQ(questionnaire.rounded, 0);
 
   LevelDef level;
   level.questionCode = QuestionName::WAAR_LIMBURG;
   const Questionnaire fromLevel(level);
   EXPECT_EQ(fromLevel.questionName, QuestionName::WAAR_LIMBURG);
-  EXPECT_EQ(fromLevel.questions.size(), 41u);
+  EXPECT_EQ(fromLevel.questions.size(), 44u);
   EXPECT_EQ(fromLevel.rounded, -1);
 }
 
@@ -410,14 +460,14 @@ TEST(QuestionnaireNames, TitlesAndFileNames) {
     const char* file;
   } cases[] = {
       {QuestionName::WAAR_PROVINCIES, "Provincies van Nederland", "provincies"},
-      {QuestionName::WAAR_HOOFDSTAD_PROVINCIE, "Provinciehoofdsteden", "hoofdstad_provincie"},
+      {QuestionName::WAAR_HOOFDSTAD_PROVINCIE, "Hoofdsteden en grote steden", "hoofdstad_provincie"},
       {QuestionName::WAAR_FRIESLAND, "Plaatsen in Friesland", "friesland"},
       {QuestionName::WAAR_GRONINGEN, "Plaatsen in Groningen", "groningen"},
       {QuestionName::WAAR_DRENTHE, "Plaatsen in Drenthe", "drenthe"},
       {QuestionName::WAAR_OVERIJSSEL, "Plaatsen in Overijssel", "overijssel"},
       {QuestionName::WAAR_FLEVOLAND, "Plaatsen in Flevoland", "flevoland"},
       {QuestionName::WAAR_UTRECHT, "Plaatsen in Utrecht", "utrecht"},
-      {QuestionName::WAAR_UTRECHT_L2, "Plaatsen in Utrecht (2)", "utrecht_l2"},
+      {QuestionName::WAAR_UTRECHT_L2, "Provincies van Nederland", "utrecht_l2"},
       {QuestionName::WAAR_GELDERLAND, "Plaatsen in Gelderland", "gelderland"},
       {QuestionName::WAAR_NOORDHOLLAND, "Plaatsen in Noord-Holland", "noordholland"},
       {QuestionName::WAAR_ZEELAND, "Plaatsen in Zeeland", "zeeland"},
@@ -425,7 +475,7 @@ TEST(QuestionnaireNames, TitlesAndFileNames) {
       {QuestionName::WAAR_NOORDBRABANT, "Plaatsen in Noord-Brabant", "noordbrabant"},
       {QuestionName::WAAR_ZUIDHOLLAND, "Plaatsen in Zuid-Holland", "zuidholland"},
       {QuestionName::WAAR_WATEREN_NEDERLAND, "Water in Nederland", "wateren_nederland"},
-      {QuestionName::WAAR_GROTESTEDEN_NEDERLAND, "Grote plaatsen Nederland", "grotesteden_nederland"},
+      {QuestionName::WAAR_GROTESTEDEN_NEDERLAND, "Grote steden van Nederland", "grotesteden_nederland"},
       {static_cast<QuestionName>(17), "Nederland", "17"},
   };
   for (const auto& c : cases) {
@@ -433,6 +483,12 @@ TEST(QuestionnaireNames, TitlesAndFileNames) {
     EXPECT_EQ(Questionnaire::GetQuestionsFileName(c.name), std::string(c.file) + "-questions");
     EXPECT_EQ(Questionnaire::GetMarkersFileName(c.name), std::string(c.file) + "-markers");
   }
+  // World 2 asks the capitals in levels 1 and 2, the big cities in 3 and 4, both in its flight.
+  using Q = QuestionName;
+  EXPECT_EQ(Questionnaire::GetQuestionTitle(Q::WAAR_HOOFDSTAD_PROVINCIE, 1), "Hoofdsteden");
+  EXPECT_EQ(Questionnaire::GetQuestionTitle(Q::WAAR_HOOFDSTAD_PROVINCIE, 2), "Grote steden");
+  EXPECT_EQ(Questionnaire::GetQuestionTitle(Q::WAAR_HOOFDSTAD_PROVINCIE, 3), "Hoofdsteden en grote steden");
+  EXPECT_EQ(Questionnaire::GetQuestionTitle(Q::WAAR_FRIESLAND, 2), "Plaatsen in Friesland");
 }
 
 TEST(QuestionnaireNames, FirstLetterToUpper) {

@@ -46,13 +46,16 @@ TEST(Vocabulary, NumbersAreTheStoredOnes) {
                   {423, "TGOOI"},
                   {520, "BELGIE"},
                   {523, "WATEREN_MAP"},
-                  {524, "BUTTONANSWER"}};
+                  {524, "BUTTONANSWER"},
+                  {525, "ROER"},  // added places go on after the last old number
+                  {554, "GENEMUIDEN"}};
   for (const auto& c : mapNames) EXPECT_EQ(ToString(static_cast<MapName>(c.number)), c.name);
-  EXPECT_EQ(EnumCount<MapName>(), 525);
-  EXPECT_EQ(ToString(static_cast<MapName>(525)), "525");  // no such value
+  EXPECT_EQ(EnumCount<MapName>(), 555);
+  EXPECT_EQ(ToString(static_cast<MapName>(555)), "555");  // no such value
 
   EXPECT_EQ(ToString(PhraseType::_), "_");
   EXPECT_EQ(static_cast<int>(PhraseType::_), 22);
+  EXPECT_EQ(static_cast<int>(PhraseType::ZANDPLAAT_DE), 30);
   EXPECT_EQ(static_cast<int>(QuestionName::WAAR_GROTESTEDEN_NEDERLAND), 16);
   EXPECT_EQ(static_cast<int>(QuestionStatus::PAUSED), 10);
   EXPECT_EQ(ToString(MarkerSize::S), "S");

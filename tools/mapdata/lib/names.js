@@ -55,7 +55,7 @@ export function gatherNames() {
     for (const q of table.questions) {
       const e = entry(q.mapName);
       e.questions.push({ ...q, table: table.table, world: world.map });
-      e.name ??= q.name.trim().replace(/ \((plaats|kanaal|gebied)\)$/, '');
+      e.name ??= q.name;
       if (world.province) e.province ??= world.province;
     }
   }

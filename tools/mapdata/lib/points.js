@@ -9,7 +9,9 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 
 const WATER_PHRASES = new Set(['WATER', 'WATER_DE', 'WATER_HET', 'WATERS_DE', 'KANAAL_HET', 'KANAAL_DE',
   'RIVIER', 'RIVIER_DE', 'RIVIER_HET', 'ZEE', 'MEER', 'MEER_HET']);
-const REGION_PHRASES = new Set(['REGIO', 'REGIO_DE', 'REGIO_HET', 'EILAND']);
+// Hills, ports, airports, municipalities and works stand for an area as regions do.
+const REGION_PHRASES = new Set(['REGIO', 'REGIO_DE', 'REGIO_HET', 'EILAND', 'HEUVEL_DE', 'VLIEGVELD', 'HAVEN',
+  'GEMEENTE', 'DIJK_DE', 'KERING_DE', 'BRUG_DE', 'ZANDPLAAT_DE']);
 const SIZES = ['XL', 'L', 'M', 'S', 'XS'];
 
 // The marker type the question tables suggest: a water in any table wins over a region,
