@@ -1,4 +1,5 @@
-// The loop when nothing happens: the menu, and the welcome panel of world 2 level 1, run by
+// The loop when nothing happens: the menu, the welcome panel of world 2 level 1 and that of
+// the fly level 2,5 (the helicopter waiting under it), run by
 // the application as in a window (frames on demand) on a platform whose clock moves on
 // 1/60 s per turn and whose sleeps return at once. After the scene has come to rest, 600
 // turns: reports how many were stepped and drawn (both must be 0), and the instructions of
@@ -7,12 +8,12 @@
 // of the real binary under Xvfb.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "BenchSupport.h"
 #include "app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Platform.h"
@@ -41,10 +42,10 @@ class QuietPlatform : public Platform {
 };
 
 struct Idle {
-  std::string dataFolder = (std::filesystem::temp_directory_path() / "waarligt-bench-idle").string();
   QuietPlatform platform;
   std::unique_ptr<Application> app;
-  explicit Idle(const std::string& level) {
+  long long calls = 0;
+  Idle(const std::string& level, const std::string& dataFolder) {
     Log::SetQuiet(true);
     AppOptions options;
     options.dataDir = dataFolder;
@@ -54,22 +55,24 @@ struct Idle {
     // Until it rests: the opening moves (the camera's flight to the map) are over.
     for (int i = 0; i < 1200; ++i) app->Frame(platform);
   }
-  ~Idle() {
-    app.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataFolder, ec);
+  ~Idle() { app.reset(); }
+  __attribute__((noinline)) void MeasuredTurn() {
+    ++calls;
+    app->Frame(platform);
   }
-  __attribute__((noinline)) void MeasuredTurn() { app->Frame(platform); }
 };
 
 void Measure(benchmark::State& state, const std::string& level) {
-  Idle idle(level);
+  const Bench::TempFolder folder("idle");
+  if (!Bench::Ready(state, folder)) return;
+  Idle idle(level, folder.path());
   const int stepped = idle.app->framesStepped(), drawn = idle.app->framesDrawn();
   const AllocationMark before;
   for (auto _ : state) idle.MeasuredTurn();
   state.counters["frames_stepped"] = idle.app->framesStepped() - stepped;
   state.counters["frames_drawn"] = idle.app->framesDrawn() - drawn;
   state.counters["mallocs"] = static_cast<double>(before.MallocsSince());
+  Bench::ReportMeasured(state, idle.calls);
   if (!idle.app->onDemand()) state.SkipWithError("the loop does not draw on demand");
 }
 
@@ -78,5 +81,8 @@ BENCHMARK(BM_IdleMenu)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 void BM_IdleWelcomePanel(benchmark::State& state) { Measure(state, "2,1"); }
 BENCHMARK(BM_IdleWelcomePanel)->Unit(benchmark::kMicrosecond)->Iterations(600);
+
+void BM_IdleFlyWelcomePanel(benchmark::State& state) { Measure(state, "2,5"); }
+BENCHMARK(BM_IdleFlyWelcomePanel)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
 }  // namespace

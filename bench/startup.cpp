@@ -9,11 +9,11 @@
 // start of the video system come on top in a real run (measure.sh counts the whole process too).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "AllocationCounter.h"
+#include "BenchSupport.h"
 #include "app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/sdl/AssetFolder.h"
@@ -22,24 +22,24 @@
 namespace {
 
 struct Start {
-  std::string dataFolder = (std::filesystem::temp_directory_path() / "waarligt-bench-start").string();
+  Bench::TempFolder dataFolder{"start"};
   std::unique_ptr<SdlPlatform> platform;
   std::unique_ptr<Application> app;
+  long long calls = 0;
   ~Start() {
     app.reset();
     platform.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dataFolder, ec);
   }
   // The measured start: kept out of line so callgrind can count it alone.
   __attribute__((noinline)) bool MeasuredStart(int width, int height, const std::string& level) {
+    ++calls;
     AppOptions options;
     options.headless = true;
     options.frames = 1;
     options.width = width;
     options.height = height;
     options.level = level;
-    options.dataDir = dataFolder;
+    options.dataDir = dataFolder.path();
     SdlPlatform::Options platformOptions;
     platformOptions.headless = true;
     platformOptions.width = width;
@@ -55,18 +55,21 @@ struct Start {
 
 void Measure(benchmark::State& state, int width, int height, const std::string& level) {
   Log::SetQuiet(true);
-  std::error_code ec;
-  std::filesystem::remove_all(Start().dataFolder, ec);
+  long long calls = 0;
   for (auto _ : state) {
     const AllocationMark before;
     Start start;
-    if (!start.MeasuredStart(width, height, level)) {
+    if (!Bench::Ready(state, start.dataFolder)) return;
+    const bool drawn = start.MeasuredStart(width, height, level);
+    calls += start.calls;
+    if (!drawn) {
       state.SkipWithError("the start did not draw its first frame");
       return;
     }
     state.counters["allocs"] = static_cast<double>(before.NewsSince());
     state.counters["mallocs"] = static_cast<double>(before.MallocsSince());
   }
+  Bench::ReportMeasured(state, calls);
 }
 
 void BM_StartToMenuFrame(benchmark::State& state) { Measure(state, 540, 960, ""); }

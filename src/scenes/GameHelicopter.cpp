@@ -41,8 +41,11 @@ HeliControl& Build(Scene& scene) {
   GameObject& rotor = scene.CreateGameObject("Rotor", &heli.transform());
   rotor.transform().localPosition = {0, kHubOffset, 0};
   AddPicture(rotor, "helicopter_rotor", kRotorOrder);
-  rotor.AddComponent<RotorSpin>();
+  auto& spin = rotor.AddComponent<RotorSpin>();
   auto& control = heli.AddComponent<HeliControl>();
+  control.flightChanged = [rotorSpin = spin.ref<RotorSpin>()](bool flying) {
+    if (RotorSpin* r = rotorSpin.get()) r->setEnabled(flying);
+  };
   return control;
 }
 

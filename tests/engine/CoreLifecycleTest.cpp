@@ -252,6 +252,27 @@ TEST_F(EngineFixture, GetComponentFindsInterfacesAndBasesOnEveryObject) {
   }
 }
 
+// Tag lookups keep their answer while the objects stay as they are, and see every change:
+// the first active object with the tag, made, hidden, shown or destroyed since.
+TEST_F(EngineFixture, FindWithTagFollowsTheObjectsAsTheyChange) {
+  EXPECT_EQ(engine.FindWithTag("Lock"), nullptr);
+  GameObject& first = scene->CreateGameObject("first");
+  first.tag = "Lock";
+  EXPECT_EQ(engine.FindWithTag("Lock"), &first);
+  EXPECT_EQ(engine.FindWithTag("Lock"), &first);
+  GameObject& second = scene->CreateGameObject("second");
+  second.tag = "Lock";
+  first.SetActive(false);
+  EXPECT_EQ(engine.FindWithTag("Lock"), &second);
+  first.SetActive(true);
+  EXPECT_EQ(engine.FindWithTag("Lock"), &first) << "the first in order again";
+  scene->Destroy(first);
+  EXPECT_EQ(engine.FindWithTag("Lock"), &second) << "a destroyed one is not found, even before it goes";
+  engine.Step(1.0f / 60);
+  EXPECT_EQ(engine.FindWithTag("Lock"), &second);
+  EXPECT_EQ(engine.FindWithTag("Other"), nullptr);
+}
+
 TEST(Event, ListenersMayRemoveThemselvesWhileRaised) {
   Event<int> e;
   std::vector<int> calls;

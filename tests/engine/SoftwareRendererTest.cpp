@@ -67,11 +67,10 @@ struct SoftwareRendererTest : ::testing::Test {
   }
 };
 
-// The map is drawn into its picture once and copied while it stays; the first frame of a move
-// draws it with a margin, the next frames show that picture shifted or a little scaled
-// (NeedsRedraw owes an exact frame), and it is drawn anew once the move rests, goes past
-// the margin, scales too far or the meshes change. Every exact frame equals drawing the
-// meshes straight away.
+// The map is drawn into its picture once and copied while it stays. When a move begins the
+// picture's margins are drawn and the next frames show it shifted or a little scaled
+// (NeedsRedraw owes an exact frame); it is drawn anew once the move rests, scales too far or
+// the meshes change. Every exact frame equals drawing the meshes straight away.
 TEST_F(SoftwareRendererTest, TheMapIsDrawnOncePerRestAndShiftedWhileItMoves) {
   const Map map;
   Frame(map.At({0, 0}));
@@ -80,33 +79,138 @@ TEST_F(SoftwareRendererTest, TheMapIsDrawnOncePerRestAndShiftedWhileItMoves) {
   EXPECT_FALSE(renderer.NeedsRedraw());
   EXPECT_EQ(renderer.picture().pixels, Direct(map.At({0, 0})));
 
-  Frame(map.At({5, 2}));  // a move begins: drawn with a margin
-  EXPECT_EQ(renderer.layerRenders(), 2);
-  EXPECT_FALSE(renderer.NeedsRedraw());
-  EXPECT_EQ(renderer.picture().pixels, Direct(map.At({5, 2})));
+  Frame(map.At({5, 2}));  // a move begins
   Frame(map.At({10, 5}));
   Frame(map.At({20.4f, 10}));
-  EXPECT_EQ(renderer.layerRenders(), 2) << "a move shows the picture shifted";
+  EXPECT_EQ(renderer.layerRenders(), 1) << "a move shows the picture shifted";
   EXPECT_TRUE(renderer.NeedsRedraw());
   EXPECT_EQ(Pixel(renderer, 25, 15), 0xFFFF0000u) << "red has moved along";
   Frame(map.At({20.4f, 10}));
-  EXPECT_EQ(renderer.layerRenders(), 3) << "at rest it is drawn for where it is";
+  EXPECT_EQ(renderer.layerRenders(), 2) << "at rest it is drawn for where it is";
   EXPECT_FALSE(renderer.NeedsRedraw());
   EXPECT_EQ(renderer.picture().pixels, Direct(map.At({20.4f, 10})));
 
-  Frame(map.At({30, 10}));  // moving again
-  Frame(map.At({95, 10}));  // past the margin of a quarter of the screen: drawn at once
-  EXPECT_EQ(renderer.layerRenders(), 5);
-  EXPECT_FALSE(renderer.NeedsRedraw());
-  Frame(map.At({95, 10}, 1.2f));  // zooming: scaled a little, then drawn anew
-  EXPECT_EQ(renderer.layerRenders(), 5);
+  Frame(map.At({20.4f, 10}, 1.2f));  // zooming: scaled a little, then drawn anew
+  EXPECT_EQ(renderer.layerRenders(), 2);
   EXPECT_TRUE(renderer.NeedsRedraw());
-  Frame(map.At({95, 10}, 2));
-  EXPECT_EQ(renderer.layerRenders(), 6) << "too far scaled";
+  Frame(map.At({20.4f, 10}, 2));
+  EXPECT_EQ(renderer.layerRenders(), 3) << "too far scaled";
+  EXPECT_FALSE(renderer.NeedsRedraw());
 
   Map other;
-  Frame(other.At({95, 10}, 2));
-  EXPECT_EQ(renderer.layerRenders(), 7) << "other meshes";
+  Frame(other.At({20.4f, 10}, 2));
+  EXPECT_EQ(renderer.layerRenders(), 4) << "other meshes";
+}
+
+// Panned past the margin (a quarter of the screen), the picture moves along by whole pixels
+// and only what comes in is drawn: by whole pixels every way, that is the exact picture.
+TEST_F(SoftwareRendererTest, APanPastTheMarginMovesThePictureAlongAndDrawsWhatComesIn) {
+  const Map map;
+  Frame(map.At({0, 0}));
+  const Vector2 route[] = {{60, 0}, {60, -70}, {-10, -70}, {-10, 30}, {-75, 95}, {10, 10}};
+  int64_t scrolls = 0;
+  for (Vector2 at : route) {
+    Frame(map.At(at));
+    EXPECT_EQ(renderer.layerScrolls(), ++scrolls) << at.x << ", " << at.y;
+    EXPECT_EQ(renderer.picture().pixels, Direct(map.At(at))) << at.x << ", " << at.y;
+  }
+  EXPECT_EQ(renderer.layerRenders(), 1);
+  Frame(map.At({400, 0}));  // further than the whole picture: drawn anew
+  EXPECT_EQ(renderer.layerRenders(), 2);
+  EXPECT_EQ(renderer.picture().pixels, Direct(map.At({400, 0})));
+}
+
+// Meshes beside the screen come along (marked) so that a pan keeps the picture whichever
+// of them reach in; a line whose width follows the zoom is shown from the picture while the
+// view moves and drawn as it is at rest.
+TEST_F(SoftwareRendererTest, AMovingViewKeepsThePictureOfMeshesComingInAndLinesFollowingTheZoom) {
+  const Map land;
+  Map river;  // east of the land, in the same coordinates
+  for (Vertex2D& v : river.vertices) v.position.x += 250;
+  const uint64_t drawer = NewMeshContent();
+  auto draws = [&](Vector2 at, float scale, uint64_t riverContent) {
+    MeshDraw ground = land.At(at, scale);
+    MeshDraw line = river.At(at, scale);
+    line.content = riverContent;
+    line.viewFollower = drawer;
+    ground.lo = {0, 0};
+    ground.hi = {200, 200};
+    line.lo = {250, 0};
+    line.hi = {450, 200};
+    for (MeshDraw* mesh : {&ground, &line}) {
+      const float left = mesh->transform.Apply(mesh->lo).x, right = mesh->transform.Apply(mesh->hi).x;
+      mesh->onScreen = left < 200 && right > 0;
+    }
+    return std::array<MeshDraw, 2>{ground, line};
+  };
+  auto frame = [&](const std::array<MeshDraw, 2>& meshes) {
+    renderer.BeginFrame(200, 200, 1, Color::black());
+    for (const MeshDraw& mesh : meshes) renderer.DrawMesh(mesh);
+    renderer.EndFrame();
+  };
+  auto fresh = [&](const std::array<MeshDraw, 2>& meshes) {
+    SoftwareRenderer other(text);
+    other.BeginFrame(200, 200, 1, Color::black());
+    for (const MeshDraw& mesh : meshes) other.DrawMesh(mesh);
+    other.EndFrame();
+    return other.picture().pixels;
+  };
+  frame(draws({0, 0}, 1, river.content));
+  for (int i = 1; i <= 12; ++i) frame(draws({-10.0f * static_cast<float>(i), 0}, 1, river.content));
+  EXPECT_EQ(renderer.layerRenders(), 1) << "the river came in";
+  EXPECT_EQ(renderer.directMeshes(), 0);
+  EXPECT_EQ(renderer.picture().pixels, fresh(draws({-120, 0}, 1, river.content)));
+  frame(draws({-120, 0}, 1, river.content));  // at rest
+  EXPECT_EQ(renderer.layerRenders(), 2);
+
+  std::array<MeshDraw, 2> pinched;
+  for (int i = 1; i <= 8; ++i) {  // a pinch: the river's band made anew every frame
+    pinched = draws({-120, 0}, 1 + 0.01f * static_cast<float>(i), NewMeshContent());
+    frame(pinched);
+  }
+  EXPECT_EQ(renderer.layerRenders(), 2);
+  EXPECT_EQ(renderer.directMeshes(), 0) << "nothing filled over the picture while it moves";
+  EXPECT_TRUE(renderer.NeedsRedraw());
+  frame(pinched);  // at rest
+  EXPECT_EQ(renderer.layerRenders(), 3);
+  EXPECT_FALSE(renderer.NeedsRedraw());
+  EXPECT_EQ(renderer.picture().pixels, fresh(pinched));
+}
+
+// A text's glyphs kept as coverage draw the very pixels of the white picture they stand for:
+// plain, tinted, translucent, cut by the clip, one pixel wide, turned.
+TEST_F(SoftwareRendererTest, CoverageDrawsAsTheWhitePictureItStandsFor) {
+  RasterImage white;
+  white.Resize(37, 11);
+  for (size_t i = 0; i < white.pixels.size(); ++i) {
+    const uint32_t a = static_cast<uint32_t>((i * 97 + i / 7 * 31) % 256);
+    white.pixels[i] = a * 0x01010101u;
+  }
+  const CoverageImage coverage = CoverageImage::Of(white);
+  RasterImage narrow;
+  narrow.Resize(1, 5);
+  for (size_t i = 0; i < narrow.pixels.size(); ++i)
+    narrow.pixels[i] = static_cast<uint32_t>(60 * i) * 0x01010101u;
+  const Color tints[] = {Color::white(), Color::FromRgb(0x204080), Color::FromRgb(0xE0C010, 0.6f)};
+  for (const Color& tint : tints) {
+    for (const IntRect& clip : {IntRect{0, 0, 64, 32}, IntRect{9, 3, 30, 8}}) {
+      RasterImage a, b;
+      a.Resize(64, 32);
+      for (size_t i = 0; i < a.pixels.size(); ++i)
+        a.pixels[i] = 0xFF000000u | static_cast<uint32_t>(i * 2654435761u >> 8);
+      b = a;
+      PixelCanvas ca(a), cb(b);
+      ca.SetClip(clip);
+      cb.SetClip(clip);
+      ca.Blit(white, {0, 0, 37, 11}, {5, 2, 42, 13}, tint);
+      cb.Blit(coverage, 5, 2, tint);
+      ca.Blit(narrow, {0, 0, 1, 5}, {50, 20, 51, 25}, tint);
+      cb.Blit(CoverageImage::Of(narrow), 50, 20, tint);
+      ca.BlitTurned(white, {30, 20}, {37, 11}, 33, tint);
+      cb.BlitTurned(coverage, {30, 20}, {37, 11}, 33, tint);
+      EXPECT_EQ(a.pixels, b.pixels) << tint.r << " " << clip.x0;
+    }
+  }
 }
 
 // Triangles sharing an edge cover each pixel once: a translucent square made of two

@@ -107,24 +107,33 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   EXPECT_EQ(FilePrefs(data.File("prefs.txt")).GetInt("2,5LevelHighScore", -1), 3) << "the best stays";
 }
 
-TEST_F(FlyLevel, PauseHoldsTheFlightAndTheClock) {
+// The rotor turns only in flight: a panel over a standing helicopter is a frame at rest.
+TEST_F(FlyLevel, PauseHoldsTheFlightTheClockAndTheRotor) {
   OpenFly("3,5");
+  auto rotor = [this] { return Object("Rotor").transform().localEulerAngles.z; };
+  const float waiting = rotor();
+  Step(30);
+  EXPECT_EQ(rotor(), waiting) << "under the welcome panel";
   Start();
   ASSERT_TRUE(WaitForQuestion());
   pilot->Hold(pilot->HeliOnScreen() + Vector2{0, 200});
   Step(30);
+  EXPECT_NE(rotor(), waiting) << "in flight";
   TapUI(Object("PauseButton"));
   ASSERT_EQ(quiz->status(), QuestionStatus::PAUSED);
   EXPECT_FALSE(heli->started);
   const Vector3 held = heli->transform().position();
   const std::string clock = TextOf("TimerLabel").text;
+  const float paused = rotor();
   Wait(3);
   EXPECT_EQ(heli->transform().position(), held);
   EXPECT_EQ(TextOf("TimerLabel").text, clock);
+  EXPECT_EQ(rotor(), paused);
   TapUI(Object("ContinueButton"));
   Step(30);
   EXPECT_TRUE(heli->started);
   EXPECT_NE(heli->transform().position(), held) << "it flies on with its heading";
+  EXPECT_NE(rotor(), paused);
 }
 
 // Every fly level of the table: each place it asks is reached by flying straight at it from

@@ -47,9 +47,12 @@ struct ScreenshotTour : EditMode, ::testing::WithParamInterface<std::pair<int, i
     prefix = folder + "/" + shape + "-";
   }
   // Only the frames that are kept are drawn by SDL: the play between runs on the recorder.
+  // A frame the renderer drew approximately (the map moved since the last shot) is drawn
+  // once more, as a window does.
   void Shot(const std::string& name) {
     drawTo = &platform->renderer();
     Step();
+    if (drawTo->NeedsRedraw()) RenderFrame(*engine, *drawTo, clear);
     drawTo = &renderer;
     ASSERT_TRUE(platform->SaveScreenshot(prefix + name + ".png")) << name;
   }

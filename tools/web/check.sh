@@ -41,7 +41,9 @@ fi
 smoke="$build_dir/web_smoke.js"
 libs=()
 for lib in wl_review wl_share wl_typing wl_exam wl_quiz wl_level wl_edit wl_documents wl_map wl_engine_prefs wl_engine_core; do  # wl_vocabulary: headers only
-  libs+=("$(find "$build_dir/src" -name "lib$lib.a" -print -quit)")
+  # Where CMake builds it now (the library graph names its folder), not an old build's copy.
+  folder=$(awk -v name="$lib" '$1 == name { sub(":", "", $2); print $2 }' "$build_dir/wl_libraries.txt")
+  libs+=("$build_dir/src/$folder/lib$lib.a")
 done
 inputs=(tools/web/smoke.cpp "${libs[@]}")
 stale=0
@@ -51,6 +53,6 @@ if [[ $stale -eq 1 || ! -f $smoke ]]; then
   em++ -std=c++20 -O0 -flto -Wall -Wextra -Wpedantic -Werror -Isrc -isystem "$shim/include" \
     -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0 -o "$smoke" "${inputs[@]}"
 fi
-built=$(find "$build_dir/src" -name 'libwl_*.a' | wc -l)
+built=$(grep -c . "$build_dir/wl_libraries.txt")
 echo "web check: $built libraries built with em++, $(grep -c . <<<"$orphans") header(s) no source includes checked"
 node "$smoke"

@@ -21,12 +21,14 @@ Vector2 HeliControl::RadianToVector2(float radian) { return {std::cos(radian), s
 
 void HeliControl::Start() {
   started = false;
+  if (flightChanged) flightChanged(false);
   pending_.reserve(4);
 }
 
 void HeliControl::SetFlight(bool run) {
   if (!gameObject().activeInHierarchy()) return;
   started = run;
+  if (flightChanged) flightChanged(run);
   if (GameObject* layer = touchReceiver2d.get()) layer->SetActive(run);
 }
 

@@ -38,6 +38,9 @@ class HeliControl : public Component, public ITriggerHandler2D {
   // Whether the quiz takes an answer now; a marker reached meanwhile (during the feedback on
   // the place before) answers as soon as it does. Unset: always.
   std::function<bool()> answerAwaited;
+  // Told whenever the flight starts (true) or stops, and at the start (false): the scene turns
+  // the rotor only in flight, so that a panel over a standing helicopter is a frame at rest.
+  std::function<void(bool flying)> flightChanged;
 
   // Each only when the helicopter is active in the hierarchy.
   void OnStarted();

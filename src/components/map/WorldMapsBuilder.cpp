@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "components/map/CameraHandler.h"
 #include "components/map/MapControl.h"
@@ -121,28 +123,49 @@ void SetFlyArea(MapControl& control, const MarkerSpan& span, const MapAsset& ass
   control.flyAreaHalfSize = (hi - lo) * 0.5f;
 }
 
+// The asset's points by name, the first of a name as MapAsset::FindPoint has it: every
+// world's marker plans look theirs up, and a scan of the 500 points each grows with the map.
+class PointsByName {
+ public:
+  explicit PointsByName(const MapAsset& asset) {
+    byName_.reserve(asset.points.size());
+    for (const MapPoint& p : asset.points) byName_.emplace(p.name, &p);
+  }
+  const MapPoint* Find(MapName name) const {
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+  }
+
+ private:
+  std::unordered_map<MapName, const MapPoint*> byName_;
+};
+
 GameObject& BuildHolder(Scene& scene, Transform* parent, const WorldDef& worldDef, const MapAsset& asset,
-                        const Prefab& markerTemplate, MarkerSpan& span) {
+                        const PointsByName& points, const Prefab& markerTemplate, MarkerSpan& span) {
   const MapName world = worldDef.map;
   const std::string mapName = Text::ToLower(ToString(world));
   GameObject& holder = scene.CreateGameObject(Text::ReplaceAll(mapName, "_map", "_markers"), parent);
   auto& markers = holder.AddComponent<MarkerHolder>();
   markers.markerTemplate = markerTemplate;
-  std::vector<MapName> made;
+  const MapWorldView* view = asset.FindView(world);
+  std::unordered_set<MapName> made;
   for (QuestionName questionnaire : QuestionnairesOf(worldDef.worldIndex)) {
     for (const QuestionPtr& question : Questionnaire::GetQuestionList(questionnaire)) {
       const MapName place = question->mapAnswer;
-      bool exists = false;
-      for (MapName m : made) exists = exists || m == place;
-      if (exists) continue;
-      const MapPoint* point = asset.FindPoint(place);
-      const std::optional<MapPosition> position = asset.PositionOn(world, place);
+      if (made.count(place) > 0) continue;
+      const MapPoint* point = points.Find(place);
+      // Where it stands on this world (MapAsset::PositionOn): the map's own spot, else the point's.
+      std::optional<MapPosition> position;
+      if (view) {
+        if (const auto it = view->overrides.find(place); it != view->overrides.end()) position = it->second;
+      }
+      if (!position && point) position = point->position;
       if (!position) {
         Log::Warning(
             Text::Format("Map {0}: no position for {1}; its marker is left out.", mapName, ToString(place)));
         continue;
       }
-      made.push_back(place);
+      made.insert(place);
       MarkerHolder::Plan plan;
       plan.name = Text::ToLower(ToString(place));
       plan.position = {position->x, position->y, 0};
@@ -166,12 +189,14 @@ WorldMaps BuildWorldMaps(Scene& scene, const MapAsset& asset, Transform* parentM
   out.canvasHeight = asset.canvasHeight;
   out.zoomBounds = {asset.zoomBounds[0], asset.zoomBounds[1]};
   const std::shared_ptr<const MapPicture> picture = MapPicture::FromAsset(asset);
+  const PointsByName points(asset);
   for (const WorldDef& world : Levels::AvailableWorlds()) {
     // The placeholder world has no levels and no map of its own.
     if (world.map == MapName::UNDEFINED || Levels::GetNumLevelsOfWorld(world.worldIndex) == 0) continue;
     GameObject& map = BuildMap(scene, parentMaps, world.map, asset, picture);
     MarkerSpan span;
-    out.holders.push_back(&BuildHolder(scene, parentMarkerHolders, world, asset, markerTemplate, span));
+    out.holders.push_back(
+        &BuildHolder(scene, parentMarkerHolders, world, asset, points, markerTemplate, span));
     out.maps.push_back(&map);
     if (auto* control = map.GetComponent<MapControl>()) SetFlyArea(*control, span, asset);
   }

@@ -1,5 +1,7 @@
 #include "engine/core/Engine.h"
 
+#include <algorithm>
+
 namespace {
 uint64_t NextEngineId() {
   static uint64_t last = 0;
@@ -78,10 +80,26 @@ GameObject* Engine::Find(std::string_view name) const {
 }
 
 GameObject* Engine::FindWithTag(std::string_view tag) const {
+  if (tagStructure_ != structureVersion_ || tagActivity_ != activityVersion_) {
+    tagAnswers_.clear();
+    tagStructure_ = structureVersion_;
+    tagActivity_ = activityVersion_;
+  }
+  auto answer = std::find_if(tagAnswers_.begin(), tagAnswers_.end(),
+                             [tag](const auto& entry) { return entry.first == tag; });
+  if (answer != tagAnswers_.end()) {
+    GameObject* o = answer->second;
+    if (!o || (!o->destroyPending() && o->tag == tag && o->activeInHierarchy())) return o;
+  }
   GameObject* found = nullptr;
   ForEachObject([&](GameObject& o) {
     if (!found && !o.destroyPending() && o.tag == tag && o.activeInHierarchy()) found = &o;
   });
+  if (answer != tagAnswers_.end()) {
+    answer->second = found;
+  } else {
+    tagAnswers_.emplace_back(std::string(tag), found);
+  }
   return found;
 }
 

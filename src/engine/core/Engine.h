@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Accessibility.h"
@@ -76,7 +78,9 @@ class Engine {
   }
 
   // Lookups over the active scene and the persistent one; Find and tag lookups see active
-  // objects only.
+  // objects only. FindWithTag keeps its answers while the objects stay as they are (none
+  // made, removed, moved, shown or hidden): the markers of a map each ask for the same one
+  // as they start. Tags are given as objects are made.
   GameObject* Find(std::string_view name) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
@@ -119,6 +123,8 @@ class Engine {
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   uint64_t structureVersion_ = 0;
   uint64_t activityVersion_ = 0;
+  mutable std::vector<std::pair<std::string, GameObject*>> tagAnswers_;
+  mutable uint64_t tagStructure_ = ~uint64_t{0}, tagActivity_ = ~uint64_t{0};
   FrameRequests frameRequests_;
   std::vector<Component*> frameComponents_;  // every component of the scenes, in walking order
   uint64_t frameComponentsVersion_ = ~uint64_t{0};

@@ -92,6 +92,7 @@ void Scene::DestroyList(std::vector<GameObject*>& doomed) {
     o->transform().parent_ = nullptr;
   }
   std::erase_if(objects_, [](const std::unique_ptr<GameObject>& p) { return p->dead_; });
+  engine_.NoteStructureChanged();  // again: what was kept during the hooks is gone now
 }
 
 GameObject* Scene::Find(std::string_view name) const {

@@ -79,6 +79,7 @@ bool FilePrefs::MayWrite() const { return mFollowName == nullptr || !DataFolder:
 void FilePrefs::Load() {
   mLoaded = true;
   mTable.clear();
+  mStoredText.reset();
   mUnreadablePending = false;
   mUnreadableMove = false;
   mUnreadableText.clear();
@@ -99,7 +100,10 @@ void FilePrefs::Load() {
   if (decoded.byteOrderMark)
     Log::Info("FilePrefs: " + mPath + " starts with a byte order mark; it is left out");
   if (decoded.linePerEntry) Log::Info("FilePrefs: " + mPath + " holds entries one per line; read as such");
-  if (decoded.Whole()) return;
+  if (decoded.Whole()) {
+    mStoredText = std::move(text);
+    return;
+  }
 
   for (size_t i = 0; i < decoded.problems.size() && i < kMaxProblemLines; ++i)
     Log::Warning(decoded.problems[i]);
@@ -166,13 +170,23 @@ bool FilePrefs::Flush() {
     mLastFlushError = 0;
     return false;
   }
+  if (!mUnreadablePending && mStoredText == text && FileHolds(text)) {
+    mLastFlushError = 0;
+    return true;
+  }
   if (mUnreadablePending && !KeepUnreadable()) {
     Log::Error("FilePrefs: not writing " + mPath + ": its unreadable contents could not be kept aside");
     return Fail(mPath, mOps->LastError());
   }
   if (!WriteAtomically(mPath, text)) return false;
+  mStoredText = text;
   mLastFlushError = 0;
   return true;
+}
+
+bool FilePrefs::FileHolds(const std::string& text) {
+  std::string onDisk;
+  return mOps->Exists(mPath) && mOps->ReadFile(mPath, onDisk) && onDisk == text;
 }
 
 bool FilePrefs::Fail(const std::string& path, int error) {

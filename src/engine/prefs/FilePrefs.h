@@ -1,12 +1,16 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/prefs/FileOps.h"
 #include "engine/prefs/PrefsText.h"
 
 // The file-backed key/value preference store: one in-memory table, loaded from its file
-// the first time it is used and written back only by Flush().
+// the first time it is used and written back only by Flush(), and only when the file does not
+// hold the table already: a table unchanged since the file was read or written is compared
+// with the file as it is now (a quit with nothing changed writes and syncs nothing; a
+// missing file is made, and one changed or removed outside is written again).
 //
 // A flush replaces the file atomically (a temporary file of its own, fsync, rename, fsync of
 // the folder), so a crash leaves the old or the new file; in the data folder that this
@@ -44,7 +48,8 @@ class FilePrefs {
   void SetBool(const std::string& key, bool value);
   void DeleteKey(const std::string& key);
   void DeleteAll();
-  // Writes the whole table to the file; false (and the table kept in memory) on failure.
+  // Writes the whole table to the file unless the file holds it already; false (and the
+  // table kept in memory) on failure.
   bool Flush();
   // The error number (errno) of the last flush that failed; 0 after a successful one, or
   // when the failure had none.
@@ -79,6 +84,8 @@ class FilePrefs {
   void RemoveOldCopies(std::vector<Copy> copies);
   void RemoveLeftoverTemps();
   bool Fail(const std::string& path, int error);
+  // Whether the file holds exactly this text now.
+  bool FileHolds(const std::string& text);
   bool MayWrite() const;
 
   std::string mPath;
@@ -87,6 +94,8 @@ class FilePrefs {
   unsigned mFolderGeneration = 0;
   bool mLoaded = false;
   PrefsTable mTable;
+  // The file's text when it was last read or written; unset: not known.
+  std::optional<std::string> mStoredText;
   // The text of a file that did not read completely, to keep before it is overwritten.
   bool mUnreadablePending = false;
   bool mUnreadableMove = false;  // could not even be read: move it aside instead of copying

@@ -27,6 +27,7 @@ void FrameFingerprint::DrawTriangles(std::span<const Vertex2D> vertices, std::sp
 }
 
 void FrameFingerprint::DrawMesh(const MeshDraw& mesh) {
+  if (!mesh.onScreen) return;  // not seen
   Mix(uint64_t{2});
   if (mesh.content == 0) {
     MixBytes(mesh.vertices.data(), mesh.vertices.size_bytes());

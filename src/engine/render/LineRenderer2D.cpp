@@ -35,8 +35,16 @@ void LineRenderer2D::Render(const WorldView& view, Renderer& renderer) {
     if (!laidOut) Place(plane);
     if (placed_.empty()) return;
     const std::optional<MeshTransform> t = view.FlatPlaneProjection(plane.origin.z);
-    if (!t || !view.BoxOnScreen(t->Apply(placedLo_), t->Apply(placedHi_))) return;
-    renderer.DrawMesh({placed_, indices_, *t, content_});
+    if (!t) return;
+    MeshDraw draw{placed_, indices_, *t, content_};
+    draw.onScreen = view.BoxOnScreen(t->Apply(placedLo_), t->Apply(placedHi_));
+    draw.lo = placedLo_;
+    draw.hi = placedHi_;
+    if (minScreenShare > 0) {
+      if (follower_ == 0) follower_ = NewMeshContent();
+      draw.viewFollower = follower_;
+    }
+    renderer.DrawMesh(draw);
     return;
   }
   if (!laidOut || !(view == view_)) Project(view, plane);

@@ -51,6 +51,7 @@ class LineRenderer2D : public RendererComponent {
   std::vector<Vertex2D> placed_;  // world x, y of the band in a flat plane
   Vector2 placedLo_, placedHi_;
   uint64_t content_ = 0;
+  uint64_t follower_ = 0;  // this renderer, for a backend: its band follows the zoom
   bool visible_ = false;
   int rebuilds_ = 0;
   int projections_ = 0;

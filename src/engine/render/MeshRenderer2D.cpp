@@ -54,8 +54,12 @@ void MeshRenderer2D::DrawFlat(const WorldView& view, Renderer& renderer) {
   if (placed_.empty()) return;
   // The backend gets the world vertices and one scale and offset per axis.
   const std::optional<MeshTransform> t = view.FlatPlaneProjection(flatZ_);
-  if (!t || !view.BoxOnScreen(t->Apply(placedLo_), t->Apply(placedHi_))) return;
-  renderer.DrawMesh({placed_, mesh->indices, *t, content_});
+  if (!t) return;
+  MeshDraw draw{placed_, mesh->indices, *t, content_};
+  draw.onScreen = view.BoxOnScreen(t->Apply(placedLo_), t->Apply(placedHi_));
+  draw.lo = placedLo_;
+  draw.hi = placedHi_;
+  renderer.DrawMesh(draw);
 }
 
 void MeshRenderer2D::Rebuild(const WorldView& view) {

@@ -44,6 +44,7 @@ void RecordingRenderer::DrawTriangles(std::span<const Vertex2D> vertices, std::s
 
 void RecordingRenderer::DrawMesh(const MeshDraw& mesh) {
   Expect(inFrame_);
+  if (!mesh.onScreen) return;  // what a backend drawing the frame as it comes draws
   Call c;
   c.type = CallType::Triangles;
   c.count = static_cast<uint32_t>(mesh.vertices.size());

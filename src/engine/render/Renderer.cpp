@@ -8,6 +8,7 @@ uint64_t NewMeshContent() {
 }
 
 void Renderer::DrawMesh(const MeshDraw& mesh) {
+  if (!mesh.onScreen) return;
   meshScratch_.resize(mesh.vertices.size());
   for (size_t i = 0; i < mesh.vertices.size(); ++i)
     meshScratch_[i] = {mesh.transform.Apply(mesh.vertices[i].position), mesh.vertices[i].color};

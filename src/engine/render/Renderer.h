@@ -29,11 +29,23 @@ struct MeshTransform {
 // what the vertices and indices hold: the same number means the same triangles and colours
 // (a backend may keep what it made of them), a new number new ones. Numbers come from
 // NewMeshContent(); 0 means "do not keep anything".
+//
+// A mesh beside the screen is handed over too, with `onScreen` false: a backend drawing the
+// frame as it comes skips it, one that keeps a picture reaching beyond the screen (the
+// software renderer's map) may need it, and the set of meshes stays the same while the
+// camera pans. `lo` and `hi` box the vertices in their own coordinates (lo above hi: not known).
+// `viewFollower` names a drawer whose triangles change with the view alone (a line kept a few
+// pixels wide at every zoom): while the view moves a backend may show its earlier content,
+// as long as the drawing at rest is exact (0: not such a mesh; numbers from NewMeshContent()).
 struct MeshDraw {
   std::span<const Vertex2D> vertices;
   std::span<const uint32_t> indices;
   MeshTransform transform;
   uint64_t content = 0;
+  bool onScreen = true;
+  Vector2 lo{1, 1}, hi{0, 0};
+  uint64_t viewFollower = 0;
+  bool Boxed() const { return lo.x <= hi.x && lo.y <= hi.y; }
 };
 
 // A number no mesh content had before in this process.

@@ -63,8 +63,20 @@ struct RasterImage {
   }
 };
 
+// Coverage a byte a pixel, standing for the white premultiplied picture whose every channel is
+// that byte (a text's glyphs): a quarter of the memory, drawn to the same pixels.
+struct CoverageImage {
+  int width = 0, height = 0;
+  std::vector<uint8_t> alpha;
+  // The alpha of such a white picture.
+  static CoverageImage Of(const RasterImage& white);
+};
+
 // The premultiplied pixel of a colour (channels clamped to 0..1).
 uint32_t PremultipliedPixel(Color c);
+
+// `n` pixels copied from one row to another that does not overlap it.
+void CopyPixels(uint32_t* dst, const uint32_t* src, int n);
 
 // Drawing into pixels someone else owns (an SDL surface, a raster image).
 class PixelCanvas {
@@ -73,11 +85,14 @@ class PixelCanvas {
   PixelCanvas(uint32_t* pixels, int width, int height, int pitchPixels);
   explicit PixelCanvas(RasterImage& image)
       : PixelCanvas(image.pixels.data(), image.width, image.height, image.width) {}
+  // The image with its pixel (originX, originY) as (0, 0): coordinates run from
+  // (-originX, -originY), the whole image drawable.
+  PixelCanvas(RasterImage& image, int originX, int originY);
 
-  int width() const { return width_; }
-  int height() const { return height_; }
+  int width() const { return bounds_.width(); }
+  int height() const { return bounds_.height(); }
   uint32_t* row(int y) const { return pixels_ + static_cast<ptrdiff_t>(y) * pitch_; }
-  bool valid() const { return pixels_ != nullptr && width_ > 0 && height_ > 0; }
+  bool valid() const { return pixels_ != nullptr && !bounds_.empty(); }
 
   // Drawing stays inside this rectangle (cut to the canvas).
   void SetClip(const IntRect& clip);
@@ -103,9 +118,18 @@ class PixelCanvas {
   // negative component mirrors), turned `degrees` clockwise on the canvas (counter-clockwise
   // on a y-up screen), nearest pixel.
   void BlitTurned(const RasterImage& image, Vector2 centre, Vector2 size, float degrees, Color tint);
+  // The same two for coverage: its whole picture with its upper left corner at (x0, y0),
+  // and turned.
+  void Blit(const CoverageImage& image, int x0, int y0, Color tint);
+  void BlitTurned(const CoverageImage& image, Vector2 centre, Vector2 size, float degrees, Color tint);
 
  private:
-  uint32_t* pixels_ = nullptr;
-  int width_ = 0, height_ = 0, pitch_ = 0;
+  // BlitTurned over any picture: `at(u, v)` is its pixel.
+  template <class PixelAt>
+  void Turned(int width, int height, PixelAt at, Vector2 centre, Vector2 size, float degrees, Color tint);
+
+  uint32_t* pixels_ = nullptr;  // pixel (0, 0)
+  int pitch_ = 0;
+  IntRect bounds_;  // the pixels there are
   IntRect clip_;
 };

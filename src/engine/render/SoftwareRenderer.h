@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -51,26 +52,35 @@ class SoftwareRenderer : public Renderer {
   void PopClip() override;
   void EndFrame() override;
 
-  // The last frame (premultiplied, opaque where the clear colour was): what the platform shows.
+  // Pixels a platform lends for the frames (its window's own, of the same form): drawn there,
+  // a frame needs no picture of its own and no copy. `lend` answers for a frame's size, with
+  // null pixels when it cannot (another size, another pixel form): then the renderer's own
+  // picture is used.
+  struct Target {
+    uint32_t* pixels = nullptr;
+    int pitchPixels = 0;
+  };
+  void LendTarget(std::function<Target(int width, int height)> lend) { lend_ = std::move(lend); }
+  // The last frame (premultiplied, opaque where the clear colour was): what the platform
+  // shows. picture() holds it when no target was lent for it.
+  const PixelCanvas& frame() const { return canvas_; }
+  bool drewIntoTarget() const { return drewIntoTarget_; }
   const RasterImage& picture() const { return picture_; }
   // The last frame showed its map from a picture made for another transform.
   bool NeedsRedraw() const override { return layerApproximate_; }
 
   // For tests and benchmarks.
   int64_t layerRenders() const { return layerRenders_; }
+  // Times the picture was moved along by whole pixels and what came in drawn.
+  int64_t layerScrolls() const { return layerScrolls_; }
   // Meshes filled straight into the frame (not from the map picture).
   int64_t directMeshes() const { return directMeshes_; }
   const SpriteRasterCache& spriteRasters() const { return rasters_; }
   size_t cachedTexts() const { return texts_.size(); }
 
  private:
-  struct LayerPart {
-    std::span<const Vertex2D> vertices;
-    std::span<const uint32_t> indices;
-    uint64_t content;
-  };
   struct TextImage {
-    RasterImage image;
+    CoverageImage image;
     bool rendered = false;
     int64_t lastUsed = 0;
   };
@@ -81,17 +91,28 @@ class SoftwareRenderer : public Renderer {
   bool RasterOffCanvas(const Sprite& sprite, Vector2 centre, Vector2 size, float rotation) const;
   void Settle();
   void FlushLayer();
-  void RenderLayer(const MeshTransform& transform, bool withMargin);
-  void BlitLayerExact();
   bool LayerMatches() const;
+  // The map picture: drawn for a transform (whole, or the screen's part), shown exactly or
+  // moved, scrolled along by whole pixels while it pans.
+  void RenderLayer(const MeshTransform& transform, bool whole);
+  void RenderRegion(const IntRect& region);
+  void RenderMargins();
+  bool ShowLayerMoved(const MeshTransform& toCanvas);
+  bool BlitLayerMoved(const MeshTransform& toCanvas);
+  bool ScrollLayer(const MeshTransform& toCanvas);
+  void BlitLayerExact();
+  // The picture's pixels in the frame's coordinates: the screen and the margins around it.
+  IntRect LayerBounds() const;
+  // Whether a mesh's box misses a region under that transform (to its pixels).
+  static bool Beside(const MeshDraw& mesh, const MeshTransform& toPixels, const IntRect& region);
   void FillMeshDirect(std::span<const Vertex2D> vertices, std::span<const uint32_t> indices,
                       const MeshTransform& t);
-  const RasterImage* TextImageFor(std::string_view text, int pixelSize, bool bold);
+  const CoverageImage* TextImageFor(std::string_view text, int pixelSize, bool bold);
   const RasterImage* PixelImageFor(const std::shared_ptr<const PixelImage>& image);
   void DrawSpriteTriangles(const SpriteMeshCache::Mesh& mesh, Vector2 centre, Vector2 size, float rotation,
                            Color tint);
   void DrawRaster(const SpriteRasterCache::Raster& raster, Vector2 centre, Vector2 size, Color tint);
-  void DrawImageCentred(const RasterImage& image, Vector2 centre, float rotation, Color tint);
+  void DrawImageCentred(const CoverageImage& image, Vector2 centre, float rotation, Color tint);
   void ApplyClip();
   float FlipY(float y) const { return static_cast<float>(height_) - y; }
   // y-up screen pixels to the picture's rows.
@@ -100,6 +121,8 @@ class SoftwareRenderer : public Renderer {
   }
 
   TextRasterizer& text_;
+  std::function<Target(int, int)> lend_;
+  bool drewIntoTarget_ = false;
   RasterImage picture_;
   PixelCanvas canvas_;
   int width_ = 0, height_ = 0;
@@ -110,19 +133,36 @@ class SoftwareRenderer : public Renderer {
 
   // The map layer.
   bool collecting_ = false;
-  std::vector<LayerPart> pending_;
+  std::vector<MeshDraw> pending_;
   MeshTransform pendingTransform_;
   RasterImage layer_;
-  std::vector<std::pair<uint64_t, size_t>> layerKey_, pendingKey_, lastFrameKey_;
-  size_t cached_ = 0;  // how many of this frame's meshes the picture holds
+  // What a mesh of the picture was: its content, or while the view moves only its drawer
+  // when its content follows the view.
+  struct LayerKey {
+    uint64_t content;
+    size_t vertices;
+    uint64_t follower;
+    bool Same(const LayerKey& o, bool loose) const {
+      if (loose && follower != 0) return follower == o.follower;
+      return content == o.content && vertices == o.vertices;
+    }
+  };
+  static bool SameKeys(const std::vector<LayerKey>& a, const std::vector<LayerKey>& b, size_t n, bool loose);
+  std::vector<LayerKey> layerKey_, pendingKey_, lastFrameKey_;
+  bool looseKeys_ = false;  // this frame's view moved: drawers that follow it match
+  size_t cached_ = 0;       // how many of this frame's meshes the picture holds
   uint32_t layerClear_ = 0;
   int layerFrameWidth_ = 0, layerFrameHeight_ = 0;
-  MeshTransform layerTransform_;             // what the layer picture was drawn for
+  MeshTransform layerTransform_;             // what the layer picture was drawn for, when layerExact_
+  MeshTransform layerCanvas_;                // its meshes to its pixels (frame coordinates)
   int layerMarginX_ = 0, layerMarginY_ = 0;  // pixels it reaches beyond the frame
+  bool layerExact_ = false;                  // drawn for layerTransform_ (not scrolled since)
+  bool layerWhole_ = false;                  // its margins drawn too
   MeshTransform lastTransform_;              // what the last frame asked for
   bool layerValid_ = false;
   bool layerApproximate_ = false;
   int64_t layerRenders_ = 0;
+  int64_t layerScrolls_ = 0;
   int64_t directMeshes_ = 0;
 
   SpriteMeshCache meshes_;

@@ -119,7 +119,7 @@ void SpriteTessellator::Ellipse(const SpriteShape& s, const Frame& f, Color c) {
     outline_.push_back({mid.x + rx * std::cos(a), mid.y + ry * std::sin(a)});
   }
   if (s.strokeWidth <= 0) {
-    FillOutline(f, c);
+    FillConvex(f, c);
     return;
   }
   const float w = s.strokeWidth * f.uniform;
@@ -152,7 +152,7 @@ void SpriteTessellator::RoundedRect(const SpriteShape& s, const Frame& f, Color 
   outline_.clear();
   corners(hx, hy, r);
   if (s.strokeWidth <= 0) {
-    FillOutline(f, c);
+    FillConvex(f, c);
     return;
   }
   const float w = std::min(s.strokeWidth * f.uniform, std::min(hx, hy));
@@ -175,6 +175,17 @@ void SpriteTessellator::FillOutline(const Frame& f, Color c) {
   if (outline_.size() < 3) return;
   const auto base = static_cast<uint32_t>(vertices_.size());
   Triangulate(outline_, base, indices_, scratch_);
+  for (Vector2 p : outline_) vertices_.push_back({f.Place(p), c});
+}
+
+// Ear clipping costs the square of the points, which grow with a corner's radius on the
+// screen; a convex outline needs none of it. One colour, so any triangles that cover the
+// outline once give the same pixels.
+void SpriteTessellator::FillConvex(const Frame& f, Color c) {
+  if (outline_.size() < 3) return;
+  const auto base = static_cast<uint32_t>(vertices_.size());
+  const auto n = static_cast<uint32_t>(outline_.size());
+  for (uint32_t i = 1; i + 1 < n; ++i) indices_.insert(indices_.end(), {base, base + i, base + i + 1});
   for (Vector2 p : outline_) vertices_.push_back({f.Place(p), c});
 }
 

@@ -49,6 +49,7 @@ class SpriteTessellator {
   void Polygon(const SpriteShape& s, const Frame& f, Color c);
   void Polyline(std::span<const Vector2> scaledPoints, bool closed, float width, const Frame& f, Color c);
   void FillOutline(const Frame& f, Color c);              // outline_ as a filled polygon
+  void FillConvex(const Frame& f, Color c);               // the same for a convex outline_: a fan
   void Ring(const Frame& f, Color c, size_t outerCount);  // outline_ = outer then inner points
 
   std::vector<Vertex2D> vertices_;

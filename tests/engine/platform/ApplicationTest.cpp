@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <deque>
@@ -352,15 +353,28 @@ TEST(ApplicationTest, ASecondGameOnTheSameFolderSaysSoAndDoesNotWrite) {
   ::close(first);
 }
 
+// The first run makes the stores; a run after it with nothing changed writes neither again.
 TEST(ApplicationTest, ARunThatSavesEndsWellAndShowsNoNotice) {
   TempDataFolder data;
   FakePlatform platform;
   platform.clock = {0};
-  Application app(Options());
-  app.startScene = RenderTestScene::kName;
-  EXPECT_EQ(app.Run(platform), 0);
+  {
+    Application first(Options());
+    first.startScene = RenderTestScene::kName;
+    EXPECT_EQ(first.Run(platform), 0);
+    EXPECT_EQ(first.SaveProblem(), "");
+  }
   EXPECT_TRUE(std::filesystem::exists(data.File("prefs.txt")));
-  EXPECT_EQ(app.SaveProblem(), "");
+  struct stat before[2] = {}, after[2] = {};
+  const std::string files[2] = {data.File("prefs.txt"), data.File("engine-prefs.txt")};
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(::stat(files[i].c_str(), &before[i]), 0) << files[i];
+  Application again(Options());
+  again.startScene = RenderTestScene::kName;
+  EXPECT_EQ(again.Run(platform), 0);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(::stat(files[i].c_str(), &after[i]), 0) << files[i];
+    EXPECT_EQ(after[i].st_ino, before[i].st_ino) << files[i] << " was written again";
+  }
 }
 
 // Frames on demand: once the menu's opening moves are over the loop sleeps in the platform;

@@ -115,6 +115,46 @@ TEST_F(FilePrefsTest, AFlushOfAnUntouchedStoreKeepsTheFileContents) {
   EXPECT_EQ(folder.Read("prefs.txt"), "a : 1 : Int32");
 }
 
+// A flush writes (and syncs) only when the file does not hold the table already: a start and
+// quit with nothing changed leaves the disk alone; a missing file is made (a full or refused
+// store shows at once) and a file changed or removed outside is written again.
+TEST_F(FilePrefsTest, AFlushWithNothingChangedWritesNothing) {
+  TestFileOps ops;
+  int writes = 0;
+  ops.failIf = [&writes](const std::string& op, const std::string&) {
+    writes += op == "CreateTemp" ? 1 : 0;
+    return false;
+  };
+  FilePrefs store(path, ops);
+  EXPECT_EQ(store.GetInt("a", 7), 7);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(writes, 1) << "the missing file is made";
+  EXPECT_TRUE(std::filesystem::exists(path));
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(writes, 1);
+
+  store.SetInt("a", 1);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(writes, 2);
+  store.SetInt("a", 1);  // the same value again
+  store.SetInt("b", 3);
+  store.DeleteKey("b");  // and back
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(writes, 2);
+
+  FilePrefs reopened(path, ops);
+  EXPECT_EQ(reopened.GetInt("a"), 1);
+  ASSERT_TRUE(reopened.Flush());
+  EXPECT_EQ(writes, 2) << "read as it was written";
+  std::filesystem::remove(path);
+  ASSERT_TRUE(reopened.Flush());
+  EXPECT_EQ(writes, 3) << "removed outside";
+  folder.Write("prefs.txt", "a : 5 : Int32");
+  ASSERT_TRUE(reopened.Flush());
+  EXPECT_EQ(writes, 4) << "changed outside";
+  EXPECT_EQ(folder.Read("prefs.txt"), "a : 1 : Int32");
+}
+
 TEST_F(FilePrefsTest, DeleteAllEmptiesTheFile) {
   folder.Write("prefs.txt", "a : 1 : Int32");
   FilePrefs store(path);

@@ -68,19 +68,22 @@ TEST(WrongChoices, OfTheSameKindOnlyConfusedFirstThenTheSameSortNearestFirst) {
   }
 }
 
-TEST(WrongChoices, TownsAmongTownsAndEachCandidateOnce) {
-  const ChoicePlace asked = Place(MapName::LEEUWARDEN, PhraseType::HOOFDSTAD, 0, 0);
+TEST(WrongChoices, AlikeKindsOnlyAndEachCandidateOnce) {
+  const ChoicePlace capital = Place(MapName::LEEUWARDEN, PhraseType::HOOFDSTAD, 0, 0);
+  const ChoicePlace otherCapital = Place(MapName::ASSEN, PhraseType::HOOFDSTAD, 80, 0);
+  const ChoicePlace asked = Place(MapName::SNEEK, PhraseType::PLAATS, 10, 0);
   const ChoicePlace city = Place(MapName::GRONINGENSTAD, PhraseType::STAD, 50, 0);
   const ChoicePlace town = Place(MapName::DOKKUM, PhraseType::PLAATS, 20, 0);
   const ChoicePlace province = Place(MapName::FRIESLAND, PhraseType::PROVINCIE, 1, 0);
-  const std::vector<ChoicePlace> candidates = {city, province, town, town, asked};
-  // Capital, city and town are one sort: by distance alone.
-  EXPECT_EQ(WrongChoices(asked, candidates, {}), Ids({town, city}));
+  // Towns and cities are one sort: by distance alone, each once, never the asked place.
+  EXPECT_EQ(WrongChoices(asked, {city, province, town, town, asked}, {}), Ids({town, city}));
+  // A capital is asked among capitals only.
+  EXPECT_EQ(WrongChoices(capital, {city, province, town, otherCapital}, {}), Ids({otherCapital}));
   // Provinces are alike only to provinces.
   const ChoicePlace other = Place(MapName::GRONINGEN, PhraseType::PROVINCIE, 60, 0);
-  EXPECT_EQ(WrongChoices(province, {asked, other, town}, {}), Ids({other}));
+  EXPECT_EQ(WrongChoices(province, {capital, other, town}, {}), Ids({other}));
   // A position that is no number comes last.
-  const ChoicePlace lost = Place(MapName::SNEEK, PhraseType::PLAATS, std::nanf(""), 0);
+  const ChoicePlace lost = Place(MapName::BOLSWARD, PhraseType::PLAATS, std::nanf(""), 0);
   EXPECT_EQ(WrongChoices(asked, {lost, city}, {}), Ids({city, lost}));
 }
 

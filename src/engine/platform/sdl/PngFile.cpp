@@ -1,5 +1,8 @@
 #include "engine/platform/sdl/PngFile.h"
 
+// The writer's code itself, private to this file.
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
 #include <stb_image_write.h>
 
 #include "engine/core/Log.h"

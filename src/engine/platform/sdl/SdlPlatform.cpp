@@ -60,6 +60,7 @@ bool SdlPlatform::Open(const Options& options) {
     text_ = std::make_unique<SdlTextRasterizer>(*fonts_);
     auto software = std::make_unique<SoftwareRenderer>(*text_);
     softwareRenderer_ = software.get();
+    if (window_) software->LendTarget([this](int width, int height) { return WindowPixels(width, height); });
     renderer_ = std::move(software);
   }
   lastPresent_ = SDL_GetPerformanceCounter();
@@ -194,7 +195,23 @@ void SdlPlatform::Present() {
   lastPresent_ = SDL_GetPerformanceCounter();
 }
 
+SoftwareRenderer::Target SdlPlatform::WindowPixels(int width, int height) {
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  // Drawn straight into the window's own pixels when they are 32-bit RGB in the picture's
+  // order (as on X11): the alpha byte is unused there.
+  if (!surface || surface->w != width || surface->h != height || SDL_MUSTLOCK(surface) ||
+      (surface->format->format != SDL_PIXELFORMAT_ARGB8888 &&
+       surface->format->format != SDL_PIXELFORMAT_RGB888) ||
+      surface->pitch % 4 != 0)
+    return {};
+  return {static_cast<uint32_t*>(surface->pixels), surface->pitch / 4};
+}
+
 void SdlPlatform::ShowPicture() {
+  if (softwareRenderer_->drewIntoTarget()) {
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
   const RasterImage& picture = softwareRenderer_->picture();
   SDL_Surface* target = SDL_GetWindowSurface(window_);
   // A picture of another size belongs to the moment before a resize: the next frame comes.
@@ -209,22 +226,26 @@ void SdlPlatform::ShowPicture() {
 
 bool SdlPlatform::ReadPixels(std::vector<uint8_t>& rgba, int& width, int& height) {
   if (softwareRenderer_) {
-    const RasterImage& picture = softwareRenderer_->picture();
-    width = picture.width;
-    height = picture.height;
+    const PixelCanvas& frame = softwareRenderer_->frame();
+    width = frame.valid() ? frame.width() : 0;
+    height = frame.valid() ? frame.height() : 0;
     rgba.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
     if (width <= 0 || height <= 0) {
       Log::Error("SdlPlatform: cannot read the frame's pixels: nothing has been drawn");
       return false;
     }
-    for (size_t i = 0; i < picture.pixels.size(); ++i) {
-      const uint32_t p = picture.pixels[i];
-      const uint32_t a = p >> 24;
-      auto straight = [a](uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255u + a / 2) / a); };
-      rgba[4 * i] = static_cast<uint8_t>(straight((p >> 16) & 0xFF));
-      rgba[4 * i + 1] = static_cast<uint8_t>(straight((p >> 8) & 0xFF));
-      rgba[4 * i + 2] = static_cast<uint8_t>(straight(p & 0xFF));
-      rgba[4 * i + 3] = static_cast<uint8_t>(a);
+    size_t i = 0;
+    for (int y = 0; y < height; ++y) {
+      const uint32_t* row = frame.row(y);
+      for (int x = 0; x < width; ++x, ++i) {
+        const uint32_t p = row[x];
+        const uint32_t a = p >> 24;
+        auto straight = [a](uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255u + a / 2) / a); };
+        rgba[4 * i] = static_cast<uint8_t>(straight((p >> 16) & 0xFF));
+        rgba[4 * i + 1] = static_cast<uint8_t>(straight((p >> 8) & 0xFF));
+        rgba[4 * i + 2] = static_cast<uint8_t>(straight(p & 0xFF));
+        rgba[4 * i + 3] = static_cast<uint8_t>(a);
+      }
     }
     return true;
   }

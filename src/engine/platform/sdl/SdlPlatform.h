@@ -10,6 +10,7 @@
 #include "engine/platform/sdl/SdlFonts.h"
 #include "engine/platform/sdl/SdlRenderer.h"
 #include "engine/platform/sdl/SdlTextRasterizer.h"
+#include "engine/render/SoftwareRenderer.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -72,6 +73,8 @@ class SdlPlatform : public Platform {
   bool MakeWindowRenderer();
   // The software renderer's picture into the window.
   void ShowPicture();
+  // The window's pixels, for a frame of that size drawn by the software renderer.
+  SoftwareRenderer::Target WindowPixels(int width, int height);
 
   Options options_;
   bool sdlStarted_ = false;

@@ -70,6 +70,7 @@ void SdlRenderer::DrawTriangles(std::span<const Vertex2D> vertices, std::span<co
 }
 
 void SdlRenderer::DrawMesh(const MeshDraw& mesh) {
+  if (!mesh.onScreen) return;
   if (mesh.content == 0) {
     Renderer::DrawMesh(mesh);
     return;
