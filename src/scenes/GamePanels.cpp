@@ -196,12 +196,13 @@ GameObject& BuildAtPlay(Scene& scene, Transform& canvas, GameLevel& gameLevel, G
   auto& questions = line.gameObject().AddComponent<UIMainAndSub>();
   questions.mainText = &FadingLabel(scene, &line.transform(), "MainText", Area({0, 0.42f}, {1, 1}, {30, 6}),
                                     Style(56, Color::white(), true));
-  // Clear of the sign at its left on both sides, so that a centred line never meets it.
-  questions.subText = &FadingLabel(scene, &line.transform(), "SubText", Area({0, 0}, {1, 0.42f}, {84, 6}),
-                                   Style(48, Color::white(), true));
+  // Clear of the sign at its left.
+  questions.subText =
+      &FadingLabel(scene, &line.transform(), "SubText",
+                   {{0, 0}, {1, 0.42f}, {0.5f, 0.5f}, {18, 0}, {-96, -12}}, Style(48, Color::white(), true));
   questions.subSign =
-      &Label(scene, &line.transform(), "SubSign", "", {{0, 0}, {0, 0.42f}, {0, 0.5f}, {26, 0}, {64, -12}},
-             Style(52, Color::white(), true));
+      &Label(scene, &line.transform(), "SubSign", "", {{0, 0}, {0, 0.42f}, {0, 0.5f}, {20, 0}, {44, -12}},
+             Style(46, Color::white(), true));
   questions.announce = true;
   // Long names and long feedback lines shrink to stay inside the panel.
   questions.mainText->minFontSize = 30;
