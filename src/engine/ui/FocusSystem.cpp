@@ -27,18 +27,21 @@ bool OnScreen(const Rect& r, const Screen& s) {
 }
 
 // Screen rectangles from the top, in rows (a button joins the row of the first one whose
-// height holds its centre), each row from the left.
+// height holds its centre), each row from the left. Insertion sorts: a view has a few
+// dozen buttons, and they keep the download small.
 void ReadingOrder(std::vector<std::pair<UI::Button*, Rect>>& items) {
-  std::stable_sort(items.begin(), items.end(),
-                   [](const auto& a, const auto& b) { return a.second.yMax() > b.second.yMax(); });
+  const auto sortRange = [&items](size_t from, size_t to, auto before) {
+    for (size_t i = from + 1; i < to; ++i) {
+      for (size_t j = i; j > from && before(items[j], items[j - 1]); --j) std::swap(items[j], items[j - 1]);
+    }
+  };
+  sortRange(0, items.size(), [](const auto& a, const auto& b) { return a.second.yMax() > b.second.yMax(); });
   size_t rowStart = 0;
   for (size_t i = 1; i <= items.size(); ++i) {
     const Rect& first = items[rowStart].second;
     const bool sameRow = i < items.size() && CentreOf(items[i].second).y >= first.y;
     if (sameRow) continue;
-    std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(rowStart),
-                     items.begin() + static_cast<std::ptrdiff_t>(i),
-                     [](const auto& a, const auto& b) { return a.second.x < b.second.x; });
+    sortRange(rowStart, i, [](const auto& a, const auto& b) { return a.second.x < b.second.x; });
     rowStart = i;
   }
 }
