@@ -37,11 +37,11 @@ class TempFolder {
 };
 
 // The map and the fonts as the game finds them (WL_ASSETS, else the build's assets/).
-inline std::string MapAssetPath() { return AssetFolder::Find("map/nederland.json"); }
+inline std::string MapAssetPath() { return AssetFolder::Find("map/nederland.map"); }
 
 // The first asset the game would not find, or empty when all are there.
 inline std::string MissingAsset() {
-  for (const char* file : {"map/nederland.json", "fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"}) {
+  for (const char* file : {"map/nederland.map", "fonts/DejaVuSans.ttf", "fonts/DejaVuSans-Bold.ttf"}) {
     if (AssetFolder::Find(file).empty()) return file;
   }
   return {};

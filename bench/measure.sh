@@ -23,7 +23,7 @@ done
 # The game and the benchmarks find their map and fonts here; without them a run measures
 # far less work, so it does not run at all.
 export WL_ASSETS=${WL_ASSETS:-$(cd "$build" && pwd)/assets}
-for asset in map/nederland.json fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf; do
+for asset in map/nederland.map fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf; do
   [[ -f $WL_ASSETS/$asset ]] || { echo "measure.sh: $WL_ASSETS/$asset not found (set WL_ASSETS)" >&2; exit 1; }
 done
 work=$(mktemp -d "${TMPDIR:-/tmp}/waarligt-measure-XXXXXX")

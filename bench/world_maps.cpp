@@ -31,8 +31,8 @@
 
 namespace {
 std::string AssetPath() {
-  if (const char* root = std::getenv("WL_TEST_ASSETS")) return std::string(root) + "/map/nederland.json";
-  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets/map/nederland.json").string();
+  if (const char* root = std::getenv("WL_TEST_ASSETS")) return std::string(root) + "/map/nederland.map";
+  return (std::filesystem::path(__FILE__).parent_path().parent_path() / "assets/map/nederland.map").string();
 }
 
 const MapAsset& Asset() {

@@ -16,6 +16,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerEvents.h"
 #include "engine/platform/Platform.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/EnginePrefs.h"
@@ -166,11 +167,16 @@ bool Application::Frame(Platform& platform) {
   return !last;
 }
 
+bool Application::inputHeldBack() const { return input_ && input_->eventsHeldBack(); }
+
 void Application::FollowTextFocus(Platform& platform) {
-  const int typing = eventSystem_ && eventSystem_->focused() ? 1 : 0;
-  if (typing == textInput_) return;
-  textInput_ = typing;
-  platform.SetTextInput(typing == 1);
+  Component* focused = eventSystem_ ? eventSystem_->focused() : nullptr;
+  const int typing = focused ? 1 : 0;
+  if (typing != textInput_) {
+    textInput_ = typing;
+    platform.SetTextInput(typing == 1);
+  }
+  if (auto* field = dynamic_cast<ITextInputTarget*>(focused)) platform.ShowTypedText(field->typedText());
 }
 
 void Application::TakeAccessibilityInput(Platform& platform) {

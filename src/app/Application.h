@@ -1,11 +1,11 @@
 #pragma once
-#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Color.h"
 #include "engine/platform/PlatformEvent.h"
 #include "scenes/GameScenes.h"
@@ -36,8 +36,8 @@ class Application {
   // The longest sleep between two looks at the clock, whatever is scheduled.
   static constexpr double kMaxSleepSeconds = 1.0;
 
-  // The file of an asset (a path below the assets folder, "map/nederland.json"), or empty.
-  using AssetLocator = std::function<std::string(const std::string& relativePath)>;
+  // The file of an asset (a path below the assets folder, "map/nederland.map"), or empty.
+  using AssetLocator = Callback<std::string(const std::string& relativePath)>;
 
   // Points the stores at --data-dir and seeds the random source before anything reads them.
   // The map comes from `map` when given (the browser hands it over), else from its file.
@@ -86,6 +86,8 @@ class Application {
   bool onDemand() const { return onDemand_; }
   // The last turn found nothing to do: the loop may sleep SecondsToWake before the next.
   bool asleep() const { return slept_; }
+  // Input waits for the next frame (the end of a tap shorter than a frame).
+  bool inputHeldBack() const;
   int framesStepped() const { return frames_; }
   int framesDrawn() const { return framesDrawn_; }
   // Real seconds the loop may sleep from `now` before it must step again: 0 when a frame is

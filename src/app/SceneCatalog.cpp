@@ -6,13 +6,13 @@
 
 namespace SceneCatalog {
 
-void RegisterAll(SceneManager& scenes, const std::function<std::string(const std::string&)>& locateAsset,
+void RegisterAll(SceneManager& scenes, const Callback<std::string(const std::string&)>& locateAsset,
                  GameScenes::MapSource map) {
   scenes.Register(RenderTestScene::kName, &RenderTestScene::Build);
   if (map) {
     GameScenes::RegisterAll(scenes, std::move(map));
   } else {
-    GameScenes::RegisterAll(scenes, locateAsset("map/nederland.json"));
+    GameScenes::RegisterAll(scenes, locateAsset("map/nederland.map"));
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "scenes/GameScenes.h"
 
 class SceneManager;
@@ -10,9 +10,9 @@ class SceneManager;
 // until then the render test scene is the start.
 namespace SceneCatalog {
 
-// `locateAsset` gives the file of an asset path such as "map/nederland.json" (empty: none);
+// `locateAsset` gives the file of an asset path such as "map/nederland.map" (empty: none);
 // `map`, when given, supplies the map instead of its file.
-void RegisterAll(SceneManager& scenes, const std::function<std::string(const std::string&)>& locateAsset,
+void RegisterAll(SceneManager& scenes, const Callback<std::string(const std::string&)>& locateAsset,
                  GameScenes::MapSource map = nullptr);
 // The scene the game opens on: "Game" when a level is asked for, else "Menu" (until the
 // game's scenes exist: the render test scene).

@@ -45,7 +45,7 @@ GameObject& Placed(GameObject& object, const Place& portrait, const Place& lands
 }
 
 UI::Button& EditButton(Scene& scene, Transform* parent, const std::string& name, const std::string& caption,
-                       const Place& portrait, const Place& landscape, std::function<void()> onClick,
+                       const Place& portrait, const Place& landscape, Callback<void()> onClick,
                        float fontSize = 38, const char* sprite = "button") {
   UI::Button& button = Button(scene, parent, name, caption, portrait, std::move(onClick), sprite, fontSize);
   Placed(button.gameObject(), portrait, landscape);
@@ -164,7 +164,7 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
   const float quarter = (w - 3 * kGap) / 4;
   const float halfColumn = (472 - kGap) / 2;
   auto change = [&](const char* name, const char* caption, int column, Vector2 landscapeAt,
-                    std::function<void()> call) {
+                    Callback<void()> call) {
     return &EditButton(scene, t, name, caption,
                        FromTopLeft({24 + (quarter + kGap) * static_cast<float>(column), 256}, {quarter, 100}),
                        FromTopLeft(landscapeAt, {halfColumn, 100}), std::move(call), 36);
@@ -186,7 +186,7 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
 
   const float third = (w - 2 * kGap) / 3;
   const float thirdColumn = (472 - 2 * kGap) / 3;
-  auto answer = [&](const char* name, const char* caption, int column, std::function<void()> call,
+  auto answer = [&](const char* name, const char* caption, int column, Callback<void()> call,
                     const char* sprite) {
     return &EditButton(
         scene, t, name, caption,

@@ -10,6 +10,7 @@
 #include "engine/input/InputInjector.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "scenes/ButtonProbe.h"
 #include "scenes/ProbeLine.h"
@@ -65,4 +66,7 @@ void EditProbe::LateUpdate() {
   const std::string selected =
       edit->selectedButton && edit->selectedButton->label ? edit->selectedButton->label->text : "";
   Report("selected", "probe selected " + (selected.empty() ? std::string("-") : selected));
+  // The name field's text while it is shown: what typing reached.
+  if (edit->inputField && edit->inputField->gameObject().activeInHierarchy())
+    Report("field", "probe field " + edit->inputField->text());
 }

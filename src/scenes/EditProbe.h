@@ -15,6 +15,7 @@ class EditManager;
 //                                     in hundredths of a unit (again when it moves)
 //   probe line TEXT                   a new instruction line
 //   probe selected NAME               the selected place's name, "-" for none
+//   probe field TEXT                  the name field's text while it is shown (again when it changes)
 // The game scene adds it only when the environment variable WL_PROBE is set.
 class EditProbe : public Component {
  public:

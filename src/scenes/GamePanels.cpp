@@ -367,18 +367,32 @@ UIMistakes& BuildMistakes(Scene& scene, Transform& canvas, GameObject& finishedP
   return page;
 }
 
-GameObject& BuildOeps(Scene& scene, Transform& canvas, MenuFunctions& menu) {
+GameObject& BuildOeps(Scene& scene, Transform& canvas, MenuFunctions& menu, GameLevel& gameLevel,
+                      bool mapMissing) {
   UI::Image& card = Panel(scene, &canvas, "UIOepsNoQuestions", Centre({900, 560}), "panel_dark");
   Focusable(card.gameObject(), true);
   Transform* t = &card.transform();
   Label(scene, t, "OepsTitle", "Oeps!", TopStrip(110, 40, 40), Style(76, Color::yellow(), true));
-  Label(scene, t, "OepsMessage", "Dit level heeft nu geen vragen om te stellen.",
+  Label(scene, t, "OepsMessage",
+        mapMissing ? "De kaart kon niet worden geladen, dus dit level kan niet beginnen."
+                   : "Dit level heeft nu geen vragen om te stellen.",
         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 30}, {-100, -320}}, Style(48, Color::white()));
-  Button(
-      scene, t, "OepsBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {400, 120}},
-      [&menu] { menu.BackToMenuLevel(); }, "button_accent", 52)
-      .gameObject()
-      .AddComponent<DefaultButton>();
+  if (mapMissing) {
+    // The map is read again when the level's scene is made again.
+    Button(scene, t, "OepsBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-215, 50}, {400, 120}},
+           [&menu] { menu.BackToMenuLevel(); });
+    Button(
+        scene, t, "OepsRetryButton", "Opnieuw", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {215, 50}, {400, 120}},
+        [&gameLevel] { gameLevel.PlayAgain(); }, "button_accent", 52)
+        .gameObject()
+        .AddComponent<DefaultButton>();
+  } else {
+    Button(
+        scene, t, "OepsBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {400, 120}},
+        [&menu] { menu.BackToMenuLevel(); }, "button_accent", 52)
+        .gameObject()
+        .AddComponent<DefaultButton>();
+  }
   card.gameObject().SetActive(false);
   return card.gameObject();
 }
@@ -386,7 +400,7 @@ GameObject& BuildOeps(Scene& scene, Transform& canvas, MenuFunctions& menu) {
 }  // namespace
 
 GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel, QuestionManager& quiz,
-                           MenuFunctions& menu, HighscoreManager& highscores) {
+                           MenuFunctions& menu, HighscoreManager& highscores, bool mapMissing) {
   GamePanels out;
   // Drawn in this order: later panels lie over earlier ones.
   out.spotlight = &BuildPlaceLabels(scene, canvas);
@@ -396,7 +410,7 @@ GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   out.atPlay = &BuildAtPlay(scene, canvas, gameLevel, out);
   out.choiceHolder = &BuildChoices(scene, canvas, quiz, out);
   out.welcome = &BuildWelcome(scene, canvas, quiz, out);
-  out.oeps = &BuildOeps(scene, canvas, menu);
+  out.oeps = &BuildOeps(scene, canvas, menu, gameLevel, mapMissing);
   out.scores = &BuildScores(scene, canvas, gameLevel, highscores);
   UI::Button* openMistakes = nullptr;
   out.finished = &BuildFinished(scene, canvas, gameLevel, menu, *out.scores, openMistakes);

@@ -45,5 +45,7 @@ struct GamePanels {
 
 // Portrait and landscape alike: the panels hang from the canvas's edges and centre, so the
 // map stays visible around them.
+// `mapMissing`: the map could not be read, and the card that says a level cannot start says
+// so, with a button that tries the level again.
 GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel, QuestionManager& quiz,
-                           MenuFunctions& menu, HighscoreManager& highscores);
+                           MenuFunctions& menu, HighscoreManager& highscores, bool mapMissing);

@@ -120,7 +120,9 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
 
   GameObject& canvas = scene.CreateUIObject(kCanvas);
   SceneKit::AddCanvas(canvas);
-  const GamePanels panels = BuildGamePanels(scene, canvas.transform(), gameLevel, quiz, menu, highscores);
+  gameLevel.mapMissing = asset.IsEmpty();
+  const GamePanels panels =
+      BuildGamePanels(scene, canvas.transform(), gameLevel, quiz, menu, highscores, gameLevel.mapMissing);
   gameLevel.uiStartPlay = panels.welcome;
   gameLevel.uiAtPlay = panels.atPlay;
   gameLevel.uiMultipleChoiceHolder = panels.choiceHolder;

@@ -27,10 +27,12 @@ void RegisterAll(SceneManager& scenes, MapSource loadMap) {
   const bool withProbe = probe && *probe && std::string(probe) != "0";
   scenes.Register(MenuScene::kName, [withProbe](Scene& scene) { MenuScene::Build(scene, withProbe); });
   scenes.Register(LoadingScene::kName, &LoadingScene::Build);
-  // Read once, on the first play: the menus do not need the map.
+  // Read once, on the first play (the menus do not need the map); asked for again by the next
+  // play while it could not be had.
   auto asset = std::make_shared<std::shared_ptr<const MapAsset>>();
   scenes.Register(GameScene::kName, [asset, loadMap = std::move(loadMap), withProbe](Scene& scene) {
-    if (!*asset) *asset = std::make_shared<const MapAsset>(loadMap ? loadMap() : MapAsset());
+    if (!*asset || (*asset)->IsEmpty())
+      *asset = std::make_shared<const MapAsset>(loadMap ? loadMap() : MapAsset());
     GameScene::Build(scene, **asset, withProbe);
   });
 }

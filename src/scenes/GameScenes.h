@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "rules/map/MapAsset.h"
 
 class SceneManager;
@@ -14,7 +14,7 @@ class SceneManager;
 namespace GameScenes {
 // Gives the map asset the first time the game scene is built: read from its file on the
 // desktop, handed over by the page in the browser.
-using MapSource = std::function<MapAsset()>;
+using MapSource = Callback<MapAsset()>;
 void RegisterAll(SceneManager& scenes, MapSource loadMap);
 void RegisterAll(SceneManager& scenes, const std::string& mapAssetPath);
 }  // namespace GameScenes

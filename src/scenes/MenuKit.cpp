@@ -29,8 +29,7 @@ LabelStyle Text(float size, bool bold, TextAnchor alignment, Color color) {
 }
 
 GameObject& MenuButton(ViewContext& m, Transform& parent, const std::string& name, const std::string& caption,
-                       const Place& place, std::function<void()> onClick, bool accent, float fontSize,
-                       bool back) {
+                       const Place& place, Callback<void()> onClick, bool accent, float fontSize, bool back) {
   SfxPlay* sfx = &m.sfx;
   return Button(
              m.scene, &parent, name, caption, place,

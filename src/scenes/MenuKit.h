@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Vector.h"
 #include "scenes/SceneKit.h"
 
@@ -35,7 +35,7 @@ SceneKit::LabelStyle Text(float size, bool bold = false, TextAnchor alignment = 
                           Color color = Color::white());
 // A button that clicks forward (or, with `back`, back) and then calls `onClick`.
 GameObject& MenuButton(ViewContext& m, Transform& parent, const std::string& name, const std::string& caption,
-                       const SceneKit::Place& place, std::function<void()> onClick, bool accent = false,
+                       const SceneKit::Place& place, Callback<void()> onClick, bool accent = false,
                        float fontSize = 30, bool back = false);
 
 }  // namespace MenuKit

@@ -83,8 +83,7 @@ UI::Text& Label(Scene& scene, Transform* parent, const std::string& name, const 
 void Focusable(GameObject& object, bool modal) { object.AddComponent<UI::FocusScope>().modal = modal; }
 
 UI::Button& Button(Scene& scene, Transform* parent, const std::string& name, const std::string& caption,
-                   const Place& place, std::function<void()> onClick, const char* spriteName,
-                   float fontSize) {
+                   const Place& place, Callback<void()> onClick, const char* spriteName, float fontSize) {
   UI::Image& image = Panel(scene, parent, name, place, spriteName);
   auto& button = image.gameObject().AddComponent<UI::Button>();
   if (onClick) button.onClick.AddListener(std::move(onClick));

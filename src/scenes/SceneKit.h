@@ -1,7 +1,7 @@
 #pragma once
-#include <functional>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Color.h"
 #include "engine/core/Vector.h"
 #include "engine/render/Renderer.h"
@@ -71,7 +71,7 @@ void Focusable(GameObject& object, bool modal = false);
 
 // A button with a centred caption; the click calls `onClick` when given.
 UI::Button& Button(Scene& scene, Transform* parent, const std::string& name, const std::string& caption,
-                   const Place& place, std::function<void()> onClick = nullptr,
-                   const char* spriteName = "button", float fontSize = 44);
+                   const Place& place, Callback<void()> onClick = nullptr, const char* spriteName = "button",
+                   float fontSize = 44);
 
 }  // namespace SceneKit

@@ -43,7 +43,7 @@ Prefab ScoreLineTemplate() {
 }  // namespace
 
 GameObject& BuildScoreListPanel(Scene& scene, Transform& parent, HighscoreManager& highscores,
-                                std::function<void()> onBack, const char* backName, float scale) {
+                                Callback<void()> onBack, const char* backName, float scale) {
   // Laid out at the list's own 32-unit line pitch, then shown larger as a whole.
   UI::Image& card = Panel(scene, &parent, "UIHighscores", Centre({660, 720}), "panel_dark");
   card.transform().localScale = {scale, scale, 1};

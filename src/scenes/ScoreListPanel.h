@@ -1,5 +1,5 @@
 #pragma once
-#include <functional>
+#include "engine/core/Callback.h"
 
 class GameObject;
 class HighscoreManager;
@@ -10,4 +10,4 @@ class Transform;
 // view: a header, the back arrow, a scrolling list laid out at the list's own 32-unit line
 // pitch and a back button that calls `onBack`. The card is drawn at `scale`.
 GameObject& BuildScoreListPanel(Scene& scene, Transform& parent, HighscoreManager& highscores,
-                                std::function<void()> onBack, const char* backName, float scale);
+                                Callback<void()> onBack, const char* backName, float scale);

@@ -60,7 +60,7 @@ Prefab LineTemplate() {
 
 }  // namespace
 
-GameObject& BuildSelectMenu(ViewContext& m, std::function<void()> back) {
+GameObject& BuildSelectMenu(ViewContext& m, Callback<void()> back) {
   GameObject& view = MenuKit::View(m, "UISelectView");
   auto& select = view.AddComponent<UISelectMenu>();
   GameObject& card = MenuKit::Card(m, view.transform(), "SelectCard", {kCardWidth, 800});

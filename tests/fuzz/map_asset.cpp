@@ -1,5 +1,5 @@
-// The map asset: whatever the text, an asset whose every index lies inside its vertices, or
-// an empty one with its one error line.
+// The map asset: whatever the bytes, an asset whose every triangle index lies inside its
+// vertices (the reader cuts the polygons itself), or an empty one with its one error line.
 #include <cstdint>
 #include <string_view>
 

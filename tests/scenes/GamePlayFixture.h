@@ -23,7 +23,7 @@ struct GamePlay : SceneFixture {
 
   static std::string AssetPath() {
     const char* root = std::getenv("WL_TEST_ASSETS");
-    return std::string(root ? root : "assets") + "/map/nederland.json";
+    return std::string(root ? root : "assets") + "/map/nederland.map";
   }
 
   // Opens the game scene with "level" = hash (none when empty) and waits for the camera.

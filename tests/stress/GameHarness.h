@@ -30,7 +30,7 @@ struct GameHarness {
 
   static std::string MapAssetPath() {
     const char* root = std::getenv("WL_TEST_ASSETS");
-    return std::string(root ? root : "assets") + "/map/nederland.json";
+    return std::string(root ? root : "assets") + "/map/nederland.map";
   }
 
   // Frames with drawing, so that layouts and hit boxes are those of a real frame.

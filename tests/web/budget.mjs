@@ -1,15 +1,16 @@
-// The download budget of the browser build: what the first interactive frame (the menu)
-// waits for, gzipped, at most 300 KB. The map is fetched beside the menus and needed only
-// when a level starts; it is reported apart, with the total.
+// The download budget of the browser build: everything a level needs before it can be played
+// (the page, its script, the game's code, the fonts and the map), as the build's own server
+// sends it to a browser (the brotli forms made at build time, which every current browser
+// takes), at most 300 KB. The gzip forms (a browser or server without brotli) are reported
+// beside.
 //   node tests/web/budget.mjs SITE_FOLDER
 import fs from 'node:fs';
 import path from 'node:path';
 import zlib from 'node:zlib';
 
 const BUDGET = 300 * 1024;
-const FIRST_FRAME = ['index.html', 'boot.js', 'waarligt.js', 'waarligt.wasm', 'fonts/wl-sans.woff2',
-  'fonts/wl-sans-bold.woff2'];
-const LATER = ['map/nederland.json'];
+const PLAYABLE = ['index.html', 'boot.js', 'waarligt.js', 'waarligt.wasm', 'fonts/wl-sans.woff2',
+  'fonts/wl-sans-bold.woff2', 'map/nederland.map'];
 
 const [site] = process.argv.slice(2);
 if (!site) {
@@ -21,38 +22,40 @@ if (!fs.existsSync(path.join(site, 'index.html'))) {
   process.exit(77);
 }
 
-function gzipped(file) {
-  return zlib.gzipSync(fs.readFileSync(path.join(site, file)), { level: 9 }).length;
-}
 const kb = (n) => (n / 1024).toFixed(1) + ' KB';
+const gzip = (bytes, ext) => (['.woff2', '.png'].includes(ext) ? bytes.length : zlib.gzipSync(bytes, { level: 9 }).length);
+const brotli = (bytes, ext) => (['.woff2', '.png'].includes(ext) ? bytes.length
+  : zlib.brotliCompressSync(bytes, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } }).length);
 
-// The page must load nothing else before its first frame: every script and preloaded file it
-// names is in the list.
+// The page must load nothing else: every script and preloaded file it names, and every file
+// boot.js fetches, is in the list.
 const html = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
-const named = [...html.matchAll(/<(?:script|link)[^>]*(?:src|href)="([^"]+)"[^>]*>/g)]
-  .filter((m) => /<script|rel="preload"/.test(m[0])).map((m) => m[1]);
-const unlisted = named.filter((f) => !FIRST_FRAME.includes(f));
+const boot = fs.readFileSync(path.join(site, 'boot.js'), 'utf8');
+const named = [
+  ...[...html.matchAll(/<(?:script|link)[^>]*(?:src|href)="([^"]+)"[^>]*>/g)]
+    .filter((m) => /<script|rel="preload"/.test(m[0])).map((m) => m[1]),
+  ...[...boot.matchAll(/(?:fetch\(|url\()["']?([\w./-]+\.\w+)/g)].map((m) => m[1]),
+];
+const unlisted = [...new Set(named.filter((f) => !PLAYABLE.includes(f)))];
 
 let total = 0;
-for (const file of FIRST_FRAME) {
-  const size = gzipped(file);
-  total += size;
-  console.log(`  ${file.padEnd(26)} ${kb(size).padStart(9)}`);
+let totalBrotli = 0;
+console.log(`  ${'file'.padEnd(26)} ${'gzip'.padStart(9)} ${'brotli'.padStart(9)} ${'bytes'.padStart(9)}`);
+for (const file of PLAYABLE) {
+  const bytes = fs.readFileSync(path.join(site, file));
+  const ext = path.extname(file);
+  const [g, b] = [gzip(bytes, ext), brotli(bytes, ext)];
+  total += g;
+  totalBrotli += b;
+  console.log(`  ${file.padEnd(26)} ${kb(g).padStart(9)} ${kb(b).padStart(9)} ${kb(bytes.length).padStart(9)}`);
 }
-console.log(`first interactive frame:     ${kb(total).padStart(9)} of ${kb(BUDGET)}`);
-let later = 0;
-for (const file of LATER) {
-  const size = gzipped(file);
-  later += size;
-  console.log(`  ${file.padEnd(26)} ${kb(size).padStart(9)} (fetched beside the menus, needed by a level)`);
-}
-console.log(`everything:                  ${kb(total + later).padStart(9)}`);
+console.log(`to a playable level:         ${kb(total).padStart(9)} ${kb(totalBrotli).padStart(9)}   (budget ${kb(BUDGET)} as sent)`);
 if (unlisted.length) {
-  console.log(`FAIL: the page loads ${unlisted.join(', ')} before its first frame, which the budget does not count`);
+  console.log(`FAIL: the page loads ${unlisted.join(', ')}, which the budget does not count`);
   process.exit(1);
 }
-if (total > BUDGET) {
-  console.log(`FAIL: the first interactive frame needs ${kb(total)}, over the budget of ${kb(BUDGET)}`);
+if (totalBrotli > BUDGET) {
+  console.log(`FAIL: a playable level needs ${kb(totalBrotli)} as sent, over the budget of ${kb(BUDGET)}`);
   process.exit(1);
 }
 console.log('PASS');

@@ -2,7 +2,8 @@
 // the main menu to world 2 level 1, answers the first question by tapping the asked place and
 // sees the score count it; after a reload the menus start at world 2 (the level played last
 // was kept), and with the network gone the reloaded page still starts (the service worker's
-// copies). Then a desktop window answers with the mouse. Screenshots go to the folder given.
+// copies). A phone of three pixels a point is drawn at two and answered by touch; then a
+// desktop window answers with the mouse. Screenshots go to the folder given.
 //   node tests/web/play.mjs SITE_FOLDER SCREENSHOT_FOLDER
 import fs from 'node:fs';
 import path from 'node:path';
@@ -106,6 +107,20 @@ await run(browser, server, async () => {
   const errors = [...probe.errors, ...again.errors];
   check(errors.length === 0, 'errors on the phone page:\n  ' + errors.join('\n  '));
   await phone.close();
+
+  // A denser phone screen is drawn at two pixels a point and scaled; taps still land.
+  const dense = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  });
+  const densePage = await dense.newPage();
+  const denseProbe = new Probe(densePage);
+  await densePage.goto(`${url}?level=2,1&seed=7&probe=1`);
+  await firstFrame(densePage);
+  const backing = await densePage.evaluate(() => `${document.getElementById('canvas').width}x${document.getElementById('canvas').height}`);
+  check(backing === '780x1688', `canvas backing store at three pixels a point ${backing}, want 780x1688`);
+  console.log('three pixels a point: drawn at 780x1688');
+  await answerFirst(densePage, denseProbe, (x, y) => densePage.touchscreen.tap(x, y));
+  await dense.close();
 
   // A desktop window with a mouse.
   const desktop = await browser.newContext({ viewport: { width: 1280, height: 800 } });

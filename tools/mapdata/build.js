@@ -1,4 +1,4 @@
-// Builds assets/map/nederland.json from the open sources and the hand tables:
+// Builds assets/map/nederland.map from the open sources and the hand tables:
 //   node build.js            (writes the asset and prints a summary)
 import fs from 'fs';
 import path from 'path';
@@ -11,9 +11,10 @@ import { provinceAreas, LAKE_SHORES, LAKE_SHORES_GROWN } from './lib/provinces.j
 import { readWaterways, bandPolygon } from './lib/waterways.js';
 import { readCbsProvinces } from './lib/cbs.js';
 import { worldViews, cameraSettings, SHORT_SIDE } from './lib/views.js';
-import { polygonsBbox, quantizePolygons, triangulate, pointInPolygons, deltaEncode, nearestInside } from './lib/geometry.js';
+import { polygonsBbox, quantizePolygons, triangulate, pointInPolygons, nearestInside } from './lib/geometry.js';
+import { encodeAsset } from './lib/binary.js';
 
-export const ASSET = path.join(repoRoot, 'assets/map/nederland.json');
+export const ASSET = path.join(repoRoot, 'assets/map/nederland.map');
 const PER_KM = 100;  // asset coordinates in units of 10 m
 const NEIGHBOURS = { BEL: 'BELGIE', DEU: 'DUITSLAND', FRA: 'FRANKRIJK', GBR: 'VERENIGDKONINKRIJK', LUX: 'LUXEMBURG' };
 
@@ -88,12 +89,7 @@ export function build({ log = console.log } = {}) {
     const mesh = triangulate(q);
     counts.vertices += mesh.vertices.length / 2;
     counts.triangles += mesh.triangles.length / 3;
-    meshes.push({
-      kind, name,
-      vertices: deltaEncode(mesh.vertices, 2).join(','),
-      triangles: deltaEncode(mesh.triangles, 1).join(','),
-      rings: mesh.rings,
-    });
+    meshes.push({ kind, name, vertices: mesh.vertices, triangles: mesh.triangles, rings: mesh.rings, polygons: mesh.polygons });
   };
   addMesh('water', 'WATEREN', waters);
   for (const [name, polys] of Object.entries(neighbours)) addMesh('neighbour', name, polys);
@@ -104,13 +100,8 @@ export function build({ log = console.log } = {}) {
   if (problems.length && !process.env.MAPDATA_LENIENT) throw new Error(problems.join('\n'));
   if (problems.length) log(problems.join('\n'));
 
+  // Integer coordinates on the 10 m grid; lib/binary.js gives the file form.
   const asset = {
-    format: 'waarligt-map',
-    version: 1,
-    // Mesh vertices (x, y pairs) and triangle indices are texts of comma-separated integers,
-    // each the difference to the previous value (x to x, y to y); rings list the first
-    // vertex of each closed outline. Text keeps the loader fast: one string per array.
-    encoding: 'delta',
     unitsPerKm: PER_KM,
     origin: { rdX: origin[0] * 1000, rdY: origin[1] * 1000 },
     attribution: '© OpenStreetMap contributors (ODbL); GeoNames (CC BY 4.0); CBS/PDOK province borders (CC BY 4.0)',
@@ -134,10 +125,10 @@ export function build({ log = console.log } = {}) {
       source: p.source === 'geonames' ? 'G' : 'H',
     })),
     meshes,
-    // Rivers, canals and dams: vertices as in the meshes; width the real width in km.
+    // Rivers, canals and dams; width the real width in km.
     lines: lines.map((l) => ({
       name: l.name, kind: l.kind, width: l.width,
-      vertices: deltaEncode(l.points.flatMap(([x, y]) => [Math.round(x * PER_KM), Math.round(y * PER_KM)]), 2).join(','),
+      points: l.points.flatMap(([x, y]) => [Math.round(x * PER_KM), Math.round(y * PER_KM)]),
     })),
   };
   const handUnchecked = points.filter((p) => p.source === 'hand' && p.note.startsWith('unchecked')).length;
@@ -179,15 +170,15 @@ function checkPoints({ points, worldXY, views, pointOf, areas, land, waters, nei
   return problems;
 }
 
-// The asset as compact JSON text: one line per mesh array keeps diffs readable.
+// The asset's file: its bytes.
 export function serialize(asset) {
-  return JSON.stringify(asset) + '\n';
+  return encodeAsset(asset);
 }
 
 if (import.meta.url === `file://${process.argv[1]}`) {
   const { asset } = build();
-  const text = serialize(asset);
+  const bytes = serialize(asset);
   fs.mkdirSync(path.dirname(ASSET), { recursive: true });
-  fs.writeFileSync(ASSET, text);
-  console.log(`wrote ${path.relative(repoRoot, ASSET)}: ${(text.length / 1024).toFixed(0)} KB`);
+  fs.writeFileSync(ASSET, bytes);
+  console.log(`wrote ${path.relative(repoRoot, ASSET)}: ${(bytes.length / 1024).toFixed(0)} KB`);
 }

@@ -32,16 +32,21 @@ cmake --build "$build_dir" -j "$jobs"
 # the icons; then the service worker with the list of them and a version of their contents.
 page=src/app/web/page
 mkdir -p "$site/fonts" "$site/map"
-cp "$page/index.html" "$page/boot.js" "$page/manifest.webmanifest" "$site/"
+cp "$page/boot.js" "$page/manifest.webmanifest" "$site/"
+# The tab's icon inside the page: a file the browser fetched for the tab would be fetched again
+# by the service worker (the browser keeps it apart), and missing offline.
+python3 tools/web/make_icon.py 32 "$build_dir/tab-icon.png"
+sed "s|@TAB_ICON@|data:image/png;base64,$(base64 -w0 "$build_dir/tab-icon.png")|" "$page/index.html" >"$site/index.html"
 cp "$build_dir/web/waarligt.js" "$site/"
 # One more size pass over the linked game: the link's own pass runs before it drops the unused
 # exports, so a second one still finds about 3 KB (gzipped) to take out.
 if [[ ! -f $site/waarligt.wasm || $build_dir/web/waarligt.wasm -nt $site/waarligt.wasm ]]; then
   wasm-opt -Oz "$build_dir/web/waarligt.wasm" -o "$site/waarligt.wasm"
 fi
-cp assets/map/nederland.json "$site/map/"
+cp assets/map/nederland.map "$site/map/"
+find "$site/map" -type f ! -name 'nederland.map*' -delete  # an older build's forms of the map
 chars="$build_dir/font-chars.txt"
-python3 tools/web/font_chars.py src assets/map/nederland.json >"$chars.new"
+python3 tools/web/font_chars.py src >"$chars.new"
 if ! cmp -s "$chars.new" "$chars" || [[ ! -f $site/fonts/wl-sans.woff2 || ! -f $site/fonts/wl-sans-bold.woff2 ]]; then
   mv "$chars.new" "$chars"
   for face in "DejaVuSans wl-sans" "DejaVuSans-Bold wl-sans-bold"; do
@@ -58,9 +63,11 @@ for size in 192 512; do
     python3 tools/web/make_icon.py "$size" "$site/icon-$size.png"
 done
 
-files=(./ index.html boot.js waarligt.js waarligt.wasm map/nederland.json fonts/wl-sans.woff2
-  fonts/wl-sans-bold.woff2 manifest.webmanifest icon-192.png icon-512.png)
-version=$(cd "$site" && cat "${files[@]:1}" | sha256sum | cut -c1-16)
-list=$(printf '"%s",' "${files[@]}")
-sed -e "s|@VERSION@|$version|" -e "s|@FILES@|[${list%,}]|" "$page/sw.js" >"$site/sw.js"
+# The scripts minified (terser, tools/web/package.json) before the worker takes their digests.
+[[ -d tools/web/node_modules ]] || (cd tools/web && npm ci --no-audit --no-fund --loglevel=error)
+node tools/web/minify.mjs "$site" waarligt.js boot.js
+version=$(node tools/web/stamp_worker.mjs "$page/sw.js" "$site")
+node tools/web/minify.mjs "$site" sw.js
+# Brotli and gzip forms beside the files, for a server that sends them as they are.
+node tools/web/compress.mjs "$site"
 echo "web build: $site (version $version)"

@@ -1,7 +1,9 @@
 // Serves a folder on 127.0.0.1 with node's own http module (no packages):
 //   node tools/web/serve.mjs FOLDER [PORT]      PORT 0 or none: a free one
 // Prints "serving http://127.0.0.1:PORT/" once it listens. Imported, serve(folder, port)
-// gives the server. Files only below the folder; nothing is ever written.
+// gives the server. Files only below the folder; nothing is ever written. A file's brotli or
+// gzip form made at build time (FILE.br, FILE.gz: tools/web/compress.mjs) is sent in its place
+// to a browser that accepts it.
 import http from 'node:http';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -16,8 +18,33 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json',
   '.woff2': 'font/woff2',
   '.png': 'image/png',
+  '.map': 'application/octet-stream',
   '.txt': 'text/plain; charset=utf-8',
 };
+
+// The form of `file` to send: its brotli or gzip form when the browser takes it and the form
+// is as new as the file, else the file itself.
+function compressedForm(root, file, stat, accepted) {
+  const taken = new Set(accepted.split(',').map((part) => part.trim().split(';')).filter(([, ...params]) => {
+    const q = params.map((p) => p.trim()).find((p) => p.startsWith('q='));
+    return !q || Number(q.slice(2)) > 0;
+  }).map(([name]) => name.trim().toLowerCase()));
+  let varies = false;
+  for (const [suffix, encoding] of [['.br', 'br'], ['.gz', 'gzip']]) {
+    let form;
+    try {
+      const real = fs.realpathSync(file + suffix);
+      if (!real.startsWith(root + path.sep)) continue;
+      form = fs.statSync(real);
+    } catch {
+      continue;
+    }
+    if (!form.isFile() || form.mtimeMs < stat.mtimeMs) continue;
+    varies = true;
+    if (taken.has(encoding)) return { file: file + suffix, size: form.size, encoding, varies };
+  }
+  return { file, size: stat.size, encoding: null, varies };
+}
 
 export function serve(folder, port = 0) {
   const root = fs.realpathSync(folder);
@@ -52,18 +79,20 @@ export function serve(folder, port = 0) {
         response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
         return;
       }
-      response.writeHead(200, {
-        'Content-Type': TYPES[path.extname(real)] || 'application/octet-stream',
-        'Content-Length': stat.size,
-        // Always asked again: a new build shows at the next load (the service worker keeps
-        // its own copies for offline play).
-        'Cache-Control': 'no-cache',
-      });
+      const form = compressedForm(root, real, stat, request.headers['accept-encoding'] || '');
+      response.setHeader('Content-Type', TYPES[path.extname(real)] || 'application/octet-stream');
+      response.setHeader('Content-Length', form.size);
+      if (form.encoding) response.setHeader('Content-Encoding', form.encoding);
+      if (form.varies) response.setHeader('Vary', 'Accept-Encoding');
+      // Always asked again: a new build shows at the next load (the service worker keeps its
+      // own copies for offline play).
+      response.setHeader('Cache-Control', 'no-cache');
+      response.writeHead(200);
       if (request.method === 'HEAD') {
         response.end();
         return;
       }
-      fs.createReadStream(real).pipe(response);
+      fs.createReadStream(form.file).pipe(response);
     });
   });
   return new Promise((resolve, reject) => {

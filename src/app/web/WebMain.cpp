@@ -14,8 +14,10 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/web/LocalStorageFileOps.h"
+#include "engine/platform/web/TabStorageGuard.h"
 #include "engine/platform/web/WebPage.h"
 #include "engine/platform/web/WebPlatform.h"
+#include "engine/prefs/DataFolder.h"
 #include "engine/prefs/FileOps.h"
 #include "rules/map/MapAsset.h"
 
@@ -23,7 +25,7 @@ namespace {
 
 // The map lies beside the page; the page fetches it while the menus start.
 MapAsset LoadMap() {
-  constexpr const char* kMap = "map/nederland.json";
+  constexpr const char* kMap = "map/nederland.map";
   const std::string text = WebPage::PageFile(kMap);
   if (text.empty()) {
     Log::Error(std::string("Game scene: the map ") + kMap + " could not be loaded from the page's folder");
@@ -77,6 +79,7 @@ class FrameLoop {
   FrameLoop(WebPlatform& platform, Application& app) : platform_(platform), app_(app) {
     platform_.onWake = [this] { Wake(); };
     platform_.onHide = [this] { app_.SaveStores(); };
+    platform_.onRelease = [this] { FrameNow(); };
   }
 
   void Wake() {
@@ -91,14 +94,33 @@ class FrameLoop {
   }
 
   bool Step() {
-    if (platform_.hidden()) {
+    if (platform_.hidden() || !Frame()) {
       running_ = false;
       return false;
     }
+    if (app_.asleep()) {
+      running_ = false;
+      emscripten_set_timeout(&FrameLoop::Timer, app_.SecondsToWake(platform_.Seconds()) * 1000, this);
+      return false;
+    }
+    return true;
+  }
+
+  // A released touch or button is played at once, inside the page's handler of it: what it
+  // starts in the page (the keyboard of a text field it focuses) counts as the player's doing.
+  // A tap shorter than a frame ends in the frame after it began: that one too.
+  void FrameNow() {
+    if (ended_ || platform_.hidden() || !Frame()) return;
+    if (app_.inputHeldBack() && !Frame()) return;
+    Wake();  // what the frames set moving goes on in the page's frames
+  }
+
+  // One frame of the game; false once it has ended.
+  bool Frame() {
+    if (ended_) return false;
     if (!app_.Frame(platform_)) {
       // The game asked to quit (Escape on the main menu): the page is left.
       ended_ = true;
-      running_ = false;
       app_.SaveStores();
       WebPage::Leave("Het spel is gestopt. Tik hier om opnieuw te spelen.");
       return false;
@@ -107,11 +129,6 @@ class FrameLoop {
     if (const Scene* scene = app_.engine().sceneManager().activeScene(); scene && scene->name() != scene_) {
       scene_ = scene->name();
       WebPage::SetState("scene", scene_);
-    }
-    if (app_.asleep()) {
-      running_ = false;
-      emscripten_set_timeout(&FrameLoop::Timer, app_.SecondsToWake(platform_.Seconds()) * 1000, this);
-      return false;
     }
     return true;
   }
@@ -131,6 +148,9 @@ int main() {
   // The stores live in the page's storage, not in files; set before any store is used.
   static LocalStorageFileOps storage(&StorageFailed);
   FileOps::UseForDataFolder(&storage);
+  // One tab of the site writes them; the others hand it their changes.
+  static TabStorageGuard guard;
+  DataFolder::UseGuard(&guard);
   const AppOptions options = OptionsFromAddress();
 
   // Alive for the page's whole life: main returns, the frames go on.

@@ -40,7 +40,13 @@ void GameLevel::Start() {
   levelDef->StartPlay();
   isEditMode_ = SceneLoaderAsync::GetParam("editmode") == "y";
   InitTexts();
-  LoadLevel(*levelDef);
+  if (mapMissing) {
+    if (editManager) editManager->gameObject().SetActive(false);
+    SetActive(uiStartPlay, false);
+    SetActive(uiOepsNoQuestions, true);
+  } else {
+    LoadLevel(*levelDef);
+  }
 
   if (!isEditMode_ && uiStartPlay && editManager) editManager->gameObject().SetActive(false);
   SetActive(uiAtPlay, false);

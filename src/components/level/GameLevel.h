@@ -39,6 +39,9 @@ class GameLevel : public Component {
   GameObject* uiFinished = nullptr;
   GameObject* uiHighscores = nullptr;
   GameObject* uiOepsNoQuestions = nullptr;
+  // The scene has no map (its asset could not be read): the card says so instead of playing
+  // or editing.
+  bool mapMissing = false;
   HighscoreManager* highscoreManager = nullptr;
   UIHeader* uiHeaderPlay = nullptr;
   EditHeaderBase* uiHeaderEdit = nullptr;

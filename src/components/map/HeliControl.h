@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
 #include <vector>
 
 #include "components/map/FlyOverMarkers.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 #include "engine/physics/Collider2D.h"
@@ -37,10 +37,10 @@ class HeliControl : public Component, public ITriggerHandler2D {
   Vector2 borderCentre;  // the middle of the border: the map's own, where it has one
   // Whether the quiz takes an answer now; a marker reached meanwhile (during the feedback on
   // the place before) answers as soon as it does. Unset: always.
-  std::function<bool()> answerAwaited;
+  Callback<bool()> answerAwaited;
   // Told whenever the flight starts (true) or stops, and at the start (false): the scene turns
   // the rotor only in flight, so that a panel over a standing helicopter is a frame at rest.
-  std::function<void(bool flying)> flightChanged;
+  Callback<void(bool flying)> flightChanged;
 
   // Each only when the helicopter is active in the hierarchy.
   void OnStarted();

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -9,6 +8,7 @@
 
 #include "engine/anim/Ease.h"
 #include "engine/anim/TweenValue.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector.h"
 
@@ -22,11 +22,11 @@ struct TweenObject {
   TweenObject(GameObject* object);
 };
 
-using TweenUpdate = std::function<void(const TweenValue&)>;
-using TweenFloatUpdate = std::function<void(float)>;
-using TweenVector2Update = std::function<void(Vector2)>;
-using TweenVector3Update = std::function<void(Vector3)>;
-using TweenComplete = std::function<void()>;
+using TweenUpdate = Callback<void(const TweenValue&)>;
+using TweenFloatUpdate = Callback<void(float)>;
+using TweenVector2Update = Callback<void(Vector2)>;
+using TweenVector3Update = Callback<void(Vector3)>;
+using TweenComplete = Callback<void()>;
 
 // One option value: a number, a vector, a text (an ease or a callback name), an object, an
 // ease, or a typed callback.

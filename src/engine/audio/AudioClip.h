@@ -1,10 +1,11 @@
 #pragma once
 #include <atomic>
-#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
+
+#include "engine/core/Callback.h"
 
 // A sound in memory: mono float samples (-1..1) at a sample rate. Immutable once made and
 // shared by the sources that play it (the mixer thread reads it while they do).
@@ -14,7 +15,7 @@
 // device, or a test reading them). A run without a sound device never pays for them.
 class AudioClip {
  public:
-  using Recipe = std::function<std::vector<float>()>;
+  using Recipe = Callback<std::vector<float>()>;
 
   // A rate of 0 or less leaves the clip empty (silent), with an error line.
   AudioClip(std::string name, std::vector<float> samples, int sampleRate);

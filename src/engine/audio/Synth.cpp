@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
+
+#include "engine/core/Callback.h"
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586;
@@ -50,7 +51,7 @@ void AddNote(std::vector<float>& out, size_t first, float seconds, const std::ve
 // The clip is made when it is first played (or its samples read): a run without sound never
 // pays for the synthesis.
 std::shared_ptr<const AudioClip> Deferred(std::string name, size_t count, int sampleRate,
-                                          std::function<void(std::vector<float>&)> fill) {
+                                          Callback<void(std::vector<float>&)> fill) {
   return AudioClip::Lazy(std::move(name), count, sampleRate, [count, fill = std::move(fill)] {
     std::vector<float> out(count);
     fill(out);

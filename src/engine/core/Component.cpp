@@ -16,7 +16,7 @@ void Component::setEnabled(bool value) {
   RefreshLifecycle();
 }
 
-void Component::Invoke(std::function<void()> call, float seconds) {
+void Component::Invoke(Callback<void()> call, float seconds) {
   engine().scheduler().Invoke(*this, std::move(call), seconds);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -47,7 +47,7 @@ class Component {
   bool alive() const { return life_.Alive(); }
 
   // Calls `call` after `seconds` of game time, unless this component is destroyed first.
-  void Invoke(std::function<void()> call, float seconds);
+  void Invoke(Callback<void()> call, float seconds);
   template <typename C>
   void Invoke(void (C::*method)(), float seconds) {
     static_assert(std::is_base_of_v<Component, C>);

@@ -1,8 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Callback.h"
 
 // A typed event: listeners are added by the scene builder (or by components) and called in
 // the order they were added. Listeners added while the event is being raised wait for the
@@ -10,7 +11,7 @@
 template <typename... Args>
 class Event {
  public:
-  using Listener = std::function<void(Args...)>;
+  using Listener = Callback<void(Args...)>;
   using Connection = uint32_t;
 
   Connection AddListener(Listener listener) {

@@ -1,12 +1,13 @@
 #pragma once
-#include <functional>
 #include <string_view>
+
+#include "engine/core/Callback.h"
 
 // The engine's log: plain lines at three levels. Diagnostics only; never shown to the player.
 enum class LogLevel { Info, Warning, Error };
 
 namespace Log {
-using Sink = std::function<void(LogLevel, std::string_view)>;
+using Sink = Callback<void(LogLevel, std::string_view)>;
 
 void Info(std::string_view line);
 void Warning(std::string_view line);

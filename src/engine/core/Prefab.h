@@ -1,5 +1,5 @@
 #pragma once
-#include <functional>
+#include "engine/core/Callback.h"
 
 class GameObject;
 class Scene;
@@ -8,7 +8,7 @@ class Transform;
 // A template object: a builder that makes a fresh copy of the object, with its components
 // and children wired, under the given parent. Scenes keep templates as Prefabs and copy
 // them with Instantiate.
-using Prefab = std::function<GameObject&(Scene& scene, Transform* parent)>;
+using Prefab = Callback<GameObject&(Scene& scene, Transform* parent)>;
 
 inline GameObject& Instantiate(const Prefab& prefab, Scene& scene, Transform* parent = nullptr) {
   return prefab(scene, parent);

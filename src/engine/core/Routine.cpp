@@ -16,11 +16,11 @@ std::unique_ptr<Routine> MakeSteps(std::vector<StepRoutine::Step> steps) {
   return std::make_unique<StepRoutine>(std::move(steps));
 }
 
-std::unique_ptr<Routine> MakeLoop(std::function<Yield()> body) {
+std::unique_ptr<Routine> MakeLoop(Callback<Yield()> body) {
   return std::make_unique<LoopRoutine>(std::move(body));
 }
 
-std::unique_ptr<Routine> MakeDelayed(float seconds, std::function<void()> then) {
+std::unique_ptr<Routine> MakeDelayed(float seconds, Callback<void()> then) {
   return MakeSteps({[seconds] { return Yield::Seconds(seconds); },
                     [then = std::move(then)] {
                       then();

@@ -1,7 +1,8 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <vector>
+
+#include "engine/core/Callback.h"
 
 class Routine;
 
@@ -18,7 +19,7 @@ class Yield {
     return y;
   }
   // Resumed on the first frame in which the condition holds (tested once per frame).
-  static Yield Until(std::function<bool()> condition) {
+  static Yield Until(Callback<bool()> condition) {
     Yield y(Kind::Until);
     y.condition_ = std::move(condition);
     return y;
@@ -29,7 +30,7 @@ class Yield {
 
   Kind kind() const { return kind_; }
   float seconds() const { return seconds_; }
-  const std::function<bool()>& condition() const { return condition_; }
+  const Callback<bool()>& condition() const { return condition_; }
   std::unique_ptr<Routine> TakeNested();
 
   Yield(Yield&&) noexcept;
@@ -40,7 +41,7 @@ class Yield {
   explicit Yield(Kind kind) : kind_(kind) {}
   Kind kind_;
   float seconds_ = 0;
-  std::function<bool()> condition_;
+  Callback<bool()> condition_;
   std::unique_ptr<Routine> nested_;
 };
 
@@ -55,7 +56,7 @@ class Routine {
 // A routine made of steps run one after another; each step says what to wait for after it.
 class StepRoutine : public Routine {
  public:
-  using Step = std::function<Yield()>;
+  using Step = Callback<Yield()>;
   explicit StepRoutine(std::vector<Step> steps) : steps_(std::move(steps)) {}
   Yield Resume() override {
     if (next_ >= steps_.size()) return Yield::Done();
@@ -70,15 +71,15 @@ class StepRoutine : public Routine {
 // A routine that calls the same function on every resume until it returns Done (loops).
 class LoopRoutine : public Routine {
  public:
-  explicit LoopRoutine(std::function<Yield()> body) : body_(std::move(body)) {}
+  explicit LoopRoutine(Callback<Yield()> body) : body_(std::move(body)) {}
   Yield Resume() override { return body_(); }
 
  private:
-  std::function<Yield()> body_;
+  Callback<Yield()> body_;
 };
 
 // Shorthands for the common shapes.
 std::unique_ptr<Routine> MakeSteps(std::vector<StepRoutine::Step> steps);
-std::unique_ptr<Routine> MakeLoop(std::function<Yield()> body);
+std::unique_ptr<Routine> MakeLoop(Callback<Yield()> body);
 // Waits the given seconds of game time, then calls `then`.
-std::unique_ptr<Routine> MakeDelayed(float seconds, std::function<void()> then);
+std::unique_ptr<Routine> MakeDelayed(float seconds, Callback<void()> then);

@@ -1,8 +1,9 @@
 #pragma once
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+
+#include "engine/core/Callback.h"
 
 class Engine;
 class GameObject;
@@ -19,7 +20,7 @@ struct AsyncOperation {
 // Scenes are registered builder functions that create a scene's objects by name.
 class SceneManager {
  public:
-  using Builder = std::function<void(Scene&)>;
+  using Builder = Callback<void(Scene&)>;
 
   explicit SceneManager(Engine& engine);
   ~SceneManager();

@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameTime.h"
 
-void Scheduler::Invoke(Component& owner, std::function<void()> call, float seconds) {
+void Scheduler::Invoke(Component& owner, Callback<void()> call, float seconds) {
   calls_.push_back({owner.ref(), &owner, time_.time + seconds, std::move(call)});
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -17,7 +17,7 @@ class Scheduler {
  public:
   explicit Scheduler(const GameTime& time) : time_(time) {}
 
-  void Invoke(Component& owner, std::function<void()> call, float seconds);
+  void Invoke(Component& owner, Callback<void()> call, float seconds);
   void CancelInvokes(const Component& owner);
   void StartRoutine(Component& owner, std::unique_ptr<Routine> routine);
   void StopRoutines(const Component& owner);
@@ -38,7 +38,7 @@ class Scheduler {
     Ref<Component> owner;
     const Component* key;
     float due;
-    std::function<void()> call;
+    Callback<void()> call;
     bool cancelled = false;
   };
   struct Running {
@@ -48,7 +48,7 @@ class Scheduler {
     Yield::Kind waitKind = Yield::Kind::NextFrame;
     float waitUntil = 0;
     int64_t waitFrame = 0;
-    std::function<bool()> condition;
+    Callback<bool()> condition;
     bool stopped = false;
   };
   void Advance(Running& r);  // resumes the top routine until it waits or ends

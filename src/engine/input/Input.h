@@ -45,6 +45,9 @@ class Input : public EngineSystem {
   // system calls it too, so the order of systems does not matter).
   void BeginFrame();
   void EarlyUpdate() override { BeginFrame(); }
+  // Events held back for the next frame (a touch that began and ended between two frames
+  // ends in the frame after the one it began in).
+  bool eventsHeldBack() const { return !queue_.empty(); }
 
   // The touches of this frame in the order they began, ended ones included in their last frame.
   int touchCount() const { return static_cast<int>(touches_.size()); }

@@ -82,6 +82,8 @@ class ITextInputTarget {
   virtual void OnBackspace() = 0;
   virtual void OnSubmit() = 0;
   virtual void OnFocusLost() = 0;
+  // The text as it stands, for a backend that shows it in an element of its own.
+  virtual std::string_view typedText() const { return {}; }
 };
 
 // Answers which UI element is under a screen point: the top-most raycast target of the

@@ -1,9 +1,10 @@
 #pragma once
-#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/AccessibleControl.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/PlatformEvent.h"
 
@@ -13,7 +14,7 @@ class Renderer;
 // Free of any backend header so that every backend implements the same calls.
 class Platform {
  public:
-  using AudioMixer = std::function<void(float* interleavedStereo, int frames, int sampleRate)>;
+  using AudioMixer = Callback<void(float* interleavedStereo, int frames, int sampleRate)>;
 
   virtual ~Platform() = default;
 
@@ -42,6 +43,10 @@ class Platform {
   // Whether a text field has the typing focus, told when that changes: a phone shows or
   // hides its keyboard, a desktop delivers typed text only meanwhile.
   virtual void SetTextInput(bool active) { (void)active; }
+  // While a text field has the typing focus, its text after every frame: a backend that types
+  // into an element of its own (a phone's on-screen keyboard into a hidden input) keeps that
+  // element's text the same.
+  virtual void ShowTypedText(std::string_view text) { (void)text; }
 
   // Assistive technology (a screen reader in the browser). Whether the backend mirrors the
   // view's controls at all (keeping the list costs a walk per frame); the controls in the

@@ -21,6 +21,7 @@ struct State {
   bool claimed = false;
   Claim claim = Claim::NoLock;
   int lockHandle = -1;
+  Guard* guard = nullptr;
 };
 
 State& Current() {
@@ -46,7 +47,7 @@ void Release(State& state) {
   state.claim = Claim::NoLock;
 }
 
-// A browser tab has storage of its own and no second process on it: nothing to lock.
+// Without a guard of the backend's a browser tab owns its storage (nothing to lock there).
 Claim Lock(const std::string& file, int& handle) {
 #ifdef __EMSCRIPTEN__
   (void)file;
@@ -92,10 +93,14 @@ Claim ClaimFolder() {
   State& state = Current();
   if (state.claimed) return state.claim;
   state.claimed = true;
+  if (state.guard) {
+    state.claim = state.guard->Take(Path());
+  } else {
 #ifndef __EMSCRIPTEN__
-  if (!FileOps::System().CreateDirectories(Path())) return state.claim = Claim::NoLock;
+    if (!FileOps::System().CreateDirectories(Path())) return state.claim = Claim::NoLock;
 #endif
-  state.claim = Lock(File(kLockFileName), state.lockHandle);
+    state.claim = Lock(File(kLockFileName), state.lockHandle);
+  }
   if (state.claim == Claim::InUse) SaveStatus::Report({SaveStatus::Cause::FolderInUse, Path(), 0});
   return state.claim;
 }
@@ -103,5 +108,18 @@ Claim ClaimFolder() {
 bool InUseElsewhere() { return Current().claimed && Current().claim == Claim::InUse; }
 
 bool OwnedHere() { return Current().claimed && Current().claim == Claim::Owned; }
+
+void UseGuard(Guard* guard) { Current().guard = guard; }
+
+void OwnershipGained() {
+  State& state = Current();
+  state.claimed = true;
+  state.claim = Claim::Owned;
+}
+
+bool HandOver(const std::string& file, const PrefsChanges& changes) {
+  const State& state = Current();
+  return state.guard && InUseElsewhere() && state.guard->HandOver(file, changes);
+}
 
 }  // namespace DataFolder

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+struct PrefsChanges;
+
 // Where both preference stores keep their files: the folder set by Use(), else
 // $XDG_DATA_HOME/waarligt, else ~/.local/share/waarligt.
 namespace DataFolder {
@@ -31,5 +33,28 @@ bool InUseElsewhere();
 bool OwnedHere();
 // The lock file's name in the folder.
 constexpr const char* kLockFileName = "instance.lock";
+
+// Who may write the folder when its files are not plain files that a lock file guards (the
+// browser's storage, shared by the tabs of one site): the backend puts its own guard in.
+class Guard {
+ public:
+  virtual ~Guard() = default;
+  // Takes the folder for this process, as ClaimFolder() does with the lock file.
+  virtual Claim Take(const std::string& folder) = 0;
+  // A store that may not write offers its changes to the owner; true when they were handed
+  // over (the owner writes them).
+  virtual bool HandOver(const std::string& file, const PrefsChanges& changes) {
+    (void)file;
+    (void)changes;
+    return false;
+  }
+};
+// Null: the lock file again. Set before the first claim.
+void UseGuard(Guard* guard);
+// The owner has gone and the guard gave the folder to this process: the stores write from
+// now on (after reading their files afresh, see FilePrefs::Rebase).
+void OwnershipGained();
+// A store that may not write hands its changes to the owner through the guard.
+bool HandOver(const std::string& file, const PrefsChanges& changes);
 
 }  // namespace DataFolder

@@ -54,7 +54,14 @@ FilePrefs::FilePrefs(FollowDataFolder follow)
     : mPath(DataFolder::File(follow.fileName)),
       mOps(&FileOps::ForDataFolder()),
       mFollowName(follow.fileName),
-      mFolderGeneration(DataFolder::Generation()) {}
+      mFolderGeneration(DataFolder::Generation()) {
+  DataFolderStores().push_back(this);  // the two stores live as long as the program
+}
+
+std::vector<FilePrefs*>& FilePrefs::DataFolderStores() {
+  static std::vector<FilePrefs*> stores;
+  return stores;
+}
 
 void FilePrefs::FollowFolderChange() {
   if (mFollowName == nullptr || mFolderGeneration == DataFolder::Generation()) return;
@@ -79,6 +86,7 @@ bool FilePrefs::MayWrite() const { return mFollowName == nullptr || !DataFolder:
 void FilePrefs::Load() {
   mLoaded = true;
   mTable.clear();
+  mStored.clear();
   mStoredText.reset();
   mUnreadablePending = false;
   mUnreadableMove = false;
@@ -97,6 +105,7 @@ void FilePrefs::Load() {
   }
   PrefsText::Decoded decoded = PrefsText::Decode(text);
   mTable = std::move(decoded.table);
+  mStored = mTable;
   if (decoded.byteOrderMark)
     Log::Info("FilePrefs: " + mPath + " starts with a byte order mark; it is left out");
   if (decoded.linePerEntry) Log::Info("FilePrefs: " + mPath + " holds entries one per line; read as such");
@@ -166,9 +175,10 @@ void FilePrefs::DeleteAll() { Table().clear(); }
 bool FilePrefs::Flush() {
   const std::string text = PrefsText::Encode(Table());  // loads a store not yet used
   if (!MayWrite()) {
-    // Reported once, when the folder was claimed; the player plays on without saving.
+    // Reported once, when the folder was claimed; the player plays on without saving, unless
+    // the owner takes this store's changes.
     mLastFlushError = 0;
-    return false;
+    return mFollowName != nullptr && DataFolder::HandOver(mFollowName, PendingChanges());
   }
   if (!mUnreadablePending && mStoredText == text && FileHolds(text)) {
     mLastFlushError = 0;
@@ -179,10 +189,23 @@ bool FilePrefs::Flush() {
     return Fail(mPath, mOps->LastError());
   }
   if (!WriteAtomically(mPath, text)) return false;
+  mStored = mTable;
   mStoredText = text;
   mLastFlushError = 0;
   return true;
 }
+
+PrefsChanges FilePrefs::PendingChanges() { return PrefsChanges::Between(mStored, Table()); }
+
+void FilePrefs::Rebase() {
+  FollowFolderChange();
+  if (!mLoaded) return;  // the first use reads the file as it is then
+  const PrefsChanges mine = PendingChanges();
+  Load();
+  mine.ApplyTo(mTable);
+}
+
+void FilePrefs::Apply(const PrefsChanges& changes) { changes.ApplyTo(Table()); }
 
 bool FilePrefs::FileHolds(const std::string& text) {
   std::string onDisk;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/prefs/FileOps.h"
+#include "engine/prefs/PrefsChanges.h"
 #include "engine/prefs/PrefsText.h"
 
 // The file-backed key/value preference store: one in-memory table, loaded from its file
@@ -21,7 +22,8 @@
 // the first flush overwrites it.
 //
 // The stores of the data folder report a failed flush to SaveStatus, and do not write at all
-// while another running game owns the folder (DataFolder::ClaimFolder).
+// while another running game owns the folder (DataFolder::ClaimFolder); where the folder's
+// guard can reach that game (browser tabs), a flush hands it this store's changes instead.
 class FilePrefs {
  public:
   // The process-wide store of the game: "prefs.txt" in the data folder.
@@ -57,6 +59,21 @@ class FilePrefs {
 
   const std::string& FilePath();
 
+  // What the table holds that the file did not when it was last read or written.
+  PrefsChanges PendingChanges();
+  // Reads the file again and puts this store's pending changes back on top: for a store whose
+  // file another running game writes (the owner of a shared folder), before this one writes.
+  void Rebase();
+  // Takes another game's changes into the table (theirs win for the same keys); the next
+  // flush writes them.
+  void Apply(const PrefsChanges& changes);
+  // The stores that follow the data folder (the game's and the engine's), with their file
+  // names ("prefs.txt").
+  template <class F>
+  static void ForEachDataFolderStore(F&& visit) {
+    for (FilePrefs* store : DataFolderStores()) visit(*store, store->mFollowName);
+  }
+
  private:
   friend class EnginePrefs;
 
@@ -65,6 +82,7 @@ class FilePrefs {
     const char* fileName;
   };
   explicit FilePrefs(FollowDataFolder follow);
+  static std::vector<FilePrefs*>& DataFolderStores();
 
   PrefsTable& Table();
   void FollowFolderChange();
@@ -94,6 +112,7 @@ class FilePrefs {
   unsigned mFolderGeneration = 0;
   bool mLoaded = false;
   PrefsTable mTable;
+  PrefsTable mStored;  // the table as the file held it when last read or written
   // The file's text when it was last read or written; unset: not known.
   std::optional<std::string> mStoredText;
   // The text of a file that did not read completely, to keep before it is overwritten.

@@ -45,6 +45,7 @@ class InputField : public Graphic, public ITextInputTarget, public IPointerDownH
   void OnBackspace() override;
   void OnSubmit() override;
   void OnFocusLost() override;
+  std::string_view typedText() const override { return text_; }
   void OnPointerDown(PointerEventData& e) override;
 
   void Draw(DrawContext& context) override;

@@ -27,9 +27,9 @@ double ShortFloatForm(double value) {
 }
 
 void ShortenFloats(JsonDocument::Json& value) {
-  if (value.is_number_float()) {
-    value = ShortFloatForm(value.get<double>());
-  } else if (value.is_structured()) {
+  if (value.isNumberFloat()) {
+    value = ShortFloatForm(value.number());
+  } else if (value.isStructured()) {
     for (auto& child : value) ShortenFloats(child);
   }
 }
@@ -39,18 +39,15 @@ void ShortenFloats(JsonDocument::Json& value) {
 std::string JsonDocument::Dump(Json& value, bool prettyPrint) {
   ShortenFloats(value);
   // Broken UTF-8 in a name is written as U+FFFD rather than failing the whole document.
-  return value.dump(prettyPrint ? 4 : -1, ' ', false, Json::error_handler_t::replace);
+  return value.Dump(prettyPrint);
 }
 
-JsonDocument::Json JsonDocument::Parse(const std::string& text) {
-  if (text.empty()) return Json(Json::value_t::discarded);
-  return Json::parse(text, nullptr, false);
-}
+JsonDocument::Json JsonDocument::Parse(std::string_view text) { return Json::Parse(text); }
 
 const JsonDocument::Json* JsonDocument::ItemsOf(const Json& document) {
-  if (!document.is_object()) return nullptr;
-  const auto it = document.find("Items");
-  if (it == document.end() || !it->is_array()) return nullptr;
+  if (!document.isObject()) return nullptr;
+  const auto it = document.Find("Items");
+  if (it == document.end() || !it->isArray()) return nullptr;
   return &*it;
 }
 
@@ -62,6 +59,18 @@ JsonDocument::MemberCount*& JsonDocument::Innermost() {
 JsonDocument::MemberCount::MemberCount() : outer(Innermost()) { Innermost() = this; }
 JsonDocument::MemberCount::~MemberCount() { Innermost() = outer; }
 
+JsonDocument::RecordReading*& JsonDocument::InnermostRecord() {
+  thread_local RecordReading* innermost = nullptr;
+  return innermost;
+}
+
+JsonDocument::RecordReading::RecordReading() : outer(InnermostRecord()) { InnermostRecord() = this; }
+JsonDocument::RecordReading::~RecordReading() { InnermostRecord() = outer; }
+
+void JsonDocument::RecordDamaged() {
+  if (RecordReading* record = InnermostRecord()) record->damaged = true;
+}
+
 void JsonDocument::NoteMistyped() {
   if (MemberCount* count = Innermost()) ++count->count;
 }
@@ -71,7 +80,7 @@ void JsonDocument::ReportSkipped(size_t count) {
 }
 
 void to_json(JsonDocument::Json& j, const Vector3& v) {
-  j = JsonDocument::Json::object();
+  j = JsonDocument::Json::Object();
   j["x"] = v.x;
   j["y"] = v.y;
   j["z"] = v.z;

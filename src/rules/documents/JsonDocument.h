@@ -1,13 +1,13 @@
 #pragma once
 #include <cmath>
 #include <cstdint>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Vector.h"
+#include "rules/documents/JsonValue.h"
 
 // Every stored list is a JSON object whose single member "Items" holds the records in order.
 // Records take part through to_json(JsonDocument::Json&, const T&) and
@@ -15,7 +15,7 @@
 // the field order of the record in the text.
 class JsonDocument {
  public:
-  using Json = nlohmann::ordered_json;
+  using Json = JsonValue;
 
   // How much of a document was read: everything (also of "{}"); all but some items or members
   // (of the wrong kind, or numbers the field cannot hold); or nothing (no text, not JSON, no
@@ -32,7 +32,7 @@ class JsonDocument {
     if (reading) *reading = Reading::Unreadable;
     if (list == nullptr) {
       // An empty object is an empty list that holds nothing to lose.
-      if (reading && document.is_object() && document.empty()) *reading = Reading::Whole;
+      if (reading && document.isObject() && document.empty()) *reading = Reading::Whole;
       return items;
     }
     items.reserve(list->size());
@@ -54,9 +54,9 @@ class JsonDocument {
   // Compact, or indented by four spaces. Equal data always gives equal text.
   template <class T>
   static std::string ToJson(const std::vector<T>& items, bool prettyPrint = false) {
-    Json document = Json::object();
-    Json& list = document["Items"] = Json::array();
-    for (const auto& item : items) list.push_back(ToValue(static_cast<const T&>(item)));
+    Json document = Json::Object();
+    Json& list = document["Items"] = Json::Array();
+    for (const auto& item : items) list.PushBack(ToValue(static_cast<const T&>(item)));
     return Dump(document, prettyPrint);
   }
 
@@ -64,8 +64,8 @@ class JsonDocument {
   // keeps its value, so a record missing a member keeps that member's default.
   template <class T>
   static bool ReadMember(const Json& object, const char* key, T& out) {
-    if (!object.is_object()) return false;
-    const auto it = object.find(key);
+    if (!object.isObject()) return false;
+    const auto it = object.Find(key);
     if (it == object.end()) return false;
     if (TryGet(*it, out)) return true;
     NoteMistyped();
@@ -75,8 +75,8 @@ class JsonDocument {
   template <class T>
   static bool TryGet(const Json& value, T& out) {
     if constexpr (std::is_same_v<T, bool>) {
-      if (!value.is_boolean()) return false;
-      out = value.get<bool>();
+      if (!value.isBoolean()) return false;
+      out = value.boolean();
     } else if constexpr (std::is_enum_v<T>) {
       // Codes out of the enumeration's range pass unchanged; only the width is checked.
       std::underlying_type_t<T> code{};
@@ -84,12 +84,12 @@ class JsonDocument {
       out = static_cast<T>(code);
     } else if constexpr (std::is_integral_v<T>) {
       // Whole numbers only, and only those the type can hold.
-      if (value.is_number_unsigned()) {
-        const auto n = value.get<uint64_t>();
+      if (value.isNumberUnsigned()) {
+        const auto n = value.unsignedInteger();
         if (!std::in_range<T>(n)) return false;
         out = static_cast<T>(n);
-      } else if (value.is_number_integer()) {
-        const auto n = value.get<int64_t>();
+      } else if (value.isNumberInteger()) {
+        const auto n = value.integer();
         if (!std::in_range<T>(n)) return false;
         out = static_cast<T>(n);
       } else {
@@ -97,33 +97,36 @@ class JsonDocument {
       }
     } else if constexpr (std::is_floating_point_v<T>) {
       // A number beyond the type's range would read as infinity, which JSON cannot hold.
-      if (!value.is_number()) return false;
-      const double number = value.get<double>();
+      if (!value.isNumber()) return false;
+      const double number = value.number();
       if constexpr (std::is_same_v<T, float>) {
         // Below this a double rounds to a finite float (the largest, at most).
         if (!(std::fabs(number) < 0x1.ffffffp127)) return false;
       }
       out = static_cast<T>(number);
     } else if constexpr (std::is_same_v<T, std::string>) {
-      if (!value.is_string()) return false;
-      out = value.get<std::string>();
+      if (!value.isString()) return false;
+      out = value.text();
     } else {
-      // Records read only from objects; their from_json should itself use ReadMember.
-      if (!value.is_object()) return false;
-      try {
-        value.get_to(out);
-      } catch (const std::exception&) {
-        return false;
-      }
+      // Records read only from objects; their from_json should itself use ReadMember, and
+      // calls RecordDamaged() for a part that makes the whole record unreadable.
+      if (!value.isObject()) return false;
+      RecordReading reading;
+      from_json(value, out);
+      if (reading.damaged) return false;
     }
     return true;
   }
+
+  // From a record's from_json: a part of it does not read, so the record is skipped (and the
+  // document read in part). No exceptions: the browser's build has none.
+  static void RecordDamaged();
 
   // The document text of one JSON value (a record on its own): floats in their short form;
   // an infinity as the largest float of its sign and NaN as 0, as JSON has no such numbers.
   static std::string Dump(Json& value, bool prettyPrint);
   // The parsed text, or a discarded value when it is not JSON.
-  static Json Parse(const std::string& text);
+  static Json Parse(std::string_view text);
 
  private:
   // Counts the members that ReadMember found but could not read while it lives (the reads
@@ -138,6 +141,16 @@ class JsonDocument {
   };
   static void NoteMistyped();
   static MemberCount*& Innermost();
+  // Whether the record being read (the innermost one) was called damaged.
+  struct RecordReading {
+    RecordReading();
+    ~RecordReading();
+    RecordReading(const RecordReading&) = delete;
+    RecordReading& operator=(const RecordReading&) = delete;
+    bool damaged = false;
+    RecordReading* outer;
+  };
+  static RecordReading*& InnermostRecord();
 
   template <class T>
   static Json ToValue(const T& item) {

@@ -58,7 +58,7 @@ std::string MarkerMark::ToString() const {
 }
 
 void to_json(JsonDocument::Json& j, const MarkerMark& m) {
-  j = JsonDocument::Json::object();
+  j = JsonDocument::Json::Object();
   j["name"] = m.name;
   j["pos"] = m.pos;
   j["size"] = static_cast<int32_t>(m.size);

@@ -51,7 +51,7 @@ std::string QuestionMark::ToString() const {
 }
 
 void to_json(JsonDocument::Json& j, const QuestionMark& q) {
-  j = JsonDocument::Json::object();
+  j = JsonDocument::Json::Object();
   j["name"] = q.name;
   j["level"] = q.level;
   j["marker"] = q.marker;

@@ -29,7 +29,7 @@ DateTime HighscoreItem::GetDate() const {
 std::string HighscoreItem::GetShortDateToString() const { return DateText::ToShortDutch(GetDate()); }
 
 void to_json(JsonDocument::Json& j, const HighscoreItem& item) {
-  j = JsonDocument::Json::object();
+  j = JsonDocument::Json::Object();
   j["s"] = item.s;
   j["p"] = item.p;
   j["w"] = item.w;

@@ -44,7 +44,7 @@ std::string ProgressStatItem::ToString() const {
 }
 
 void to_json(JsonDocument::Json& j, const ProgressStatItem& item) {
-  j = JsonDocument::Json::object();
+  j = JsonDocument::Json::Object();
   j["n"] = item.n;
   j["d"] = item.d;
   j["s"] = item.s;

@@ -1,19 +1,18 @@
 #include "rules/map/MapAsset.h"
 
-#include <algorithm>
-#include <charconv>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <iterator>
 #include <type_traits>
 #include <unordered_map>
 
 #include "engine/core/EnumText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
-#include "rules/map/JsonView.h"
+#include "rules/map/PolygonTriangles.h"
 
 namespace {
-
-using Json = JsonView;
 
 // A text of the asset as an error line shows it: short, and without control characters.
 std::string Shown(std::string_view text) {
@@ -25,12 +24,20 @@ std::string Shown(std::string_view text) {
   return text.size() > kMost ? shown + "..." : shown;
 }
 
-// Reads the document without exceptions (the web build has them off): every check that
-// fails keeps the first reason, and the caller throws the half-read asset away.
+constexpr std::string_view kMagic("WLMAP\0", 6);
+constexpr uint64_t kVersion = 2;
+
+// Reads the file's layout (tools/mapdata/lib/binary.js describes it) without exceptions (the
+// web build has them off): every check that fails keeps the first reason, every read after it
+// gives zero, and the caller throws the half-read asset away.
 class Reader {
  public:
+  explicit Reader(std::string_view bytes) : at_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+
   bool Ok() const { return error_.empty(); }
   const std::string& Error() const { return error_; }
+  bool AtEnd() const { return at_ == end_; }
+  size_t Remaining() const { return static_cast<size_t>(end_ - at_); }
 
   // The reason is only put together when the check fails: the loader runs checks on every
   // one of tens of thousands of values.
@@ -42,285 +49,291 @@ class Reader {
       } else {
         error_ = reason;
       }
+      at_ = end_;
     }
     return condition && error_.empty();
   }
 
-  const Json& Member(const Json& object, const char* key) {
-    static const Json missing;
-    const Json* member = object.Find(key);
-    if (!member) {
-      Check(false, [&] { return std::string("no member ") + key; });
-      return missing;
+  bool Bytes(std::string_view expected) {
+    if (static_cast<size_t>(end_ - at_) < expected.size() ||
+        std::string_view(at_, expected.size()) != expected)
+      return false;
+    at_ += expected.size();
+    return true;
+  }
+
+  uint64_t U() {
+    uint64_t value = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+      if (at_ == end_) {
+        Check(false, "the asset ends early");
+        return 0;
+      }
+      const auto byte = static_cast<unsigned char>(*at_++);
+      if (shift == 63 && byte > 1) break;
+      value |= static_cast<uint64_t>(byte & 0x7F) << shift;
+      if (byte < 0x80) return value;
     }
-    return *member;
+    Check(false, "a number past 64 bits");
+    return 0;
   }
 
-  const Json& Array(const Json& object, const char* key) {
-    const Json& value = Member(object, key);
-    Check(value.isArray(), [&] { return std::string(key) + " is no array"; });
-    return value.isArray() ? value : Empty();
+  int64_t S() {
+    const uint64_t z = U();
+    return (z & 1) != 0 ? -static_cast<int64_t>(z >> 1) - 1 : static_cast<int64_t>(z >> 1);
   }
 
-  std::string String(const Json& object, const char* key) {
-    const Json& value = Member(object, key);
-    return Check(value.isString(), [&] { return std::string(key) + " is no text"; })
-               ? std::string(value.text())
-               : std::string();
+  float F() {
+    if (end_ - at_ < 4) {
+      Check(false, "the asset ends early");
+      return 0;
+    }
+    uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i) bits |= static_cast<uint32_t>(static_cast<unsigned char>(at_[i])) << (8 * i);
+    at_ += 4;
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    Check(std::isfinite(value), "a number that is not finite");
+    return value;
   }
 
-  float Number(const Json& value, const std::string& what) {
-    return Check(value.isNumber(), [&] { return what + " is no number"; })
-               ? static_cast<float>(value.number())
-               : 0.0f;
+  std::string_view Text() {
+    const uint64_t n = U();
+    if (!Check(n <= static_cast<uint64_t>(end_ - at_), "the asset ends early")) return {};
+    const std::string_view text(at_, static_cast<size_t>(n));
+    at_ += n;
+    return text;
   }
 
-  int64_t Integer(const Json& value, const std::string& what) {
-    return Check(value.isNumberInteger(), [&] { return what + " is no integer"; }) ? value.integer() : 0;
+  // A count of things of at least `bytesEach` bytes: never more than the rest can hold.
+  size_t Count(size_t bytesEach, const char* what) {
+    const uint64_t n = U();
+    Check(n <= static_cast<uint64_t>(end_ - at_) / bytesEach,
+          [&] { return std::string("more ") + what + " than the asset holds"; });
+    return Ok() ? static_cast<size_t>(n) : 0;
   }
 
-  // Enumeration values are written as their exact names.
+  // An index below `count`.
+  size_t Index(size_t count, const char* what) {
+    const uint64_t i = U();
+    Check(i < count, [&] { return std::string(what) + " out of range"; });
+    return Ok() ? static_cast<size_t>(i) : 0;
+  }
+
+ private:
+  const char* at_;
+  const char* end_;
+  std::string error_;
+};
+
+// The names table: the texts that the rest names by index.
+class Names {
+ public:
+  void Read(Reader& in) {
+    const size_t n = in.Count(1, "names");
+    texts_.reserve(n);
+    for (size_t i = 0; i < n && in.Ok(); ++i) texts_.push_back(in.Text());
+  }
+
+  std::string_view Text(Reader& in) {
+    const size_t i = in.Index(texts_.size(), "a name");
+    return in.Ok() ? texts_[i] : std::string_view();
+  }
+
+  // Enumeration values are stored as their exact names.
   template <typename E>
-  E Name(const Json& value, const char* what) {
-    if (!Check(value.isString(), [&] { return std::string(what) + " is no text"; })) return E{};
-    return Name<E>(value.text(), what);
+  E Name(Reader& in, const char* what) {
+    return Named<E>(in, Text(in), what);
+  }
+
+  // Stored as its index + 1; 0 for none (E's first value).
+  template <typename E>
+  E OptionalName(Reader& in, const char* what) {
+    const size_t i = in.Index(texts_.size() + 1, what);
+    return i == 0 || !in.Ok() ? E{} : Named<E>(in, texts_[i - 1], what);
   }
 
   template <typename E>
-  E Name(std::string_view text, const char* what) {
+  static E Named(Reader& in, std::string_view text, const char* what) {
     static const std::unordered_map<std::string_view, E> byName = [] {
       std::unordered_map<std::string_view, E> map;
       for (size_t i = 0; i < EnumNames<E>::names.size(); ++i)
         map.emplace(EnumNames<E>::names[i], static_cast<E>(i));
       return map;
     }();
+    if (!in.Ok()) return E{};
     const auto it = byName.find(text);
-    Check(it != byName.end(), [&] { return std::string("unknown ") + what + " \"" + Shown(text) + "\""; });
+    in.Check(it != byName.end(), [&] { return std::string("unknown ") + what + " \"" + Shown(text) + "\""; });
     return it != byName.end() ? it->second : E{};
   }
 
  private:
-  static const Json& Empty() {
-    static const Json empty = *Json::Parse("[]");
-    return empty;
-  }
-  std::string error_;
+  std::vector<std::string_view> texts_;
 };
 
-bool ParseLayer(Reader& in, const std::string& kind, MapLayer& out) {
-  if (kind == "water")
-    out = MapLayer::Water;
-  else if (kind == "neighbour")
-    out = MapLayer::Neighbour;
-  else if (kind == "land")
-    out = MapLayer::Land;
-  else if (kind == "province")
-    out = MapLayer::Province;
-  else
-    return in.Check(false, "unknown mesh kind " + Shown(kind));
-  return true;
+// Running sums of stored differences, refused past 64 bits.
+bool Add(Reader& in, int64_t& sum, int64_t delta) {
+  return in.Check(!__builtin_add_overflow(sum, delta, &sum), "coordinates that sum past 64 bits");
 }
 
-enum class DeltaFault { None, NoInteger, PastRange, TrailingComma };
+struct Corner {
+  int64_t x = 0;
+  int64_t y = 0;
+};
 
-// A text of comma-separated integers, each stored as the difference to the value `stride`
-// places back. Kept free of the reader's checks: it runs once per coordinate.
-DeltaFault DecodeDeltas(std::string_view text, size_t stride, std::vector<int64_t>& out) {
-  out.clear();
-  if (text.empty()) return DeltaFault::None;
-  out.resize(static_cast<size_t>(std::count(text.begin(), text.end(), ',')) + 1);
-  int64_t* values = out.data();
-  const char* at = text.data();
-  const char* end = at + text.size();
-  for (size_t i = 0;; ++i) {
-    // Short numbers (all the asset's) are read here; anything else goes to from_chars.
-    const char* start = at;
-    const bool negative = *at == '-';
-    if (negative) ++at;
-    const char* digits = at;
-    int64_t v = 0;
-    while (at < end && at - digits < 18 && static_cast<unsigned>(*at - '0') < 10) v = v * 10 + (*at++ - '0');
-    if (at == digits || (at < end && *at != ',')) {
-      const auto [next, ec] = std::from_chars(start, end, v);
-      if (ec != std::errc() || (next != end && *next != ',')) return DeltaFault::NoInteger;
-      at = next;
-    } else if (negative) {
-      v = -v;
-    }
-    if (i >= stride && __builtin_add_overflow(v, values[i - stride], &v)) return DeltaFault::PastRange;
-    values[i] = v;
-    if (at == end) return DeltaFault::None;
-    if (++at == end) return DeltaFault::TrailingComma;  // past the comma
+std::vector<Corner> ReadCorners(Reader& in) {
+  std::vector<Corner> corners(in.Count(2, "corners"));
+  Corner at;
+  for (Corner& c : corners) {
+    if (!Add(in, at.x, in.S()) || !Add(in, at.y, in.S())) break;
+    c = at;
   }
+  return corners;
 }
 
-std::vector<int64_t> DeltaDecode(Reader& in, const Json& value, size_t stride, const std::string& what) {
-  std::vector<int64_t> out;
-  if (!in.Check(value.isString(), [&] { return what + " is no text"; })) return out;
-  switch (DecodeDeltas(value.text(), stride, out)) {
-    case DeltaFault::None:
-      return out;
-    case DeltaFault::NoInteger:
-      in.Check(false, [&] { return what + " holds a value that is no integer"; });
-      break;
-    case DeltaFault::PastRange:
-      in.Check(false, [&] { return what + " sums past 64 bits"; });
-      break;
-    case DeltaFault::TrailingComma:
-      in.Check(false, [&] { return what + " ends in a comma"; });
-      break;
-  }
-  return {};
-}
-
-MapMesh ParseMesh(Reader& in, const Json& m, float unit) {
+MapMesh ReadMesh(Reader& in, Names& names, const std::vector<Corner>& corners, float unit) {
+  static constexpr MapLayer kKinds[] = {MapLayer::Water, MapLayer::Neighbour, MapLayer::Land,
+                                        MapLayer::Province};
   MapMesh mesh;
-  ParseLayer(in, in.String(m, "kind"), mesh.kind);
-  mesh.name = in.String(m, "name");
+  mesh.kind = kKinds[in.Index(std::size(kKinds), "a mesh kind")];
+  mesh.name = std::string(names.Text(in));
   const std::string what = "mesh " + Shown(mesh.name);
 
-  const auto flat = DeltaDecode(in, in.Member(m, "vertices"), 2, what + " vertices");
-  if (!in.Check(flat.size() % 2 == 0, [&] { return what + " has an odd number of coordinates"; }))
+  // Polygons, each of an outline and its holes.
+  std::vector<size_t> polygons(in.Count(1, "polygons"));
+  std::vector<size_t> rings;
+  uint64_t total = 0;
+  for (size_t& count : polygons) {
+    count = in.Count(1, "rings");
+    if (!in.Check(count >= 1, [&] { return what + " has a polygon without an outline"; })) return mesh;
+    for (size_t r = 0; r < count; ++r) {
+      const size_t length = in.Count(1, "ring corners");
+      if (!in.Check(length >= 3, [&] { return what + " has a ring of fewer than three corners"; }))
+        return mesh;
+      rings.push_back(length);
+      total += length;
+    }
+  }
+  // One byte at least for each of them.
+  if (!in.Check(total <= in.Remaining(), [&] { return what + " has more corners than the asset holds"; }))
     return mesh;
-  mesh.vertices.reserve(flat.size() / 2);
-  for (size_t i = 0; i < flat.size(); i += 2) {
-    mesh.vertices.push_back({static_cast<float>(flat[i]) * unit, static_cast<float>(flat[i + 1]) * unit});
-  }
-
-  const auto triangles = DeltaDecode(in, in.Member(m, "triangles"), 1, what + " triangles");
-  if (!in.Check(triangles.size() % 3 == 0, [&] { return what + " has an incomplete triangle"; })) return mesh;
-  mesh.triangles.reserve(triangles.size());
-  for (int64_t index : triangles) {
-    if (!in.Check(index >= 0 && static_cast<size_t>(index) < mesh.vertices.size(),
-                  [&] { return what + " has a triangle index out of range"; })) {
+  std::vector<PolygonTriangles::Point> points;
+  points.reserve(static_cast<size_t>(total));
+  int64_t corner = 0;
+  for (uint64_t i = 0; i < total; ++i) {
+    if (!Add(in, corner, in.S()) || !in.Check(corner >= 0 && static_cast<uint64_t>(corner) < corners.size(),
+                                              [&] { return what + " names a corner out of range"; }))
       return mesh;
-    }
-    mesh.triangles.push_back(static_cast<uint32_t>(index));
+    const Corner& c = corners[static_cast<size_t>(corner)];
+    points.push_back({static_cast<double>(c.x), static_cast<double>(c.y)});
   }
-
-  const Json& rings = in.Array(m, "rings");
-  std::vector<int64_t> starts;
-  for (const Json& r : rings) starts.push_back(in.Integer(r, "a ring start"));
-  const auto count = static_cast<int64_t>(mesh.vertices.size());
-  for (size_t r = 0; r < starts.size() && in.Ok(); ++r) {
-    const int64_t begin = starts[r];
-    const int64_t end = r + 1 < starts.size() ? starts[r + 1] : count;
-    if (!in.Check((r > 0 || begin == 0) && begin >= 0 && end - begin >= 3 && end <= count,
-                  [&] { return what + " has a ring out of order"; })) {
-      return mesh;
+  mesh.vertices.reserve(points.size());
+  for (const PolygonTriangles::Point& p : points)
+    mesh.vertices.push_back({static_cast<float>(p.x) * unit, static_cast<float>(p.y) * unit});
+  size_t begin = 0;
+  size_t ring = 0;
+  for (const size_t count : polygons) {
+    const size_t first = begin;
+    for (size_t r = ring; r < ring + count; ++r) {
+      mesh.outlines.emplace_back(mesh.vertices.begin() + begin, mesh.vertices.begin() + begin + rings[r]);
+      begin += rings[r];
     }
-    mesh.outlines.emplace_back(mesh.vertices.begin() + begin, mesh.vertices.begin() + end);
+    // Cut on the grid's whole numbers, where every test of the cutting is exact.
+    PolygonTriangles::Cut(std::span(points).subspan(first, begin - first),
+                          std::span(rings).subspan(ring, count), static_cast<uint32_t>(first),
+                          mesh.triangles);
+    ring += count;
   }
-  in.Check(starts.empty() == mesh.vertices.empty(), [&] { return what + " has vertices outside its rings"; });
   return mesh;
 }
 
-MapLine ParseLine(Reader& in, const Json& l, float unit) {
+MapLine ReadLine(Reader& in, Names& names, float unit) {
+  static constexpr MapLineKind kKinds[] = {MapLineKind::River, MapLineKind::Canal, MapLineKind::Dam};
   MapLine line;
-  line.name = in.String(l, "name");
-  const std::string kind = in.String(l, "kind");
-  if (kind == "river")
-    line.kind = MapLineKind::River;
-  else if (kind == "canal")
-    line.kind = MapLineKind::Canal;
-  else if (kind == "dam")
-    line.kind = MapLineKind::Dam;
-  else
-    in.Check(false, "unknown line kind " + Shown(kind));
-  line.width = in.Number(in.Member(l, "width"), "line width");
+  line.kind = kKinds[in.Index(std::size(kKinds), "a line kind")];
+  line.name = std::string(names.Text(in));
   const std::string what = "line " + Shown(line.name);
+  line.width = in.F();
   in.Check(line.width > 0, [&] { return what + " has no positive width"; });
-  const auto flat = DeltaDecode(in, in.Member(l, "vertices"), 2, what + " vertices");
-  if (!in.Check(flat.size() % 2 == 0 && flat.size() >= 4, [&] { return what + " has no two whole points"; }))
-    return line;
-  line.points.reserve(flat.size() / 2);
-  for (size_t i = 0; i < flat.size(); i += 2) {
-    line.points.push_back({static_cast<float>(flat[i]) * unit, static_cast<float>(flat[i + 1]) * unit});
+  const size_t n = in.Count(2, "line points");
+  if (!in.Check(n >= 2, [&] { return what + " has no two points"; })) return line;
+  line.points.reserve(n);
+  Corner at;
+  for (size_t i = 0; i < n; ++i) {
+    if (!Add(in, at.x, in.S()) || !Add(in, at.y, in.S())) return line;
+    line.points.push_back({static_cast<float>(at.x) * unit, static_cast<float>(at.y) * unit});
   }
   return line;
 }
 
-MapPosition ParsePosition(Reader& in, const Json& x, const Json& y, float unit) {
-  return {static_cast<float>(in.Integer(x, "a coordinate")) * unit,
-          static_cast<float>(in.Integer(y, "a coordinate")) * unit};
+MapPosition ReadPosition(Reader& in, float unit) {
+  const int64_t x = in.S();
+  const int64_t y = in.S();
+  return {static_cast<float>(x) * unit, static_cast<float>(y) * unit};
 }
 
-MapPoint ParsePoint(Reader& in, const Json& p, float unit) {
+MapPoint ReadPoint(Reader& in, Names& names, float unit) {
   MapPoint point;
-  point.name = in.Name<MapName>(in.Member(p, "name"), "place");
-  point.position = ParsePosition(in, in.Member(p, "x"), in.Member(p, "y"), unit);
-  point.type = in.Name<MarkerType>(in.Member(p, "type"), "marker type");
-  point.size = in.Name<MarkerSize>(in.Member(p, "size"), "marker size");
-  const std::string province = in.String(p, "province");
-  if (!province.empty()) point.province = in.Name<MapName>(std::string_view(province), "province");
-  point.fromGeoNames = in.String(p, "source") == "G";
-  const Json& area = in.Member(p, "area");
-  point.onArea = in.Check(area.isBoolean(), "a point's area is no flag") && area.boolean();
+  point.name = names.Name<MapName>(in, "place");
+  point.position = ReadPosition(in, unit);
+  point.type = names.Name<MarkerType>(in, "marker type");
+  point.size = names.Name<MarkerSize>(in, "marker size");
+  point.province = names.OptionalName<MapName>(in, "province");
+  const uint64_t flags = in.U();
+  in.Check(flags < 4, "a point with unknown flags");
+  point.onArea = (flags & 1) != 0;
+  point.fromGeoNames = (flags & 2) != 0;
   return point;
 }
 
-MapWorldView ParseView(Reader& in, const Json& v, float unit) {
+MapWorldView ReadView(Reader& in, Names& names, float unit) {
   MapWorldView view;
-  view.map = in.Name<MapName>(in.Member(v, "map"), "map");
-  const Json& offset = in.Array(v, "targetOffset");
-  if (in.Check(offset.size() == 2, "a view's targetOffset is no pair")) {
-    view.targetOffset = {in.Number(offset[0], "targetOffset"), in.Number(offset[1], "targetOffset")};
-  }
-  view.targetZoom = in.Number(in.Member(v, "targetZoom"), "targetZoom");
+  view.map = names.Name<MapName>(in, "map");
+  view.targetOffset.x = in.F();
+  view.targetOffset.y = in.F();
+  view.targetZoom = in.F();
   in.Check(view.targetZoom > 0, "a view has no positive zoom");
-  for (const Json& place : in.Array(v, "places")) view.places.push_back(in.Name<MapName>(place, "place"));
-  const Json& overrides = in.Member(v, "overrides");
-  if (!in.Check(overrides.isObject(), "a view's overrides are no object")) return view;
-  for (const Json& xy : overrides.items()) {
-    if (!in.Check(xy.isArray() && xy.size() == 2, "a view's override is no pair")) break;
-    view.overrides[in.Name<MapName>(xy.key(), "place")] = ParsePosition(in, xy[0], xy[1], unit);
+  const size_t places = in.Count(1, "places");
+  for (size_t i = 0; i < places && in.Ok(); ++i) view.places.push_back(names.Name<MapName>(in, "place"));
+  const size_t overrides = in.Count(3, "overrides");
+  for (size_t i = 0; i < overrides && in.Ok(); ++i) {
+    const MapName place = names.Name<MapName>(in, "place");
+    view.overrides[place] = ReadPosition(in, unit);
   }
   return view;
 }
 
-MapAsset ParseDocument(Reader& in, const Json& doc) {
+MapAsset ReadAsset(Reader& in) {
   MapAsset asset;
-  if (!in.Check(doc.isObject() && doc.Find("format") && doc.Find("format")->isString() &&
-                    doc.Find("format")->text() == "waarligt-map",
-                "not a map asset") ||
-      !in.Check(in.Integer(in.Member(doc, "version"), "version") == 1, "unsupported version") ||
-      !in.Check(in.String(doc, "encoding") == "delta", "unsupported encoding")) {
+  if (!in.Check(in.Bytes(kMagic), "not a map asset") || !in.Check(in.U() == kVersion, "unsupported version"))
     return asset;
-  }
-  const int64_t unitsPerKm = in.Integer(in.Member(doc, "unitsPerKm"), "unitsPerKm");
-  if (!in.Check(unitsPerKm > 0, "no positive unitsPerKm")) return asset;
+  const uint64_t unitsPerKm = in.U();
+  if (!in.Check(unitsPerKm > 0 && unitsPerKm < (1u << 24), "no usable unitsPerKm")) return asset;
   const float unit = 1.0f / static_cast<float>(unitsPerKm);
-
-  const Json& canvas = in.Member(doc, "canvas");
-  asset.canvasWidth = in.Number(in.Member(canvas, "width"), "canvas width");
-  asset.canvasHeight = in.Number(in.Member(canvas, "height"), "canvas height");
-  const Json& bounds = in.Array(doc, "zoomBounds");
-  if (in.Check(bounds.size() == 2, "zoomBounds is no pair")) {
-    asset.zoomBounds[0] = in.Number(bounds[0], "zoomBounds");
-    asset.zoomBounds[1] = in.Number(bounds[1], "zoomBounds");
-  }
+  in.S();  // the origin on the national grid: for the map tool
+  in.S();
+  in.Text();  // the attribution: the info view and NOTICE say it
+  asset.canvasWidth = in.F();
+  asset.canvasHeight = in.F();
+  asset.zoomBounds[0] = in.F();
+  asset.zoomBounds[1] = in.F();
   in.Check(asset.canvasWidth > 0 && asset.canvasHeight > 0 && asset.zoomBounds[0] > 0 &&
                asset.zoomBounds[0] <= asset.zoomBounds[1],
            "no usable canvas or zoom bounds");
-  for (const Json& m : in.Array(doc, "meshes")) {
-    if (!in.Ok()) break;
-    asset.meshes.push_back(ParseMesh(in, m, unit));
-  }
-  // Lines came with the rivers; an asset without them simply draws none.
-  if (doc.Find("lines")) {
-    for (const Json& l : in.Array(doc, "lines")) {
-      if (!in.Ok()) break;
-      asset.lines.push_back(ParseLine(in, l, unit));
-    }
-  }
-  for (const Json& p : in.Array(doc, "points")) {
-    if (!in.Ok()) break;
-    asset.points.push_back(ParsePoint(in, p, unit));
-  }
-  for (const Json& v : in.Array(doc, "views")) {
-    if (!in.Ok()) break;
-    asset.views.push_back(ParseView(in, v, unit));
-  }
+  Names names;
+  names.Read(in);
+  const std::vector<Corner> corners = ReadCorners(in);
+  const size_t meshes = in.Count(4, "meshes");
+  for (size_t i = 0; i < meshes && in.Ok(); ++i) asset.meshes.push_back(ReadMesh(in, names, corners, unit));
+  const size_t lines = in.Count(5, "lines");
+  for (size_t i = 0; i < lines && in.Ok(); ++i) asset.lines.push_back(ReadLine(in, names, unit));
+  const size_t points = in.Count(7, "points");
+  for (size_t i = 0; i < points && in.Ok(); ++i) asset.points.push_back(ReadPoint(in, names, unit));
+  const size_t views = in.Count(15, "views");
+  for (size_t i = 0; i < views && in.Ok(); ++i) asset.views.push_back(ReadView(in, names, unit));
+  in.Check(in.AtEnd(), "bytes after the asset");
+  // Read whole but holding nothing, it would pass for the missing asset it is not.
+  in.Check(!asset.IsEmpty(), "an asset without meshes, points or views");
   return asset;
 }
 
@@ -348,27 +361,22 @@ MapAsset MapAsset::Load(const std::string& path) {
     Log::Error(Text::Format("Map asset {0}: cannot be read", path));
     return {};
   }
-  std::string text;
+  std::string bytes;
   char buffer[65536];
   size_t n = 0;
-  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, n);
+  while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, n);
   const bool failed = std::ferror(file) != 0;
   std::fclose(file);
   if (failed) {
     Log::Error(Text::Format("Map asset {0}: cannot be read", path));
     return {};
   }
-  return Parse(text, path);
+  return Parse(bytes, path);
 }
 
-MapAsset MapAsset::Parse(std::string_view text, std::string_view origin) {
-  const std::optional<Json> doc = Json::Parse(text);
-  if (!doc) {
-    Log::Error(Text::Format("Map asset {0}: not valid JSON", origin));
-    return {};
-  }
-  Reader in;
-  MapAsset asset = ParseDocument(in, *doc);
+MapAsset MapAsset::Parse(std::string_view bytes, std::string_view origin) {
+  Reader in(bytes);
+  MapAsset asset = ReadAsset(in);
   if (!in.Ok()) {
     Log::Error(Text::Format("Map asset {0}: {1}", origin, in.Error()));
     return {};

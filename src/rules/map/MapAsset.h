@@ -80,10 +80,11 @@ struct MapAsset {
   std::vector<MapPoint> points;
   std::vector<MapWorldView> views;
 
-  // Reads the asset file; a missing or broken file gives an empty asset and an error line.
+  // Reads the asset file (assets/map/nederland.map, binary: tools/mapdata/lib/binary.js gives
+  // the layout); a missing or broken file gives an empty asset and an error line.
   static MapAsset Load(const std::string& path);
-  // The same from text; `origin` names the text in the error line.
-  static MapAsset Parse(std::string_view text, std::string_view origin);
+  // The same from the file's bytes; `origin` names them in the error line.
+  static MapAsset Parse(std::string_view bytes, std::string_view origin);
 
   bool IsEmpty() const { return meshes.empty() && points.empty() && views.empty(); }
   const MapPoint* FindPoint(MapName name) const;

@@ -18,7 +18,7 @@ bool IsSound(const Confusion& c) {
 }  // namespace
 
 void to_json(JsonDocument::Json& j, const Confusion& confusion) {
-  j = JsonDocument::Json::object();
+  j = JsonDocument::Json::Object();
   j["a"] = confusion.asked.Text();
   j["b"] = confusion.answered.Text();
   j["w"] = confusion.world;

@@ -17,13 +17,13 @@ bool ReadDay(const JsonDocument::Json& j, const char* key, CalendarDay& out) {
 // False only for a member that is there but does not read: an absent one keeps its default.
 template <class T>
 bool ReadOptional(const JsonDocument::Json& j, const char* key, T& out) {
-  return JsonDocument::ReadMember(j, key, out) || !j.contains(key);
+  return JsonDocument::ReadMember(j, key, out) || !j.Contains(key);
 }
 
 }  // namespace
 
 void to_json(JsonDocument::Json& j, const PlaceRecord& record) {
-  j = JsonDocument::Json::object();
+  j = JsonDocument::Json::Object();
   j["p"] = record.place.Text();
   j["w"] = record.world;
   j["r"] = record.right;

@@ -14,21 +14,21 @@
 
 std::string PlaceListText(const PlaceList& list, bool indented) {
   using Json = JsonDocument::Json;
-  Json document = Json::object();
+  Json document = Json::Object();
   document["format"] = PlaceList::kFormat;
   document["version"] = PlaceList::kVersion;
   document["world"] = ListWorld::Key(list.world);
   document["title"] = list.title;
-  Json& places = document["places"] = Json::array();
+  Json& places = document["places"] = Json::Array();
   for (const SharedPlace& place : list.places) {
-    Json entry = Json::object();
+    Json entry = Json::Object();
     entry["name"] = place.name;
     entry["kind"] = ListText::KindName(place.kind);
     entry["x"] = place.point.x;
     entry["y"] = place.point.y;
     entry["size"] = ToString(place.size);
     entry["level"] = place.level;
-    places.push_back(std::move(entry));
+    places.PushBack(std::move(entry));
   }
   return JsonDocument::Dump(document, indented);
 }

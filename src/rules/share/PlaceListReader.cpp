@@ -4,7 +4,7 @@
 
 #include "engine/core/EnumText.h"
 #include "engine/core/Text.h"
-#include "rules/map/JsonView.h"
+#include "rules/documents/JsonView.h"
 #include "rules/share/ListText.h"
 #include "rules/share/ListWorld.h"
 

@@ -81,6 +81,8 @@ class FakePlatform : public Platform {
   void StopAudio() override { audioRunning = false; }
   std::vector<bool> textInput;  // every change told
   void SetTextInput(bool active) override { textInput.push_back(active); }
+  std::vector<std::string> typed;  // the field's text after each frame it has the focus
+  void ShowTypedText(std::string_view text) override { typed.emplace_back(text); }
 };
 
 AppOptions Options() {
@@ -249,7 +251,7 @@ TEST(ApplicationTest, TheDayAskedForIsTodayForTheGame) {
   EXPECT_FALSE(local.engine().GetSystem<DayClock>()->IsFixed());
 }
 
-TEST(ApplicationTest, ThePlatformHearsWhenATextFieldTakesAndLosesTheTypingFocus) {
+TEST(ApplicationTest, ThePlatformHearsWhenATextFieldTakesAndLosesTheTypingFocusAndItsText) {
   TempDataFolder data;
   FakePlatform platform;
   platform.clock = {0};
@@ -267,13 +269,20 @@ TEST(ApplicationTest, ThePlatformHearsWhenATextFieldTakesAndLosesTheTypingFocus)
   app.Frame(platform);
   EXPECT_EQ(platform.textInput, std::vector<bool>{false});
   ASSERT_NE(field, nullptr);
+  field->setText("Wol");
   field->ActivateInputField();
   app.Frame(platform);
+  PlatformEvent typed = Event(PlatformEvent::Type::TextInput);
+  typed.text = "v";
+  platform.script.push_back({typed});
   app.Frame(platform);
   EXPECT_EQ(platform.textInput, (std::vector<bool>{false, true}));
+  // The backend's own element follows the field's text, typed or set by the game.
+  EXPECT_EQ(platform.typed, (std::vector<std::string>{"Wol", "Wolv"}));
   field->DeactivateInputField();
   app.Frame(platform);
   EXPECT_EQ(platform.textInput, (std::vector<bool>{false, true, false}));
+  EXPECT_EQ(platform.typed.size(), 2u) << "no text told once the field lost the focus";
 }
 
 TEST(ApplicationTest, SoundRunsOnlyWhileTheEngineLives) {

@@ -48,6 +48,50 @@ class CommittedMap : public testing::Test {
   static const MapAsset& asset() { return CommittedAsset(); }
 };
 
+// The reader cuts every polygon into triangles that cover what the rings enclose. Where a
+// source's ring touches itself the cut is not exact (the map tool's own cutting gave the same
+// few slivers, up to a square kilometre in Noord-Brabant): triangles with their middle outside
+// the rings (by the even-odd rule) stay under 0.05 % of the area, overlaps under 0.1 %.
+TEST_F(CommittedMap, EveryMeshIsCutIntoTrianglesThatCoverItAndNothingElse) {
+  for (const MapMesh& mesh : asset().meshes) {
+    const auto inside = [&](double x, double y) {
+      bool in = false;
+      for (const auto& ring : mesh.outlines) {
+        for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+          if ((ring[i].y > y) != (ring[j].y > y) &&
+              x < (double(ring[j].x) - ring[i].x) * (y - ring[i].y) / (double(ring[j].y) - ring[i].y) +
+                      ring[i].x)
+            in = !in;
+        }
+      }
+      return in;
+    };
+    double covered = 0;
+    double outside = 0;
+    for (size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+      const MapPosition a = mesh.vertices[mesh.triangles[i]];
+      const MapPosition b = mesh.vertices[mesh.triangles[i + 1]];
+      const MapPosition c = mesh.vertices[mesh.triangles[i + 2]];
+      const double area =
+          std::fabs((double(b.x) - a.x) * (double(c.y) - a.y) - (double(b.y) - a.y) * (double(c.x) - a.x)) /
+          2;
+      covered += area;
+      if (!inside((double(a.x) + b.x + c.x) / 3, (double(a.y) + b.y + c.y) / 3)) outside += area;
+    }
+    double enclosed = 0;
+    for (const auto& ring : mesh.outlines) {
+      double sum = 0;
+      for (size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++)
+        sum += (double(ring[j].x) - ring[i].x) * (double(ring[i].y) + ring[j].y);
+      enclosed += sum / 2;  // holes turn the other way
+    }
+    enclosed = std::fabs(enclosed);
+    EXPECT_LE(outside, enclosed * 0.0005) << mesh.name;
+    EXPECT_GE(covered, enclosed - 1e-3) << mesh.name;
+    EXPECT_LE(covered, enclosed * 1.001) << mesh.name;
+  }
+}
+
 TEST_F(CommittedMap, EveryRealPlaceHasOnePoint) {
   std::set<MapName> seen;
   for (const MapPoint& p : asset().points)

@@ -8,7 +8,7 @@
 inline const MapAsset& CommittedAsset() {
   static const MapAsset asset = [] {
     const char* root = std::getenv("WL_TEST_ASSETS");
-    return MapAsset::Load(std::string(root ? root : "assets") + "/map/nederland.json");
+    return MapAsset::Load(std::string(root ? root : "assets") + "/map/nederland.map");
   }();
   return asset;
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "ShareFixture.h"
 #include "engine/core/Text.h"
 #include "rules/documents/JsonDocument.h"
@@ -7,7 +9,8 @@
 
 namespace {
 
-using Json = JsonDocument::Json;
+// The documents are changed through the JSON library the tests check the texts against.
+using Json = nlohmann::ordered_json;
 
 std::string Good() { return PlaceListText(ClassList(), true); }
 

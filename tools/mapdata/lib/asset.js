@@ -1,24 +1,21 @@
 // Reads the built asset back into plain polygons and points (km), for the renderer and tests.
 import fs from 'fs';
-import { deltaDecode } from './geometry.js';
+import { decodeAsset } from './binary.js';
 
 export function readAsset(file) {
-  const asset = JSON.parse(fs.readFileSync(file, 'utf8'));
+  const asset = decodeAsset(fs.readFileSync(file));
   const k = 1 / asset.unitsPerKm;
+  const pairs = (flat) => {
+    const out = [];
+    for (let i = 0; i < flat.length; i += 2) out.push([flat[i] * k, flat[i + 1] * k]);
+    return out;
+  };
   const meshes = asset.meshes.map((m) => {
-    const ints = (text) => (text ? text.split(',').map(Number) : []);
-    const flat = deltaDecode(ints(m.vertices), 2);
-    const vertices = [];
-    for (let i = 0; i < flat.length; i += 2) vertices.push([flat[i] * k, flat[i + 1] * k]);
+    const vertices = pairs(m.vertices);
     const rings = m.rings.map((start, i) => vertices.slice(start, m.rings[i + 1] ?? vertices.length));
-    return { kind: m.kind, name: m.name, vertices, triangles: deltaDecode(ints(m.triangles), 1), rings };
+    return { kind: m.kind, name: m.name, vertices, triangles: m.triangles, rings };
   });
-  const lines = (asset.lines ?? []).map((l) => {
-    const flat = deltaDecode(l.vertices.split(',').map(Number), 2);
-    const points = [];
-    for (let i = 0; i < flat.length; i += 2) points.push([flat[i] * k, flat[i + 1] * k]);
-    return { ...l, points };
-  });
+  const lines = asset.lines.map((l) => ({ ...l, points: pairs(l.points) }));
   const points = asset.points.map((p) => ({ ...p, xy: [p.x * k, p.y * k] }));
   const views = asset.views.map((v) => ({
     ...v, overridesKm: Object.fromEntries(Object.entries(v.overrides).map(([n, [x, y]]) => [n, [x * k, y * k]])),

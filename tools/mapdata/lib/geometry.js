@@ -84,7 +84,9 @@ export function triangulate(polygons) {
   const vertices = [];
   const triangles = [];
   const rings = [];
+  const polygonRings = [];
   for (const poly of polygons) {
+    polygonRings.push(poly.length);
     const base = vertices.length / 2;
     const flat = [];
     const holes = [];
@@ -96,7 +98,7 @@ export function triangulate(polygons) {
     for (const i of earcut(flat, holes, 2)) triangles.push(base + i);
     vertices.push(...flat);
   }
-  return { vertices, triangles, rings };
+  return { vertices, triangles, rings, polygons: polygonRings };
 }
 
 // Differences to the value `stride` places back (the first `stride` values stay as they are).

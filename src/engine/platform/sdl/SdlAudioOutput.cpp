@@ -30,7 +30,7 @@ bool SdlAudioOutput::Open(Mixer mixer) {
   want.format = AUDIO_F32SYS;
   want.channels = 2;
   want.samples = 1024;
-  want.callback = &SdlAudioOutput::Callback;
+  want.callback = &SdlAudioOutput::Feed;
   want.userdata = this;
   SDL_AudioSpec have{};
   device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
@@ -57,7 +57,7 @@ void SdlAudioOutput::Close() {
   sampleRate_ = 0;
 }
 
-void SdlAudioOutput::Callback(void* self, uint8_t* stream, int bytes) {
+void SdlAudioOutput::Feed(void* self, uint8_t* stream, int bytes) {
   auto* output = static_cast<SdlAudioOutput*>(self);
   std::memset(stream, 0, static_cast<size_t>(bytes));
   if (!output->mixer_) return;

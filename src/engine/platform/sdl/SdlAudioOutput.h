@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
-#include <functional>
+
+#include "engine/core/Callback.h"
 
 // The sound card, pulling interleaved stereo floats from a mixer in SDL's audio callback.
 // The callback runs on SDL's audio thread: the mixer guards what it shares.
 class SdlAudioOutput {
  public:
-  using Mixer = std::function<void(float* interleavedStereo, int frames, int sampleRate)>;
+  using Mixer = Callback<void(float* interleavedStereo, int frames, int sampleRate)>;
 
   SdlAudioOutput() = default;
   ~SdlAudioOutput();
@@ -21,7 +22,7 @@ class SdlAudioOutput {
   int sampleRate() const { return sampleRate_; }
 
  private:
-  static void Callback(void* self, uint8_t* stream, int bytes);
+  static void Feed(void* self, uint8_t* stream, int bytes);
 
   Mixer mixer_;
   uint32_t device_ = 0;

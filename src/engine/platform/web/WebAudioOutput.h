@@ -1,12 +1,12 @@
 #pragma once
-#include <functional>
+#include "engine/core/Callback.h"
 
 // The page's sound through WebAudio. Browsers start sound only after a gesture of the player,
 // so the output opens on the first touch, click or key; its processing node pulls stereo
 // from the mixer between frames, on the page's own thread. Suspended while the tab is hidden.
 class WebAudioOutput {
  public:
-  using Mixer = std::function<void(float* interleavedStereo, int frames, int sampleRate)>;
+  using Mixer = Callback<void(float* interleavedStereo, int frames, int sampleRate)>;
 
   WebAudioOutput() = default;
   ~WebAudioOutput();

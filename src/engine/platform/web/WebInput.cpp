@@ -76,6 +76,7 @@ EM_BOOL OnMouse(int type, const EmscriptenMouseEvent* e, void* self) {
       return EM_FALSE;
   }
   input.Push(std::move(out));
+  if (type == EMSCRIPTEN_EVENT_MOUSEUP && input.onRelease) input.onRelease();
   return EM_TRUE;
 }
 
@@ -94,6 +95,7 @@ EM_BOOL OnTouch(int type, const EmscriptenTouchEvent* e, void* self) {
     out.position = input.ToPixels(t.targetX, t.targetY);
     input.Push(std::move(out));
   }
+  if (kind == PlatformEvent::Type::FingerUp && input.onRelease) input.onRelease();
   return EM_TRUE;  // no mouse made from the touch, no scrolling or zooming of the page
 }
 
@@ -110,9 +112,23 @@ EM_BOOL OnWheel(int, const EmscriptenWheelEvent* e, void* self) {
   return EM_TRUE;
 }
 
+// clang-format off
+EM_JS(int, wl_input_text_focused, (), {
+  return Module.wlTextInput && document.activeElement === Module.wlTextInput ? 1 : 0;
+});
+// clang-format on
+
+// Keys the page's text input edits with while it has the focus.
+bool EditsText(const EmscriptenKeyboardEvent& e) {
+  Key key;
+  if (!KeyOf(e.key, key)) return true;  // characters, and keys the game has no use for
+  return key != Key::Enter && key != Key::Escape && key != Key::Tab;
+}
+
 EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
   auto& input = *static_cast<WebInput*>(self);
   if (e->ctrlKey || e->metaKey || e->altKey) return EM_FALSE;  // the browser's own shortcuts
+  if (input.typing() && EditsText(*e) && wl_input_text_focused()) return EM_FALSE;
   PlatformEvent out;
   if (KeyOf(e->key, out.key)) {
     out.type = type == EMSCRIPTEN_EVENT_KEYDOWN ? PlatformEvent::Type::KeyDown : PlatformEvent::Type::KeyUp;

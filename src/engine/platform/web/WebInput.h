@@ -1,8 +1,8 @@
 #pragma once
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/PlatformEvent.h"
 
@@ -25,7 +25,14 @@ class WebInput {
   // Queues an event (also for the page's own sources: back gesture, resize).
   void Push(PlatformEvent event);
   // Called after every queued event: the frame loop may be asleep.
-  std::function<void()> onInput;
+  Callback<void()> onInput;
+  // Called in the handler of a released touch or mouse button, once its events are queued.
+  Callback<void()> onRelease;
+
+  // While the page's text input (WebTextInput) has the focus, the keys that edit text are its
+  // own: they reach the game as the input's edits, not as keys.
+  void SetTyping(bool typing) { typing_ = typing; }
+  bool typing() const { return typing_; }
 
   // The engine's pixels of a point in CSS pixels from the canvas's top left.
   Vector2 ToPixels(double cssX, double cssY) const;
@@ -34,4 +41,5 @@ class WebInput {
   std::string canvas_;
   Screen screen_;
   std::vector<PlatformEvent> queue_;
+  bool typing_ = false;
 };

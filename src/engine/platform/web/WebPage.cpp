@@ -47,7 +47,7 @@ EM_JS(uint8_t*, wl_page_file, (const char* address, int* length), {
 // clang-format on
 
 // clang-format off
-EM_JS(void, wl_page_notice, (const char* text), {
+EM_JS(void, wl_page_notice, (const char* text, const char* cause), {
   let box = document.getElementById("wl-notice");
   if (!box) {
     box = document.createElement("div");
@@ -57,6 +57,7 @@ EM_JS(void, wl_page_notice, (const char* text), {
     document.body.appendChild(box);
   }
   box.textContent = UTF8ToString(text);
+  box.dataset.cause = UTF8ToString(cause);
   box.hidden = false;
 });
 // clang-format on
@@ -66,6 +67,7 @@ EM_JS(void, wl_page_first_frame, (), {
   if (document.body.dataset.firstFrame) return;
   performance.mark("wl-first-frame");
   document.body.dataset.firstFrame = String(performance.now());
+  if (Module.wlFirstFrame) Module.wlFirstFrame();
 });
 // clang-format on
 
@@ -130,7 +132,8 @@ EM_JS(void, wl_page_controls, (const char* json), {
     if (c.focused) focus = b;
   });
   for (const id in old) old[id].remove();
-  if (focus && document.activeElement !== focus) {
+  // A text field being typed in keeps the page's focus on the hidden input (a phone's keyboard).
+  if (focus && !Module.wlTextActive && document.activeElement !== focus) {
     Module.wlFocusing = true;
     focus.focus({preventScroll : true});
     Module.wlFocusing = false;
@@ -218,10 +221,10 @@ std::string PageFile(const std::string& address) {
   return out;
 }
 
-void ShowNotice(const std::string& text) {
+void ShowNotice(const std::string& text, const std::string& cause) {
   static std::set<std::string> shown;
   if (!shown.insert(text).second) return;
-  wl_page_notice(text.c_str());
+  wl_page_notice(text.c_str(), cause.c_str());
 }
 
 void MarkFirstFrame() { wl_page_first_frame(); }

@@ -15,7 +15,9 @@ std::optional<std::string> QueryValue(const std::string& name);
 // it cannot be had.
 std::string PageFile(const std::string& address);
 // A line over the game in the page's own layer, until tapped; each text is shown once a run.
-void ShowNotice(const std::string& text);
+// `cause` names it on the page (data-cause), so that whoever removes the cause can take the
+// line away.
+void ShowNotice(const std::string& text, const std::string& cause = "");
 // Marks the first drawn frame on the page's performance timeline ("wl-first-frame") and on
 // the page (data-first-frame on the body), for start-up timing and tests.
 void MarkFirstFrame();

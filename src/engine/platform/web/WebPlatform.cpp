@@ -3,6 +3,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -66,7 +67,7 @@ EMSCRIPTEN_KEEPALIVE void wl_web_wake() {
 }
 
 WebPlatform::WebPlatform(const Options& options)
-    : options_(options), fonts_(options.fontFamily), input_(options.canvas) {
+    : options_(options), fonts_(options.fontFamily), input_(options.canvas), text_(input_) {
   gPlatform = this;
   wl_platform_bind(options_.canvas.c_str());
   // ?renderer=canvas asks for the fallback (tests, comparisons).
@@ -88,6 +89,9 @@ WebPlatform::WebPlatform(const Options& options)
   input_.onInput = [this] {
     if (onWake) onWake();
   };
+  input_.onRelease = [this] {
+    if (onRelease) onRelease();
+  };
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, OnResize);
   emscripten_set_visibilitychange_callback(this, EM_FALSE, OnVisibility);
   EmscriptenVisibilityChangeEvent visibility{};
@@ -107,7 +111,9 @@ WebPlatform::~WebPlatform() {
 bool WebPlatform::FitCanvas() {
   double box[3] = {0, 0, 1};
   wl_platform_measure(box);
-  const double ratio = box[2] > 0 ? box[2] : 1;
+  // Beyond two pixels a point a phone's screen shows no finer map, and filling three times
+  // three pixels a point costs a cheap phone its frame rate: the browser scales the rest.
+  const double ratio = std::min(box[2] > 0 ? box[2] : 1, static_cast<double>(options_.maxPixelRatio));
   const int width = std::max(1, static_cast<int>(std::lround(box[0] * ratio)));
   const int height = std::max(1, static_cast<int>(std::lround(box[1] * ratio)));
   const float scale = box[0] > 0 ? static_cast<float>(width / box[0]) : 1.0f;

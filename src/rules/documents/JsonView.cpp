@@ -1,4 +1,4 @@
-#include "rules/map/JsonView.h"
+#include "rules/documents/JsonView.h"
 
 #include <array>
 #include <charconv>

@@ -6,9 +6,9 @@
 #include <vector>
 
 // A read-only JSON tree over a text that outlives it: texts without escapes stay views into
-// the text. The map asset is some 300 KB of coordinate texts, which a document parser copies
-// character by character; this reads them in place. Strict JSON (RFC 8259, UTF-8), no
-// exceptions; nesting deeper than kMaxDepth is refused rather than recursed into.
+// the text, so a large document is read in place. Strict JSON (RFC 8259, UTF-8), no
+// exceptions; nesting deeper than kMaxDepth is refused rather than recursed into. The stored
+// documents are read through it (JsonValue::Parse).
 class JsonView {
  public:
   enum class Kind : uint8_t { Null, Boolean, Integer, Float, String, Array, Object };
