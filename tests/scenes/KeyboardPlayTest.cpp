@@ -117,6 +117,33 @@ TEST_F(KeyboardPlay, AMultipleChoiceLevelFromTheMainMenuToItsEndAndBackByKeysAlo
       }
     }
     ASSERT_GE(right, 0) << q->name;
+    // The answer button the focus is on, -1 for none (the buttons carry their place's name).
+    const auto focusedAnswer = [&] {
+      for (size_t i = 0; i < choices->choiceAnswers.size(); ++i) {
+        if (Focus().focused() ==
+            choices->choiceAnswers[i]->transform().parent()->gameObject().GetComponent<UI::Button>())
+          return static_cast<int>(i);
+      }
+      return -1;
+    };
+    if (asked == 0) {
+      EXPECT_EQ(focusedAnswer(), 0) << FocusedName() << ": after Start! the keys are on the answers";
+      EXPECT_TRUE(Focus().ringShown());
+    }
+    if (asked == 1) {
+      // Enter on the focused answer answers; the arrows walk the grid (0 1 / 2 3).
+      const int at = focusedAnswer();
+      ASSERT_GE(at, 0) << FocusedName();
+      if (right % 2 != at % 2) Key(right % 2 ? Key::Right : Key::Left);
+      if (right / 2 != at / 2) Key(right / 2 ? Key::Down : Key::Up);
+      ASSERT_EQ(focusedAnswer(), right);
+      Key(Key::Enter);
+      Step(2);
+      EXPECT_FALSE(level->uiPaused->activeSelf()) << "Enter paused the level";
+      EXPECT_EQ(Panel("UIQuestions").subText->text, "Goed.") << q->name;
+      ++asked;
+      continue;
+    }
     if (asked == 0 && wrong >= 0) {
       Key(digits[wrong]);
       Step(2);

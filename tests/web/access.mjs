@@ -76,7 +76,7 @@ await run(browser, server, async () => {
 
   // The menu as a screen reader finds it.
   const menu = await buttons(page);
-  for (const name of ['Speel', 'Highscores', 'Opties', 'Info', 'Stoppen']) {
+  for (const name of ['Speel', 'Topscores', 'Opties', 'Info', 'Stoppen']) {
     check(menu.some((b) => b.startsWith(name)), `no button "${name}" in the accessibility tree: ${menu.join(', ')}`);
   }
   const all = await tree(page);
@@ -182,7 +182,7 @@ await run(browser, server, async () => {
   await probe.button('Level2,1', 30000);
   console.log(`  ${asked} places by arrows, back in the level menu`);
 
-  // A multiple-choice level: keys 1 to 4; the first answer wrong on purpose.
+  // A multiple-choice level: Enter on the first answer, then keys 1 to 4; one answer wrong on purpose.
   console.log('keyboard, a multiple-choice level:');
   await key('Escape');
   await key('Escape');
@@ -192,6 +192,7 @@ await run(browser, server, async () => {
   await key('Enter');
   asked = 0;
   from = mcFrom;
+  let signedWrong = false, shotWrong = false;
   for (;;) {
     const next = await Promise.race([
       probe.nextWhere((l) => /^probe answer .* [1-4]$/.test(l), 20000, from), probe.next('probe finished', 20000, from)]);
@@ -202,14 +203,31 @@ await run(browser, server, async () => {
     const answer = words.slice(2).join(' ');
     const names = await buttons(page);
     check(names.includes(answer), `the answer ${answer} is not among the buttons a screen reader finds: ${names.join(', ')}`);
+    let answered = false;
     if (asked === 0) {
-      const wrong = right === 0 ? 1 : 0;
+      // After Start! the focus is on the first answer, so Enter answers (it once paused).
       const before = probe.lines.length;
-      await key(String(wrong + 1));
+      await key('Enter');
+      const feedback = await probe.next('probe feedback', 5000, before);
+      check((feedback === 'probe feedback Goed.') === (right === 0), `Enter on the first answer gave '${feedback}'`);
+      answered = right === 0;
+      signedWrong = !answered;
+    } else if (!signedWrong) {
+      const before = probe.lines.length;
+      await key(String(right === 0 ? 2 : 1));
       await probe.next('probe feedback', 5000, before);
+      signedWrong = true;
+    }
+    if (signedWrong && !shotWrong) {
+      shotWrong = true;
       await page.waitForTimeout(150);
       await page.screenshot({ path: path.join(shots, 'sign-wrong-390x844.png') });
       check((await buttons(page)).some((n) => n.startsWith('\u2717')), 'the wrong answer has no cross');
+    }
+    if (answered) {
+      asked++;
+      from = probe.lines.length;
+      continue;
     }
     const before = probe.lines.length;
     await key(String(right + 1));

@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -72,9 +73,7 @@ void UIMultipleChoice::Update() {
   if (!input) return;
   const Key keys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
   for (size_t i = 0; i < choiceAnswers.size() && i < 4; ++i) {
-    const UI::Text* text = choiceAnswers[i];
-    const Transform* button = text ? text->transform().parent() : nullptr;
-    auto* press = button ? button->gameObject().GetComponent<UI::Button>() : nullptr;
+    UI::Button* press = AnswerButton(i);
     if (press && press->IsInteractable() && input->ConsumeKeyDown(keys[i])) press->Press();
   }
 }
@@ -105,6 +104,8 @@ void UIMultipleChoice::SetAnswers(const std::vector<QuestionPtr>& answers, const
     button.SetActive(true);
   }
 
+  TakeKeyboardFocus();
+
   RectTransform* rect = gameObject().rectTransform();
   if (!rect) return;
   const float x = rect->anchoredPosition.x;
@@ -117,6 +118,25 @@ void UIMultipleChoice::SetAnswers(const std::vector<QuestionPtr>& answers, const
   DoHorizontalTweenHeaderAllButtons(question.choicePanelAtLeft ? -std::fabs(x) : std::fabs(x), kSlideSeconds);
   DoVerticalTweenHeaderAllButtons(y, kSlideSeconds);
   AimCamera(question);
+}
+
+UI::Button* UIMultipleChoice::AnswerButton(size_t index) const {
+  const UI::Text* text = index < choiceAnswers.size() ? choiceAnswers[index] : nullptr;
+  const Transform* button = text ? text->transform().parent() : nullptr;
+  return button ? button->gameObject().GetComponent<UI::Button>() : nullptr;
+}
+
+void UIMultipleChoice::TakeKeyboardFocus() const {
+  // The answers are what the keys are for: the focus the start dialog handed on (to the
+  // pause button, the only one there before the panel came) moves to the first answer, so
+  // Enter answers instead of pausing. A focus already on an answer stays where it is.
+  auto* focus = engine().GetSystem<FocusSystem>();
+  UI::Button* first = AnswerButton(0);
+  if (!focus || !first || !first->gameObject().activeSelf()) return;
+  for (size_t i = 0; i < choiceAnswers.size(); ++i) {
+    if (focus->focused() && focus->focused() == AnswerButton(i)) return;
+  }
+  focus->Focus(first, focus->ringShown());
 }
 
 void UIMultipleChoice::AimCamera(const Question& question) const {

@@ -11,8 +11,9 @@ class MarkerControl;
 class QuestionManager;
 struct Sprite;
 namespace UI {
+class Button;
 class Text;
-}
+}  // namespace UI
 
 // The answer panel of multiple-choice levels: fills the answer buttons for the question
 // asked, slides to the side of the screen away from the asked place and aims the camera so
@@ -49,6 +50,8 @@ class UIMultipleChoice : public Component, public IMessageReceiver {
 
  private:
   static MarkerControl* ButtonMarker(const UI::Text* text);
+  UI::Button* AnswerButton(size_t index) const;
+  void TakeKeyboardFocus() const;
   static void Sign(UI::Text* text, bool right);
   void SetButtonSprite(const UI::Text* text, const Sprite* sprite);
   void RestoreButtonSprites();
