@@ -31,7 +31,7 @@ struct MapScene {
   GameObject* heli = nullptr;
 
   explicit MapScene(int markers) {
-    Log::SetQuiet(true);
+    Log::SetVerbose(false);
     engine.sceneManager().Register("Map", [](Scene&) {});
     engine.sceneManager().LoadSceneNow("Map");
     Scene& scene = *engine.sceneManager().activeScene();

@@ -79,7 +79,7 @@ struct GameFrame {
   bool evenPan = false;
 
   explicit GameFrame(const std::string& level = "2,1", Screen screen = {1080, 1920, 1}) {
-    Log::SetQuiet(true);
+    Log::SetVerbose(false);
     recorder.keepGeometry = false;  // the frame builds the draw list; copying it is the recorder's cost
     FilePrefs::UseDataFolder(dataFolder.path());
     Random::InitState(7);

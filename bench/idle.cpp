@@ -46,7 +46,7 @@ struct Idle {
   std::unique_ptr<Application> app;
   long long calls = 0;
   Idle(const std::string& level, const std::string& dataFolder) {
-    Log::SetQuiet(true);
+    Log::SetVerbose(false);
     AppOptions options;
     options.dataDir = dataFolder;
     options.level = level;

@@ -25,7 +25,7 @@ BENCHMARK(BM_CatalogueFirstUse)->Iterations(1);
 // One level's load: the Zuid-Holland table, 200 custom questions from the document and a
 // stored choice for each of them.
 void BM_QuestionnaireLoadWith200Custom(benchmark::State& state) {
-  Log::SetQuiet(true);
+  Log::SetVerbose(false);
   // A folder of our own: the user's stores are neither read nor touched.
   char folder[] = "/tmp/waarligt-bench-XXXXXX";
   if (::mkdtemp(folder) == nullptr) {

@@ -39,7 +39,7 @@ struct MapScene {
   std::vector<ParticleSystem*> bursts;
 
   MapScene() {
-    Log::SetQuiet(true);
+    Log::SetVerbose(false);
     engine.screen() = {1080, 1920, 2};
     engine.sceneManager().Register("Map", [](Scene&) {});
     AddInputSystems(engine);

@@ -92,7 +92,7 @@ void DrawFrame(SdlPlatform& platform, const Scene& s, int parts) {
 
 // Argument: which parts are drawn (7: the whole frame; 1, 2, 4: map, sprites, texts alone).
 void BM_RenderSdlFrame(benchmark::State& state) {
-  Log::SetQuiet(true);
+  Log::SetVerbose(false);
   const int parts = static_cast<int>(state.range(0));
   state.SetLabel(parts == kAll           ? "whole frame"
                  : parts == kMap         ? "map triangles"

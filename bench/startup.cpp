@@ -54,7 +54,7 @@ struct Start {
 };
 
 void Measure(benchmark::State& state, int width, int height, const std::string& level) {
-  Log::SetQuiet(true);
+  Log::SetVerbose(false);
   long long calls = 0;
   for (auto _ : state) {
     const AllocationMark before;

@@ -47,7 +47,7 @@ struct GameMaps {
   WorldMaps made;
 
   GameMaps() {
-    Log::SetQuiet(true);
+    Log::SetVerbose(false);
     engine.sceneManager().Register("Game", [](Scene&) {});
     engine.sceneManager().LoadSceneNow("Game");
     Scene& scene = *engine.sceneManager().activeScene();

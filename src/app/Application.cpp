@@ -36,7 +36,13 @@ Application::Application(const AppOptions& options, AssetLocator assets, GameSce
   if (DataFolder::ClaimFolder() == DataFolder::Claim::InUse)
     Log::Warning("Another running game owns the data folder " + DataFolder::Path() +
                  "; this one does not save");
-  if (options_.seed) Random::InitState(*options_.seed);
+  // A class that plays the same level gets another order each time; --seed repeats one.
+  if (options_.seed) {
+    Random::InitState(*options_.seed);
+  } else {
+    Log::Info("Random: seeded with " + std::to_string(Random::InitStateFromEntropy()) +
+              " (--seed repeats this run)");
+  }
   engine_ = std::make_unique<Engine>();
   AddEngineSystems(*engine_);
   input_ = engine_->GetSystem<Input>();

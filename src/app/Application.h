@@ -39,7 +39,8 @@ class Application {
   // The file of an asset (a path below the assets folder, "map/nederland.map"), or empty.
   using AssetLocator = Callback<std::string(const std::string& relativePath)>;
 
-  // Points the stores at --data-dir and seeds the random source before anything reads them.
+  // Points the stores at --data-dir and seeds the random source before anything reads them
+  // (--seed, else the platform's entropy: every start its own order).
   // The map comes from `map` when given (the browser hands it over), else from its file.
   explicit Application(const AppOptions& options, AssetLocator assets = nullptr,
                        GameScenes::MapSource map = nullptr);

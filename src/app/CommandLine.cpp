@@ -77,6 +77,10 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
         o.edit = true;
         continue;
       }
+      if (name == "--verbose") {
+        o.verbose = true;
+        continue;
+      }
       if (name.rfind("-", 0) == 0) return Fail("onbekende optie " + name);
       return Fail("onverwacht argument '" + name + "'");
     }
@@ -157,7 +161,8 @@ std::string HelpText() {
          "  --renderer R         tekenen met de grafische kaart (gpu), de processor (software)\n"
          "                       of wat hier het snelst is (auto, de standaard; ook via WL_RENDERER)\n"
          "  --edit               met --level: de kaart van dat level bewerken\n"
-         "  --today JJJJ-MM-DD   het spel rekent met deze dag als vandaag (voor het herhaalschema)\n";
+         "  --today JJJJ-MM-DD   het spel rekent met deze dag als vandaag (voor het herhaalschema)\n"
+         "  --verbose            ook de informatieregels van het logboek tonen (op stderr)\n";
 }
 
 }  // namespace CommandLine

@@ -18,6 +18,7 @@ struct AppOptions {
   std::string renderer;              // "auto", "gpu", "software"; empty: not asked (auto)
   bool edit = false;                 // that level's map in edit mode
   std::optional<CalendarDay> today;  // unset: the player's local day
+  bool verbose = false;              // information lines in the log too (else warnings and errors only)
   int width = 540;
   int height = 960;
 };

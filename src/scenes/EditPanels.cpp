@@ -29,12 +29,15 @@ using namespace SceneKit;
 
 namespace {
 
-// The column beside the map on a wide canvas, as the play panels have it.
-constexpr float kHeaderHeight = 130;
-constexpr float kColumnWidth = 520;
-constexpr float kColumnHeaderHeight = 190;
+// The smallest side of anything a finger taps: 44 points on the smallest phone's canvas.
+constexpr float kTap = 136;
 constexpr float kGap = 12;
-constexpr float kMenuHeight = 500;
+constexpr float kHeaderHeight = kTap + 2 * kGap;
+// The column beside the map on a wide canvas: the name, then the header's buttons two by two.
+constexpr float kColumnWidth = 700;
+constexpr float kColumnHeaderHeight = 84 + 2 * (kTap + kGap);
+// Upright: the instruction, then three rows of buttons.
+constexpr float kMenuHeight = kGap + 100 + 3 * (kGap + kTap) + kGap;
 
 // A rectangle `size` big whose top left corner lies `at` from the parent's top left.
 Place FromTopLeft(Vector2 at, Vector2 size) { return {{0, 1}, {0, 1}, {0, 1}, {at.x, -at.y}, size}; }
@@ -61,11 +64,12 @@ UIHeaderEdit& BuildHeader(Scene& scene, Transform& canvas) {
   bar.gameObject().AddComponent<CanvasBlock>();
   auto& header = bar.gameObject().AddComponent<UIHeaderEdit>();
   Transform* t = &bar.transform();
-  const Place namePortrait{{0, 0}, {0, 1}, {0, 0.5f}, {26, 0}, {366, 0}};
-  const Place nameLandscape = FromTopLeft({26, 4}, {468, 64});
+  const Place namePortrait{{0, 0}, {0, 1}, {0, 0.5f}, {26, 0}, {330, 0}};
+  const Place nameLandscape = FromTopLeft({26, 8}, {kColumnWidth - 52, 68});
   header.levelName =
       &Label(scene, t, "EditLevelName", "", namePortrait, {40, Color::white(), TextAnchor::MiddleLeft, true});
   header.levelName->wrap = false;
+  header.levelName->minFontSize = 26;
   Placed(header.levelName->gameObject(), namePortrait, nameLandscape);
   return header;
 }
@@ -81,14 +85,17 @@ void BuildHeaderButtons(Scene& scene, UIHeaderEdit& header) {
                        {"TryOutButton", "Probeer", &UIHeaderEdit::TryOut},
                        {"ExitButton", "Klaar", &UIHeaderEdit::OnExitRequest}};
   // Portrait: a row right of the name. Landscape: two by two under it.
+  constexpr float kWidth = 168;
+  const float half = (kColumnWidth - 3 * kGap) / 2;
   for (int i = 0; i < 4; ++i) {
     const auto& e = entries[i];
-    const float portraitX = -14 - 168.0f * static_cast<float>(3 - i);
-    const Place portrait{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {portraitX, 0}, {160, 100}};
+    const float portraitX = -kGap - (kWidth + 8) * static_cast<float>(3 - i);
+    const Place portrait{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {portraitX, 0}, {kWidth, kTap}};
     const Place landscape = FromTopLeft(
-        {10 + 255.0f * static_cast<float>(i % 2), 70 + 60.0f * static_cast<float>(i / 2)}, {245, 56});
+        {kGap + (half + kGap) * static_cast<float>(i % 2), 84 + (kTap + kGap) * static_cast<float>(i / 2)},
+        {half, kTap});
     EditButton(
-        scene, t, e.name, e.caption, portrait, landscape, [&header, call = e.call] { (header.*call)(); }, 32,
+        scene, t, e.name, e.caption, portrait, landscape, [&header, call = e.call] { (header.*call)(); }, 30,
         i == 3 ? "button_accent" : "button");
   }
 }
@@ -128,30 +135,38 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
   Transform* t = &panel.transform();
 
   // Portrait: instruction, name row, four changes, delete and the answers. Landscape: the
-  // same in a narrow column, two or three to a row.
+  // same in the column, the changes four to a row too.
   const float w = 1048 - 48;
-  edit.instructions = &Label(scene, t, "Instructions", "", FromTopLeft({24, 12}, {w, 110}),
+  const float lw = kColumnWidth - 48;
+  edit.instructions = &Label(scene, t, "Instructions", "", FromTopLeft({24, kGap}, {w, 100}),
                              {40, Color::white(), TextAnchor::MiddleLeft});
   edit.instructions->richText = false;  // names as typed, brackets and all
-  Placed(edit.instructions->gameObject(), FromTopLeft({24, 12}, {w, 110}), FromTopLeft({24, 12}, {472, 160}));
+  edit.instructions->minFontSize = 28;
+  Placed(edit.instructions->gameObject(), FromTopLeft({24, kGap}, {w, 100}),
+         FromTopLeft({24, kGap}, {lw, 120}));
 
-  const Place namePortrait = FromTopLeft({24, 134}, {640, 110});
-  const Place nameLandscape = FromTopLeft({24, 184}, {472, 100});
+  const float row1 = 2 * kGap + 100, row1Landscape = 2 * kGap + 120;
+  const Place namePortrait = FromTopLeft({24, row1}, {w - 2 * (kTap + kGap) - 64, kTap});
+  const Place nameLandscape = FromTopLeft({24, row1Landscape}, {lw - 2 * (kTap + kGap), kTap});
   UI::Button& nameButton = EditButton(
       scene, t, "SelectedButton", "", namePortrait, nameLandscape,
       [&edit] { edit.ShowSelectedMarkerQuestion(); }, 42, "button_pressed");
   auto& selected = nameButton.gameObject().AddComponent<UIEditButton>();
   selected.label = nameButton.gameObject().GetComponentInChildren<UI::Text>(true);
   selected.label->richText = false;
+  selected.label->minFontSize = 28;
   selected.hint = &Label(scene, &nameButton.transform(), "Hint", "Tik een plaats aan", Fill(12),
                          {36, Color::FromRgb(0xB8C4CE), TextAnchor::MiddleCenter});
+  selected.hint->minFontSize = 26;
   edit.selectedButton = &selected;
   edit.inputField = &BuildInputField(scene, t, namePortrait, nameLandscape);
-  edit.searchButton = &EditButton(scene, t, "SearchButton", "Zoek", FromTopLeft({676, 134}, {200, 110}),
-                                  FromTopLeft({24, 296}, {350, 100}), [&edit] { edit.ShowInputField(); });
+  edit.searchButton = &EditButton(scene, t, "SearchButton", "Zoek",
+                                  FromTopLeft({24 + w - 2 * kTap - kGap - 64, row1}, {kTap + 64, kTap}),
+                                  FromTopLeft({24 + lw - 2 * kTap - kGap, row1Landscape}, {kTap, kTap}),
+                                  [&edit] { edit.ShowInputField(); });
 
-  const Place lockPortrait = FromTopLeft({888, 134}, {136, 110});
-  const Place lockLandscape = FromTopLeft({386, 296}, {110, 100});
+  const Place lockPortrait = FromTopLeft({24 + w - kTap, row1}, {kTap, kTap});
+  const Place lockLandscape = FromTopLeft({24 + lw - kTap, row1Landscape}, {kTap, kTap});
   UI::Button& lockButton = EditButton(
       scene, t, "LockButton", "", lockPortrait, lockLandscape, [&locker] { locker.OnLockButtonTapped(); }, 38,
       "button_pressed");
@@ -161,15 +176,17 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
   locker.lockedSprite = UiSprite("lock");
   locker.unlockedSprite = UiSprite("lock_open");
 
+  const float row2 = row1 + kTap + kGap, row2Landscape = row1Landscape + kTap + kGap;
   const float quarter = (w - 3 * kGap) / 4;
-  const float halfColumn = (472 - kGap) / 2;
-  auto change = [&](const char* name, const char* caption, int column, Vector2 landscapeAt,
-                    Callback<void()> call) {
+  const float quarterColumn = (lw - 3 * kGap) / 4;
+  auto change = [&](const char* name, const char* caption, int column, Callback<void()> call) {
+    const float c = static_cast<float>(column);
     return &EditButton(scene, t, name, caption,
-                       FromTopLeft({24 + (quarter + kGap) * static_cast<float>(column), 256}, {quarter, 100}),
-                       FromTopLeft(landscapeAt, {halfColumn, 100}), std::move(call), 36);
+                       FromTopLeft({24 + (quarter + kGap) * c, row2}, {quarter, kTap}),
+                       FromTopLeft({24 + (quarterColumn + kGap) * c, row2Landscape}, {quarterColumn, kTap}),
+                       std::move(call), 34);
   };
-  edit.posButton = change("PositionButton", "Verplaats", 0, {24, 408}, [&edit] {
+  edit.posButton = change("PositionButton", "Verplaats", 0, [&edit] {
     // A second tap while a new position is awaited ends the wait.
     if (edit.isReplacingMarker()) {
       edit.ChangePosDone(false);
@@ -178,21 +195,21 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
     }
   });
   edit.sizeDownButton =
-      change("SmallerButton", "Kleiner", 1, {24, 520}, [&edit] { edit.ChangeSizeRequestUpDown(false); });
-  edit.sizeButton = change("BiggerButton", "Groter", 2, {24 + halfColumn + kGap, 520},
-                           [&edit] { edit.ChangeSizeRequestUpDown(true); });
-  edit.typeButton = change("TypeButton", "Soort", 3, {24 + halfColumn + kGap, 408},
-                           [&edit] { edit.ChangeTypeRequest(true); });
+      change("SmallerButton", "Kleiner", 1, [&edit] { edit.ChangeSizeRequestUpDown(false); });
+  edit.sizeButton = change("BiggerButton", "Groter", 2, [&edit] { edit.ChangeSizeRequestUpDown(true); });
+  edit.typeButton = change("TypeButton", "Soort", 3, [&edit] { edit.ChangeTypeRequest(true); });
+  for (UI::Button* b : {edit.posButton, edit.sizeDownButton, edit.sizeButton, edit.typeButton})
+    b->gameObject().GetComponentInChildren<UI::Text>(true)->minFontSize = 24;
 
+  const float row3 = row2 + kTap + kGap, row3Landscape = row2Landscape + kTap + kGap;
   const float third = (w - 2 * kGap) / 3;
-  const float thirdColumn = (472 - 2 * kGap) / 3;
+  const float thirdColumn = (lw - 2 * kGap) / 3;
   auto answer = [&](const char* name, const char* caption, int column, Callback<void()> call,
                     const char* sprite) {
-    return &EditButton(
-        scene, t, name, caption,
-        FromTopLeft({24 + (third + kGap) * static_cast<float>(column), 368}, {third, 110}),
-        FromTopLeft({24 + (thirdColumn + kGap) * static_cast<float>(column), 632}, {thirdColumn, 110}),
-        std::move(call), 44, sprite);
+    const float c = static_cast<float>(column);
+    return &EditButton(scene, t, name, caption, FromTopLeft({24 + (third + kGap) * c, row3}, {third, kTap}),
+                       FromTopLeft({24 + (thirdColumn + kGap) * c, row3Landscape}, {thirdColumn, kTap}),
+                       std::move(call), 44, sprite);
   };
   edit.delButton = answer(
       "DeleteButton", "Wis", 0, [&edit] { edit.RequestMarkerDelete(); }, "button");
@@ -211,20 +228,20 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
 GameObject& BuildExitDialogue(Scene& scene, Transform& canvas, UIHeaderEdit& header) {
   UI::Image& dim = Panel(scene, &canvas, "UIExitDialogue", Fill(), nullptr, kDim);
   Focusable(dim.gameObject(), true);
-  UI::Image& card = Panel(scene, &dim.transform(), "Card", Centre({900, 640}), "panel_dark");
+  UI::Image& card = Panel(scene, &SafeArea(scene, dim.transform()), "Card", Centre({900, 640}), "panel_dark");
   Transform* t = &card.transform();
   Label(scene, t, "ExitTitle", "Klaar met bewerken", TopStrip(100, 40, 40),
         {64, Color::white(), TextAnchor::MiddleCenter, true});
   Label(scene, t, "ExitQuestion", "Wil je de wijzigingen bewaren?", TopStrip(120, 150, 50),
         {46, Color::white()});
   Button(
-      scene, t, "KeepButton", "Bewaren", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-10, 170}, {400, 130}},
+      scene, t, "KeepButton", "Bewaren", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-10, 182}, {400, kTap}},
       [&header] { header.LeaveKeepingEdits(); }, "button_accent", 48);
   Button(
-      scene, t, "DiscardButton", "Niet bewaren", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {10, 170}, {400, 130}},
+      scene, t, "DiscardButton", "Niet bewaren", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {10, 182}, {400, kTap}},
       [&header] { header.LeaveDiscardingEdits(); }, "button", 44);
   Button(
-      scene, t, "StayButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {320, 100}},
+      scene, t, "StayButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 30}, {320, kTap}},
       [&header] { header.CloseExitDialogue(); }, "button", 40);
   dim.gameObject().SetActive(false);
   return dim.gameObject();
@@ -258,7 +275,9 @@ EditPanels BuildEditPanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   surface.gameObject().SetActive(false);
   edit.touchReceiver2d = &surface.gameObject();
 
-  UIHeaderEdit& header = BuildHeader(scene, canvas);
+  // The edit panels over it, clear of a notch.
+  Transform& safe = SafeArea(scene, canvas);
+  UIHeaderEdit& header = BuildHeader(scene, safe);
   BuildHeaderButtons(scene, header);
   header.atPlayUI = &atPlay;
   header.questionManager = &quiz;
@@ -266,10 +285,10 @@ EditPanels BuildEditPanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   header.menuFunctions = &menu;
   header.gameObject().SetActive(false);  // the level play controller shows it in edit mode
 
-  out.menu = &BuildMenu(scene, canvas, edit, locker);
+  out.menu = &BuildMenu(scene, safe, edit, locker);
   edit.uiEditMenu = out.menu;
   header.editMenu = out.menu;
-  ViewContext view{scene, canvas, sfx};
+  ViewContext view{scene, safe, sfx};
   header.selectMenu =
       BuildSelectMenu(view, [&header] { header.ShowEditMenu(); }).GetComponent<UISelectMenu>();
   out.exitDialogue = &BuildExitDialogue(scene, canvas, header);

@@ -18,6 +18,7 @@
 #include "components/menu/UIPauseMenu.h"
 #include "components/motion/FadeAlpha.h"
 #include "components/motion/UIAnimatedGraphic.h"
+#include "components/quiz/FlyTargetArrow.h"
 #include "components/quiz/QuestionManager.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "components/quiz/UIMultipleChoice.h"
@@ -38,7 +39,9 @@ using namespace SceneKit;
 
 namespace {
 
-constexpr float kHeaderHeight = 130;
+constexpr float kHeaderHeight = 160;
+// The smallest side of anything a finger taps: 44 points on the smallest phone's canvas.
+constexpr float kTap = 136;
 constexpr float kQuestionHeight = 240;
 constexpr float kGap = 12;
 // The answer panel's holder ends below the question line, so that the panel at its high
@@ -46,7 +49,7 @@ constexpr float kGap = 12;
 constexpr float kChoiceTop = kHeaderHeight + kGap + kQuestionHeight + kGap;
 // On a wide canvas the header and the question stand in a column on the right.
 constexpr float kColumnWidth = 520;
-constexpr float kColumnHeaderHeight = 190;
+constexpr float kColumnHeaderHeight = 300;
 constexpr float kColumnQuestionHeight = 300;
 
 // Placed as `portrait` now; switches with the canvas's shape.
@@ -81,28 +84,53 @@ GameObject& BuildTouchLayer(Scene& scene, Transform& canvas) {
   return layer.gameObject();
 }
 
+// Over the map and under the panels: the way to the place a fly level asks, at the screen's
+// edge while the place is out of sight. It catches no tap (a flying finger steers through it).
+FlyTargetArrow& BuildFlyArrow(Scene& scene, Transform& canvas, QuestionManager& quiz) {
+  GameObject& layer = Element(scene, &canvas, "UIFlyWay", Fill());
+  auto& way = layer.AddComponent<FlyTargetArrow>();
+  way.quiz = &quiz;
+  GameObject& pointer =
+      Element(scene, &layer.transform(), "FlyPointer", {{0, 0}, {0, 0}, {0.5f, 0.5f}, {}, {170, 170}});
+  UI::Image& arrow = Panel(scene, &pointer.transform(), "FlyArrow", Fill(), "fly_arrow");
+  arrow.raycastTarget = false;
+  way.arrow = arrow.rectTransform();
+  UI::Image& plate = Panel(scene, &pointer.transform(), "FlyDistancePlate", Centre({220, 70}), "panel_dark");
+  plate.raycastTarget = false;
+  way.distanceBox = plate.rectTransform();
+  way.distance =
+      &Label(scene, &plate.transform(), "FlyDistance", "", Fill(4), Style(40, Color::white(), true));
+  pointer.SetActive(false);
+  way.pointer = &pointer;
+  return way;
+}
+
 UIHeader& BuildHeader(Scene& scene, Transform& canvas) {
   UI::Image& bar = Panel(scene, &canvas, "UIHeader", TopStrip(kHeaderHeight), "panel_dark");
-  // On a wide canvas two rows in the column: the name, then score and countdown.
+  // Upright one row: the name, the clock, the score, the pause button in the corner. On a
+  // wide canvas two rows in the column: the name beside the pause button, then score and
+  // clock.
   Orient(bar.gameObject(), TopStrip(kHeaderHeight), TopRight({kColumnWidth, kColumnHeaderHeight}, 0));
   Transform* t = &bar.transform();
   auto& header = bar.gameObject().AddComponent<UIHeader>();
-  const Place namePortrait = Area({0, 0}, {0.6f, 1}, {26, 0});
+  const Place namePortrait = Area({0, 0}, {0.38f, 1}, {26, 0});
   header.levelName = &Label(scene, t, "LevelName", "", namePortrait,
                             Style(48, Color::white(), true, TextAnchor::MiddleLeft));
+  header.levelName->minFontSize = 30;  // "Noord-Brabant" shrinks rather than run under the clock
   Orient(header.levelName->gameObject(), namePortrait,
-         {{0, 0.5f}, {1, 1}, {0, 0.5f}, {26, 0}, {-26 - 130, 0}});
-  // Right of the name, clear of the pause button in the corner.
-  const Place scorePortrait{{0.6f, 0}, {1, 1}, {1, 0.5f}, {-130, 0}, {-140, 0}};
+         {{0, 0.5f}, {1, 1}, {0, 0.5f}, {26, 0}, {-26 - kTap - 24, 0}});
+  // Right of the clock, clear of the pause button in the corner.
+  const Place scorePortrait{{0.7f, 0}, {1, 1}, {1, 0.5f}, {-kTap - 24, 0}, {-kTap - 24, 0}};
   header.levelScore = &Label(scene, t, "LevelScore", "", scorePortrait,
                              Style(54, Color::white(), true, TextAnchor::MiddleRight));
+  header.levelScore->minFontSize = 36;
   Orient(header.levelScore->gameObject(), scorePortrait,
-         {{0, 0}, {0.55f, 0.5f}, {1, 0.5f}, {0, 0}, {-26, 0}});
+         {{0, 0}, {0.45f, 0.5f}, {0, 0.5f}, {26, 0}, {-26, 0}});
 
   // The countdown of fly levels: a red frame that pulses when time runs short.
-  const Place framePortrait{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 0}, {190, 104}};
+  const Place framePortrait{{0.54f, 0.5f}, {0.54f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {190, 104}};
   GameObject& frame = Element(scene, t, "TimeFrame", framePortrait);
-  Orient(frame, framePortrait, {{1, 0}, {1, 0}, {1, 0}, {-24, 12}, {180, 74}});
+  Orient(frame, framePortrait, {{1, 0}, {1, 0}, {1, 0}, {-24, 23}, {200, 104}});
   auto& timer = frame.AddComponent<UITimer>();
   UI::Image& red = Panel(scene, &frame.transform(), "RedFrame", Fill(), "panel", Color::red());
   red.gameObject().AddComponent<Animator>(AnimatorGraphs::Countdown());
@@ -118,10 +146,10 @@ UIHeader& BuildHeader(Scene& scene, Transform& canvas) {
 // against the time three stars allow, and a bar filling towards it.
 UIPace& BuildPace(Scene& scene, UIHeader& header, QuestionManager& quiz) {
   Transform* t = &header.transform();
-  const Place portrait{{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {30, 0}, {300, 104}};
+  const Place portrait{{0.54f, 0.5f}, {0.54f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 104}};
   GameObject& slot = Element(scene, t, "PaceClock", portrait);
   // Sideways: the second row of the column, clear of the pause button above it.
-  Orient(slot, portrait, {{1, 0}, {1, 0}, {1, 0}, {-16, 6}, {220, 66}});
+  Orient(slot, portrait, {{1, 0}, {1, 0}, {1, 0}, {-16, 23}, {260, 104}});
   auto& pace = slot.AddComponent<UIPace>();
   pace.questionManager = &quiz;
   GameObject& content = Element(scene, &slot.transform(), "PaceContent", Fill());
@@ -158,18 +186,21 @@ PlaceSpotlight& BuildPlaceLabels(Scene& scene, Transform& canvas) {
 }
 
 GameObject& BuildWelcome(Scene& scene, Transform& canvas, QuestionManager& quiz, GamePanels& out) {
-  UI::Image& card = Panel(scene, &canvas, "UIStartPlay", Centre({920, 740}), "panel_dark");
+  // From the top: the title, the welcome sentence, what the level asks, the start.
+  UI::Image& card = Panel(scene, &canvas, "UIStartPlay", Centre({920, 820}), "panel_dark");
   Transform* t = &card.transform();
   auto& panel = card.gameObject().AddComponent<UIMainAndSub>();
   panel.mainText = &FadingLabel(scene, t, "MainText", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 110}},
                                 Style(68, Color::white(), true));
   panel.mainText->text = "Waar ligt het?";
   panel.announce = true;
-  panel.subText = &FadingLabel(scene, t, "SubText", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 60}, {-100, -460}},
+  panel.subText = &FadingLabel(scene, t, "SubText", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 380}, {-100, 260}},
                                Style(50, Color::white()));
+  panel.subText->minFontSize = 34;
   // What the level asks, by its type.
-  out.welcomeHint = &Label(scene, t, "WelcomeHint", "", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 196}, {-100, 100}},
+  out.welcomeHint = &Label(scene, t, "WelcomeHint", "", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 200}, {-100, 164}},
                            Style(40, Color::FromRgb(0xFFE97A), true));
+  out.welcomeHint->minFontSize = 30;
   GameObject* welcome = &card.gameObject();
   out.startButton = &Button(
       scene, t, "StartButton", "Start!", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {440, 140}},
@@ -209,8 +240,8 @@ GameObject& BuildAtPlay(Scene& scene, Transform& canvas, GameLevel& gameLevel, G
   questions.subText->minFontSize = 28;
   out.questions = &questions;
   Button(
-      scene, t, "PauseButton", "II", {{1, 1}, {1, 1}, {1, 1}, {-14, -14}, {102, 102}},
-      [&gameLevel] { gameLevel.OnPaused(); }, "button", 52);
+      scene, t, "PauseButton", "II", {{1, 1}, {1, 1}, {1, 1}, {-12, -12}, {kTap, kTap}},
+      [&gameLevel] { gameLevel.OnPaused(); }, "button", 60);
   return atPlay;
 }
 
@@ -220,20 +251,34 @@ GameObject& BuildChoices(Scene& scene, Transform& canvas, QuestionManager& quiz,
   Focusable(holder);
   // Beside the column on a wide canvas: the whole height, left of it.
   Orient(holder, portrait, {{0, 0}, {1, 1}, {0, 0}, {0, 0}, {-kColumnWidth, 0}});
-  // Starts on the right, low; each question moves it away from the place asked for.
-  UI::Image& panel = Panel(scene, &holder.transform(), "UIMultipleChoice",
-                           {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {250, 16}, {580, 214}}, "panel_dark");
+  // Two rows of two answers, each a thumb's width high. Upright as wide as the screen, low
+  // or high by the place asked; sideways on the right, low, each question moving it away
+  // from the place asked for.
+  constexpr float kAnswerHeight = 140;
+  constexpr float kPanelHeight = 2 * kAnswerHeight + 3 * kGap;
+  const Place panelPortrait{{0, 0}, {1, 0}, {0.5f, 0}, {0, kGap}, {-2 * kGap, kPanelHeight}};
+  UI::Image& panel = Panel(scene, &holder.transform(), "UIMultipleChoice", panelPortrait, "panel_dark");
+  Orient(panel.gameObject(), panelPortrait,
+         {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {230, kGap}, {900, kPanelHeight}});
   auto& choices = panel.gameObject().AddComponent<UIMultipleChoice>();
   choices.questionManager = &quiz;
+  choices.highPositionClearance = kPanelHeight + 2 * kGap;
   choices.rightSprite = UiSprite("button_right");
   choices.wrongSprite = UiSprite("button_wrong");
-  const Vector2 cells[4] = {{-143, 52}, {143, 52}, {-143, -52}, {143, -52}};
   for (int i = 0; i < 4; ++i) {
-    UI::Button& button = Button(scene, &panel.transform(), "Answer" + std::to_string(i), "",
-                                Centre({276, 96}, cells[i]), nullptr, "button", 34);
+    const float left = (i % 2) * 0.5f, bottom = i < 2 ? 0.5f : 0;
+    const Place cell{
+        {left, bottom}, {left + 0.5f, bottom + 0.5f}, {0.5f, 0.5f}, {0, 0}, {-1.5f * kGap, -1.5f * kGap}};
+    UI::Button& button =
+        Button(scene, &panel.transform(), "Answer" + std::to_string(i), "", cell, nullptr, "button", 46);
+    // Shifted half a gap outwards, so that the gaps between and around the cells are alike.
+    button.gameObject().rectTransform()->anchoredPosition = {(i % 2 ? 0.25f : -0.25f) * kGap,
+                                                             (i < 2 ? -0.25f : 0.25f) * kGap};
     auto& marker = button.gameObject().AddComponent<MarkerControl>();
     button.onClick.AddListener([&choices, &marker] { choices.EnterAnswer(&marker); });
-    choices.choiceAnswers.push_back(button.gameObject().GetComponentInChildren<UI::Text>());
+    UI::Text* caption = button.gameObject().GetComponentInChildren<UI::Text>();
+    caption->minFontSize = 28;  // long names ("'s-Hertogenbosch") shrink to fit
+    choices.choiceAnswers.push_back(caption);
     out.answerButtons.push_back(&button);
   }
   out.choices = &choices;
@@ -243,30 +288,33 @@ GameObject& BuildChoices(Scene& scene, Transform& canvas, QuestionManager& quiz,
 GameObject& BuildPause(Scene& scene, Transform& canvas, GameLevel& gameLevel, MenuFunctions& menu) {
   UI::Image& dim = Panel(scene, &canvas, "UIPaused", Fill(), nullptr, kDim);
   Focusable(dim.gameObject(), true);
-  UI::Image& card = Panel(scene, &dim.transform(), "Card", Centre({900, 820}), "panel_dark");
+  UI::Image& card = Panel(scene, &SafeArea(scene, dim.transform()), "Card", Centre({900, 820}), "panel_dark");
   Transform* t = &card.transform();
   Label(scene, t, "PauseTitle", "Pauze", TopStrip(110, 40, 40), Style(76, Color::white(), true));
   // The escape key (a phone's back key) pauses a play; pressed again it leaves.
   Label(scene, t, "PauseHint", "Nog een keer terug: naar het menu", BottomStrip(44, 26, 30),
         Style(30, Color(1, 1, 1, 0.7f)));
   auto& pause = dim.gameObject().AddComponent<UIPauseMenu>();
-  pause.subLine = &Label(scene, t, "SubLine", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 90}, {-100, -500}},
+  // Between the title and the buttons.
+  pause.subLine = &Label(scene, t, "SubLine", "", {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 121}, {-100, -542}},
                          Style(46, Color::white()));
+  pause.subLine->minFontSize = 32;
   Button(
-      scene, t, "ContinueButton", "Verder", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 240}, {440, 130}},
+      scene, t, "ContinueButton", "Verder", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 236}, {440, kTap}},
       [&gameLevel] { gameLevel.OnContinue(); }, "button_accent", 56)
       .gameObject()
       .AddComponent<DefaultButton>();
   Button(
-      scene, t, "PauseMenuButton", "Naar het menu", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 114}, {440, 100}},
+      scene, t, "PauseMenuButton", "Naar het menu", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 84}, {440, 132}},
       [&menu] { menu.BackToMenuLevel(); }, "button", 40);
   return dim.gameObject();
 }
 
 GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel, MenuFunctions& menu,
                           GameObject& scoreList, UI::Button*& mistakesButton) {
-  // Fits a wide phone held sideways too (a canvas of about 2150 x 970).
-  UI::Image& card = Panel(scene, &canvas, "UIFinished", Centre({900, 940}), "panel_dark");
+  // From the top: the stars, the title, the message, the time; under them the mistakes, the
+  // next level and a row of three. Fits a wide phone held sideways too.
+  UI::Image& card = Panel(scene, &canvas, "UIFinished", Centre({900, 1000}), "panel_dark");
   Focusable(card.gameObject(), true);
   Transform* t = &card.transform();
   auto& finished = card.gameObject().AddComponent<UIFinished>();
@@ -285,30 +333,32 @@ GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel,
   finished.mainText =
       &Label(scene, t, "ResultTitle", "", TopStrip(100, 290, 30), Style(70, Color::yellow(), true));
   finished.subText = &Label(scene, t, "ResultMessage", "", TopStrip(80, 395, 30), Style(48, Color::white()));
+  finished.subText->minFontSize = 34;
   finished.subText2 = &Label(scene, t, "ResultTime", "", TopStrip(70, 475, 30), Style(42, Color::white()));
   finished.uiHighscores = &scoreList;
 
   // Shown by the page of mistakes when the play had any.
   mistakesButton = &Button(scene, t, "MistakesButton", "",
-                           {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 300}, {560, 90}}, nullptr, "button", 40);
+                           {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 316}, {560, 132}}, nullptr, "button", 40);
   mistakesButton->gameObject().SetActive(false);
   Button(
-      scene, t, "NextButton", "Volgende level", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 165}, {560, 120}},
+      scene, t, "NextButton", "Volgende level", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 164}, {560, kTap}},
       [&gameLevel] { gameLevel.PlayNextLevel(); }, "button_accent", 52)
       .gameObject()
       .AddComponent<DefaultButton>();
+  // The bottom row: menu, scores, again.
   auto scores = [&gameLevel] { gameLevel.ShowHighScores(); };
   finished.buttonProgress = &Button(scene, t, "ProgressButton", "Scores",
-                                    {{0, 0}, {0, 0}, {0, 0}, {280, 30}, {270, 110}}, scores, "button", 38)
+                                    {{0, 0}, {0, 0}, {0, 0}, {248, 16}, {300, kTap}}, scores, "button", 38)
                                  .gameObject();
   finished.buttonHighscore = &Button(scene, t, "HighscoreButton", "Topscores",
-                                     {{0, 0}, {0, 0}, {0, 0}, {280, 30}, {270, 110}}, scores, "button", 38)
+                                     {{0, 0}, {0, 0}, {0, 0}, {248, 16}, {300, kTap}}, scores, "button", 38)
                                   .gameObject();
   Button(
-      scene, t, "FinishedMenuButton", "Menu", {{0, 0}, {0, 0}, {0, 0}, {20, 30}, {240, 110}},
+      scene, t, "FinishedMenuButton", "Menu", {{0, 0}, {0, 0}, {0, 0}, {16, 16}, {220, kTap}},
       [&menu] { menu.BackToMenuLevel(); }, "button", 38);
   Button(
-      scene, t, "AgainButton", "Nog een keer", {{1, 0}, {1, 0}, {1, 0}, {-20, 30}, {310, 110}},
+      scene, t, "AgainButton", "Nog een keer", {{1, 0}, {1, 0}, {1, 0}, {-16, 16}, {316, kTap}},
       [&gameLevel] { gameLevel.PlayAgain(); }, "button", 38);
   return card.gameObject();
 }
@@ -336,7 +386,7 @@ UIMistakes& BuildMistakes(Scene& scene, Transform& canvas, GameObject& finishedP
         Style(34, Color::white()))
       .minFontSize = 24;
   GameObject& viewport =
-      Element(scene, t, "MistakesViewport", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -200}, {-60, -370}});
+      Element(scene, t, "MistakesViewport", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -200}, {-60, -390}});
   viewport.AddComponent<UI::Image>().color = Color(0, 0, 0, 0.2f);
   viewport.AddComponent<UI::RectMask2D>();
   GameObject& content = Element(scene, &viewport.transform(), "MistakesContent", TopStrip(0));
@@ -347,20 +397,20 @@ UIMistakes& BuildMistakes(Scene& scene, Transform& canvas, GameObject& finishedP
     return Button(s, parent, "MistakeLine", "", TopStrip(UIMistakes::kLineHeight - 10), nullptr, "button", 40)
         .gameObject();
   };
-  Button(scene, t, "MistakesBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, 110}},
+  Button(scene, t, "MistakesBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {400, kTap}},
          [self] {
            if (UIMistakes* m = self.get()) m->Close();
          });
   card.gameObject().SetActive(false);
 
-  UI::Image& bar = Panel(scene, &canvas, "UIMistakePlace", BottomStrip(150, 24, 24), "panel_dark");
+  UI::Image& bar = Panel(scene, &canvas, "UIMistakePlace", BottomStrip(kTap + 24, 24, 24), "panel_dark");
   Focusable(bar.gameObject(), true);
   page.placeBar = &bar.gameObject();
   page.placeBarText =
       &Label(scene, &bar.transform(), "MistakePlaceName", "", {{0, 0}, {1, 1}, {0, 0.5f}, {30, 0}, {-380, 0}},
              Style(48, Color::yellow(), true, TextAnchor::MiddleLeft));
   Button(scene, &bar.transform(), "MistakePlaceBack", "Terug",
-         {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-20, 0}, {300, 110}}, [self] {
+         {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-12, 0}, {300, kTap}}, [self] {
            if (UIMistakes* m = self.get()) m->BackToList();
          });
   bar.gameObject().SetActive(false);
@@ -376,19 +426,20 @@ GameObject& BuildOeps(Scene& scene, Transform& canvas, MenuFunctions& menu, Game
   Label(scene, t, "OepsMessage",
         mapMissing ? "De kaart kon niet worden geladen, dus dit level kan niet beginnen."
                    : "Dit level heeft nu geen vragen om te stellen.",
-        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 30}, {-100, -320}}, Style(48, Color::white()));
+        // Between the title and the buttons, so that larger text never reaches the title.
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 18}, {-100, -356}}, Style(48, Color::white()));
   if (mapMissing) {
     // The map is read again when the level's scene is made again.
-    Button(scene, t, "OepsBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-215, 50}, {400, 120}},
+    Button(scene, t, "OepsBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-215, 50}, {400, kTap}},
            [&menu] { menu.BackToMenuLevel(); });
     Button(
-        scene, t, "OepsRetryButton", "Opnieuw", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {215, 50}, {400, 120}},
+        scene, t, "OepsRetryButton", "Opnieuw", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {215, 50}, {400, kTap}},
         [&gameLevel] { gameLevel.PlayAgain(); }, "button_accent", 52)
         .gameObject()
         .AddComponent<DefaultButton>();
   } else {
     Button(
-        scene, t, "OepsBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {400, 120}},
+        scene, t, "OepsBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 50}, {400, kTap}},
         [&menu] { menu.BackToMenuLevel(); }, "button_accent", 52)
         .gameObject()
         .AddComponent<DefaultButton>();
@@ -405,16 +456,18 @@ GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   // Drawn in this order: later panels lie over earlier ones.
   out.spotlight = &BuildPlaceLabels(scene, canvas);
   out.touchLayer = &BuildTouchLayer(scene, canvas);
-  out.header = &BuildHeader(scene, canvas);
+  out.flyArrow = &BuildFlyArrow(scene, canvas, quiz);
+  Transform& safe = SafeArea(scene, canvas);
+  out.header = &BuildHeader(scene, safe);
   out.pace = &BuildPace(scene, *out.header, quiz);
-  out.atPlay = &BuildAtPlay(scene, canvas, gameLevel, out);
-  out.choiceHolder = &BuildChoices(scene, canvas, quiz, out);
-  out.welcome = &BuildWelcome(scene, canvas, quiz, out);
-  out.oeps = &BuildOeps(scene, canvas, menu, gameLevel, mapMissing);
-  out.scores = &BuildScores(scene, canvas, gameLevel, highscores);
+  out.atPlay = &BuildAtPlay(scene, safe, gameLevel, out);
+  out.choiceHolder = &BuildChoices(scene, safe, quiz, out);
+  out.welcome = &BuildWelcome(scene, safe, quiz, out);
+  out.oeps = &BuildOeps(scene, safe, menu, gameLevel, mapMissing);
+  out.scores = &BuildScores(scene, safe, gameLevel, highscores);
   UI::Button* openMistakes = nullptr;
-  out.finished = &BuildFinished(scene, canvas, gameLevel, menu, *out.scores, openMistakes);
-  out.mistakes = &BuildMistakes(scene, canvas, *out.finished, quiz, *out.spotlight);
+  out.finished = &BuildFinished(scene, safe, gameLevel, menu, *out.scores, openMistakes);
+  out.mistakes = &BuildMistakes(scene, safe, *out.finished, quiz, *out.spotlight);
   out.mistakes->openButton = &openMistakes->gameObject();
   out.mistakes->openButtonText = openMistakes->gameObject().GetComponentInChildren<UI::Text>(true);
   const Ref<UIMistakes> page = out.mistakes->ref<UIMistakes>();

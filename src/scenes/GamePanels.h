@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+class FlyTargetArrow;
 class GameLevel;
 class GameObject;
 class HighscoreManager;
@@ -24,7 +25,8 @@ class Text;
 // buttons, pause, end of level, score list and the no-questions notice, each wired to the
 // level play controller, the quiz or the menu functions.
 struct GamePanels {
-  GameObject* touchLayer = nullptr;  // under every panel: a flying finger reaches no marker
+  GameObject* touchLayer = nullptr;    // under every panel: a flying finger reaches no marker
+  FlyTargetArrow* flyArrow = nullptr;  // points the way in a fly level
   UIHeader* header = nullptr;
   GameObject* welcome = nullptr;
   UI::Text* welcomeHint = nullptr;
@@ -43,8 +45,9 @@ struct GamePanels {
   GameObject* oeps = nullptr;
 };
 
-// Portrait and landscape alike: the panels hang from the canvas's edges and centre, so the
-// map stays visible around them.
+// Portrait and landscape alike: the panels hang from the edges and centre of the canvas's
+// safe area, so the map stays visible around them and a notch covers none of them; the
+// place labels, the touch layer and the pause dim cover the whole canvas.
 // `mapMissing`: the map could not be read, and the card that says a level cannot start says
 // so, with a button that tries the level again.
 GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel, QuestionManager& quiz,

@@ -8,6 +8,7 @@
 #include "components/level/UIHeader.h"
 #include "components/level/UIMistakes.h"
 #include "components/loading/SceneLoaderAsync.h"
+#include "components/map/AskedPlace.h"
 #include "components/map/CameraFraming.h"
 #include "components/map/CameraHandler.h"
 #include "components/map/MarkerTemplate.h"
@@ -15,6 +16,7 @@
 #include "components/map/WorldMapsBuilder.h"
 #include "components/menu/AccessibilitySettings.h"
 #include "components/menu/MenuFunctions.h"
+#include "components/quiz/FlyTargetArrow.h"
 #include "components/quiz/PlaceKeyboard.h"
 #include "components/quiz/QuestionManager.h"
 #include "components/quiz/UIMainAndSub.h"
@@ -67,6 +69,18 @@ PlaceKeyboard& BuildPlaceKeyboard(Scene& scene, Transform& canvas, QuestionManag
   plate.gameObject().SetActive(false);
   keys.kindPanel = &plate.gameObject();
   return keys;
+}
+
+// The ring and the dimming that single out the place a multiple-choice question shows.
+AskedPlace& BuildAskedPlace(Scene& scene) {
+  GameObject& ring = scene.CreateGameObject("AskedRing");
+  auto& picture = ring.AddComponent<SpriteRenderer>();
+  picture.sprite = SceneKit::UiSprite("asked_ring");
+  picture.sortingOrder = 9;  // under the markers (drawn at 10), over the map
+  ring.SetActive(false);
+  auto& asked = scene.CreateGameObject("AskedPlace").AddComponent<AskedPlace>();
+  asked.ring = &ring;
+  return asked;
 }
 
 void Wire(QuestionManager& quiz, GameLevel& gameLevel) {
@@ -138,9 +152,11 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
 
   gameLevel.uiStartPlayHint = panels.welcomeHint;
   quiz.uiSpotlight = panels.spotlight;
+  quiz.uiAskedPlace = &BuildAskedPlace(scene);
 
   Wire(quiz, gameLevel);
   UIMistakes* mistakes = panels.mistakes;
+  menu.mistakes = mistakes;
   quiz.questionsFinished.AddListener([mistakes] { mistakes->OnFinished(); });
 
   // The world's map is framed into the screen left free by the header and question line,
@@ -152,6 +168,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
     framing.coveringPanels = {panels.header->gameObject().ref(), panels.questions->gameObject().ref()};
   }
   panels.spotlight->framing = &framing;
+  panels.flyArrow->coveringPanels = {panels.header->gameObject().ref(), panels.questions->gameObject().ref()};
 
   PlaceKeyboard& placeKeys = BuildPlaceKeyboard(scene, canvas.transform(), quiz);
 

@@ -20,7 +20,8 @@ using namespace SceneKit;
 namespace {
 
 constexpr int kButtons = 5;  // the largest world's levels
-constexpr Vector2 kButtonSize{400, 62};
+// Four units apart at the level menu's 70-unit pitch; 44 points high on the smallest phone.
+constexpr Vector2 kButtonSize{400, 66};
 
 UIButtonPlay& BuildPlayButton(MenuContext& m, Transform& card, int d) {
   UI::Image& image =
@@ -77,7 +78,7 @@ GameObject& BuildLevelMenu(MenuContext& m) {
   auto& levels = view.AddComponent<UILevelMenu>();
   levels.uiMainMenu = &m.menu;
   levels.atlas = Atlases::Load("worldnames");
-  GameObject& card = MenuKit::Card(m, view.transform(), "LevelCard", {480, 720});
+  GameObject& card = MenuKit::Card(m, view.transform(), "LevelCard", {440, 720});
   Transform& t = card.transform();
 
   UI::Image& header =
@@ -98,14 +99,14 @@ GameObject& BuildLevelMenu(MenuContext& m) {
   // Back, the world's map in edit mode, and the question selection.
   UIMainMenu* menu = &m.menu;
   MenuKit::MenuButton(
-      m, t, "LevelBack", "Terug", {{0, 0}, {0, 0}, {0, 0}, {20, 24}, {136, 60}},
-      [menu] { menu->ShowWorldMenu(); }, false, 26, true);
+      m, t, "LevelBack", "Terug", {{0, 0}, {0, 0}, {0, 0}, {20, 24}, {128, 62}},
+      [menu] { menu->ShowWorldMenu(); }, false, 24, true);
   levels.editButton = MenuKit::MenuButton(
-                          m, t, "EditButton", "Bewerk", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {136, 60}},
-                          [&levels] { levels.OnEditButton(); }, false, 26)
+                          m, t, "EditButton", "Bewerk", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {128, 62}},
+                          [&levels] { levels.OnEditButton(); }, false, 24)
                           .GetComponent<UI::Button>();
   levels.questionsButton = &MenuKit::MenuButton(
-      m, t, "QuestionsButton", "Vragen", {{1, 0}, {1, 0}, {1, 0}, {-20, 24}, {136, 60}},
-      [&levels] { levels.ShowQuestionSelect(); }, false, 26);
+      m, t, "QuestionsButton", "Vragen", {{1, 0}, {1, 0}, {1, 0}, {-20, 24}, {128, 62}},
+      [&levels] { levels.ShowQuestionSelect(); }, false, 24);
   return view;
 }

@@ -15,8 +15,8 @@ using namespace SceneKit;
 void Build(Scene& scene) {
   GameObject& canvasObject = scene.CreateUIObject("Canvas");
   AddCanvas(canvasObject);
-  Transform* canvas = &canvasObject.transform();
-  Panel(scene, canvas, "Background", Fill(), nullptr, kSea);
+  Panel(scene, &canvasObject.transform(), "Background", Fill(), nullptr, kSea);
+  Transform* canvas = &SafeArea(scene, canvasObject.transform());
   Label(scene, canvas, "Title", "Waar ligt het?", Centre({1000, 140}, {0, 220}),
         {84, Color::white(), TextAnchor::MiddleCenter, true});
   Label(scene, canvas, "Laden", "Laden...", Centre({900, 80}, {0, 90}), {48, Color::white()});

@@ -31,7 +31,8 @@ void Build(Scene& scene, bool probe) {
   auto& menu = menuObject.AddComponent<UIMainMenu>();
   menu.imgBackground = &background;
 
-  MenuContext m{{scene, canvasObject.transform(), sfx}, menu};
+  // The views keep clear of a notch; the backdrop behind them reaches the screen's edges.
+  MenuContext m{{scene, SceneKit::SafeArea(scene, canvasObject.transform()), sfx}, menu};
   menu.uiMainMenu = &MenuViews::BuildMain(m);
   const WorldMenuParts worlds = BuildWorldMenu(m);
   menu.uiWorldMenu = worlds.world;

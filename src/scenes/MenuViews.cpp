@@ -109,13 +109,14 @@ GameObject& BuildOptions(MenuContext& m) {
       {"MotionSwitch", "Minder beweging", PlaySettings::kReducedMotionKey, false, Effect::Display},
       {"TextSwitch", "Grotere tekst", PlaySettings::kLargerTextKey, false, Effect::Display},
   };
+  // Five rows on a card that a small phone shrinks: 76 high keeps each a finger's size there.
   float fromTop = 135;
   for (const SwitchRow& row : rows) {
     Label(m.scene, &t, std::string(row.name) + "Label", row.label,
-          {{0, 1}, {0, 1}, {0, 1}, {44, -fromTop}, {330, 68}},
+          {{0, 1}, {0, 1}, {0, 1}, {50, -fromTop}, {320, 68}},
           MenuKit::Text(34, false, TextAnchor::MiddleLeft))
         .minFontSize = 26;
-    UIOnOff& toggle = Switch(m, t, row.name, {{1, 1}, {1, 1}, {1, 1}, {-44, -fromTop}, {120, 68}}, row.key,
+    UIOnOff& toggle = Switch(m, t, row.name, {{1, 1}, {1, 1}, {1, 1}, {-50, -fromTop}, {128, 76}}, row.key,
                              row.label, row.absentIsOn);
     Engine* engine = &m.scene.engine();
     const Effect effect = row.effect;
@@ -128,7 +129,7 @@ GameObject& BuildOptions(MenuContext& m) {
   }
   // Orange turned red: it wipes.
   MenuButton(
-      m, t, "ResetButton", "Alles wissen", Row({340, 72}, fromTop + 20),
+      m, t, "ResetButton", "Alles wissen", Row({340, 76}, fromTop + 20),
       [&options] { options.OnResetRequest(); }, true)
       .GetComponent<UI::Image>()
       ->color = Color(1, 0.62f, 0.55f, 1);
@@ -138,12 +139,12 @@ GameObject& BuildOptions(MenuContext& m) {
   options.resetDoneNotice = &done;
   UIMainMenu* menu = &m.menu;
   MenuButton(
-      m, t, "OptionsBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {260, 68}},
+      m, t, "OptionsBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {260, 76}},
       [menu] { menu->ShowMainMenu(false); }, false, 30, true);
 
   // The confirmation: over everything, the rest of the view dimmed.
   UI::Image& layer = Panel(m.scene, &view.transform(), "Surelayer", Fill(), nullptr, kDim);
-  GameObject& ask = MenuKit::Card(m, layer.transform(), "SureCard", {560, 440});
+  GameObject& ask = MenuKit::Card(m, layer.transform(), "SureCard", {520, 460});
   Transform& a = ask.transform();
   Label(m.scene, &a, "SureTitle", "Alles wissen?", TopStrip(70, 30, 20),
         MenuKit::Text(44, true, TextAnchor::MiddleCenter, Color::yellow()));
@@ -151,13 +152,15 @@ GameObject& BuildOptions(MenuContext& m) {
         "Al je sterren, scores en topscores, je eigen plaatsen en je keuze van vragen worden gewist. Dit "
         "kun je niet ongedaan maken.",
         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-60, -240}}, MenuKit::Text(26));
+  // Keeping is the default (Enter, the accent): wiping takes a deliberate tap.
+  MenuButton(m, a, "SureYes", "Ja, wissen", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-12, 30}, {230, 74}},
+             [&options] { options.DoReset(); })
+      .GetComponent<UI::Image>()
+      ->color = Color(1, 0.62f, 0.55f, 1);
   MenuButton(
-      m, a, "SureYes", "Ja, wissen", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-12, 30}, {230, 68}},
-      [&options] { options.DoReset(); }, true)
+      m, a, "SureNo", "Nee", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {12, 30}, {230, 74}},
+      [&options] { options.OnResetCancel(); }, true, 30, true)
       .AddComponent<DefaultButton>();
-  MenuButton(
-      m, a, "SureNo", "Nee", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {12, 30}, {230, 68}},
-      [&options] { options.OnResetCancel(); }, false, 30, true);
   Focusable(layer.gameObject(), true);
   options.confirmLayer = &layer.gameObject();
   layer.gameObject().SetActive(false);
@@ -166,7 +169,7 @@ GameObject& BuildOptions(MenuContext& m) {
 
 GameObject& BuildInfo(MenuContext& m) {
   GameObject& view = MenuKit::View(m, "UIInfoView");
-  GameObject& card = MenuKit::Card(m, view.transform(), "InfoCard", {600, 900});
+  GameObject& card = MenuKit::Card(m, view.transform(), "InfoCard", {560, 900});
   Transform& t = card.transform();
   Label(m.scene, &t, "Title", "Over Waar ligt het?", TopStrip(70, 30, 20), MenuKit::Text(44, true));
   Label(m.scene, &t, "About",
@@ -177,7 +180,8 @@ GameObject& BuildInfo(MenuContext& m) {
         "rondvlucht langs de plaatsen voordat de tijd op is.\n\n"
         "Een level levert tot drie sterren op. Heeft een wereld evenveel sterren als levels, dan gaat zijn "
         "rondvlucht open. Bij Vragen kies je per wereld welke plaatsen de levels vragen.",
-        {{0, 1}, {1, 1}, {0.5f, 1}, {0, -110}, {-60, 430}}, MenuKit::Text(25, false, TextAnchor::UpperLeft));
+        {{0, 1}, {1, 1}, {0.5f, 1}, {0, -110}, {-60, 430}}, MenuKit::Text(25, false, TextAnchor::UpperLeft))
+      .minFontSize = 20;
   Label(m.scene, &t, "SourcesTitle", "Bronnen", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -556}, {-60, 40}},
         MenuKit::Text(28, true, TextAnchor::MiddleLeft));
   Label(m.scene, &t, "Sources",
@@ -191,7 +195,7 @@ GameObject& BuildInfo(MenuContext& m) {
       .AddComponent<VersionPrint>();
   UIMainMenu* menu = &m.menu;
   MenuButton(
-      m, t, "InfoBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {260, 68}},
+      m, t, "InfoBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {260, 76}},
       [menu] { menu->ShowMainMenu(false); }, false, 30, true)
       .AddComponent<DefaultButton>();
   return view;

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
 
 namespace SceneKit {
@@ -33,12 +34,18 @@ Place Stretch(Vector2 anchorMin, Vector2 anchorMax, Vector2 inset) {
 UI::Canvas& AddCanvas(GameObject& object, int sortingOrder) {
   auto& canvas = object.AddComponent<UI::Canvas>();
   canvas.referenceResolution = {1080, 1920};
-  // Halfway between fitting the width and the height: a portrait screen gets the
-  // reference layout, a landscape one about its transpose, and texts the same size.
-  canvas.screenMatchMode = UI::ScreenMatchMode::MatchWidthOrHeight;
-  canvas.matchWidthOrHeight = 0.5f;
+  // The whole reference fits, turned with the screen: a phone taller than 9:16 gets more
+  // height, a tablet more width, and never less than the layouts were made for.
+  canvas.screenMatchMode = UI::ScreenMatchMode::Expand;
+  canvas.turnReference = true;
   canvas.sortingOrder = sortingOrder;
   return canvas;
+}
+
+Transform& SafeArea(Scene& scene, Transform& parent) {
+  GameObject& area = Element(scene, &parent, "SafeArea", Fill());
+  area.AddComponent<UI::SafeArea>();
+  return area.transform();
 }
 
 GameObject& Element(Scene& scene, Transform* parent, const std::string& name, const Place& place) {

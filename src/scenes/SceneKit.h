@@ -46,9 +46,13 @@ Place BottomStrip(float height, float from = 0, float sideMargin = 0);
 // The part of the parent between two anchor points, inset by `inset` on each side.
 Place Stretch(Vector2 anchorMin, Vector2 anchorMax, Vector2 inset = {});
 
-// The screen-covering canvas: a portrait layout of 1080 x 1920 that becomes about
-// 1920 x 1080 in landscape, so texts keep their size in both.
+// The screen-covering canvas: a portrait layout of at least 1080 x 1920 units that becomes
+// at least 1920 x 1080 in landscape (a taller or wider screen adds room the long way), so
+// that what is laid out for 1080 across always fits and texts keep their size in both.
 UI::Canvas& AddCanvas(GameObject& object, int sortingOrder = 0);
+// The part of `parent` (the canvas, or a full-screen dim on it) clear of a notch and a home
+// bar: what a player reads or taps hangs from it.
+Transform& SafeArea(Scene& scene, Transform& parent);
 
 GameObject& Element(Scene& scene, Transform* parent, const std::string& name, const Place& place);
 // A rectangle showing a picture of the UI atlas, or a plain colour without a sprite name.

@@ -45,18 +45,21 @@ Prefab ScoreLineTemplate() {
 GameObject& BuildScoreListPanel(Scene& scene, Transform& parent, HighscoreManager& highscores,
                                 Callback<void()> onBack, const char* backName, float scale) {
   // Laid out at the list's own 32-unit line pitch, then shown larger as a whole.
-  UI::Image& card = Panel(scene, &parent, "UIHighscores", Centre({660, 720}), "panel_dark");
+  // From the top: the header (beside the back arrow), the lines, the back button.
+  UI::Image& card = Panel(scene, &parent, "UIHighscores", Centre({660, 800}), "panel_dark");
   card.transform().localScale = {scale, scale, 1};
   Transform* t = &card.transform();
   auto& list = card.gameObject().AddComponent<UIHighscores>();
   list.highscoreManager = &highscores;
-  list.header = &Label(scene, t, "ScoresHeader", "", TopStrip(60, 20, 70),
+  list.header = &Label(scene, t, "ScoresHeader", "", TopStrip(72, 24, 112),
                        {36, Color::white(), TextAnchor::MiddleCenter, true});
-  GameObject& back = Element(scene, t, "BackIcon", {{0, 1}, {0, 1}, {0, 1}, {16, -20}, {56, 56}});
+  list.header->minFontSize = 26;
+  // Large enough to tap where it is a way back (the menu's list).
+  GameObject& back = Element(scene, t, "BackIcon", {{0, 1}, {0, 1}, {0, 1}, {12, -12}, {104, 104}});
   back.AddComponent<UI::Image>().sprite = UiSprite("arrow_back");
   list.backIcon = &back;
 
-  GameObject& viewport = Element(scene, t, "Viewport", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -96}, {-40, -190}});
+  GameObject& viewport = Element(scene, t, "Viewport", {{0, 0}, {1, 1}, {0.5f, 1}, {0, -128}, {-40, -264}});
   viewport.AddComponent<UI::Image>().color = Color(0, 0, 0, 0.2f);
   viewport.AddComponent<UI::RectMask2D>();
   GameObject& content = Element(scene, &viewport.transform(), "Content", TopStrip(0));
@@ -75,7 +78,7 @@ GameObject& BuildScoreListPanel(Scene& scene, Transform& parent, HighscoreManage
   list.noScoreText = &none;
 
   // Its only button: Enter goes back too.
-  Button(scene, t, backName, "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 20}, {280, 70}},
+  Button(scene, t, backName, "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 16}, {280, 104}},
          std::move(onBack), "button", 32)
       .gameObject()
       .AddComponent<DefaultButton>();

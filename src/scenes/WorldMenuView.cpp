@@ -43,7 +43,7 @@ void BuildCard(MenuContext& m, WorldSwipeMenu& carousel, const WorldDef& world) 
   const std::vector<LevelDef*> levels = Levels::GetLevelsOfWorld(w);
   const std::string asks =
       levels.empty() ? std::string() : Questionnaire::GetQuestionTitle(levels.front()->questionCode);
-  Label(m.scene, t, "Asks", asks, TopStrip(60, 180, 30), MenuKit::Text(40, true));
+  Label(m.scene, t, "Asks", asks, TopStrip(60, 180, 30), MenuKit::Text(40, true)).minFontSize = 28;
   Label(m.scene, t, "Levels", CountedText::Count(static_cast<int64_t>(levels.size()), "level", "levels"),
         TopStrip(50, 250, 30), MenuKit::Text(34, false, TextAnchor::MiddleCenter, Color(1, 1, 1, 0.8f)));
 
@@ -95,14 +95,14 @@ WorldMenuParts BuildWorldMenu(MenuContext& m) {
   Label(m.scene, &title.transform(), "Title", "Kies een wereld", Fill(10), MenuKit::Text(58, true));
   WorldSwipeMenu* swipe = &carousel;
   const float arrowY = 0;
-  MenuKit::MenuButton(
-      m, r, "WorldPrevious", "<", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, arrowY}, {110, 150}},
+  carousel.previousArrow = &MenuKit::MenuButton(
+      m, r, "WorldPrevious", "<", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {12, arrowY}, {136, 180}},
       [swipe] { swipe->Previous(); }, false, 64);
-  MenuKit::MenuButton(
-      m, r, "WorldNext", ">", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-16, arrowY}, {110, 150}},
+  carousel.nextArrow = &MenuKit::MenuButton(
+      m, r, "WorldNext", ">", {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {-12, arrowY}, {136, 180}},
       [swipe] { swipe->Next(); }, false, 64);
   MenuKit::MenuButton(
-      m, r, "WorldBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {340, 100}},
+      m, r, "WorldBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 40}, {340, 136}},
       [menu] { menu->ShowMainMenu(false); }, false, 40, true);
   out.remain = &remain;
   return out;

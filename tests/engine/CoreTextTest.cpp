@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 
@@ -99,4 +100,27 @@ TEST(Random, IsDeterministicForASeedAndStaysInRange) {
     ASSERT_GE(f, 0.0f);
     ASSERT_LE(f, 1.0f);
   }
+}
+
+TEST(Random, EntropySeedsDifferEachTimeAndRepeatWhenGivenBack) {
+  const uint32_t first = Random::InitStateFromEntropy();
+  const int drawn = Random::Range(0, 1 << 30);
+  const uint32_t second = Random::InitStateFromEntropy();
+  EXPECT_NE(first, second);
+  Random::InitState(first);
+  EXPECT_EQ(Random::Range(0, 1 << 30), drawn);
+}
+
+TEST(Log, TheDefaultSinkWritesInformationLinesOnlyWhenVerbose) {
+  Log::SetSink(nullptr);
+  ::testing::internal::CaptureStderr();
+  Log::Info("quiet info");
+  Log::Warning("a warning");
+  Log::Error("an error");
+  Log::SetVerbose(true);
+  Log::Info("verbose info");
+  Log::SetVerbose(false);
+  const std::string written = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(written, "[warning] a warning\n[error] an error\n[info] verbose info\n");
+  EXPECT_FALSE(Log::Verbose());
 }

@@ -140,3 +140,34 @@ TEST_F(CameraRest, ALaterMoveEndsTheEarlierOne) {
 }
 
 }  // namespace
+
+// A player's pinches and pans stay within reason: zoomed in at most five times and out at
+// most one and a half times from the world's framing, the aim over the world played, also
+// after a flung swipe; the game's own moves are not held to it.
+TEST_F(CameraRest, PinchesAndPansKeepTheWorldInViewAndTheZoomWithinReach) {
+  Open("3,1");
+  CameraHandler& h = Handler();
+  ASSERT_TRUE(h.playerLimited());
+  const float framed = h.zoom;
+  EXPECT_NEAR(h.playerZoomMax(), framed * 5, framed * 0.01f);
+  EXPECT_NEAR(h.playerZoomMin(), std::max(h.zoomBounds[0], framed / 1.5f), framed * 0.01f);
+  for (int i = 0; i < 5; ++i) h.OnPinch(100, 400);  // five wide pinches out
+  Step();
+  EXPECT_FLOAT_EQ(h.zoom, h.playerZoomMax());
+  for (int i = 0; i < 10; ++i) h.OnPinch(400, 100);
+  Step();
+  EXPECT_FLOAT_EQ(h.zoom, h.playerZoomMin());
+
+  // Dragged far off in every direction, flung too: the aim stays over Friesland.
+  const Vector2 middle{270, 480};
+  for (Vector2 way : {Vector2{4000, 0}, Vector2{-4000, 0}, Vector2{0, 4000}, Vector2{0, -4000}}) {
+    inject->Drag(middle, middle + way * 0.1f, 4);
+    for (int i = 0; i < 20; ++i) h.OnSwipe(way);
+    h.OnFling(way * 10);
+    Wait(1.2f);
+    const Vector2 aim = h.camOnCanvasPos;
+    EXPECT_TRUE(aim.x >= h.playerAreaMin().x - 0.01f && aim.x <= h.playerAreaMax().x + 0.01f &&
+                aim.y >= h.playerAreaMin().y - 0.01f && aim.y <= h.playerAreaMax().y + 0.01f)
+        << ToString(aim) << " after a pan of " << ToString(way);
+  }
+}

@@ -319,6 +319,58 @@ TEST_F(EditMode, RenameIsOfferedForACustomPlaceAtTheSecondTapOnItsName) {
   ExpectLine("\"Waar is de stad Sneek?\"", 5);
 }
 
+// A new place named like a built-in place of another world (Harderwijk lies in Gelderland)
+// is the player's own place all the same: renamed and deleted like any.
+TEST_F(EditMode, ANewPlaceWithABuiltInNameOfAnotherWorldIsRenamedAndDeletedLikeAnyOwnPlace) {
+  OpenEdit("3,1");
+  Search("Harderwijk");
+  Tap("ConfirmButton");
+  MarkerControl& added = Place("Harderwijk");
+  TapPlace(added);
+  EXPECT_TRUE(Interactable("DeleteButton"));
+  Tap("SelectedButton");
+  Tap("SelectedButton");
+  ExpectLine("Plaatsnaam wijzigen?", 5);
+  ASSERT_TRUE(Object("InputField").activeSelf());
+  Type(" Oost");
+  Enter();
+  EXPECT_EQ(added.gameObject().name, "Harderwijk Oost");
+  ASSERT_EQ(Records().size(), 1u);
+  EXPECT_EQ(Records()[0].name, "Harderwijk Oost");
+  EXPECT_TRUE(Interactable("DeleteButton"));
+  Tap("DeleteButton");
+  Tap("ConfirmButton");
+  EXPECT_EQ(Line(), "Harderwijk Oost is verwijderd.");
+  EXPECT_TRUE(Records().empty());
+}
+
+// A dragged place keeps the point of its picture the finger took under the finger, from the
+// first move on, while its selected look grows it.
+TEST_F(EditMode, ADraggedPlaceFollowsTheFingerExactly) {
+  OpenEdit("3,1");
+  Search("Oude Haven");
+  Tap("ConfirmButton");
+  MarkerControl& haven = Place("Oude Haven");
+  const Vector2 from = CentreOf(haven) + Vector2{4, -3};  // a little off its middle
+  // The point taken, from the picture's origin, in units of the picture's own scale.
+  const auto taken = [&](Vector2 finger) {
+    return (finger - ScreenOf(haven)) * (1 / haven.marker->transform().lossyScale().x);
+  };
+  const Vector2 held = taken(from);
+  inject->TouchBegin(0, from);
+  Step();
+  for (int i = 1; i <= 12; ++i) {
+    const Vector2 finger = from + Vector2{9.0f * i, 6.0f * i};
+    inject->TouchMove(0, finger);
+    Step();
+    if (i < 3) continue;  // the drag begins once the finger has moved a little
+    const Vector2 off = (taken(finger) - held) * haven.marker->transform().lossyScale().x;
+    EXPECT_LT(off.magnitude(), 1.0f) << "step " << i << ": " << off.magnitude() << " px from the finger";
+  }
+  inject->TouchEnd(0, from + Vector2{108, 72});
+  Step();
+}
+
 TEST_F(EditMode, EveryDutchNameIsTypedAndStoredExactly) {
   OpenEdit("3,1");
   for (const char* name :

@@ -11,8 +11,10 @@
 #include "components/map/CameraHandler.h"
 #include "components/map/HeliControl.h"
 #include "components/map/MarkerButton.h"
+#include "components/quiz/FlyTargetArrow.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/prefs/FilePrefs.h"
+#include "engine/ui/Graphic.h"
 #include "rules/level/Levels.h"
 #include "scenes/GameHelicopter.h"
 #include "scenes/GamePlayFixture.h"
@@ -36,29 +38,35 @@ struct FlyLevel : GamePlay {
 };
 
 // The acceptance road of a fly level: world 2 level 5 (the provincial capitals), three places
-// reached in turn by steering, each buying time, then the clock runs out.
+// reached in turn by steering, each buying the time a straight flight there took, then the
+// clock runs out.
 TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   OpenFly("2,5");
   ASSERT_EQ(level->levelDef->questionType, QuestionType::VLIEGEN);
   EXPECT_TRUE(heli->gameObject().activeSelf());
-  EXPECT_FLOAT_EQ(level->timeToPlay, 15);
+  EXPECT_FLOAT_EQ(level->timeToPlay, 60);
   Start();
+  Vector2 from = heli->transform().position().xy();
   EXPECT_TRUE(heli->started);
   EXPECT_TRUE(Object("TouchReceiver2d").activeSelf());
   ASSERT_TRUE(WaitForQuestion());
   EXPECT_EQ(Panel("UIQuestions").mainText->text.rfind("Ga naar ", 0), 0u)
       << Panel("UIQuestions").mainText->text;
 
-  const float times[] = {20.5f, 26, 31.5f};
   std::vector<std::string> reached;
   for (int place = 0; place < 3; ++place) {
     ASSERT_TRUE(WaitForQuestion(3)) << "place " << place;
     const QuestionPtr asked = Asked();
     MarkerControl* marker = asked->marker.get();
     ASSERT_NE(marker, nullptr) << asked->name;
+    const float before = level->timeToPlay;
     ASSERT_TRUE(pilot->FlyTo(*marker)) << asked->name << " not reached; time " << level->timeToPlay;
     reached.push_back(asked->name);
-    EXPECT_FLOAT_EQ(level->timeToPlay, times[place]) << asked->name;
+    const Vector2 at = marker->transform().position().xy();
+    EXPECT_FLOAT_EQ(level->timeToPlay,
+                    before + GameLevel::FlyTimeWon((at - from).magnitude() / heli->speed, place))
+        << asked->name;
+    from = at;
     EXPECT_EQ(TextOf("LevelScore").text, std::to_string(place + 1));
     EXPECT_EQ(Panel("UIQuestions").subText->text, "Goed.");
   }
@@ -69,7 +77,7 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   // feedback is over.
   pilot->Circle(2);
   EXPECT_TRUE(Object("TimeFrame").activeInHierarchy());
-  for (int i = 0; i < 40 && quiz->status() != QuestionStatus::FINISHED; ++i) pilot->Circle(1);
+  for (int i = 0; i < 120 && quiz->status() != QuestionStatus::FINISHED; ++i) pilot->Circle(1);
   ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   pilot->Lift();
   EXPECT_FALSE(heli->started);
@@ -99,12 +107,96 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   Start();
   ASSERT_TRUE(WaitForQuestion());
   EXPECT_EQ(level->levelDef->levelScore, 0);
-  Wait(16);
+  Wait(61);
   ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   Step(2);
   EXPECT_EQ(TextOf("ResultTitle").text, "NOG EEN KEER");
   EXPECT_EQ(TextOf("ResultMessage").text, "0 plaatsen bezocht");
   EXPECT_EQ(FilePrefs(data.File("prefs.txt")).GetInt("2,5LevelHighScore", -1), 3) << "the best stays";
+}
+
+// Each place buys the time a straight flight to it takes, less a fee that grows with every
+// place: flying straight at each place after a look at its name (half a second) earns two
+// stars, in the capitals' and in a province's fly level, and flying straight at once three.
+TEST_F(FlyLevel, SteadyStraightFlyingEarnsTwoStarsAndExcellentFlyingThree) {
+  struct Flight {
+    const char* level;
+    float lookSeconds;
+    int stars;
+  };
+  for (const Flight& f : {Flight{"2,5", 0.5f, 2}, Flight{"3,5", 0.5f, 2}, Flight{"3,5", 0, 3}}) {
+    SetUp();
+    drawEveryFrame = false;
+    OpenFly(f.level);
+    Start();
+    const float seconds = pilot->FlyEveryPlace(f.lookSeconds);
+    ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED) << f.level;
+    const int32_t places = level->levelDef->levelScore;
+    std::printf("%s, looking %.1f s at each name: %d places in %.0f s\n", f.level, f.lookSeconds, places,
+                seconds);
+    EXPECT_EQ(level->levelDef->ComputedStars(), f.stars) << f.level << ": " << places << " places";
+  }
+}
+
+TEST(FlyTargetArrowText, DistancesReadAsDutchKilometres) {
+  struct Case {
+    float km;
+    const char* text;
+  };
+  for (const Case& c : {Case{123.4f, "123 km"}, Case{12.6f, "13 km"}, Case{9.5f, "10 km"},
+                        Case{9.44f, "9,4 km"}, Case{4.5f, "4,5 km"}, Case{0.26f, "0,3 km"}})
+    EXPECT_EQ(FlyTargetArrow::DistanceText(c.km), c.text) << c.km;
+}
+
+TEST(FlyTargetArrowEdge, AWayOutOfTheFreePartMeetsItsEdgeAndAPlaceInsideIsItself) {
+  const Rect free{0, 0, 1000, 2000};
+  const Vector2 half{50, 50}, from{500, 1000};
+  struct Case {
+    Vector2 to, expected;
+  };
+  for (const Case& c : {Case{{500, 5000}, {500, 1950}}, Case{{-3000, 1000}, {50, 1000}},
+                        Case{{2500, 3000}, {950, 1450}}, Case{{700, 1200}, {700, 1200}}}) {
+    const Vector2 at = FlyTargetArrow::EdgePoint(free, half, from, c.to);
+    EXPECT_NEAR(at.x, c.expected.x, 0.01f) << ToString(c.to);
+    EXPECT_NEAR(at.y, c.expected.y, 0.01f) << ToString(c.to);
+  }
+}
+
+// The way to a place out of sight: an arrow at the edge of the part of the screen the panels
+// leave free, pointing from the helicopter at the place, with its distance; gone once the
+// place is in sight.
+TEST_F(FlyLevel, AnArrowAtTheScreensEdgePointsToAPlaceOutOfSight) {
+  OpenFly("2,5");
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  auto* way = Object("UIFlyWay").GetComponent<FlyTargetArrow>();
+  ASSERT_NE(way, nullptr);
+  MarkerControl* target = Asked()->marker.get();
+  ASSERT_NE(target, nullptr);
+  const Vector2 place = target->transform().position().xy();
+  // Far from the place, on the map: the camera follows the helicopter there.
+  const Vector2 far = place.x > 0 ? place - Vector2{120, 0} : place + Vector2{120, 0};
+  heli->transform().localPosition = {far.x, far.y, 0};
+  Wait(2);
+  ASSERT_TRUE(way->pointer->activeSelf()) << "the place is 120 km off";
+  const Vector2 onScreen = inject->WorldToScreen(target->transform().position());
+  const Vector2 at = Object("FlyArrow").GetComponent<UI::Graphic>()->screenBox().centre;
+  const Vector2 toPlace = onScreen - at;
+  const float pointing = way->arrow->localEulerAngles.z;
+  EXPECT_NEAR(pointing, std::atan2(toPlace.y, toPlace.x) * 57.29578f, 2) << "it points at the place";
+  const Screen& screen = engine->screen();
+  EXPECT_TRUE(at.x > 0 && at.x < static_cast<float>(screen.width) && at.y > 0 &&
+              at.y < static_cast<float>(screen.height))
+      << "on the screen";
+  const float km = (place - heli->transform().position().xy()).magnitude();
+  EXPECT_EQ(TextOf("FlyDistance").text, FlyTargetArrow::DistanceText(km));
+  EXPECT_GT(km, 100);
+
+  // Near the place, not yet on it: in sight, no arrow.
+  heli->transform().localPosition = {place.x + 10, place.y, 0};
+  Wait(1.5f);
+  ASSERT_EQ(Asked()->marker.get(), target);
+  EXPECT_FALSE(way->pointer->activeSelf());
 }
 
 // The rotor turns only in flight: a panel over a standing helicopter is a frame at rest.

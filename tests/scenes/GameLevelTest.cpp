@@ -7,6 +7,7 @@
 #include "components/level/UIHeader.h"
 #include "components/level/UITimer.h"
 #include "components/map/EditHooks.h"
+#include "components/map/HeliControl.h"
 #include "components/map/MapControl.h"
 #include "components/map/MarkerButton.h"
 #include "components/map/MarkerEvent.h"
@@ -92,32 +93,45 @@ TEST_F(GameLevelTest, AWorldLoadedLaterGetsItsMarkersThen) {
             static_cast<size_t>(level->levelMarkerHolder->childCount()));
 }
 
-TEST_F(GameLevelTest, FlyLevelTakesItsFlightTimeAndEachPlaceBuysLessTime) {
+TEST_F(GameLevelTest, FlyLevelTakesItsFlightTimeAndEachPlaceBuysItsStraightFlightLessAFee) {
   Open("2,5");
   ASSERT_EQ(level->levelDef->questionType, QuestionType::VLIEGEN);
-  EXPECT_FLOAT_EQ(level->timeToPlay, 15);
+  EXPECT_FLOAT_EQ(level->timeToPlay, 60);
 
-  struct Step {
-    float before, added;
+  struct Won {
+    float leg;
+    int32_t before;
+    float won;
   };
-  for (const Step& s : {Step{0, 5.5f}, Step{29.9f, 5.5f}, Step{30, 3.5f}, Step{49.9f, 3.5f}, Step{50, 2.5f},
-                        Step{69.9f, 2.5f}, Step{70, 1.5f}, Step{500, 1.5f}})
-    EXPECT_FLOAT_EQ(GameLevel::FlyTimeStep(s.before), s.added) << s.before;
+  for (const Won& w : {Won{4, 0, 4}, Won{4, 10, 3.8f}, Won{2.5f, 50, 1.5f}, Won{0.5f, 40, 0}, Won{0, 0, 0}})
+    EXPECT_FLOAT_EQ(GameLevel::FlyTimeWon(w.leg, w.before), w.won) << w.leg << " after " << w.before;
 
-  level->timeToPlay = 11;
-  std::vector<float> times;
-  for (int i = 0; i < 5; ++i) {
-    level->OnAnswered(nullptr, i % 2 == 0);  // every notification counts in a fly level
-    times.push_back(level->timeToPlay);
+  // Two places reached in turn: each buys what a straight flight from the last one took.
+  Start();
+  const GameObject& heli = *quiz->playerHeli;
+  const float speed = heli.GetComponent<HeliControl>()->speed;
+  Vector2 from = heli.transform().position().xy();
+  std::vector<MarkerControl*> places;
+  for (const Ref<MarkerControl>& m : quiz->mapMarkers)
+    if (m && m->inplay && places.size() < 2) places.push_back(m.get());
+  ASSERT_EQ(places.size(), 2u);
+  float expected = level->timeToPlay;
+  for (size_t i = 0; i < places.size(); ++i) {
+    ++level->levelDef->levelScore;  // as the quiz counts a place before it tells
+    level->OnAnswered(places[i], true);
+    const Vector2 at = places[i]->transform().position().xy();
+    expected += GameLevel::FlyTimeWon((at - from).magnitude() / speed, static_cast<int32_t>(i));
+    from = at;
+    EXPECT_FLOAT_EQ(level->timeToPlay, expected) << places[i]->gameObject().name;
   }
-  EXPECT_EQ(times, (std::vector<float>{16.5f, 22, 27.5f, 33, 36.5f}));
-  EXPECT_EQ(TextOf("LevelScore").text, "0") << "the places reached, with the format {0}";
+  EXPECT_GT(level->timeToPlay, 60);
 }
 
 TEST_F(GameLevelTest, FlyCountdownRoundsHalvesToEvenAndEndsThePlayAtZero) {
   Open("3,5");
   ASSERT_EQ(level->levelDef->questionType, QuestionType::VLIEGEN);
-  EXPECT_FLOAT_EQ(level->timeToPlay, 11);
+  EXPECT_FLOAT_EQ(level->timeToPlay, 60);
+  level->timeToPlay = 11;
   Start();
   UI::Text& label = TextOf("TimerLabel");
   struct Case {
@@ -276,6 +290,7 @@ TEST_F(GameLevelTest, PauseHoldsThePlayAndContinueResumesIt) {
 
 TEST_F(GameLevelTest, FinishedFlyLevelUpdatesTheHighscoresAndNoProgress) {
   Open("3,5");
+  level->timeToPlay = 11;  // a short flight
   Start();
   int reached = 0;
   while (reached < 3 && WaitForQuestion(2)) {
@@ -285,7 +300,8 @@ TEST_F(GameLevelTest, FinishedFlyLevelUpdatesTheHighscoresAndNoProgress) {
     ++reached;
   }
   ASSERT_EQ(reached, 3);
-  Wait(40);  // 11 s and three extensions
+  // 11 s and what the three places bought; the clock stood while each was praised.
+  Wait(level->timeToPlay + 3 * quiz->feedbackDuration);
   ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   Step(2);
   EXPECT_TRUE(Object("UIFinished").activeSelf());

@@ -127,6 +127,12 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   Click("Opties");
   Click("ResetButton");
   EXPECT_TRUE(Object("Surelayer").activeSelf());
+  // Enter takes the safe way: nothing is wiped.
+  inject->PressKey(Key::Enter);
+  Step();
+  EXPECT_FALSE(Object("Surelayer").activeSelf());
+  EXPECT_TRUE(Stored().HasKey(key)) << "kept after Enter";
+  Click("ResetButton");
   Click("SureYes");
   EXPECT_FALSE(Object("Surelayer").activeSelf());
   EXPECT_TRUE(Object("ResetDone").activeSelf());
@@ -201,6 +207,32 @@ TEST_F(MenuNavigation, EnterOpensTheCarouselAndTheWorldInTheMiddle) {
   inject->PressKey(Key::Enter);
   EXPECT_TRUE(Shown(Menu().uiLevelMenu));
   EXPECT_EQ(Menu().worldInView, 8);
+}
+
+// The carousel's arrows show only where they step: no "<" at the first world, no ">" at the
+// last, both between.
+TEST_F(MenuNavigation, TheCarouselsArrowsShowOnlyWhereTheyStep) {
+  OpenMenu();
+  Click("Speel");
+  Wait(1);
+  const int last = Carousel().maxPosition();
+  struct Case {
+    int world;
+    bool previous, next;
+  };
+  for (const Case& c : {Case{1, false, true}, Case{2, true, true}, Case{last, true, false}}) {
+    Carousel().SetPosition(c.world);
+    Step();
+    EXPECT_EQ(Object("WorldPrevious").activeSelf(), c.previous) << "world " << c.world;
+    EXPECT_EQ(Object("WorldNext").activeSelf(), c.next) << "world " << c.world;
+  }
+  // Tapped to the end, the arrow goes away with the last step.
+  Carousel().SetPosition(last - 1);
+  Step();
+  Click("WorldNext");
+  ASSERT_TRUE(WaitFor([this] { return Carousel().IsAtRest(); }));
+  EXPECT_EQ(Carousel().currentPosition(), last);
+  EXPECT_FALSE(Object("WorldNext").activeSelf());
 }
 
 TEST_F(MenuNavigation, AWorldsFlyLevelOpensWithEnoughStars) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "components/map/HeliControl.h"
+#include "engine/physics/Collider2D.h"
 #include "scenes/GamePlayFixture.h"
 
 // A finger that flies the helicopter of a fly level through the real input path: held where
@@ -33,6 +34,15 @@ class Pilot {
     return from + way * t;
   }
 
+  // Where a player steers to reach `marker`: the middle of what it shows to fly over (a pin's
+  // head, which stands above the place it marks), else the place.
+  Vector2 AimOf(const MarkerControl& marker) const {
+    const GameObject* spot = marker.marker.get();
+    const Collider2D* area = spot ? spot->GetComponent<Collider2D>() : nullptr;
+    if (!area) return play_.ScreenOf(marker);
+    return play_.inject->WorldToScreen(area->bounds().center);
+  }
+
   // The finger there for one frame.
   void Hold(Vector2 at) {
     finger_ = at;
@@ -55,10 +65,40 @@ class Pilot {
   bool FlyTo(MarkerControl& marker, float seconds = 12) {
     const int32_t before = play_.level->levelDef->levelScore;
     for (int i = 0; i < static_cast<int>(seconds / SceneFixture::kFrame); ++i) {
-      Hold(Towards(play_.ScreenOf(marker)));
+      Hold(Towards(AimOf(marker)));
       if (play_.level->levelDef->levelScore > before) return true;
     }
     return false;
+  }
+
+  // Flies until the play ends: at each place asked, the finger off for `lookSeconds` (reading
+  // the name, finding the way: the helicopter flies on as it was), then steered straight at
+  // it. Returns the seconds of play.
+  float FlyEveryPlace(float lookSeconds, float limitSeconds = 1200) {
+    float played = 0;
+    QuestionManager& quiz = *play_.quiz;
+    const auto asking = [&quiz] { return quiz.status() == QuestionStatus::WAIT_FOR_ANSWER; };
+    while (quiz.status() != QuestionStatus::FINISHED && played < limitSeconds) {
+      if (!asking()) {
+        play_.Step();
+        played += SceneFixture::kFrame;
+        continue;
+      }
+      MarkerControl* target = play_.Asked()->marker.get();
+      if (!target) return played;
+      Lift();
+      for (int i = 0; i < static_cast<int>(lookSeconds / SceneFixture::kFrame) && asking(); ++i) {
+        play_.Step();
+        played += SceneFixture::kFrame;
+      }
+      const int32_t before = play_.level->levelDef->levelScore;
+      while (play_.level->levelDef->levelScore == before && asking()) {
+        Hold(Towards(AimOf(*target)));
+        played += SceneFixture::kFrame;
+      }
+    }
+    Lift();
+    return played;
   }
 
   // Keeps turning on the spot (the finger beside the helicopter's heading) for `seconds`.

@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 #include <sstream>
 
 #include "components/level/UIHeader.h"
+#include "components/quiz/UIMultipleChoice.h"
+#include "engine/anim/TweenSystem.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/prefs/FilePrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "rules/level/Levels.h"
 #include "rules/quiz/QuestionPhrase.h"
@@ -272,3 +279,100 @@ TEST_F(PlayLevel, ProbeReportsWhereToTapAndWhatThePlayShows) {
 }
 
 }  // namespace
+
+// Fair play in time: a pupil who answers right one second after each question stands still
+// (its line faded in, the camera and the answer panel arrived) earns three stars in a
+// multiple-choice and in a point-at level; the camera's flights and the panel's slides are
+// not counted.
+struct AtRest : PlayLevel, ::testing::WithParamInterface<const char*> {
+  bool Settling() {
+    const auto* tweens = engine->GetSystem<TweenSystem>();
+    const Camera* camera = Camera::main(*engine);
+    const bool moving = tweens && camera && tweens->Count(camera->gameObject()) > 0;
+    const auto* choices = Object("UIMultipleChoice").GetComponent<UIMultipleChoice>();
+    return moving || Panel("UIQuestions").MainTextFadingIn() || (choices && choices->IsSliding());
+  }
+  void AnswerRight() {
+    const QuestionPtr q = Asked();
+    if (level->levelDef->questionType == QuestionType::AANWIJZEN) {
+      TapMarker(*q->marker.get());
+      return;
+    }
+    for (Transform* child : Object("UIMultipleChoice").transform().children()) {
+      auto* m = child->gameObject().GetComponent<MarkerControl>();
+      if (m && child->gameObject().activeSelf() && m->mapName == q->mapAnswer) {
+        TapUI(child->gameObject());
+        return;
+      }
+    }
+    FAIL() << q->name << " is not among the buttons";
+  }
+};
+
+TEST_P(AtRest, AnsweringASecondAfterEachQuestionStandsStillEarnsThreeStars) {
+  drawEveryFrame = false;
+  Open(GetParam());
+  Start();
+  int asked = 0;
+  float moving = 0;
+  while (WaitForQuestion() && !HasFatalFailure() && ++asked < 100) {
+    for (int i = 0; i < 600 && Settling(); ++i) {
+      Step();
+      moving += kFrame;
+    }
+    Wait(1);
+    AnswerRight();
+    Step();
+  }
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
+  const LevelDef& def = *level->levelDef;
+  std::printf("%s: %d questions answered in %.0f s (%.0f s of moves not counted), %.0f s allowed\n",
+              GetParam(), asked, def.answerTimed, moving, def.expectedTimeToComplete * asked);
+  EXPECT_EQ(def.ComputedStars(), 3) << def.answerTimed << " s for " << asked << " questions";
+}
+
+// The provinces allow two seconds a question, Friesland three.
+INSTANTIATE_TEST_SUITE_P(Levels, AtRest, ::testing::Values("1,2", "3,2", "1,1"), [](const auto& info) {
+  std::string name = info.param;
+  for (char& c : name) c = c == ',' ? '_' : c;
+  return name;
+});
+
+// The place a multiple-choice question shows stands out before its clock starts: its own
+// picture and a ring around it, every other place dimmed; the next question gives them back.
+TEST_F(PlayLevel, TheAskedPlaceOfAMultipleChoiceQuestionIsUnmistakable) {
+  Open("2,2");
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  MarkerControl* asked = Asked()->marker.get();
+  ASSERT_NE(asked, nullptr);
+  const auto* picture = asked->marker->GetComponent<SpriteRenderer>();
+  EXPECT_EQ(std::string(picture->sprite->name), "marker_asked");
+  GameObject* ring = Find("AskedRing");
+  ASSERT_NE(ring, nullptr);
+  Step();
+  EXPECT_TRUE(ring->activeSelf());
+  const Vector2 head = asked->marker->GetComponent<Collider2D>()->worldShape().center;
+  EXPECT_LT((ring->transform().position().xy() - head).magnitude(), 0.01f);
+  int dimmed = 0, others = 0;
+  for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
+    MarkerControl* m = ref.get();
+    if (!m || m == asked || !m->gameObject().activeInHierarchy()) continue;
+    ++others;
+    dimmed += m->marker->GetComponent<SpriteRenderer>()->color.a < 0.5f ? 1 : 0;
+  }
+  EXPECT_GT(others, 3);
+  EXPECT_EQ(dimmed, others);
+  // Answered: the next question gives the place its own picture back, dimmed once like every
+  // other place now.
+  Wait(1.6f);  // the answer buttons slide in
+  for (Transform* child : Object("UIMultipleChoice").transform().children()) {
+    auto* m = child->gameObject().GetComponent<MarkerControl>();
+    if (m && child->gameObject().activeSelf() && m->mapName == Asked()->mapAnswer) TapUI(child->gameObject());
+  }
+  Step();
+  ASSERT_TRUE(WaitForQuestion());
+  ASSERT_NE(Asked()->marker.get(), asked);
+  EXPECT_EQ(std::string(picture->sprite->name), "marker");
+  EXPECT_FLOAT_EQ(picture->color.a, 0.3f);
+}

@@ -187,6 +187,7 @@ TEST_F(ShownTexts, PanelsOfPlaysAndMenusHaveNoSlips) {
   Keep("multiple choice");
 
   Open("3,5");
+  level->timeToPlay = 11;  // a short flight
   Start();
   ASSERT_TRUE(WaitForQuestion(2));
   Keep("fly order");

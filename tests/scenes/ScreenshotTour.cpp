@@ -1,7 +1,8 @@
 // Screenshots for looking at the layout: a play (welcome, question, wrong answer, pause, end
 // of level with stars, score list), a multiple-choice question, a fly level's end, score list
-// and flight, world 2's welcome, and every view of the menus ("menu-" shots), in portrait
-// (540x960), landscape (1280x720) and on a wide phone held sideways (1200x540). Written into
+// and flight, world 2's welcome, and every view of the menus ("menu-" shots), on a phone
+// (390x844), in portrait (540x960), landscape (1280x720) and on a wide phone held sideways
+// (1200x540). Written into
 // the folder named by WL_SCREENSHOTS; skipped without it.
 #include <gtest/gtest.h>
 
@@ -41,7 +42,8 @@ struct ScreenshotTour : EditMode, ::testing::WithParamInterface<std::pair<int, i
     platform = SdlPlatform::Create(options);
     ASSERT_NE(platform, nullptr);
     engine->screen() = platform->surface();
-    const char* shape = options.width < options.height             ? "portrait"
+    const char* shape = options.width == 390                       ? "phone"
+                        : options.width < options.height           ? "portrait"
                         : options.width * 9 == options.height * 16 ? "landscape"
                                                                    : "wide";
     prefix = folder + "/" + shape + "-";
@@ -103,7 +105,8 @@ TEST_P(ScreenshotTour, FlyLevelAndItsScoreList) {
   ASSERT_TRUE(WaitForQuestion(2));
   SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
   Step();
-  Wait(30);  // the clock runs out
+  for (int i = 0; i < 150 && quiz->status() != QuestionStatus::FINISHED; ++i) Wait(1);  // the clock runs out
+  Wait(1.6f);
   Shot("9-fly-finished");
   TapUI(Object("HighscoreButton"));
   Step();
@@ -175,11 +178,28 @@ TEST_P(ScreenshotTour, FlyLevelInFlight) {
   Pilot pilot(*this);
   MarkerControl* marker = Asked()->marker.get();
   ASSERT_NE(marker, nullptr);
-  for (int i = 0; i < 45; ++i) pilot.Hold(pilot.Towards(ScreenOf(*marker)));
+  const int32_t before = level->levelDef->levelScore;
+  for (int i = 0; i < 45 && level->levelDef->levelScore == before; ++i)
+    pilot.Hold(pilot.Towards(ScreenOf(*marker)));
   Shot("12-fly-flying");
-  ASSERT_TRUE(pilot.FlyTo(*marker));
+  ASSERT_TRUE(level->levelDef->levelScore > before || pilot.FlyTo(*marker, 40));
   Wait(0.2f);
   Shot("12-fly-reached");
+}
+
+// The capitals by helicopter: the arrow at the screen's edge pointing the way to a place far
+// out of sight, with its distance.
+TEST_P(ScreenshotTour, FlyLevelWayToAPlace) {
+  Open("2,5");
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  MarkerControl* marker = Asked()->marker.get();
+  ASSERT_NE(marker, nullptr);
+  const Vector2 place = marker->transform().position().xy();
+  const Vector2 far = place.x > 0 ? place - Vector2{120, 40} : place + Vector2{120, 40};
+  Pilot(*this).heli->transform().localPosition = {far.x, far.y, 0};
+  Wait(2);
+  Shot("12-fly-way");
 }
 
 // What a level teaches: the right place named after the third wrong answer, the answer
@@ -265,7 +285,8 @@ TEST_P(ScreenshotTour, EditScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour,
-                         ::testing::Values(std::pair{540, 960}, std::pair{1280, 720}, std::pair{1200, 540}));
+                         ::testing::Values(std::pair{390, 844}, std::pair{540, 960}, std::pair{1280, 720},
+                                           std::pair{1200, 540}));
 
 }  // namespace
 #endif

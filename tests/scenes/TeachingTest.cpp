@@ -12,6 +12,7 @@
 #include "components/quiz/UIMainAndSub.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "rules/level/Levels.h"
@@ -109,7 +110,10 @@ TEST_F(Teaching, WrongPlacesAndTheRightOneAreNamedOnTheMap) {
   Wait(2.1f);
   EXPECT_EQ(Spotlight().LabelOf(*wrong), nullptr) << "gone with the feedback";
 
-  // Pan the right place out of sight, then answer wrongly twice more.
+  // Zoom in as far as a player may and pan the right place out of sight, then answer wrongly
+  // twice more.
+  Camera::main(*engine)->GetComponent<CameraHandler>()->ZoomCamera(1000, 1);
+  Step();
   inject->Drag(ScreenOf(*right), ScreenOf(*right) + Vector2{0, 2000}, 8);
   Wait(1.2f);
   ASSERT_FALSE(InFreeScreen(right->transform().position())) << "the test wants the place out of sight";
@@ -131,13 +135,15 @@ TEST_F(Teaching, WrongPlacesAndTheRightOneAreNamedOnTheMap) {
   EXPECT_GT(right->cancelAnimationAtTimeMark, 0) << "and highlighted";
   Wait(1);
   EXPECT_TRUE(InFreeScreen(right->transform().position())) << "the camera brought it into view";
-  // The label stands over the place on the screen.
+  // The label stands over the place's picture on the screen.
   const Vector2 at = ScreenOf(*right);
+  const auto* picture = right->marker->GetComponent<SpriteRenderer>();
+  const Vector2 top = inject->WorldToScreen(picture->centre() + Vector3{0, picture->size().y * 0.5f, 0});
   const UI::ScreenBox box =
       label->transform().parent()->gameObject().GetComponent<UI::Graphic>()->screenBox();
   EXPECT_NEAR(box.centre.x, at.x, box.size.x);
-  EXPECT_GT(box.centre.y, at.y);
-  EXPECT_LT(box.centre.y, at.y + 120);
+  EXPECT_GT(box.centre.y, top.y);
+  EXPECT_LT(box.centre.y, top.y + 120);
   Wait(3.2f);
   EXPECT_NE(Asked(), q);
   EXPECT_EQ(Spotlight().LabelOf(*right), nullptr) << "the next question clears the names";
@@ -282,6 +288,22 @@ TEST_F(Teaching, TheEndPanelListsTheMistakesAndShowsThemOnTheMap) {
   EXPECT_EQ(Spotlight().LabelOf(*place), nullptr);
   EXPECT_TRUE(Object("UIMistakes").activeSelf());
   TapUI(Object("MistakesBackButton"));
+  Step();
+  EXPECT_FALSE(Object("UIMistakes").activeSelf());
+  EXPECT_TRUE(Object("UIFinished").activeSelf());
+
+  // Escape steps back the same way: from the place to the list, to the end panel, out.
+  TapUI(Object("MistakesButton"));
+  Step();
+  TapUI(*first);
+  Step();
+  ASSERT_TRUE(Object("UIMistakePlace").activeSelf());
+  inject->PressKey(Key::Escape);
+  Step();
+  EXPECT_FALSE(Object("UIMistakePlace").activeSelf());
+  EXPECT_TRUE(Object("UIMistakes").activeSelf()) << "back at the list of mistakes";
+  EXPECT_EQ(activeName(), GameScene::kName);
+  inject->PressKey(Key::Escape);
   Step();
   EXPECT_FALSE(Object("UIMistakes").activeSelf());
   EXPECT_TRUE(Object("UIFinished").activeSelf());

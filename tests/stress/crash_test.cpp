@@ -140,7 +140,7 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double expecte
 
 // `flushDelay`: game seconds from the last answer to the frame that flushes, when known.
 int Child(const std::string& dataDir, uint32_t seed, double flushDelay) {
-  Log::SetQuiet(true);
+  Log::SetVerbose(false);
   DataFolder::Use(dataDir);
   if (DataFolder::ClaimFolder() != DataFolder::Claim::Owned) {
     std::fprintf(stderr, "crash_test child: the data folder is not ours\n");
@@ -205,7 +205,7 @@ std::string CheckStore(const std::string& dataDir, const std::map<std::string, R
 }
 
 int Test(int kills, uint32_t seed) {
-  Log::SetQuiet(true);
+  Log::SetVerbose(false);
   std::mt19937 random(seed);
   const std::string work =
       std::filesystem::temp_directory_path() / ("waarligt-crash-" + std::to_string(::getpid()));

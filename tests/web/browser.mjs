@@ -51,14 +51,19 @@ export class Probe {
   constructor(page) {
     this.lines = [];
     this.errors = [];
+    this.warnings = [];  // the game's console warnings (a probe or information line is never one)
+    this.logs = [];      // plain console lines that are no probe line: the game's information lines
     this.waiters = [];
     page.on('console', (message) => {
       const text = message.text();
+      if (message.type() === 'warning' && !Probe.browsersOwn(text)) this.warnings.push(text);
       if (text.startsWith('probe ')) {
         this.lines.push(text);
         this.waiters = this.waiters.filter((w) => !w(text));
       } else if (message.type() === 'error' || text.startsWith('[error]')) {
         this.errors.push(text);
+      } else if (message.type() === 'log') {
+        this.logs.push(text);
       }
     });
     page.on('pageerror', (error) => this.errors.push(String(error)));
@@ -107,6 +112,11 @@ export class Probe {
       };
       poll();
     });
+  }
+
+  // Warnings of the browser itself (its GL driver, deprecated audio nodes), not the game's.
+  static browsersOwn(text) {
+    return /^\[\.WebGL-|GL Driver Message|ScriptProcessorNode is deprecated/.test(text);
   }
 
   // "probe ask NAME X Y" -> { name, x, y }; "probe start X Y" -> { x, y }.

@@ -3,7 +3,8 @@
 // sees the score count it; after a reload the menus start at world 2 (the level played last
 // was kept), and with the network gone the reloaded page still starts (the service worker's
 // copies). A phone of three pixels a point is drawn at two and answered by touch; then a
-// desktop window answers with the mouse. Screenshots go to the folder given.
+// desktop window answers with the mouse, and a phone with a notch keeps the header below it.
+// The console stays free of warnings. Screenshots go to the folder given.
 //   node tests/web/play.mjs SITE_FOLDER SCREENSHOT_FOLDER
 import fs from 'node:fs';
 import path from 'node:path';
@@ -106,6 +107,10 @@ await run(browser, server, async () => {
   console.log('offline reload starts the game');
   const errors = [...probe.errors, ...again.errors];
   check(errors.length === 0, 'errors on the phone page:\n  ' + errors.join('\n  '));
+  // A player's console stays quiet: no warnings, no information lines (only ?log=1 shows them).
+  const warnings = [...probe.warnings, ...again.warnings];
+  check(warnings.length === 0, 'console warnings in normal play:\n  ' + warnings.slice(0, 8).join('\n  '));
+  check(probe.logs.length === 0, 'information lines without ?log=1:\n  ' + probe.logs.slice(0, 8).join('\n  '));
   await phone.close();
 
   // A denser phone screen is drawn at two pixels a point and scaled; taps still land.
@@ -126,13 +131,41 @@ await run(browser, server, async () => {
   const desktop = await browser.newContext({ viewport: { width: 1280, height: 800 } });
   const window = await desktop.newPage();
   const mouse = new Probe(window);
-  await window.goto(`${url}?level=2,1&seed=7&probe=1`);
+  await window.goto(`${url}?level=2,1&seed=7&probe=1&log=1`);
   await firstFrame(window);
   console.log('desktop window, world 2 level 1:');
   await answerFirst(window, mouse, (x, y) => window.mouse.click(x, y));
   await window.screenshot({ path: path.join(shots, 'desktop-answered.png') });
   check(mouse.errors.length === 0, 'errors on the desktop page:\n  ' + mouse.errors.join('\n  '));
+  // ?log=1: the information lines are there, as plain lines.
+  check(mouse.logs.some((l) => l.startsWith('Play: started')), 'no information lines with ?log=1');
+  check(mouse.warnings.length === 0, 'console warnings with ?log=1:\n  ' + mouse.warnings.slice(0, 8).join('\n  '));
   console.log('desktop window: answered with the mouse');
   await desktop.close();
+
+  // A phone with a notch and a home bar (its safe-area insets, as the page's CSS takes them
+  // from env()): the header and its buttons stay below the notch.
+  const notched = await browser.newContext({
+    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+  });
+  const phone2 = await notched.newPage();
+  await phone2.addInitScript(() => {
+    document.addEventListener('DOMContentLoaded', () => {
+      const style = document.createElement('style');
+      style.textContent = '#wl-safe-area { padding: 47px 0 34px 0 !important; }';
+      document.head.appendChild(style);
+    });
+  });
+  const notch = new Probe(phone2);
+  await phone2.goto(`${url}?level=2,1&seed=7&probe=1`);
+  await firstFrame(phone2);
+  const go = Probe.point(await notch.next('probe start', 30000));
+  await phone2.touchscreen.tap(go.x, go.y);
+  const pause = await notch.button('PauseButton', 30000);
+  // 136 canvas units at 0.36 points each: its top edge lies about 25 points above its centre.
+  check(pause.y - 25 >= 47, `the pause button's top at ${pause.y - 25} lies under the notch (47 points)`);
+  await phone2.screenshot({ path: path.join(shots, 'phone-notch-play.png') });
+  console.log(`notched phone: the pause button at ${pause.x},${pause.y}, below the notch`);
+  await notched.close();
   return `screenshots in ${shots}`;
 });

@@ -5,6 +5,7 @@
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
+#include "engine/core/Log.h"
 #include "engine/platform/sdl/AssetFolder.h"
 #include "engine/platform/sdl/SdlPlatform.h"
 
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     return parsed.exitCode();
   }
   const AppOptions& options = parsed.options;
+  // Before the platform: its first lines say which renderer draws and why.
+  Log::SetVerbose(options.verbose);
 
   SdlPlatform::Options platformOptions;
   // --renderer, else WL_RENDERER, else the choice of the platform.

@@ -45,7 +45,7 @@ void StorageFailed(LocalStorageFileOps::Failure failure) {
                       ". Je kunt gewoon verder spelen, maar wat je nu haalt, is weg als je de pagina sluit.");
 }
 
-// The options a page address may carry (?level=2,1&edit=1&seed=7&today=2025-03-14&probe=1),
+// The options a page address may carry (?level=2,1&edit=1&seed=7&today=2025-03-14&probe=1&log=1),
 // checked as the command line's.
 AppOptions OptionsFromAddress() {
   std::vector<std::string> args;
@@ -56,6 +56,7 @@ AppOptions OptionsFromAddress() {
     }
   }
   if (auto edit = WebPage::QueryValue("edit"); edit && *edit != "0") args.push_back("--edit");
+  if (auto log = WebPage::QueryValue("log"); log && *log != "0") args.push_back("--verbose");
   const CommandLineResult parsed = CommandLine::Parse(args);
   AppOptions options;
   if (parsed.outcome == CommandLineResult::Outcome::Error) {
@@ -144,7 +145,15 @@ class FrameLoop {
 
 }  // namespace
 
+// Log lines on the console at their own level; information lines only with ?log=1.
+void LogToConsole(bool verbose) {
+  Log::SetSink([verbose](LogLevel level, std::string_view line) {
+    if (level != LogLevel::Info || verbose) WebPage::WriteConsole(level, line);
+  });
+}
+
 int main() {
+  LogToConsole(WebPage::QueryValue("log").value_or("0") != "0");
   // The stores live in the page's storage, not in files; set before any store is used.
   static LocalStorageFileOps storage(&StorageFailed);
   FileOps::UseForDataFolder(&storage);

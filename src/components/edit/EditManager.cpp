@@ -122,6 +122,12 @@ QuestionPtr EditManager::FindQuestionOf(const MarkerControl& marker) const {
   return questionnaire_->FindQuestionByMarkerNameInAllQuestions(ToString(marker.mapName));
 }
 
+bool EditManager::IsOwnPlace(const MarkerControl& marker) const {
+  if (marker.mapName == MapName::CUSTOM) return true;
+  const QuestionPtr question = FindQuestionOf(marker);
+  return question && question->id == 0;  // not of the catalogue
+}
+
 QuestionMark EditManager::GetQuestionMarkFromSelectedMarker() const {
   QuestionMark mark;
   const MarkerControl* marker = markerSelected_.get();
@@ -149,7 +155,7 @@ void EditManager::SetFirstSelectedMarker(MarkerControl& marker) {
   isReplacingMarker_ = false;
   saveQuestionMarkSelected_ = GetQuestionMarkFromSelectedMarker();
   SetButtons(true, saveQuestionMarkSelected_->name);
-  if (marker.mapName == MapName::CUSTOM) ShowDeleteButton(true);
+  if (IsOwnPlace(marker)) ShowDeleteButton(true);
 }
 
 void EditManager::OnMarkerSelected(MarkerControl& marker) {
@@ -245,7 +251,7 @@ void EditManager::ShowSelectedMarkerQuestion() {
   }
   marker->DoHighLight(0);
   const QuestionPtr question = FindQuestionOf(*marker);
-  if (isShowingExampleText_ && marker->mapName == MapName::CUSTOM && question) {
+  if (isShowingExampleText_ && IsOwnPlace(*marker) && question) {
     SetInstructionText("Plaatsnaam wijzigen?", 5);
     isChangingPlaceName_ = true;
     if (inputField) inputField->SetTextWithoutNotify(question->name);
@@ -312,7 +318,7 @@ void EditManager::RenamePlace(const std::string& name) {
     saveQuestionMarkSelected_->name = name;
   if (questionnaire_) questionnaire_->ReloadQuestions();
   SetButtons(true, name);
-  ShowDeleteButton(marker.mapName == MapName::CUSTOM);
+  ShowDeleteButton(IsOwnPlace(marker));
   isChangingPlaceName_ = false;
   SetInstructionText("De naam is nu " + name + ".", 5);
 }
@@ -343,7 +349,7 @@ void EditManager::SelectFound(MarkerControl& marker, const std::string& typed) {
   marker.DoHighLight(0);
   MoveCameraTo(marker);
   SetButtons(true, marker.gameObject().name);
-  if (marker.mapName == MapName::CUSTOM) ShowDeleteButton(true);
+  if (IsOwnPlace(marker)) ShowDeleteButton(true);
   SetInstructionText("Gevonden.", 5);
 }
 

@@ -101,6 +101,9 @@ class EditManager : public EditManagerBase {
   bool isShowingExampleText_ = false;
   bool isChangingPlaceName_ = false;
   QuestionPtr FindQuestionOf(const MarkerControl& marker) const;
+  // A place the player added (a custom question's, whatever its name): renamed and deleted
+  // like any, also when it bears the name of a built-in place of another world.
+  bool IsOwnPlace(const MarkerControl& marker) const;
   QuestionMark GetQuestionMarkFromSelectedMarker() const;
   void SetFirstSelectedMarker(MarkerControl& marker);
   void SaveMarkerSelected();

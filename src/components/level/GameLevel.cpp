@@ -9,6 +9,7 @@
 #include "components/level/UIHighscores.h"
 #include "components/loading/SceneLoaderAsync.h"
 #include "components/map/EditHooks.h"
+#include "components/map/HeliControl.h"
 #include "components/map/MapControl.h"
 #include "components/map/MarkerControl.h"
 #include "components/map/MarkerHolder.h"
@@ -282,6 +283,8 @@ std::string GameLevel::LevelTypeHint(QuestionType type) {
 void GameLevel::OnStarted() {
   if (!gameObject().activeInHierarchy()) return;
   SetActive(uiAtPlay, true);
+  if (questionManager && questionManager->playerHeli)
+    flyLegFrom_ = questionManager->playerHeli->transform().position().xy();
 }
 
 void GameLevel::OnQuestion(MarkerControl* /*marker*/, bool /*flyto*/) {}
@@ -291,17 +294,24 @@ void GameLevel::OnAnswered(MarkerControl* marker, bool correct) {
   if (auto* sfx = GetComponent<SfxPlay>()) sfx->PlaySfxPosOrNeg(correct);
 }
 
-float GameLevel::FlyTimeStep(float timeToPlay) {
-  if (timeToPlay < 30) return 5.5f;
-  if (timeToPlay < 50) return 3.5f;
-  if (timeToPlay < 70) return 2.5f;
-  return 1.5f;
+float GameLevel::FlyTimeWon(float legSeconds, int32_t reachedBefore) {
+  return std::max(0.0f, legSeconds - kFlyFeePerPlace * static_cast<float>(reachedBefore));
 }
 
-void GameLevel::AddPointsToScore(MarkerControl* /*marker*/, bool /*points*/) {
+float GameLevel::StraightFlightSeconds(const MarkerControl& place) const {
+  const GameObject* heli = questionManager ? questionManager->playerHeli : nullptr;
+  const auto* control = heli ? heli->GetComponent<HeliControl>() : nullptr;
+  if (!control || control->speed <= 0) return 0;
+  return (place.transform().position().xy() - flyLegFrom_).magnitude() / control->speed;
+}
+
+void GameLevel::AddPointsToScore(MarkerControl* marker, bool /*points*/) {
   if (IsFlyLevel()) {
-    // Every place reached buys time, less the more there is.
-    timeToPlay += FlyTimeStep(timeToPlay);
+    // Every place reached buys the time its way took a straight flight, less the fee.
+    const int32_t reached = levelDef ? levelDef->levelScore : 0;
+    const float leg = marker ? StraightFlightSeconds(*marker) : 0;
+    timeToPlay += FlyTimeWon(leg, std::max(0, reached - 1));
+    if (marker) flyLegFrom_ = marker->transform().position().xy();
     if (uiHeaderPlay && questionManager)
       uiHeaderPlay->UpdateScore(questionManager->GetScoreFlyingFeedback("{0}"));
     return;

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/Vector.h"
 #include "rules/vocabulary/Vocabulary.h"
 
 class EditHeaderBase;
@@ -92,8 +93,12 @@ class GameLevel : public Component {
   static std::string WelcomeText(const std::string& welcome, int32_t questionsCount);
   // One line on what a level of the type asks of the player.
   static std::string LevelTypeHint(QuestionType type);
-  // Seconds added to a fly level's time for a place reached, by the time it had.
-  static float FlyTimeStep(float timeToPlay);
+  // Seconds added to a fly level's time for a place reached: what flying straight there from
+  // the place reached before takes (`legSeconds`), less a fee that grows with every place
+  // (`reachedBefore` of them so far). Straight flying keeps its clock nearly full, every
+  // second lost on the way is gone, and the fee ends even a flawless flight in the end.
+  static float FlyTimeWon(float legSeconds, int32_t reachedBefore);
+  static constexpr float kFlyFeePerPlace = 0.02f;
 
  protected:
   // First frame: the whole start sequence, from the parameters to the welcome panel.
@@ -104,6 +109,11 @@ class GameLevel : public Component {
   static void SetActive(GameObject* object, bool value);
   // Every active transform at and below `root`, depth first.
   static void CollectActive(Transform& root, std::vector<Transform*>& out);
+
+  // Where the helicopter's way to the next place began: its start, then each place reached.
+  Vector2 flyLegFrom_;
+  // Seconds a straight flight at full speed takes from flyLegFrom_ to the place.
+  float StraightFlightSeconds(const MarkerControl& place) const;
 
   bool isEditMode_ = false;
 };

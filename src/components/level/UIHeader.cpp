@@ -15,6 +15,7 @@ void UIHeader::SetLevelName(const std::string& name) {
   if (levelName) levelName->text = name;
 }
 
+// The countdown stays where it is: a fly level's clock is read while the next place comes.
 void UIHeader::UpdateScore(const std::string& scoreText) {
   if (!levelScore) return;
   levelScore->text = scoreText;
@@ -22,7 +23,6 @@ void UIHeader::UpdateScore(const std::string& scoreText) {
   std::string said = scoreText;
   if (const size_t slash = said.find('/'); slash != std::string::npos) said.replace(slash, 1, " van ");
   Announcer::Say(engine(), "Score: " + said + ".");
-  if (timeFrame) timeFrame->gameObject().SetActive(false);
 }
 
 void UIHeader::UpdateTimer(float time) {

@@ -21,7 +21,7 @@ class UIHeader : public Component {
   bool wasSfx = false;
 
   void SetLevelName(const std::string& name);
-  // Hides the countdown frame.
+  // The countdown frame stays as it is.
   void UpdateScore(const std::string& scoreText);
   // Shows the countdown frame with the time.
   void UpdateTimer(float time);

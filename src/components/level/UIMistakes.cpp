@@ -111,3 +111,7 @@ void UIMistakes::HidePlace() {
   }
   shown_.reset();
 }
+
+bool UIMistakes::ShowingPlace() const { return placeBar && placeBar->activeInHierarchy(); }
+
+bool UIMistakes::PageShown() const { return page && page->activeInHierarchy(); }

@@ -20,8 +20,8 @@ class Text;
 // The end panel's button that opens the page shows only when there are mistakes.
 class UIMistakes : public Component {
  public:
-  static constexpr float kLineHeight = 84;
-  static constexpr float kLineGap = 8;  // above the first line
+  static constexpr float kLineHeight = 146;  // a line a finger taps, with its gap
+  static constexpr float kLineGap = 8;       // above the first line
 
   QuestionManager* questionManager = nullptr;
   PlaceSpotlight* spotlight = nullptr;
@@ -43,6 +43,9 @@ class UIMistakes : public Component {
   void ShowPlace(size_t index);
   // From a place shown back to the page.
   void BackToList();
+  // What shows now: a mistake's place on the map, or the page of them.
+  bool ShowingPlace() const;
+  bool PageShown() const;
   // The lines made so far (one per mistake of the last fill).
   const std::vector<Ref<GameObject>>& Lines() const { return lines_; }
 

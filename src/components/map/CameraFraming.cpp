@@ -60,7 +60,15 @@ CameraFrame CameraFraming::Frame(const Box2& area) {
   area_ = area;
   screenWidth_ = engine().screen().width;
   screenHeight_ = engine().screen().height;
-  return FrameArea(area, Lens(), Covered(), margin);
+  const CameraFrame frame = FrameArea(area, Lens(), Covered(), margin);
+  if (CameraHandler* h = Handler()) {
+    const FrameCamera lens = Lens();
+    const float lo = std::max(lens.zoomMin, frame.zoom / playerZoomOut);
+    const float hi = lens.zoomMax > lens.zoomMin ? std::min(lens.zoomMax, frame.zoom * playerZoomIn)
+                                                 : frame.zoom * playerZoomIn;
+    h->LimitPlayerTo({area.minX, area.minY}, {area.maxX, area.maxY}, lo, hi);
+  }
+  return frame;
 }
 
 Vector2 CameraFraming::ScreenAtRest(Vector3 world) {

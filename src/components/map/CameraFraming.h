@@ -19,9 +19,14 @@ class CameraFraming : public Component {
   float refitSeconds = 0.5f;  // the eased move after a change of the screen
   // A point brought into view stands at least this fraction of the free box inside it.
   float viewInset = 0.12f;
+  // How far the player may zoom out of and into a framed area, as factors of its zoom; the
+  // aim stays over the area.
+  float playerZoomOut = 1.5f;
+  float playerZoomIn = 5;
 
   // The aim and zoom that show the area largest in the free part of the screen now; also
-  // remembered as the area to frame again after a screen change.
+  // remembered as the area to frame again after a screen change, and what the player's pans
+  // and pinches are held to.
   CameraFrame Frame(const Box2& area);
   // The part of the screen the panels leave free for the area, pixels.
   Box2 FreeArea(const Box2& area);

@@ -133,6 +133,20 @@ bool CameraHandler::OnMessage(std::string_view name, const TweenValue& value) {
 void CameraHandler::ZoomCamera(float offset, float speed) {
   if (std::fabs(offset) < kEpsilon) return;
   zoom += offset * speed;
+  if (playerLimited_) zoom = std::clamp(zoom, playerZoom_[0], playerZoom_[1]);
+}
+
+void CameraHandler::LimitPlayerTo(Vector2 areaMin, Vector2 areaMax, float minZoom, float maxZoom) {
+  playerLimited_ = true;
+  playerMin_ = areaMin;
+  playerMax_ = areaMax;
+  playerZoom_ = {std::min(minZoom, maxZoom), std::max(minZoom, maxZoom)};
+}
+
+Vector2 CameraHandler::ClampForPlayer(Vector2 aim) const {
+  if (playerLimited_)
+    aim = {std::clamp(aim.x, playerMin_.x, playerMax_.x), std::clamp(aim.y, playerMin_.y, playerMax_.y)};
+  return ClampToCanvas(aim);
 }
 
 Vector3 CameraHandler::GetWorldPoint(Vector2 screenPoint) const {
@@ -170,7 +184,7 @@ void CameraHandler::OnSwipe(Vector2 delta) {
   StopGlide();
   // The finger takes the camera over from an eased move.
   if (TweenSystem* tweens = engine().GetSystem<TweenSystem>()) tweens->Stop(moveTween_);
-  camOnCanvasPos = ClampToCanvas(camOnCanvasPos - delta / zoom * panSensitivity);
+  camOnCanvasPos = ClampForPlayer(camOnCanvasPos - delta / zoom * panSensitivity);
 }
 
 void CameraHandler::OnPinch(float oldDistance, float newDistance) {
@@ -203,7 +217,7 @@ void CameraHandler::Glide() {
     StopGlide();
     return;
   }
-  camOnCanvasPos = ClampToCanvas(camOnCanvasPos - fling_ * dt / zoom * panSensitivity);
+  camOnCanvasPos = ClampForPlayer(camOnCanvasPos - fling_ * dt / zoom * panSensitivity);
   fling_ = fling_ * std::exp(-dt / flingSlowdown);
   if (fling_.magnitude() < flingMinSpeed) {
     StopGlide();

@@ -53,6 +53,16 @@ class CameraHandler : public Component, public IMessageReceiver {
   // Each axis by itself, against the view size of the previous frame.
   Vector2 ClampToCanvas(Vector2 point) const;
 
+  // What the player's own pans and zooms may reach (the game's eased moves are not held to
+  // it): the aim within the area (the world played, so that it stays in view) and the zoom
+  // within [minZoom, maxZoom]. Until it is set, the canvas and ZoomBounds.
+  void LimitPlayerTo(Vector2 areaMin, Vector2 areaMax, float minZoom, float maxZoom);
+  bool playerLimited() const { return playerLimited_; }
+  float playerZoomMin() const { return playerZoom_[0]; }
+  float playerZoomMax() const { return playerZoom_[1]; }
+  Vector2 playerAreaMin() const { return playerMin_; }
+  Vector2 playerAreaMax() const { return playerMax_; }
+
   // While held (a marker being dragged in edit mode) swipes do not pan the map.
   void HoldPan(bool held) { panHeld_ = held; }
   bool PanHeld() const { return panHeld_; }
@@ -74,6 +84,8 @@ class CameraHandler : public Component, public IMessageReceiver {
 
  private:
   void Subscribe();
+  // The aim as far as the player may take it.
+  Vector2 ClampForPlayer(Vector2 aim) const;
   void Glide();
   void StopGlide() { fling_ = {}; }
   bool subscribed_ = false;
@@ -85,4 +97,7 @@ class CameraHandler : public Component, public IMessageReceiver {
   float flingTime_ = 0;
   bool swipePanned_ = false;  // the last swipe report moved the map
   bool panHeld_ = false;
+  bool playerLimited_ = false;
+  Vector2 playerMin_, playerMax_;
+  std::array<float, 2> playerZoom_{0, 0};
 };

@@ -18,10 +18,18 @@ void MarkerButton::Lookup() {
   }
 }
 
-void MarkerButton::OnPointerDown(PointerEventData&) {
+void MarkerButton::OnPointerDown(PointerEventData& e) {
   if (isDragging || isTouched) return;
   isTouched = true;
+  // The point taken, before the touched look grows the picture.
+  Take(e.worldPosition);
   buttonDowned.Invoke();
+}
+
+void MarkerButton::Take(Vector3 grabbed) {
+  const Vector3 onPicture = grabbed - transform().position();
+  grabbedOnPicture_ = Vector2{onPicture.x, onPicture.y} * (1 / PictureScale());
+  taken_ = true;
 }
 
 void MarkerButton::OnPointerExit(PointerEventData& e) {
@@ -36,6 +44,7 @@ void MarkerButton::OnPointerExit(PointerEventData& e) {
 void MarkerButton::OnPointerClick(PointerEventData&) {
   if (isDragging) return;
   isTouched = false;
+  taken_ = false;
   buttonClicked.Invoke();
 }
 
@@ -47,8 +56,12 @@ void MarkerButton::OnBeginDrag(PointerEventData& e) {
   if (lock && lock->editLocked && !control->customizedMarker) return;
   // The dragged marker becomes the selection, so the drag is confirmed or undone with it.
   if (EditManagerBase* manager = control->editManager.get()) manager->OnMarkerSelected(*control);
-  const Vector3 offset = control->transform().position() - e.worldPosition;
-  objectDragOffset = {offset.x, offset.y, 0};
+  // Held where the finger went down (a drag begins only once it has moved a little, and the
+  // place must not stay that far behind it), else where the drag begins.
+  if (!taken_) Take(e.worldPosition);
+  const Vector2 held = grabbedOnPicture_ * PictureScale();
+  const Vector3 offset = control->transform().position() - transform().position();
+  objectDragOffset = {offset.x - held.x, offset.y - held.y, 0};
   isDragging = true;
   HoldCameraPan(true);
 }
@@ -56,6 +69,7 @@ void MarkerButton::OnBeginDrag(PointerEventData& e) {
 void MarkerButton::StopDragging() {
   if (isDragging) HoldCameraPan(false);
   isDragging = false;
+  taken_ = false;
 }
 
 void MarkerButton::OnDisable() { StopDragging(); }
@@ -65,11 +79,18 @@ void MarkerButton::HoldCameraPan(bool held) const {
   if (auto* handler = camera ? camera->GetComponent<CameraHandler>() : nullptr) handler->HoldPan(held);
 }
 
+float MarkerButton::PictureScale() const {
+  const float s = transform().lossyScale().x;
+  return s > 0 ? s : 1;
+}
+
 void MarkerButton::MoveParentTo(const PointerEventData& e) {
   MarkerControl* control = parentControl.get();
   if (!control) return;
-  const Vector3 target = e.worldPosition + objectDragOffset;
-  control->transform().setPosition({target.x, target.y, 0});
+  const Vector2 held = grabbedOnPicture_ * PictureScale();
+  const Vector3 fromPicture = control->transform().position() - transform().position();
+  control->transform().setPosition(
+      {e.worldPosition.x - held.x + fromPicture.x, e.worldPosition.y - held.y + fromPicture.y, 0});
 }
 
 void MarkerButton::OnDrag(PointerEventData& e) {

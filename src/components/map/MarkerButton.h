@@ -23,7 +23,7 @@ class MarkerButton : public Component,
   Event<> buttonCanceled;
   bool isDragging = false;
   bool isTouched = false;
-  Vector3 objectDragOffset;
+  Vector3 objectDragOffset;  // the marker from the point where the finger went down on it
   Ref<MarkerControl> parentControl;
   Ref<EditLockerBase> editLocker;
 
@@ -43,6 +43,13 @@ class MarkerButton : public Component,
   void OnDisable() override;
 
  private:
+  // The point of the picture the finger holds, from the picture's origin, at the picture's
+  // own scale: the look of a touched or selected marker grows it, and the point stays under
+  // the finger all the same.
+  Vector2 grabbedOnPicture_;
+  bool taken_ = false;  // since the finger went down
+  void Take(Vector3 grabbed);
+  float PictureScale() const;
   void Lookup();
   void MoveParentTo(const PointerEventData& e);
   void StopDragging();

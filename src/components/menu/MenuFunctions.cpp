@@ -1,6 +1,7 @@
 #include "components/menu/MenuFunctions.h"
 
 #include "components/level/GameLevel.h"
+#include "components/level/UIMistakes.h"
 #include "components/loading/SceneLoaderAsync.h"
 #include "components/quiz/QuestionManager.h"
 #include "engine/core/Log.h"
@@ -59,6 +60,10 @@ void MenuFunctions::OnEscape() {
     level->OnPaused();
   } else if (shown(level->uiHighscores)) {
     level->ShowFinishedAgain();
+  } else if (mistakes && mistakes->ShowingPlace()) {
+    mistakes->BackToList();
+  } else if (mistakes && mistakes->PageShown()) {
+    mistakes->Close();
   } else {
     BackToMenuLevel();
   }

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 
 class GameLevel;
+class UIMistakes;
 
 // Asked of the application to end the run after this frame; the frame loop reads it.
 class QuitRequest : public EngineSystem {
@@ -18,6 +19,7 @@ class QuitRequest : public EngineSystem {
 class MenuFunctions : public Component {
  public:
   GameLevel* gameLevel = nullptr;
+  UIMistakes* mistakes = nullptr;  // the end panel's page of mistakes, stepped back through
   GameObject* editMenu = nullptr;
   GameObject* selectMenu = nullptr;
 
@@ -31,8 +33,9 @@ class MenuFunctions : public Component {
   // The world of the level being played; world 3, the game level's own fallback, without one.
   int CurrentWorld() const;
 
-  // The escape key: pause a play, leave from the pause panel, close the score list, else
-  // back to the level menu (in edit mode at once).
+  // The escape key: pause a play, leave from the pause panel, close the score list, from a
+  // mistake shown on the map back to the mistakes and from them to the end panel, else back
+  // to the level menu (in edit mode at once).
   void OnEscape();
 
  protected:

@@ -21,7 +21,7 @@ class Text;
 // view stores every changed choice.
 class UISelectMenu : public Component {
  public:
-  static constexpr float kLineHeight = 32;
+  static constexpr float kLineHeight = 64;  // lines a finger taps: their switches are 44 points high
 
   Prefab lineTemplate;
   GameObject* firstLine = nullptr;

@@ -103,6 +103,7 @@ void WorldSwipeMenu::Update() {
   }
   Layout();
   FollowWithFocus();
+  ShowArrows();
   if (!IsAtRest()) engine().RequestFrame();  // frames on demand: gliding or coming in
 }
 
@@ -119,6 +120,14 @@ void WorldSwipeMenu::FollowWithFocus() {
     if (focus && focus->focused() == button) onCard = button;
   }
   if (focus && onCard && middle && onCard != middle) focus->Focus(middle, focus->ringShown());
+}
+
+void WorldSwipeMenu::ShowArrows() {
+  const auto show = [](GameObject* arrow, bool shown) {
+    if (arrow && arrow->activeSelf() != shown) arrow->SetActive(shown);
+  };
+  show(previousArrow, current_ > minPosition());
+  show(nextArrow, current_ < maxPosition());
 }
 
 void WorldSwipeMenu::Layout() {

@@ -28,6 +28,9 @@ class WorldSwipeMenu : public Component,
   float swipeFraction = 0.12f;  // of the spacing: a drag that far moves one item on
   Event<int32_t> onItemTapped;
   Event<int32_t> onPositionChanged;
+  // Optional buttons that step it; each is shown only where it has a world to step to.
+  GameObject* previousArrow = nullptr;
+  GameObject* nextArrow = nullptr;
 
   int32_t currentPosition() const { return current_; }
   int32_t minPosition() const { return items.empty() ? 0 : items.front().position; }
@@ -58,6 +61,7 @@ class WorldSwipeMenu : public Component,
   int32_t Clamp(int32_t position) const;
   void Layout();
   void FollowWithFocus();
+  void ShowArrows();
   // Screen pixels per canvas unit along x at the carousel.
   float PixelsPerUnit() const;
 

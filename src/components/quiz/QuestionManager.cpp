@@ -4,17 +4,20 @@
 
 #include "components/audio/SfxController.h"
 #include "components/map/AnimatedTouchButton.h"
+#include "components/map/AskedPlace.h"
 #include "components/map/MarkerControl.h"
 #include "components/map/MarkerEvent.h"
 #include "components/map/PlaceSpotlight.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "components/quiz/UIMultipleChoice.h"
+#include "engine/anim/TweenSystem.h"
 #include "engine/core/Color.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EnumText.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
+#include "engine/render/Camera.h"
 #include "rules/level/LevelDef.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "rules/quiz/Shuffle.h"
@@ -138,6 +141,7 @@ void QuestionManager::Update() {
       questionnaire_->ClearQuestionAsAnswered();
       // A replayed fly level scores (and sets its highscore from) this play alone.
       levelDef->StartPlay();
+      firstFlyTarget_ = IsFly();
       DoNextQuestion();
       break;
     case QuestionStatus::NEXT:
@@ -145,6 +149,12 @@ void QuestionManager::Update() {
       DoNextQuestion();
       break;
     case QuestionStatus::WAIT_FOR_ANSWER:
+      if (QuestionSettling()) {
+        lastTimestamp_ = Now();
+        engine().RequestFrame();  // the clock starts in the frame it stands still
+      } else {
+        firstFlyTarget_ = false;
+      }
       if (IsFly()) questioningTimerUpdate.Invoke(totalAnswerTime_ + answerTimer_ + (Now() - lastTimestamp_));
       break;
     case QuestionStatus::PROCESS_ANSWER:
@@ -178,6 +188,16 @@ void QuestionManager::Update() {
   }
 }
 
+bool QuestionManager::QuestionSettling() const {
+  if (IsFly() && !firstFlyTarget_) return false;
+  if (uiQuestions && uiQuestions->MainTextFadingIn()) return true;
+  if (LevelType() == QuestionType::MEERKEUZE && uiChoiceButtons && uiChoiceButtons->IsSliding()) return true;
+  // A move the game makes (not a map the player flicks).
+  const Camera* camera = Camera::main(engine());
+  const TweenSystem* tweens = engine().GetSystem<TweenSystem>();
+  return camera && tweens && tweens->Count(camera->gameObject()) > 0;
+}
+
 void QuestionManager::NextQuestionAfterDelay() {
   // A finished play stays finished (a fly level can run out of time during feedback).
   if (status_ == QuestionStatus::FINISHED) return;
@@ -198,6 +218,7 @@ void QuestionManager::DoNextQuestion() {
   }
   ClearAnswers();
   if (uiSpotlight) uiSpotlight->HideAll();
+  if (uiAskedPlace) uiAskedPlace->Hide();
   AskQuestion();
   answerTimer_ = 0;
   lastTimestamp_ = Now();
@@ -216,6 +237,7 @@ void QuestionManager::AskQuestion() {
         uiQuestions->SetMainTextFadeIn(questionnaire_->GetQuestion(LevelType()), kQuestionFadeIn, 0);
       if (MarkerControl* marker = CurrentQuestionMarker()) {
         marker->DoHighLight(0);
+        if (uiAskedPlace) uiAskedPlace->Show(*marker, mapMarkers);
         questionToAnswer.Invoke(marker, true);
       }
       const std::vector<QuestionPtr> answers = MultipleChoiceAnswers();
@@ -356,6 +378,14 @@ void QuestionManager::WrongFeedback(MarkerControl& m) {
   if (AnimatedTouchButton* button = TouchButtonOf(m))
     button->EnterStateNegativeOrPositive(false, feedbackDuration);
   if (choice && uiChoiceButtons) uiChoiceButtons->MarkAnswer(m, false);
+  // The name chosen by mistake shows where its place lies, on the map beside the asked one.
+  if (choice && uiSpotlight) {
+    const Question* chosen = QuestionOf(m);
+    if (MarkerControl* place = chosen ? chosen->marker.get() : nullptr) {
+      if (uiAskedPlace) uiAskedPlace->Undim(*place);
+      uiSpotlight->Show(*place, chosen->name, Color::red(), feedbackDuration, false, false);
+    }
+  }
   // The place touched by mistake says what it is, where it is (not for every place a
   // helicopter flies over).
   if (LevelType() == QuestionType::AANWIJZEN && uiSpotlight) {
@@ -409,6 +439,7 @@ void QuestionManager::ShowRightAnswer() {
 
 void QuestionManager::DoFinish() {
   status_ = QuestionStatus::FINISHED;
+  if (uiAskedPlace) uiAskedPlace->Hide();
   if (uiQuestions) {
     uiQuestions->SetMainText(GetLevelWelcomeMessage());
     uiQuestions->SetSubTextAndFadeOut("Alles beantwoord.", Color::black(), kLineFadeOut,

@@ -11,6 +11,7 @@
 #include "rules/quiz/Questionnaire.h"
 #include "rules/vocabulary/Vocabulary.h"
 
+class AskedPlace;
 class LevelDef;
 class MarkerControl;
 class PlaceSpotlight;
@@ -34,6 +35,8 @@ class QuestionManager : public Component, public ISignalListener {
   // Optional: names places on the map while feedback teaches (the wrong place touched, the
   // right place after the third wrong answer, brought into view).
   PlaceSpotlight* uiSpotlight = nullptr;
+  // Optional: makes the place a multiple-choice question shows unmistakable.
+  AskedPlace* uiAskedPlace = nullptr;
   Event<> questioningStarted;
   Event<float> questioningTimerUpdate;
   Event<MarkerControl*, bool> questionToAnswer;
@@ -105,4 +108,9 @@ class QuestionManager : public Component, public ISignalListener {
   bool IsFly() const { return LevelType() == QuestionType::VLIEGEN; }
   MarkerControl* CurrentQuestionMarker() const;
   float Now() const;
+  // Whether the question asked still moves into view (its line fading in, the camera on its
+  // way, the answer panel sliding): its clock starts once it stands still. A fly level's
+  // clock waits so only for its first place.
+  bool QuestionSettling() const;
+  bool firstFlyTarget_ = false;
 };

@@ -55,6 +55,11 @@ void UIMainAndSub::SetMainTextFadeIn(const std::string& text, float time, float 
   }
 }
 
+bool UIMainAndSub::MainTextFadingIn() const {
+  const FadeAlpha* fade = mainTextFade ? mainTextFade : FadeOf(mainText);
+  return fade && fade->inFade && fade->fadeInOrOut;
+}
+
 void UIMainAndSub::MainTextFadeOut(float time, float delay) {
   if (FadeAlpha* fade = MainFade()) fade->StartFadeOut(time, delay);
 }

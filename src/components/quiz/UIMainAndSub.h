@@ -33,6 +33,8 @@ class UIMainAndSub : public Component {
   // Starts from invisible.
   void SetMainTextFadeIn(const std::string& text, float time, float delay);
   void MainTextFadeOut(float time, float delay);
+  // Whether the main line is still fading in (the question not yet fully shown).
+  bool MainTextFadingIn() const;
   void SetSubText(const std::string& text, Color color, Sign sign = Sign::None);
   void SetSubText(const char* text, Color color);
   void SetSubTextAndFadeOut(const std::string& text, Color color, float time, float delay,

@@ -6,6 +6,7 @@
 #include "components/map/MarkerControl.h"
 #include "components/quiz/QuestionManager.h"
 #include "components/quiz/UIMainAndSub.h"
+#include "engine/anim/TweenSystem.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EnumText.h"
@@ -155,9 +156,14 @@ void UIMultipleChoice::InitVerticalOffsets() {
   const Transform* parent = transform().parent();
   const RectTransform* parentRect = parent ? parent->gameObject().rectTransform() : nullptr;
   if (!parentRect) return;
-  verticalOffsetRealignment = parentRect->rect().height - 240;
+  verticalOffsetRealignment = parentRect->rect().height - highPositionClearance;
   if (const RectTransform* rect = gameObject().rectTransform())
     verticalLowPosition = rect->anchoredPosition.y;
+}
+
+bool UIMultipleChoice::IsSliding() const {
+  const TweenSystem* tweens = engine().GetSystem<TweenSystem>();
+  return tweens && gameObject().activeInHierarchy() && tweens->Count(gameObject()) > 0;
 }
 
 void UIMultipleChoice::EnterAnswer(MarkerControl* answer) {

@@ -25,6 +25,9 @@ class UIMultipleChoice : public Component, public IMessageReceiver {
   QuestionManager* questionManager = nullptr;
   float verticalOffsetRealignment = 300;
   float verticalLowPosition = -1;  // negative: not measured yet
+  // What the high position leaves of the holder's height: the panel's own height and the gaps
+  // above and below it (the authored panel is about 214 high).
+  float highPositionClearance = 240;
   // The pictures of a button once the question is settled (none: the button keeps its own).
   const Sprite* rightSprite = nullptr;
   const Sprite* wrongSprite = nullptr;
@@ -43,6 +46,8 @@ class UIMultipleChoice : public Component, public IMessageReceiver {
   void TweenOnUpdateCallBackRectTransformX(float newValue);
   void TweenOnUpdateCallBackRectTransformY(float newValue);
   bool OnMessage(std::string_view name, const TweenValue& value) override;
+  // Whether the panel is still sliding to its place for the question asked.
+  bool IsSliding() const;
 
  protected:
   // Every frame: keys 1 to 4 press the answer buttons.

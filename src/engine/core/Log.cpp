@@ -7,9 +7,9 @@ Log::Sink& CurrentSink() {
   static Log::Sink sink;
   return sink;
 }
-bool& Quiet() {
-  static bool quiet = false;
-  return quiet;
+bool& VerboseFlag() {
+  static bool verbose = false;
+  return verbose;
 }
 const char* Prefix(LogLevel level) {
   switch (level) {
@@ -30,12 +30,13 @@ void Write(LogLevel level, std::string_view line) {
     sink(level, line);
     return;
   }
-  if (level == LogLevel::Info && Quiet()) return;
+  if (level == LogLevel::Info && !VerboseFlag()) return;
   std::fprintf(stderr, "[%s] %.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
 }
 void Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Error(std::string_view line) { Write(LogLevel::Error, line); }
 void SetSink(Sink sink) { CurrentSink() = std::move(sink); }
-void SetQuiet(bool quiet) { Quiet() = quiet; }
+void SetVerbose(bool verbose) { VerboseFlag() = verbose; }
+bool Verbose() { return VerboseFlag(); }
 }  // namespace Log

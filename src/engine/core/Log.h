@@ -14,8 +14,11 @@ void Warning(std::string_view line);
 void Error(std::string_view line);
 void Write(LogLevel level, std::string_view line);
 
-// Replaces where lines go (tests capture them); an empty sink restores the default (stderr).
+// Replaces where lines go (tests capture them, the browser writes to its console); an empty
+// sink restores the default (stderr). A sink gets every line and decides itself.
 void SetSink(Sink sink);
-// Hides information lines on the default sink (benchmarks, quiet runs).
-void SetQuiet(bool quiet);
+// Whether the default sink writes information lines too. Off unless asked (--verbose): a
+// player running the game sees warnings and errors only.
+void SetVerbose(bool verbose);
+bool Verbose();
 }  // namespace Log

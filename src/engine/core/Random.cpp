@@ -1,5 +1,12 @@
 #include "engine/core/Random.h"
 
+// size_t first: Emscripten's <sys/random.h> uses it without declaring it.
+#include <cstddef>
+// getentropy
+#include <sys/random.h>
+
+#include <chrono>
+
 namespace {
 // xoshiro128** state; seeded through splitmix32 so that any seed, 0 included, is usable.
 uint32_t state[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x85A308D3u};
@@ -16,6 +23,16 @@ uint32_t SplitMix(uint32_t& x) {
 
 void Random::InitState(uint32_t seed) {
   for (auto& word : state) word = SplitMix(seed);
+}
+
+uint32_t Random::InitStateFromEntropy() {
+  uint32_t seed = 0;
+  if (getentropy(&seed, sizeof seed) != 0) {
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    seed = static_cast<uint32_t>(ticks) ^ static_cast<uint32_t>(static_cast<uint64_t>(ticks) >> 32);
+  }
+  InitState(seed);
+  return seed;
 }
 
 uint32_t Random::Next() {

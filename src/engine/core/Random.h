@@ -6,6 +6,9 @@
 class Random {
  public:
   static void InitState(uint32_t seed);
+  // Seeds from the platform's entropy (the clock where it has none) and returns the seed,
+  // so that a run can be repeated with it.
+  static uint32_t InitStateFromEntropy();
   // Uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
   static int Range(int minInclusive, int maxExclusive);
   // Uniform float in [minInclusive, maxInclusive].

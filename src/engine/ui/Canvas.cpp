@@ -6,27 +6,37 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/SafeArea.h"
 
 namespace UI {
 namespace {
 // Down the tree with each parent's rectangle worked out once (null: the parent has none).
-void LayOut(Transform& t, const Rect* rect, bool hiddenToo) {
+void LayOut(Transform& t, const Rect* rect, bool hiddenToo, const ScreenInsets& safe) {
   for (Transform* child : t.children()) {
     if (!hiddenToo && !child->gameObject().activeSelf()) continue;
+    if (auto* area = child->gameObject().GetComponent<SafeArea>()) area->Fit(safe);
     if (auto* rt = child->gameObject().rectTransform()) {
       rt->ApplyLayoutWithin(rect);
       const Rect own = rt->RectWithin(rect);
-      LayOut(*child, &own, hiddenToo);
+      LayOut(*child, &own, hiddenToo, safe);
     } else {
-      LayOut(*child, nullptr, hiddenToo);
+      LayOut(*child, nullptr, hiddenToo, safe);
     }
   }
 }
 }  // namespace
 
+Vector2 Canvas::fittedReference() const {
+  const Screen& s = engine().screen();
+  const Vector2 r = referenceResolution;
+  const bool turned = turnReference && (s.width > s.height) != (r.x > r.y);
+  return turned ? Vector2{r.y, r.x} : r;
+}
+
 float Canvas::scaleFactor() const {
   const Screen& s = engine().screen();
-  const float refW = std::max(1.0f, referenceResolution.x), refH = std::max(1.0f, referenceResolution.y);
+  const Vector2 reference = fittedReference();
+  const float refW = std::max(1.0f, reference.x), refH = std::max(1.0f, reference.y);
   const float sx = std::max(1.0f, static_cast<float>(s.width)) / refW;
   const float sy = std::max(1.0f, static_cast<float>(s.height)) / refH;
   switch (screenMatchMode) {
@@ -72,7 +82,13 @@ void Canvas::UpdateLayout(bool hiddenToo) {
     rt->ApplyLayout();
   }
   const Rect own = rt->rect();
-  LayOut(*rt, &own, hiddenToo);
+  LayOut(*rt, &own, hiddenToo, safeInsets());
+}
+
+ScreenInsets Canvas::safeInsets() const {
+  const ScreenInsets& in = engine().screen().safeArea;
+  const float f = scaleFactor();
+  return {in.left / f, in.top / f, in.right / f, in.bottom / f};
 }
 
 Vector2 Canvas::ScreenToCanvas(Vector2 screen) const {

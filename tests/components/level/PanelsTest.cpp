@@ -87,7 +87,7 @@ struct HeaderScene : PanelScene {
   }
 };
 
-TEST_F(HeaderScene, ShowsScoreOrScoreWithCountdown) {
+TEST_F(HeaderScene, ShowsTheScoreAndTheCountdownOnceItRuns) {
   Step();
   EXPECT_EQ(header->levelScore->text, "");
   EXPECT_FALSE(timer->gameObject().activeSelf());
@@ -101,12 +101,12 @@ TEST_F(HeaderScene, ShowsScoreOrScoreWithCountdown) {
   EXPECT_EQ(timer->timerLabel->text, "10.5");
   header->UpdateScore("3");
   EXPECT_EQ(header->levelScore->text, "3");
-  EXPECT_FALSE(timer->gameObject().activeSelf());
+  EXPECT_TRUE(timer->gameObject().activeSelf()) << "the countdown stays in sight when a place is reached";
 
   // Without a score text neither the score nor the countdown is touched.
   header->levelScore = nullptr;
   header->UpdateTimer(5);
-  EXPECT_FALSE(timer->gameObject().activeSelf());
+  EXPECT_EQ(timer->timerLabel->text, "10.5");
   header->UpdateScore("4");
 }
 

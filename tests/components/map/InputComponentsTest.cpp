@@ -110,6 +110,11 @@ TEST_F(InputScene, AnEditDragMovesAMarkerWithTheFinger) {
   }
   // The drag made it the edit selection once, before it moved (a drag is no click).
   EXPECT_EQ(editor.selected, std::vector<MarkerControl*>{&dokkum});
+  // Steps of twice the drag threshold: the point taken stayed under the finger all the way,
+  // its look's growth included.
+  const Vector2 under = inject->WorldToScreen(HeadOf(dokkum));
+  EXPECT_NEAR(under.y, from.y + 120, 0.5f);
+  EXPECT_NEAR(under.x, from.x, 0.5f);
   inject->Release();
   inject->Step();
   EXPECT_FALSE(handler.PanHeld());
@@ -117,9 +122,6 @@ TEST_F(InputScene, AnEditDragMovesAMarkerWithTheFinger) {
   EXPECT_NEAR(moved.x, 5, 0.05f);
   EXPECT_GT(moved.y, 11);
   EXPECT_EQ(moved.z, 0);
-  // Steps of twice the drag threshold: the marker kept up with the finger all the way.
-  const Vector2 under = inject->WorldToScreen(HeadOf(dokkum));
-  EXPECT_NEAR(under.y, from.y + 120, 3.0f);
   EXPECT_EQ(editor.selected.size(), 1u);
 }
 

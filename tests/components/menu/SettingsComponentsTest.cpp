@@ -152,7 +152,7 @@ TEST_F(Settings, TheVersionLineFillsItsPretextOrItsOwnText) {
   EXPECT_FALSE(ApplicationVersion().empty());
 }
 
-TEST_F(Settings, TheResetWipesTheGamesStoreOnlyAndAsksFirst) {
+TEST_F(Settings, TheResetWipesTheProgressButKeepsTheSoundAndAsksFirst) {
   GameObject& view = Box("Options");
   view.SetActive(false);
   auto& options = view.AddComponent<UIOptions>();
@@ -165,6 +165,8 @@ TEST_F(Settings, TheResetWipesTheGamesStoreOnlyAndAsksFirst) {
 
   FilePrefs::Instance().SetInt("3,1StarsEarnedHighest", 3);
   FilePrefs::Instance().SetString("lastlevelplayed", "3,1");
+  FilePrefs::Instance().SetBool(UISfxMusicSettings::kMusicKey, true);
+  FilePrefs::Instance().SetBool(UISfxMusicSettings::kSfxKey, false);
   FilePrefs::Instance().Flush();
   EnginePrefs::Instance().SetInt("InfoPageSeen", 1);
   const QuestionPtr& q = QuestionCatalogue::Get(QuestionCatalogue::Table::WaarFrieslandSteden).front();
@@ -175,6 +177,9 @@ TEST_F(Settings, TheResetWipesTheGamesStoreOnlyAndAsksFirst) {
   EXPECT_FALSE(options.IsAsking());
   EXPECT_FALSE(Stored().HasKey("3,1StarsEarnedHighest"));
   EXPECT_FALSE(Stored().HasKey("lastlevelplayed"));
+  // The sound stays as the player set it.
+  EXPECT_TRUE(Stored().GetBool(UISfxMusicSettings::kMusicKey, false));
+  EXPECT_FALSE(Stored().GetBool(UISfxMusicSettings::kSfxKey, true));
   EXPECT_EQ(EnginePrefs(data.File("engine-prefs.txt")).GetInt("InfoPageSeen", 0), 1) << "kept, and saved";
   EXPECT_EQ(q->difficulty, q->presetDifficulty);
 }

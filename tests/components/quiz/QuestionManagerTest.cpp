@@ -296,7 +296,8 @@ TEST_F(QuizScene, RightAnswerScoresShootsStarsAndAsksTheNextAfterTheFeedback) {
   EXPECT_FLOAT_EQ(stars->bursts[0].delay, 0.1f);
   EXPECT_EQ(stars->bursts[0].position, right->transform().position());
   EXPECT_TRUE(Look(right).IsTriggerSet("Positive"));
-  EXPECT_NEAR(question->timedAnswer, 1.0f + kFrame, 1e-3);
+  // Counted from when the question stood: its line faded in over 0.25 s.
+  EXPECT_NEAR(question->timedAnswer, 0.75f + kFrame, 2 * kFrame);
   EXPECT_NEAR(quiz->GetAnswerTimeSoFar(), question->timedAnswer, 1e-6);
 
   Wait(1.15f);
@@ -382,7 +383,7 @@ TEST_F(QuizScene, PausedTimeIsNotAnsweringTime) {
   Wait(0.5f);
   const QuestionPtr question = quiz->GetQuestionnaire()->GetCurrentQuestion();
   Touch(AskedMarker());
-  EXPECT_NEAR(question->timedAnswer, 1.5f + kFrame, 2e-3);
+  EXPECT_NEAR(question->timedAnswer, 1.25f + kFrame, 2 * kFrame);  // less its line's fade-in
 }
 
 TEST_F(QuizScene, APauseDuringFeedbackHoldsTheNextQuestion) {
@@ -447,7 +448,7 @@ TEST_F(QuizScene, FlyLevelsNeverSettleWrongAndRunUntilTheTimeIsOver) {
   EXPECT_NEAR(timer.back(), spent, 1e-4);
   Touch(AskedMarker());
   const float settled = quiz->GetAnswerTimeSoFar();
-  EXPECT_GT(settled, 1.0f);
+  EXPECT_GT(settled, 0.75f);  // the clock started once the first place was shown
   Wait(1.25f);
   timer.clear();
   Wait(1.0f);

@@ -6,15 +6,19 @@
 
 #include <deque>
 #include <filesystem>
+#include <optional>
+#include <set>
 
 #include "app/Application.h"
 #include "app/RenderTestScene.h"
 #include "components/loading/SceneLoaderAsync.h"
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/SaveFailureNotice.h"
+#include "components/quiz/QuestionManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/DayClock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -234,6 +238,48 @@ TEST(ApplicationTest, ALevelAskedForOpensTheGameSceneOnIt) {
   editing.Start(platform);
   EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,1");
   EXPECT_EQ(SceneLoaderAsync::GetParam("editmode"), "y");
+}
+
+// The first three places a fresh start of level 1,1 asks, with or without --seed.
+std::vector<std::string> FirstThreeAsked(std::optional<uint32_t> seed) {
+  TempDataFolder data;
+  FakePlatform platform;
+  platform.clock = {0};
+  AppOptions options;
+  options.headless = true;
+  options.fixedDt = 1.0f / 60;
+  options.level = "1,1";
+  options.seed = seed;
+  // As a fresh process finds it: the same state every time.
+  Random::InitState(12345);
+  const char* assets = std::getenv("WL_TEST_ASSETS");
+  const std::string root = assets ? assets : "assets";
+  Application app(options, [root](const std::string& file) { return root + "/" + file; });
+  app.Start(platform);
+  auto* quiz = app.engine().FindObjectOfType<QuestionManager>();
+  if (!quiz) return {};
+  app.Frame(platform);  // the level is prepared in its first frame
+  quiz->GameStart();
+  for (int i = 0; i < 5 && quiz->status() != QuestionStatus::WAIT_FOR_ANSWER; ++i) app.Frame(platform);
+  const Questionnaire* asked = quiz->GetQuestionnaire();
+  if (!asked || asked->sequence.size() < 3) return {};
+  std::vector<std::string> names;
+  for (size_t i = 0; i < 3; ++i) names.push_back(asked->questions[asked->sequence[i]]->name);
+  return names;
+}
+
+TEST(ApplicationTest, FreshStartsAskInAnotherOrderAndASeedRepeatsOne) {
+  std::set<std::vector<std::string>> orders;
+  for (int start = 0; start < 4; ++start) {
+    const std::vector<std::string> asked = FirstThreeAsked(std::nullopt);
+    ASSERT_EQ(asked.size(), 3u);
+    orders.insert(asked);
+  }
+  // Twelve provinces: four starts all alike would happen once in about 2.3e9.
+  EXPECT_GT(orders.size(), 1u);
+  const std::vector<std::string> seeded = FirstThreeAsked(7u);
+  ASSERT_EQ(seeded.size(), 3u);
+  EXPECT_EQ(FirstThreeAsked(7u), seeded);
 }
 
 TEST(ApplicationTest, TheDayAskedForIsTodayForTheGame) {

@@ -7,10 +7,10 @@ namespace {
 using Outcome = CommandLineResult::Outcome;
 
 TEST(CommandLineTest, ReadsEveryOption) {
-  const auto r = CommandLine::Parse({"--data-dir", "/tmp/wl",  "--seed",    "42",           "--fixed-dt",
-                                     "0.02",       "--frames", "30",        "--screenshot", "out.png",
-                                     "--headless", "--size",   "1080x1920", "--level",      "3,1",
-                                     "--renderer", "software", "--edit",    "--today",      "2024-02-29"});
+  const auto r = CommandLine::Parse(
+      {"--data-dir", "/tmp/wl",      "--seed",   "42",         "--fixed-dt", "0.02",       "--frames",
+       "30",         "--screenshot", "out.png",  "--headless", "--size",     "1080x1920",  "--level",
+       "3,1",        "--renderer",   "software", "--edit",     "--today",    "2024-02-29", "--verbose"});
   ASSERT_EQ(r.outcome, Outcome::Run) << r.message;
   EXPECT_EQ(r.options.dataDir, "/tmp/wl");
   ASSERT_TRUE(r.options.seed.has_value());
@@ -26,6 +26,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(r.options.edit);
   ASSERT_TRUE(r.options.today.has_value());
   EXPECT_EQ(r.options.today->ToText(), "2024-02-29");
+  EXPECT_TRUE(r.options.verbose);
   EXPECT_EQ(r.exitCode(), 0);
 }
 
@@ -37,6 +38,7 @@ TEST(CommandLineTest, DefaultsAndInlineValues) {
   EXPECT_FALSE(none.options.headless);
   EXPECT_FALSE(none.options.edit);
   EXPECT_FALSE(none.options.today.has_value());
+  EXPECT_FALSE(none.options.verbose);
   EXPECT_GT(none.options.width, 0);
   EXPECT_GT(none.options.height, 0);
 
@@ -57,8 +59,9 @@ TEST(CommandLineTest, HelpExitsCleanly) {
     EXPECT_EQ(r.exitCode(), 0);
   }
   const std::string help = CommandLine::HelpText();
-  for (const char* option : {"--help", "--data-dir", "--seed", "--fixed-dt", "--frames", "--screenshot",
-                             "--headless", "--size", "--level", "--renderer", "--edit", "--today"})
+  for (const char* option :
+       {"--help", "--data-dir", "--seed", "--fixed-dt", "--frames", "--screenshot", "--headless", "--size",
+        "--level", "--renderer", "--edit", "--today", "--verbose"})
     EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

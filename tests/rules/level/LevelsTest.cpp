@@ -92,7 +92,7 @@ TEST(Levels, LevelTableFollowsItsPattern) {
                                            "rondvlucht"};
   for (int i = 0; i < 5; ++i) {
     expectLevel(levels[2 + i], 2, i + 1, world2Labels[i], difficulties[i],
-                QuestionName::WAAR_HOOFDSTAD_PROVINCIE, types[i], i == 4 ? 15.0f : 3.0f);
+                QuestionName::WAAR_HOOFDSTAD_PROVINCIE, types[i], i == 4 ? 60.0f : 3.0f);
   }
   for (int w = 0; w < 13; ++w) {
     const int32_t world = w + 3;
@@ -101,7 +101,7 @@ TEST(Levels, LevelTableFollowsItsPattern) {
       if (world == 15 && i < 4) label = "Water";
       if (world == 3 && i == 4) label = "rondvlucht II";
       expectLevel(levels[7 + 5 * w + i], world, i + 1, label, difficulties[i], provinces[w], types[i],
-                  i == 4 ? 11.0f : 3.0f);
+                  i == 4 ? 60.0f : 3.0f);
     }
   }
 }

@@ -47,6 +47,15 @@ EM_JS(uint8_t*, wl_page_file, (const char* address, int* length), {
 // clang-format on
 
 // clang-format off
+EM_JS(void, wl_page_console, (int level, const char* text, int length), {
+  const line = UTF8ToString(text, length);
+  if (level === 2) console.error(line);
+  else if (level === 1) console.warn(line);
+  else console.log(line);
+});
+// clang-format on
+
+// clang-format off
 EM_JS(void, wl_page_notice, (const char* text, const char* cause), {
   let box = document.getElementById("wl-notice");
   if (!box) {
@@ -225,6 +234,11 @@ void ShowNotice(const std::string& text, const std::string& cause) {
   static std::set<std::string> shown;
   if (!shown.insert(text).second) return;
   wl_page_notice(text.c_str(), cause.c_str());
+}
+
+void WriteConsole(LogLevel level, std::string_view line) {
+  const int severity = level == LogLevel::Error ? 2 : level == LogLevel::Warning ? 1 : 0;
+  wl_page_console(severity, line.data(), static_cast<int>(line.size()));
 }
 
 void MarkFirstFrame() { wl_page_first_frame(); }

@@ -1,9 +1,11 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/AccessibleControl.h"
+#include "engine/core/Log.h"
 
 // What the game asks of the page around its canvas.
 namespace WebPage {
@@ -32,6 +34,9 @@ void MirrorControls(const std::vector<AccessibleControl>& controls);
 void Announce(const std::string& text);
 // The browser's prefers-reduced-motion, followed as it changes.
 bool PrefersReducedMotion();
+// A log line on the browser's console, at its level: information as a plain message,
+// warnings and errors as such (not every line a warning, as stderr would give).
+void WriteConsole(LogLevel level, std::string_view line);
 // The game has ended: leave the page the way the player came, and offer a restart if the
 // browser stays.
 void Leave(const std::string& restartText);

@@ -47,6 +47,8 @@ EM_JS(void, wl_platform_bind, (const char* selector), {
 });
 // clang-format on
 
+// The canvas's CSS box, the pixel ratio, and the safe area's insets (left, top, right,
+// bottom; CSS pixels) as the page's #wl-safe-area element takes them from env().
 // clang-format off
 EM_JS(void, wl_platform_measure, (double* out), {
   const canvas = Module.wlCanvas;
@@ -54,6 +56,10 @@ EM_JS(void, wl_platform_measure, (double* out), {
   HEAPF64[out >> 3] = box.width;
   HEAPF64[(out >> 3) + 1] = box.height;
   HEAPF64[(out >> 3) + 2] = window.devicePixelRatio || 1;
+  const safe = document.getElementById("wl-safe-area");
+  const style = safe ? getComputedStyle(safe) : null;
+  const sides = ["paddingLeft", "paddingTop", "paddingRight", "paddingBottom"];
+  for (let i = 0; i < 4; i++) HEAPF64[(out >> 3) + 3 + i] = style ? parseFloat(style[sides[i]]) || 0 : 0;
 });
 // clang-format on
 
@@ -109,7 +115,7 @@ WebPlatform::~WebPlatform() {
 }
 
 bool WebPlatform::FitCanvas() {
-  double box[3] = {0, 0, 1};
+  double box[7] = {0, 0, 1, 0, 0, 0, 0};
   wl_platform_measure(box);
   // Beyond two pixels a point a phone's screen shows no finer map, and filling three times
   // three pixels a point costs a cheap phone its frame rate: the browser scales the rest.
@@ -117,10 +123,15 @@ bool WebPlatform::FitCanvas() {
   const int width = std::max(1, static_cast<int>(std::lround(box[0] * ratio)));
   const int height = std::max(1, static_cast<int>(std::lround(box[1] * ratio)));
   const float scale = box[0] > 0 ? static_cast<float>(width / box[0]) : 1.0f;
-  if (width == screen_.width && height == screen_.height && scale == screen_.pixelScale) return false;
+  const auto px = [scale](double css) { return static_cast<float>(css) * scale; };
+  const ScreenInsets safe{px(box[3]), px(box[4]), px(box[5]), px(box[6])};
+  if (width == screen_.width && height == screen_.height && scale == screen_.pixelScale &&
+      safe == screen_.safeArea)
+    return false;
   screen_.width = width;
   screen_.height = height;
   screen_.pixelScale = scale;
+  screen_.safeArea = safe;
   return true;
 }
 

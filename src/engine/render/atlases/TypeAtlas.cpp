@@ -26,27 +26,30 @@ void AddPin(std::vector<SpriteShape>& out, Vector2 head, float radius, Vector2 t
   out.push_back(Poly({tip, at(toTip + spread), at(toTip - spread)}, color));
 }
 
-Sprite Marker() {
-  Sprite s = MakeSprite("marker", {96, 96}, 32, {}, {0.5f, 0.0f});
+// The place a multiple-choice question asks about wears the same shape in its own colour.
+constexpr Color kAsked = Color::FromRgb(0xF0E442);
+
+Sprite Marker(const char* name = "marker", Color body = kOrange) {
+  Sprite s = MakeSprite(name, {96, 96}, 32, {}, {0.5f, 0.0f});
   AddPin(s.shapes, {0, 14}, 32, {0, -48}, kInk);
-  AddPin(s.shapes, {0, 14}, 27, {0, -42}, kOrange);
+  AddPin(s.shapes, {0, 14}, 27, {0, -42}, body);
   s.shapes.push_back(Disc({0, 14}, 24, Color::white()));
   s.shapes.push_back(Disc({0, 14}, 10, kInk));
   return s;
 }
 
-Sprite Wave() {
+Sprite Wave(const char* name = "wave", Color water = kSky) {
   Sprite s = MakeSprite(
-      "wave", {96, 96}, 32,
-      {Disc({0, 0}, 92, kInk), Disc({0, 0}, 84, kSky), Line(WavePoints(-30, 30, 18, 6, 1.5f, 24), 7, kBlue),
+      name, {96, 96}, 32,
+      {Disc({0, 0}, 92, kInk), Disc({0, 0}, 84, water), Line(WavePoints(-30, 30, 18, 6, 1.5f, 24), 7, kBlue),
        Line(WavePoints(-34, 34, 0, 6, 1.5f, 24), 7, kBlue),
        Line(WavePoints(-30, 30, -18, 6, 1.5f, 24), 7, kBlue)});
   return s;
 }
 
-Sprite Regio() {
+Sprite Regio(const char* name = "regio", Color area = kPink, Color lines = kPurple) {
   // A hatched round area with a firm border: reads as "this whole area".
-  Sprite s = MakeSprite("regio", {96, 96}, 32, {Disc({0, 0}, 90, kPink)});
+  Sprite s = MakeSprite(name, {96, 96}, 32, {Disc({0, 0}, 90, area)});
   const float r = 42;
   for (float offset = -36; offset <= 36; offset += 12) {
     // Chord of the circle along the diagonal, shifted sideways by `offset`.
@@ -54,9 +57,9 @@ Sprite Regio() {
     const float k = 0.70710678f;
     const Vector2 mid{offset * k, -offset * k};
     s.shapes.push_back(
-        Line({{mid.x - half * k, mid.y - half * k}, {mid.x + half * k, mid.y + half * k}}, 4, kPurple));
+        Line({{mid.x - half * k, mid.y - half * k}, {mid.x + half * k, mid.y + half * k}}, 4, lines));
   }
-  s.shapes.push_back(Ring({0, 0}, 92, 8, kPurple));
+  s.shapes.push_back(Ring({0, 0}, 92, 8, lines));
   return s;
 }
 }  // namespace
@@ -66,6 +69,9 @@ std::unique_ptr<SpriteAtlas> BuildTypeAtlas() {
   atlas->Add(Marker());
   atlas->Add(Wave());
   atlas->Add(Regio());
+  atlas->Add(Marker("marker_asked", kAsked));
+  atlas->Add(Wave("wave_asked", kAsked));
+  atlas->Add(Regio("regio_asked", kAsked, kInk));
   return atlas;
 }
 

@@ -59,6 +59,13 @@ Sprite SelectionRing() {
       {Ring({0, 0}, 124, 8, kInk), Ring({0, 0}, 110, 16, Color::white()), Ring({0, 0}, 92, 6, kInk)});
 }
 
+Sprite AskedRing() {
+  // Around the place a multiple-choice question asks about, in that place's own yellow.
+  return MakeSprite("asked_ring", {128, 128}, 32,
+                    {Ring({0, 0}, 124, 8, kInk), Ring({0, 0}, 110, 16, Color::FromRgb(0xF0E442)),
+                     Ring({0, 0}, 92, 6, kInk)});
+}
+
 Sprite LockOpen() {
   // The shackle swung up and open on the right: edit mode's padlock when it lets go.
   return MakeSprite(
@@ -212,6 +219,17 @@ Sprite Cloud() {
                      Ellipse({70, -14}, {110, 70}, white), Box({4, -34}, {220, 40}, 20, white)});
 }
 
+Sprite FlyArrow() {
+  // At the screen's edge in a fly level, pointing the way to the place asked (to the right
+  // as drawn): the asked places' yellow on a dark edge, seen on land and water alike. Drawn
+  // of convex parts, the dark ones a little larger first.
+  const Color yellow = Color::FromRgb(0xF0E442);
+  return MakeSprite(
+      "fly_arrow", {96, 96}, 32,
+      {Poly({{46, 0}, {-2, 40}, {-2, -40}}, kInk), Poly({{2, 19}, {-45, 19}, {-45, -19}, {2, -19}}, kInk),
+       Poly({{37, 0}, {3, 29}, {3, -29}}, yellow), Poly({{6, 12}, {-38, 12}, {-38, -12}, {6, -12}}, yellow)});
+}
+
 Sprite ArrowBack() {
   return MakeSprite("arrow_back", {96, 96}, 32,
                     {Disc({0, 0}, 92, kInk), Disc({0, 0}, 84, Color::white()),
@@ -227,6 +245,8 @@ std::unique_ptr<SpriteAtlas> BuildUiAtlas() {
   atlas->Add(Lock());
   atlas->Add(LockOpen());
   atlas->Add(SelectionRing());
+  atlas->Add(AskedRing());
+  atlas->Add(FlyArrow());
   atlas->Add(Helicopter());
   atlas->Add(HelicopterBody());
   atlas->Add(HelicopterRotor());
