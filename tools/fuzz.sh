@@ -3,7 +3,8 @@
 # libFuzzer (clang, AddressSanitizer + UndefinedBehaviorSanitizer). Targets: tests/fuzz/.
 #   tools/fuzz.sh short            every target for a short fixed number of runs (./test)
 #   tools/fuzz.sh long [RUNS] [J]  every target for RUNS runs (default 10000000), J at a time
-#                                  (default 3), then a line per target: runs, coverage, corpus
+#                                  (default 3), then a line per target: runs, coverage, corpus;
+#                                  WL_FUZZ_SECONDS=S stops each target after S seconds at most
 #   tools/fuzz.sh coverage         line coverage of the fuzzed code over the corpora of the
 #                                  last long run (needs llvm-cov: Debian package llvm)
 # Corpora grow in build-fuzz/corpus/<target>/ from the seeds (tests/fuzz/seeds/, left as they
@@ -46,7 +47,8 @@ fuzz_one() {  # target, runs, corpus folder
   mkdir -p "$corpus" "$build/findings/$target"
   cp -n "$(seeds_of "$target")"/* "$corpus"/ 2>/dev/null || true
   [[ -d tests/fuzz/found/$target ]] && cp -n tests/fuzz/found/"$target"/* "$corpus"/ 2>/dev/null
-  "$build/tests/fuzz/fuzz_$target" -runs="$runs" -seed=1 -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+  "$build/tests/fuzz/fuzz_$target" -runs="$runs" ${WL_FUZZ_SECONDS:+-max_total_time="$WL_FUZZ_SECONDS"} \
+    -seed=1 -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
     -artifact_prefix="$build/findings/$target/" "$corpus" >"$build/log-$mode-$target.txt" 2>&1
 }
 

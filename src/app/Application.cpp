@@ -31,11 +31,10 @@
 Application::Application(const AppOptions& options, AssetLocator assets, GameScenes::MapSource map)
     : clearColor(RenderTestScene::kSeaColor), options_(options) {
   if (!options_.dataDir.empty()) FilePrefs::UseDataFolder(options_.dataDir);
-  // A second game on the same folder plays on, reading what the first saved; the notice
-  // tells the player, and only the first one writes.
-  if (DataFolder::ClaimFolder() == DataFolder::Claim::InUse)
-    Log::Warning("Another running game owns the data folder " + DataFolder::Path() +
-                 "; this one does not save");
+  // A second game on the same folder (or one that cannot lock it) plays on, reading what
+  // was saved; the notice tells the player, and only the folder's owner writes (the claim
+  // logs why not).
+  DataFolder::ClaimFolder();
   // A class that plays the same level gets another order each time; --seed repeats one.
   if (options_.seed) {
     Random::InitState(*options_.seed);
@@ -82,7 +81,7 @@ void Application::Start(Platform& platform) {
       Log::Warning("--level " + options_.level + ": this build has no game scene yet; opening " + start);
     }
   }
-  if (saveNotice) SaveNoticeOverlay::Add(scenes.persistentScene());
+  SaveNoticeOverlay::Add(scenes.persistentScene(), saveNotice);
   scenes.LoadSceneNow(start);
   started_ = true;
 }
@@ -222,6 +221,13 @@ bool Application::SaveStores() {
   const bool prefsSaved = FilePrefs::Instance().Flush();
   const bool engineSaved = EnginePrefs::Instance().Save();
   return prefsSaved && engineSaved;
+}
+
+std::vector<std::string> Application::TakeUntoldNotices() {
+  std::vector<std::string> lines;
+  while (const std::optional<SaveStatus::Notice> notice = SaveStatus::TakeNotice())
+    lines.push_back(SaveFailureNotice::MessageFor(*notice));
+  return lines;
 }
 
 std::string Application::SaveProblem() {

@@ -53,8 +53,9 @@ class Application {
   Color clearColor;
   // The scene to open instead of the catalogue's choice (tests, tools); empty: the choice.
   std::string startScene;
-  // The line over every scene that tells the player that progress is not being saved
-  // (SaveFailureNotice); off where the platform tells it in its own way (the browser page).
+  // Whether the line over every scene (SaveFailureNotice) tells the player that progress is
+  // not being saved; off where the platform tells it in its own way (the browser page). The
+  // line tells what the stores found (a store changed outside, one set aside) either way.
   bool saveNotice = true;
 
   // Screen size, sound and the start scene. Before the first Frame.
@@ -79,6 +80,9 @@ class Application {
   int Run(Platform& platform);
   // The player's sentence for why progress is not being saved; empty while nothing failed.
   static std::string SaveProblem();
+  // The sentences of the stores' notices that no line over the game told yet (one found by
+  // the final write), each handed out once.
+  static std::vector<std::string> TakeUntoldNotices();
 
   // Writes both stores: the end of a run, and in the browser whenever the page is hidden
   // (it may never be shown again). False when either could not be written.

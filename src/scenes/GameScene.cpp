@@ -26,6 +26,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rules/edit/CustomPlaces.h"
 #include "rules/level/Levels.h"
 #include "rules/map/MapAsset.h"
 #include "scenes/ButtonProbe.h"
@@ -115,6 +116,10 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   const Prefab markerTemplate = WithDifficultyBadge(MakeMarkerTemplate());
   const WorldMaps worlds =
       BuildWorldMaps(scene, asset, &maps.transform(), &holders.transform(), markerTemplate, &cameraHandler);
+  // Every map spans the canvas around the origin; a custom place off it cannot be pointed at.
+  if (asset.canvasWidth > 0 && asset.canvasHeight > 0)
+    CustomPlaces::SetMapArea(CustomPlaces::Area{-asset.canvasWidth / 2, -asset.canvasHeight / 2,
+                                                asset.canvasWidth / 2, asset.canvasHeight / 2});
   // The opening level's markers are there before the first frame, as they were when every
   // world's were made here; another world's come when it is played.
   if (const LevelDef* opening = GameLevel::LevelToPlay()) {

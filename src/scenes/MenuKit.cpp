@@ -1,10 +1,12 @@
 #include "scenes/MenuKit.h"
 
 #include "components/audio/SfxPlay.h"
+#include "components/menu/DefaultButton.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "scenes/FitToCanvas.h"
 
 using namespace SceneKit;
@@ -43,6 +45,30 @@ GameObject& MenuButton(ViewContext& m, Transform& parent, const std::string& nam
              },
              accent ? "button_accent" : "button", fontSize)
       .gameObject();
+}
+
+QuestionParts AskQuestion(ViewContext& m, Transform& parent, Question q) {
+  UI::Image& layer = Panel(m.scene, &parent, q.name + "layer", Fill(), nullptr, kDim);
+  Focusable(layer.gameObject(), true);  // the keys answer it, nothing behind
+  GameObject& card = Card(m, layer.transform(), q.name + "Card", {520, 460});
+  Transform& c = card.transform();
+  Label(m.scene, &c, q.name + "Title", q.title, TopStrip(70, 30, 20),
+        Text(44, true, TextAnchor::MiddleCenter, Color::yellow()));
+  UI::Text& text = Label(m.scene, &c, q.name + "Text", q.text,
+                         {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-60, -240}}, Text(26));
+  GameObject& yes =
+      MenuButton(m, c, q.name + "Yes", q.yes, {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-12, 30}, {230, 74}},
+                 std::move(q.onYes), !q.firstWipes);
+  GameObject& no = MenuButton(m, c, q.name + "No", q.no, {{0.5f, 0}, {0.5f, 0}, {0, 0}, {12, 30}, {230, 74}},
+                              std::move(q.onNo), q.firstWipes, 30, true);
+  if (q.firstWipes) {
+    yes.GetComponent<UI::Image>()->color = Color(1, 0.62f, 0.55f, 1);
+    no.AddComponent<DefaultButton>();
+  } else {
+    yes.AddComponent<DefaultButton>();
+  }
+  layer.gameObject().SetActive(false);
+  return {&layer.gameObject(), &text};
 }
 
 }  // namespace MenuKit

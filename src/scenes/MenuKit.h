@@ -10,6 +10,9 @@ class Scene;
 class SfxPlay;
 class Transform;
 class UIMainMenu;
+namespace UI {
+class Text;
+}
 
 // What a view builder needs: the scene, the canvas it fills and the effects player for button
 // clicks. The question selection is built so in the game scene's edit mode too.
@@ -37,5 +40,21 @@ SceneKit::LabelStyle Text(float size, bool bold = false, TextAnchor alignment = 
 GameObject& MenuButton(ViewContext& m, Transform& parent, const std::string& name, const std::string& caption,
                        const SceneKit::Place& place, Callback<void()> onClick, bool accent = false,
                        float fontSize = 30, bool back = false);
+
+// A question over everything, the rest dimmed: a card with a title, a text and two answers,
+// the first of them pressed by Enter. Built hidden; the layer is returned.
+struct Question {
+  std::string name;  // of the layer; the parts are named after it
+  std::string title, text, yes, no;
+  Callback<void()> onYes, onNo;
+  // The first answer wipes something: Enter and the accent go to the second one, and the
+  // first is tinted as a warning, so that wiping takes a deliberate tap.
+  bool firstWipes = false;
+};
+struct QuestionParts {
+  GameObject* layer = nullptr;
+  UI::Text* text = nullptr;
+};
+QuestionParts AskQuestion(ViewContext& m, Transform& parent, Question question);
 
 }  // namespace MenuKit

@@ -43,6 +43,7 @@ void Build(Scene& scene, bool probe) {
   menu.uiOptions = &MenuViews::BuildOptions(m);
   menu.uiInfo = &MenuViews::BuildInfo(m);
   menu.uiHighscores = &MenuViews::BuildHighscores(m);
+  menu.unfinishedEdits = &MenuViews::BuildUnfinishedEdits(m);
   menuObject.SetActive(true);
 
   if (probe) {

@@ -11,6 +11,7 @@
 #include "components/menu/UIOptions.h"
 #include "components/menu/UISfxMusicSettings.h"
 #include "components/menu/UISwitchPicture.h"
+#include "components/menu/UIUnfinishedEdits.h"
 #include "components/menu/VersionPrint.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorGraphs.h"
@@ -143,27 +144,14 @@ GameObject& BuildOptions(MenuContext& m) {
       [menu] { menu->ShowMainMenu(false); }, false, 30, true);
 
   // The confirmation: over everything, the rest of the view dimmed.
-  UI::Image& layer = Panel(m.scene, &view.transform(), "Surelayer", Fill(), nullptr, kDim);
-  GameObject& ask = MenuKit::Card(m, layer.transform(), "SureCard", {520, 460});
-  Transform& a = ask.transform();
-  Label(m.scene, &a, "SureTitle", "Alles wissen?", TopStrip(70, 30, 20),
-        MenuKit::Text(44, true, TextAnchor::MiddleCenter, Color::yellow()));
-  Label(m.scene, &a, "SureText",
-        "Al je sterren, scores en topscores, je eigen plaatsen en je keuze van vragen worden gewist. Dit "
-        "kun je niet ongedaan maken.",
-        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 20}, {-60, -240}}, MenuKit::Text(26));
-  // Keeping is the default (Enter, the accent): wiping takes a deliberate tap.
-  MenuButton(m, a, "SureYes", "Ja, wissen", {{0.5f, 0}, {0.5f, 0}, {1, 0}, {-12, 30}, {230, 74}},
-             [&options] { options.DoReset(); })
-      .GetComponent<UI::Image>()
-      ->color = Color(1, 0.62f, 0.55f, 1);
-  MenuButton(
-      m, a, "SureNo", "Nee", {{0.5f, 0}, {0.5f, 0}, {0, 0}, {12, 30}, {230, 74}},
-      [&options] { options.OnResetCancel(); }, true, 30, true)
-      .AddComponent<DefaultButton>();
-  Focusable(layer.gameObject(), true);
-  options.confirmLayer = &layer.gameObject();
-  layer.gameObject().SetActive(false);
+  options.confirmLayer =
+      MenuKit::AskQuestion(m, view.transform(),
+                           {"Sure", "Alles wissen?",
+                            "Al je sterren, scores en topscores, je eigen plaatsen en je keuze "
+                            "van vragen worden gewist. Dit kun je niet ongedaan maken.",
+                            "Ja, wissen", "Nee", [&options] { options.DoReset(); },
+                            [&options] { options.OnResetCancel(); }, true})
+          .layer;
   return view;
 }
 
@@ -219,6 +207,19 @@ GameObject& BuildHighscores(MenuContext& m) {
     });
   }
   return view;
+}
+
+UIUnfinishedEdits& BuildUnfinishedEdits(MenuContext& m) {
+  GameObject& root = Element(m.scene, &m.canvas, "UnfinishedEdits", Fill());
+  auto& ask = root.AddComponent<UIUnfinishedEdits>();
+  // Over every view: a decision first.
+  const MenuKit::QuestionParts parts =
+      MenuKit::AskQuestion(m, root.transform(),
+                           {"Unfinished", "Bewerken", "", "Bewaren", "Niet bewaren", [&ask] { ask.Keep(); },
+                            [&ask] { ask.Discard(); }});
+  ask.panel = parts.layer;
+  ask.question = parts.text;
+  return ask;
 }
 
 }  // namespace MenuViews

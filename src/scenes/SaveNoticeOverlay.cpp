@@ -12,7 +12,7 @@ namespace SaveNoticeOverlay {
 
 using namespace SceneKit;
 
-void Add(Scene& persistent) {
+void Add(Scene& persistent, bool tellFailures) {
   GameObject& root = persistent.CreateUIObject(kName);
   AddCanvas(root, kSortingOrder);
   UI::Image& panel = Panel(persistent, &root.transform(), "SaveNoticePanel", TopStrip(190, 16, 40), nullptr,
@@ -27,6 +27,7 @@ void Add(Scene& persistent) {
   notice.panel = &panel.gameObject();
   notice.line = &line;
   notice.fade = &fade;
+  notice.tellFailures = tellFailures;
   panel.gameObject().SetActive(false);
 }
 

@@ -8,5 +8,6 @@ namespace SaveNoticeOverlay {
 constexpr const char* kName = "SaveNotice";
 constexpr int kSortingOrder = 1000;
 
-void Add(Scene& persistent);
+// `tellFailures` off: only the notices, where the platform tells a failed write itself.
+void Add(Scene& persistent, bool tellFailures = true);
 }  // namespace SaveNoticeOverlay

@@ -82,6 +82,7 @@ UI::Text& Label(Scene& scene, Transform* parent, const std::string& name, const 
   label.color = style.color;
   label.alignment = style.alignment;
   label.bold = style.bold;
+  label.richText = style.richText;
   // Texts never catch a tap meant for the button or map below them.
   label.raycastTarget = false;
   return label;

@@ -65,6 +65,9 @@ struct LabelStyle {
   Color color = Color::white();
   TextAnchor alignment = TextAnchor::MiddleCenter;
   bool bold = false;
+  // Mark-up is read only where the game writes it itself: names (a player's own, or from a
+  // document edited by hand) are plain text everywhere, "<b>" and all.
+  bool richText = false;
 };
 UI::Text& Label(Scene& scene, Transform* parent, const std::string& name, const std::string& text,
                 const Place& place, const LabelStyle& style);

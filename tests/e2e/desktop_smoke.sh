@@ -88,4 +88,17 @@ else
     exit 1
   fi
 fi
+
+# A screenshot that cannot be written (a full disk, as /dev/full) is an error, never reported
+# as written.
+set +e
+timeout 60 "$bin" --headless --frames 2 --data-dir "$work/data" --screenshot /dev/full \
+  >"$work/full-stdout" 2>"$work/full-stderr"
+rc=$?
+set -e
+if [[ $rc -ne 1 ]] || grep -q 'Screenshot written' "$work/full-stderr" "$work/full-stdout"; then
+  cat "$work/full-stderr" >&2
+  echo "FAIL: --screenshot /dev/full exited with $rc (expected 1)" >&2
+  exit 1
+fi
 echo "PASS"

@@ -63,6 +63,29 @@ TEST(Text, CaseOfAccentedLettersAndTheDutchIJ) {
   EXPECT_EQ(Text::CharacterCount("Fryslân"), 7u);
 }
 
+// A name from a hand-edited document may hold anything: what reaches the log is one line of
+// printable text, with the characters that would steer a terminal written as escapes.
+TEST(Text, LogLinesNeverCarryControlCharactersRaw) {
+  std::string seen;
+  Log::SetSink([&seen](LogLevel, std::string_view line) { seen = std::string(line); });
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"Dokkum", "Dokkum"},
+      {"Fryslân 's-Hertogenbosch \\ tab", "Fryslân 's-Hertogenbosch \\ tab"},
+      {"\x1b[2J\x1b]0;title\x07name", "\\x1b[2J\\x1b]0;title\\x07name"},
+      {"two\nlines\r", "two\\nlines\\r"},
+      {"c1 \xc2\x9b control", "c1 \\xc2\\x9b control"},  // U+009B, a terminal's CSI
+      {"broken \xff byte", "broken \\xff byte"},
+      {std::string("nul\0byte", 8), "nul\\x00byte"},
+  };
+  for (const Case& c : cases) {
+    Log::Warning("place " + c.in);
+    EXPECT_EQ(seen, "place " + c.out);
+  }
+  Log::SetSink({});
+}
+
 TEST(Text, FoldAccentsKeepsCaseAndLeavesOtherTextAlone) {
   struct Case {
     const char *text, *plain;

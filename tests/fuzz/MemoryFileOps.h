@@ -7,10 +7,25 @@
 #include "engine/prefs/FileOps.h"
 
 // A file system in memory, so that a fuzz run costs no disk: files by path, folders implied
-// by the paths under them.
+// by the paths under them. Every file written anew gets a version of its own, its stamp.
 class MemoryFileOps final : public FileOps {
  public:
   std::map<std::string, std::string> files;
+  std::map<std::string, uint64_t> versions;
+
+  // Another program's file at `path`.
+  void Replace(const std::string& path, const std::string& content) {
+    files[path] = content;
+    versions[path] = ++version_;
+  }
+  bool StampOf(const std::string& path, Stamp& stamp) override {
+    const auto it = files.find(path);
+    if (it == files.end()) return Failed(ENOENT);
+    stamp = {};
+    stamp.inode = versions[path];
+    stamp.size = static_cast<int64_t>(it->second.size());
+    return true;
+  }
 
   bool ReadFile(const std::string& path, std::string& content) override {
     const auto it = files.find(path);
@@ -27,6 +42,7 @@ class MemoryFileOps final : public FileOps {
       return kNoHandle;
     }
     files[tempPath];
+    versions[tempPath] = ++version_;
     open_[next_] = tempPath;
     return next_++;
   }
@@ -42,10 +58,15 @@ class MemoryFileOps final : public FileOps {
     std::string content = std::move(it->second);
     files.erase(it);
     files[to] = std::move(content);
+    versions[to] = versions[from];
+    versions.erase(from);
     return true;
   }
   bool SyncDirectory(const std::string&) override { return true; }
-  bool Remove(const std::string& path) override { return files.erase(path) == 1 ? true : Failed(ENOENT); }
+  bool Remove(const std::string& path) override {
+    versions.erase(path);
+    return files.erase(path) == 1 ? true : Failed(ENOENT);
+  }
   bool ListFolder(const std::string& path, std::vector<std::string>& names) override {
     names.clear();
     const std::string prefix = path + "/";
@@ -60,5 +81,6 @@ class MemoryFileOps final : public FileOps {
 
  private:
   Handle next_ = 3;
+  uint64_t version_ = 0;
   std::map<Handle, std::string> open_;
 };

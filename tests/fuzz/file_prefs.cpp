@@ -1,6 +1,8 @@
 // The file-backed store over a file of any bytes: it loads without failing, every entry that
 // reads is there, a flush works, a file that did not read whole is kept byte for byte
 // beside the new one, and the new file reads whole and stays as it is on the next flush.
+// The same bytes put there by another program while the store is loaded are kept as a copy
+// before the store's next flush replaces them.
 #include <cmath>
 
 #include "FuzzCheck.h"
@@ -61,5 +63,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FUZZ_CHECK(reloaded.Flush());
   FUZZ_CHECK(ops.files.at(kPath) == written);
   FUZZ_CHECK(ops.files.size() == (copied ? 2u : 1u));
+
+  ops.Replace(kPath, original);
+  reloaded.SetInt("fuzz:added", 8);
+  FUZZ_CHECK(reloaded.Flush());
+  const bool kept = ops.files.count(kPath + ".changed") > 0;
+  FUZZ_CHECK(kept == (original != written));
+  if (kept) FUZZ_CHECK(ops.files.at(kPath + ".changed") == original);
+  FUZZ_CHECK(ops.files.size() == 1u + (copied ? 1u : 0u) + (kept ? 1u : 0u));
+  const PrefsText::Decoded last = PrefsText::Decode(ops.files.at(kPath));
+  FUZZ_CHECK(last.Whole());
+  FUZZ_CHECK(std::get<int32_t>(last.table.at("fuzz:added")) == 8);
+  FUZZ_CHECK(ops.OpenHandles() == 0);
   return 0;
 }

@@ -4,46 +4,12 @@
 // store file.
 #include <gtest/gtest.h>
 
-#include "app/EngineSetup.h"
 #include "engine/prefs/FilePrefs.h"
 #include "scenes/MenuFixture.h"
 
 namespace {
 
-struct EditRoad : MenuPlay {
-  // The program ends and starts again on the same data folder.
-  void Restart() {
-    inject.reset();
-    engine.reset();  // the scenes go; what they still held is written
-    FilePrefs::UseDataFolder(data.Path());
-    SceneLoaderAsync::SetParam("reset", "", true);
-    engine = std::make_unique<Engine>();
-    engine->screen() = {540, 960, 1};
-    AddEngineSystems(*engine);
-    inject = std::make_unique<InputInjector>(*engine, kFrame);
-    GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
-    for (LevelDef& l : Levels::AvailableLevels()) l.SyncFromPrefs();
-  }
-
-  // From the main menu to the world's level menu, and its edit button: through the loading
-  // scene into edit mode.
-  void EnterEditMode(int world) {
-    OpenMenu();
-    GoToWorld(world);
-    Click("EditButton");
-    ASSERT_TRUE(WaitForScene("Loading"));
-    ASSERT_TRUE(WaitForScene(GameScene::kName));
-    Step();
-    Attach();
-  }
-
-  void Leave(const char* answer) {
-    Tap("ExitButton");
-    ASSERT_TRUE(Object("UIExitDialogue").activeSelf());
-    TapUI(Object(answer));
-    ASSERT_EQ(activeName(), "Menu");
-  }
-};
+struct EditRoad : MenuPlay {};
 
 TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   EnterEditMode(3);

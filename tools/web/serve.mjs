@@ -74,39 +74,91 @@ export function serve(folder, port = 0) {
       response.writeHead(403).end();
       return;
     }
+    // Looked at first: a pipe or a device is never opened. Opened, then looked at again and
+    // streamed from that descriptor: a file that cannot be opened (no permission, gone
+    // meanwhile) is an answer, never the end of the server.
     fs.stat(real, (error, stat) => {
       if (error || !stat.isFile()) {
         response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
         return;
       }
+      // The brotli or gzip form is chosen first; whichever file is sent is opened and looked at
+      // through that descriptor.
       const form = compressedForm(root, real, stat, request.headers['accept-encoding'] || '');
-      response.setHeader('Content-Type', TYPES[path.extname(real)] || 'application/octet-stream');
-      response.setHeader('Content-Length', form.size);
-      if (form.encoding) response.setHeader('Content-Encoding', form.encoding);
-      if (form.varies) response.setHeader('Vary', 'Accept-Encoding');
-      // Always asked again: a new build shows at the next load (the service worker keeps its
-      // own copies for offline play).
-      response.setHeader('Cache-Control', 'no-cache');
-      response.writeHead(200);
-      if (request.method === 'HEAD') {
-        response.end();
-        return;
-      }
-      fs.createReadStream(form.file).pipe(response);
+      fs.open(form.file, fs.constants.O_RDONLY | fs.constants.O_NONBLOCK, (error, fd) => {
+        if (error) {
+          const refused = error.code === 'EACCES' || error.code === 'EPERM';
+          response.writeHead(refused ? 403 : 404, { 'Content-Type': 'text/plain' }).end(refused ? 'forbidden' : 'not found');
+          return;
+        }
+        fs.fstat(fd, (error, opened) => {
+          if (error || !opened.isFile()) {
+            fs.close(fd, () => {});
+            response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+            return;
+          }
+          response.setHeader('Content-Type', TYPES[path.extname(real)] || 'application/octet-stream');
+          response.setHeader('Content-Length', opened.size);
+          if (form.encoding) response.setHeader('Content-Encoding', form.encoding);
+          if (form.varies) response.setHeader('Vary', 'Accept-Encoding');
+          // Always asked again: a new build shows at the next load (the service worker keeps
+          // its own copies for offline play).
+          response.setHeader('Cache-Control', 'no-cache');
+          response.writeHead(200);
+          if (request.method === 'HEAD') {
+            fs.close(fd, () => {});
+            response.end();
+            return;
+          }
+          const stream = fs.createReadStream(null, { fd });
+          // A read that fails half-way ends this answer only.
+          stream.on('error', () => response.destroy());
+          response.on('close', () => stream.destroy());
+          stream.pipe(response);
+        });
+      });
     });
   });
+  // Trouble with one connection is that connection's.
+  server.on('clientError', (error, socket) => socket.destroy());
   return new Promise((resolve, reject) => {
     server.once('error', reject);
     server.listen(port, '127.0.0.1', () => resolve(server));
   });
 }
 
+// Why the server cannot listen, in one line.
+function listenProblem(error, port) {
+  switch (error.code) {
+    case 'EADDRINUSE':
+      return `port ${port} is in use by another program; give another port (./play --web ${port === 8080 ? 9000 : 8080})`;
+    case 'EACCES':
+      return `port ${port} may not be used by this user (ports below 1024 need root)`;
+    case 'ENOENT':
+      return 'the folder is not there (build it first: tools/web/build.sh)';
+    default:
+      return error.message;
+  }
+}
+
 if (process.argv[1] && fileURLToPath(import.meta.url) === fs.realpathSync(process.argv[1])) {
-  const [folder, port] = process.argv.slice(2);
+  const [folder, portText] = process.argv.slice(2);
   if (!folder) {
     console.error('usage: node tools/web/serve.mjs FOLDER [PORT]');
     process.exit(2);
   }
-  const server = await serve(folder, Number(port || 0));
+  const port = portText === undefined || portText === '' ? 0 : Number(portText);
+  if (!Number.isInteger(port) || port < 0 || port > 65535) {
+    console.error(`serve.mjs: ${portText} is no port (a number from 0 to 65535)`);
+    process.exit(2);
+  }
+  let server;
+  try {
+    server = await serve(folder, port);
+  } catch (error) {
+    console.error(`serve.mjs: cannot serve ${folder} on 127.0.0.1:${port}: ${listenProblem(error, port)}`);
+    process.exit(1);
+  }
+  server.on('error', (error) => console.error(`serve.mjs: ${error.message}`));
   console.log(`serving http://127.0.0.1:${server.address().port}/ (Ctrl+C stops)`);
 }

@@ -42,5 +42,7 @@ int main(int argc, char** argv) {
   Application app(options, &AssetFolder::Find);
   const int exitCode = app.Run(*platform);
   if (exitCode == Application::kExitNotSaved) std::cerr << "waarligt: " << Application::SaveProblem() << "\n";
+  for (const std::string& notice : Application::TakeUntoldNotices())
+    std::cerr << "waarligt: " << notice << "\n";
   return exitCode;
 }

@@ -17,6 +17,7 @@
 #include "engine/ui/Text.h"
 #include "rules/documents/JsonFile.h"
 #include "rules/edit/CustomQuestionList.h"
+#include "rules/edit/EditSession.h"
 #include "rules/edit/EditSteps.h"
 #include "rules/edit/MarkerMark.h"
 #include "rules/level/LevelDef.h"
@@ -73,6 +74,8 @@ void EditManager::LateUpdate() {
 }
 
 void EditManager::OnDestroy() {
+  // The confirmed edits are in the file already; this writes what else changed (the
+  // question selection). A session no decision closed stays open, to be asked about.
   if (levelDef_ && !FilePrefs::Instance().Flush())
     Log::Error("EditManager: the places edited could not be written; they are kept until the program ends.");
 }
@@ -91,7 +94,7 @@ void EditManager::Init(LevelDef& level, Questionnaire* quiz, Transform* markerHo
   levelMapControl_ = mapControl;
   if (uiEditMenu) uiEditMenu->SetActive(true);
   SetInstructionText("Bewerken", 10);
-  JsonFile::Backup(QuestionsFile());
+  EditSession::Begin(QuestionsFile());
 }
 
 void EditManager::SetButtons(bool enabled, const std::string& label) {
@@ -182,6 +185,7 @@ void EditManager::SaveMarkerSelected() {
   if (!marker) return;
   SetFirstSelectedMarker(*marker);
   CustomQuestionList::Save(QuestionsFile(), *saveQuestionMarkSelected_);
+  EditSession::Write();
   if (questionnaire_) questionnaire_->ReloadQuestions();
   ShowBadge(*marker);
 }
@@ -312,6 +316,7 @@ void EditManager::RenamePlace(const std::string& name) {
   const std::string before = selectedQuestionMark_->name;
   marker.gameObject().name = name;
   CustomQuestionList::Rename(QuestionsFile(), before, name);
+  EditSession::Write();
   selectedQuestionMark_->name = name;
   // The snapshot keeps what cancel goes back to, under the place's new name.
   if (saveQuestionMarkSelected_ && saveQuestionMarkSelected_->IsSameName(before))
@@ -455,6 +460,7 @@ void EditManager::DeleteSelectedMarker() {
   const std::string name =
       saveQuestionMarkSelected_ ? saveQuestionMarkSelected_->name : marker->gameObject().name;
   const bool removed = CustomQuestionList::Remove(QuestionsFile(), name);
+  EditSession::Write();
   // The questionnaire follows too, so that a try-out never asks for a place that is gone.
   if (questionnaire_) questionnaire_->ReloadQuestions();
   SetInstructionText(
@@ -469,4 +475,10 @@ void EditManager::OnEditManagerEnded() {
 
 bool EditManager::IsEditsChanged() const { return JsonFile::IsRestoreAChange(QuestionsFile()); }
 
-void EditManager::RestoreEdits() { JsonFile::Restore(QuestionsFile()); }
+void EditManager::RestoreEdits() {
+  if (levelDef_) EditSession::Discard(QuestionsFile());
+}
+
+void EditManager::KeepEdits() {
+  if (levelDef_) EditSession::Keep(QuestionsFile());
+}

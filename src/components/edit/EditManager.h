@@ -21,8 +21,9 @@ class Text;
 // Edit mode's controller: the player selects a place by tapping it, searches one by name or
 // makes a new one, renames a custom place, moves a place by pointing at the map or dragging
 // it, steps its size and type, deletes a custom place. Every confirmed change is written to
-// the level questionnaire's custom question document, backed up when edit mode starts; all
-// feedback goes to one instruction line.
+// the level questionnaire's custom question document and reaches the store's file at once;
+// the document is backed up when edit mode starts, and the backup kept until the player
+// keeps or discards the edits (EditSession). All feedback goes to one instruction line.
 class EditManager : public EditManagerBase {
  public:
   GameObject* uiEditMenu = nullptr;
@@ -60,7 +61,9 @@ class EditManager : public EditManagerBase {
   // A selected marker that differs from what was last saved of it, or a new one never saved.
   bool HasUnsavedSelection() const;
   bool IsEditsChanged() const;
+  // The player's decision on leaving: the edits put back, or kept. Either ends the session.
   void RestoreEdits();
+  void KeepEdits() override;
   // delay > 0: the line is emptied that many seconds later; otherwise it stays until replaced.
   void SetInstructionText(const std::string& text, float delay);
   LevelDef* GetLevelDef() const { return levelDef_; }

@@ -61,19 +61,24 @@ void UIHeaderEdit::OnExitRequest() {
   if (editManager && editManager->HasUnsavedSelection()) editManager->OnEditManagerEnded();
   if (editManager && editManager->IsEditsChanged()) {
     SetActive(exitDialogue, true);
-  } else if (menuFunctions) {
-    menuFunctions->MainMenu();
+  } else {
+    LeaveKeepingEdits();  // nothing to decide
   }
 }
 
 void UIHeaderEdit::LeaveKeepingEdits() {
-  SetActive(exitDialogue, false);
-  if (menuFunctions) menuFunctions->MainMenu();
+  if (editManager) editManager->KeepEdits();  // also without a way out (no menu functions)
+  Leave();
 }
 
 void UIHeaderEdit::LeaveDiscardingEdits() {
   if (editManager) editManager->RestoreEdits();
-  LeaveKeepingEdits();
+  Leave();
+}
+
+void UIHeaderEdit::Leave() {
+  SetActive(exitDialogue, false);
+  if (menuFunctions) menuFunctions->MainMenu();
 }
 
 void UIHeaderEdit::CloseExitDialogue() { SetActive(exitDialogue, false); }

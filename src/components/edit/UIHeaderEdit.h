@@ -39,4 +39,7 @@ class UIHeaderEdit : public EditHeaderBase {
  protected:
   // First frame: the exit dialog is hidden.
   void Start() override;
+
+ private:
+  void Leave();
 };

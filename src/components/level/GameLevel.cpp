@@ -23,7 +23,7 @@
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/ui/Text.h"
-#include "rules/documents/JsonFile.h"
+#include "rules/edit/CustomPlaces.h"
 #include "rules/edit/MarkerMark.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/level/CountedText.h"
@@ -200,7 +200,7 @@ std::vector<Transform*> GameLevel::MergeExtraMarkers(const LevelDef& levelDef,
                                                      Transform* parent) {
   std::vector<Transform*> list = markersInMap;
   const std::vector<MarkerMark> records =
-      JsonFile::ReadList<MarkerMark>(Questionnaire::GetMarkersFileName(levelDef.questionCode));
+      CustomPlaces::PlayedMarkers(Questionnaire::GetMarkersFileName(levelDef.questionCode));
   for (const MarkerMark& record : records) {
     if (Transform* found = FindMarkerByNameInList(record.name, list)) {
       found->setPosition(record.pos);
@@ -226,7 +226,7 @@ std::vector<Transform*> GameLevel::MergeExtraMarkersFromQuestions(const LevelDef
   std::vector<Transform*> list = markersInMap;
   Questionnaire::MoveRenamedQuestions(levelDef.questionCode);  // before its records place markers
   const std::vector<QuestionMark> records =
-      JsonFile::ReadList<QuestionMark>(Questionnaire::GetQuestionsFileName(levelDef.questionCode));
+      CustomPlaces::PlayedQuestions(Questionnaire::GetQuestionsFileName(levelDef.questionCode));
   for (const QuestionMark& record : records) {
     Transform* target = FindMarkerByNameInList(record.marker, list);
     if (!target) {

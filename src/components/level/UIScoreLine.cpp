@@ -10,8 +10,11 @@
 #include "rules/quiz/Questionnaire.h"
 
 namespace {
-void SetText(UI::Text* widget, const std::string& text) {
-  if (widget) widget->text = text;
+// Only the latest record's mark-up is the game's own; a stored questionnaire name stays text.
+void SetText(UI::Text* widget, const std::string& text, bool markup = false) {
+  if (!widget) return;
+  widget->text = text;
+  widget->richText = markup;
 }
 std::string Latest(const std::string& text) { return "<color=yellow><b>" + text + "</b></color>"; }
 }  // namespace
@@ -39,9 +42,9 @@ void UIScoreLine::Init(int32_t num, const ProgressStatItem& item) {
     labelText = Latest(labelText);
     scoreText = Latest(scoreText);
   }
-  SetText(date, dateText);
-  SetText(label, labelText);
-  SetText(score, scoreText);
+  SetText(date, dateText, item.m);
+  SetText(label, labelText, item.m);
+  SetText(score, scoreText, item.m);
   SetBackground(num);
 }
 

@@ -20,6 +20,8 @@ class EditManagerBase : public Component {
   virtual void Init(LevelDef& levelDef, Questionnaire* questionnaire, Transform* parentMarkerHolder,
                     MapControl* mapControl) = 0;
   virtual void OnMarkerSelected(MarkerControl& marker) = 0;
+  // Edit mode is left at once (the escape key), with the edits confirmed so far kept.
+  virtual void KeepEdits() {}
 };
 
 // The header of the edit screen: the level play controller names the level.

@@ -3,6 +3,7 @@
 #include "components/level/GameLevel.h"
 #include "components/level/UIMistakes.h"
 #include "components/loading/SceneLoaderAsync.h"
+#include "components/map/EditHooks.h"
 #include "components/quiz/QuestionManager.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -13,26 +14,35 @@ int MenuFunctions::CurrentWorld() const {
   return 3;
 }
 
+void MenuFunctions::KeepEditsOnLeaving() {
+  if (gameLevel && gameLevel->IsEditMode() && gameLevel->editManager) gameLevel->editManager->KeepEdits();
+}
+
 void MenuFunctions::MainMenu() {
+  KeepEditsOnLeaving();
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
     loader->ReturnToMainAndWorld(CurrentWorld());
 }
 
 void MenuFunctions::BackToMenuLevel() {
+  KeepEditsOnLeaving();
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
     loader->ReturnToMainAndLevel(CurrentWorld());
 }
 
 void MenuFunctions::GoEditMenu() {
+  KeepEditsOnLeaving();
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
     loader->ReturnToMainAndEditLevel(CurrentWorld());
 }
 
 void MenuFunctions::Reload() {
+  KeepEditsOnLeaving();
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine())) loader->ReLoadScene("Game");
 }
 
 void MenuFunctions::Edit(int level, int world) {
+  KeepEditsOnLeaving();
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
     loader->LoadGameByWorldLevel(world, level, true);
 }

@@ -16,6 +16,8 @@ class QuitRequest : public EngineSystem {
 // The game scene's ways out: back to the world or level menu of the level being played,
 // the question selection, the same level again, edit mode, quit. The escape key steps back:
 // a level in play pauses first (asking), and a second escape from the pause panel leaves.
+// Edit mode left by any of these ways keeps its edits (the exit dialog's "Niet bewaren" has
+// put them back before); only an end of the program leaves its session open.
 class MenuFunctions : public Component {
  public:
   GameLevel* gameLevel = nullptr;
@@ -41,4 +43,7 @@ class MenuFunctions : public Component {
  protected:
   // Every frame: the escape key's release.
   void Update() override;
+
+ private:
+  void KeepEditsOnLeaving();
 };

@@ -10,6 +10,7 @@
 #include "components/menu/UILevelMenu.h"
 #include "components/menu/UIOptions.h"
 #include "components/menu/UISelectMenu.h"
+#include "components/menu/UIUnfinishedEdits.h"
 #include "components/menu/WorldSwipeMenu.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
@@ -163,6 +164,10 @@ void UIMainMenu::ShowHighscores() {
 void UIMainMenu::Exit() { QuitRequest::Ask(engine()); }
 
 bool UIMainMenu::Back() {
+  if (unfinishedEdits && unfinishedEdits->IsAsking()) {
+    unfinishedEdits->Later();
+    return true;
+  }
   if (auto* options = uiOptions ? uiOptions->GetComponent<::UIOptions>() : nullptr;
       options && Shown(uiOptions) && options->IsAsking()) {
     options->OnResetCancel();

@@ -6,6 +6,7 @@
 
 class UILevelMenu;
 class UISelectMenu;
+class UIUnfinishedEdits;
 class WorldSwipeMenu;
 
 // The menu scene's views and the way between them: main menu, world carousel (with its
@@ -25,6 +26,7 @@ class UIMainMenu : public Component {
   GameObject* uiInfo = nullptr;
   GameObject* uiHighscores = nullptr;  // carries a UIHighscores
   GameObject* imgBackground = nullptr;
+  UIUnfinishedEdits* unfinishedEdits = nullptr;  // asks first, over every view
   int32_t worldInView = 0;
   float backgroundUnit = 120;  // canvas units per step of the background's moves
 

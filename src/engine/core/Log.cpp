@@ -1,6 +1,9 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <string>
+
+#include "engine/core/Text.h"
 
 namespace {
 Log::Sink& CurrentSink() {
@@ -25,7 +28,12 @@ const char* Prefix(LogLevel level) {
 }  // namespace
 
 namespace Log {
-void Write(LogLevel level, std::string_view line) {
+void Write(LogLevel level, std::string_view text) {
+  // Lines quote names and stored texts: an escape sequence among them must not reach the
+  // terminal, nor a line feed make two lines of one.
+  std::string escaped;
+  std::string_view line = text;
+  if (!Text::IsPrintable(text)) line = escaped = Text::Printable(text);
   if (auto& sink = CurrentSink()) {
     sink(level, line);
     return;

@@ -225,40 +225,68 @@ size_t PrintableSequence(std::string_view s, size_t at) {
 
 }  // namespace
 
+namespace {
+
+// Appends the character at `at` as it is when printable, else as its escape; the bytes taken.
+size_t AppendPrintable(std::string& out, std::string_view text, size_t at, bool doubleBackslash) {
+  const unsigned char c = static_cast<unsigned char>(text[at]);
+  if (c >= 0x20 && c < 0x7F) {
+    if (c == '\\' && doubleBackslash) out += '\\';
+    out += static_cast<char>(c);
+    return 1;
+  }
+  if (const size_t length = c >= 0x80 ? PrintableSequence(text, at) : 0) {
+    out.append(text.substr(at, length));
+    return length;
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  switch (c) {
+    case '\n':
+      out += "\\n";
+      break;
+    case '\r':
+      out += "\\r";
+      break;
+    case '\t':
+      out += "\\t";
+      break;
+    default:
+      out += "\\x";
+      out += kHex[c >> 4];
+      out += kHex[c & 0xF];
+  }
+  return 1;
+}
+
+}  // namespace
+
 std::string Excerpt(std::string_view text, size_t maxBytes) {
   std::string out;
   size_t at = 0;
-  while (at < text.size() && out.size() < maxBytes) {
-    const unsigned char c = static_cast<unsigned char>(text[at]);
-    if (c >= 0x20 && c < 0x7F) {
-      if (c == '\\') out += '\\';
-      out += static_cast<char>(c);
-      ++at;
-    } else if (const size_t length = c >= 0x80 ? PrintableSequence(text, at) : 0) {
-      out.append(text.substr(at, length));
-      at += length;
-    } else {
-      static constexpr char kHex[] = "0123456789abcdef";
-      switch (c) {
-        case '\n':
-          out += "\\n";
-          break;
-        case '\r':
-          out += "\\r";
-          break;
-        case '\t':
-          out += "\\t";
-          break;
-        default:
-          out += "\\x";
-          out += kHex[c >> 4];
-          out += kHex[c & 0xF];
-      }
-      ++at;
-    }
-  }
+  while (at < text.size() && out.size() < maxBytes) at += AppendPrintable(out, text, at, true);
   if (at < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
   return out;
+}
+
+std::string Printable(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t at = 0; at < text.size();) at += AppendPrintable(out, text, at, false);
+  return out;
+}
+
+bool IsPrintable(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    const unsigned char c = static_cast<unsigned char>(text[at]);
+    if (c >= 0x20 && c < 0x7F) {
+      ++at;
+    } else if (const size_t length = c >= 0x80 ? PrintableSequence(text, at) : 0) {
+      at += length;
+    } else {
+      return false;
+    }
+  }
+  return true;
 }
 
 std::string FormatList(std::string_view format, const std::vector<std::string>& args) {

@@ -47,6 +47,11 @@ requires std::is_integral_v<T> std::string ToText(T v) { return std::to_string(v
 // characters and broken bytes as \n, \r, \t or \xNN, and cut after about `maxBytes` bytes
 // with a note of the whole length. Stored text can be anything a file holds.
 std::string Excerpt(std::string_view text, size_t maxBytes = 200);
+// The whole text with control characters and broken bytes escaped as Excerpt does (a
+// backslash left single): what a terminal shows of it is the text, and nothing moves it.
+std::string Printable(std::string_view text);
+// Whether Printable would leave the text as it is.
+bool IsPrintable(std::string_view text);
 
 // Composite formatting: "{0} goed in {1} pogingen". A placeholder without an argument
 // stays as it is; "{{" and "}}" stand for single braces.

@@ -6,27 +6,121 @@
 #ifndef __EMSCRIPTEN__
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+#include "engine/core/Log.h"
 #include "engine/prefs/FileOps.h"
 #include "engine/prefs/SaveStatus.h"
 
 namespace DataFolder {
 namespace {
 
+#ifdef __EMSCRIPTEN__
+// A browser tab has storage of its own and no second process on it.
+class BuiltInGuard final : public Guard {
+ public:
+  Claim Take(const std::string&, int& error) override {
+    error = 0;
+    return Claim::Owned;
+  }
+  bool Holds(const std::string&) override { return true; }
+  void Release() override {}
+};
+#else
+// An advisory lock on the folder itself: it cannot be deleted, replaced or made unopenable
+// under the game as a lock file can. The system drops it when the process ends, however it
+// ends. Older versions lock the file kLockFileName in it, so that lock is taken too where
+// the file can be opened at all.
+class BuiltInGuard final : public Guard {
+ public:
+  Claim Take(const std::string& folder, int& error) override {
+    Release();
+    error = 0;
+    if (!FileOps::System().CreateDirectories(folder)) {
+      error = FileOps::System().LastError();
+      return Claim::NoLock;
+    }
+    folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0) {
+      error = errno;
+      return Claim::NoLock;
+    }
+    const Claim claim = Flock(folder_, error);
+    struct stat info {};
+    if (claim == Claim::Owned && ::fstat(folder_, &info) != 0) {
+      error = errno;
+      Release();
+      return Claim::NoLock;
+    }
+    if (claim != Claim::Owned) {
+      Release();
+      return claim;
+    }
+    device_ = info.st_dev;
+    inode_ = info.st_ino;
+    // Not a FIFO's open that waits for a writer, and never a link followed out of the folder.
+    const std::string file = folder + "/" + kLockFileName;
+    oldLock_ = ::open(file.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0644);
+    int ignored = 0;
+    if (oldLock_ >= 0 && Flock(oldLock_, ignored) == Claim::InUse) {
+      Release();
+      return Claim::InUse;
+    }
+    return Claim::Owned;
+  }
+
+  bool Holds(const std::string& folder) override {
+    struct stat info {};
+    return folder_ >= 0 && ::stat(folder.c_str(), &info) == 0 && info.st_dev == device_ &&
+           info.st_ino == inode_;
+  }
+
+  void Release() override {
+    // Closing drops the lock.
+    if (folder_ >= 0) ::close(folder_);
+    if (oldLock_ >= 0) ::close(oldLock_);
+    folder_ = oldLock_ = -1;
+  }
+
+  ~BuiltInGuard() override { Release(); }
+
+ private:
+  static Claim Flock(int fd, int& error) {
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+      if (errno == EINTR) continue;
+      if (errno == EWOULDBLOCK) return Claim::InUse;
+      error = errno;
+      return Claim::NoLock;
+    }
+    return Claim::Owned;
+  }
+
+  int folder_ = -1;
+  int oldLock_ = -1;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+};
+#endif
+
 struct State {
   std::string override;
   unsigned generation = 0;
   bool claimed = false;
   Claim claim = Claim::NoLock;
-  int lockHandle = -1;
-  Guard* guard = nullptr;
+  Guard* chosenGuard = nullptr;
 };
 
 State& Current() {
   static State state;
   return state;
+}
+
+Guard& CurrentGuard() {
+  static BuiltInGuard builtIn;
+  Guard* chosen = Current().chosenGuard;
+  return chosen ? *chosen : builtIn;
 }
 
 std::string DefaultPath() {
@@ -39,32 +133,24 @@ std::string DefaultPath() {
 }
 
 void Release(State& state) {
-#ifndef __EMSCRIPTEN__
-  if (state.lockHandle >= 0) ::close(state.lockHandle);  // closing drops the lock
-#endif
-  state.lockHandle = -1;
+  CurrentGuard().Release();
   state.claimed = false;
   state.claim = Claim::NoLock;
 }
 
-// Without a guard of the backend's a browser tab owns its storage (nothing to lock there).
-Claim Lock(const std::string& file, int& handle) {
-#ifdef __EMSCRIPTEN__
-  (void)file;
-  handle = -1;
-  return Claim::Owned;
-#else
-  const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-  if (fd < 0) return Claim::NoLock;
-  while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    const bool busy = errno == EWOULDBLOCK;
-    ::close(fd);
-    return busy ? Claim::InUse : Claim::NoLock;
+// The cause the player is told of a folder that cannot be claimed: that the game cannot tell
+// it is the only one when locking itself failed, else what stops it (no folder, no access).
+SaveStatus::Cause NoLockCause(int error) {
+  switch (error) {
+    case 0:
+    case ENOLCK:
+    case EINVAL:
+    case ENOSYS:
+    case EOPNOTSUPP:
+      return SaveStatus::Cause::NoLock;
+    default:
+      return SaveStatus::CauseOf(error);
   }
-  handle = fd;
-  return Claim::Owned;
-#endif
 }
 
 }  // namespace
@@ -81,6 +167,12 @@ void Use(const std::string& path) {
   SaveStatus::Reset();
 }
 
+void UseGuard(Guard* guard) {
+  State& state = Current();
+  Release(state);
+  state.chosenGuard = guard;
+}
+
 unsigned Generation() { return Current().generation; }
 
 std::string File(const std::string& name) {
@@ -93,15 +185,14 @@ Claim ClaimFolder() {
   State& state = Current();
   if (state.claimed) return state.claim;
   state.claimed = true;
-  if (state.guard) {
-    state.claim = state.guard->Take(Path());
-  } else {
-#ifndef __EMSCRIPTEN__
-    if (!FileOps::System().CreateDirectories(Path())) return state.claim = Claim::NoLock;
-#endif
-    state.claim = Lock(File(kLockFileName), state.lockHandle);
+  int error = 0;
+  state.claim = CurrentGuard().Take(Path(), error);
+  if (state.claim != Claim::Owned) {
+    const bool inUse = state.claim == Claim::InUse;
+    Log::Warning(Path() + (inUse ? ": another running game owns it" : ": cannot be locked") +
+                 "; this game does not write it");
+    SaveStatus::Report({inUse ? SaveStatus::Cause::FolderInUse : NoLockCause(error), Path(), error});
   }
-  if (state.claim == Claim::InUse) SaveStatus::Report({SaveStatus::Cause::FolderInUse, Path(), 0});
   return state.claim;
 }
 
@@ -109,7 +200,16 @@ bool InUseElsewhere() { return Current().claimed && Current().claim == Claim::In
 
 bool OwnedHere() { return Current().claimed && Current().claim == Claim::Owned; }
 
-void UseGuard(Guard* guard) { Current().guard = guard; }
+bool MayWrite() {
+  State& state = Current();
+  if (ClaimFolder() != Claim::Owned) return false;
+  if (CurrentGuard().Holds(Path())) return true;
+  // Removed (or moved away) and made anew while the game ran: the new one is claimed like
+  // any folder; whoever got it first writes it.
+  Log::Warning(Path() + ": replaced while the game ran; claimed again");
+  Release(state);
+  return ClaimFolder() == Claim::Owned;
+}
 
 void OwnershipGained() {
   State& state = Current();
@@ -118,8 +218,7 @@ void OwnershipGained() {
 }
 
 bool HandOver(const std::string& file, const PrefsChanges& changes) {
-  const State& state = Current();
-  return state.guard && InUseElsewhere() && state.guard->HandOver(file, changes);
+  return InUseElsewhere() && CurrentGuard().HandOver(file, changes);
 }
 
 }  // namespace DataFolder

@@ -1,6 +1,7 @@
 #include "engine/prefs/FilePrefs.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -29,6 +30,25 @@ std::string Beside(const std::string& path, const std::string& name) {
 
 // Enough to keep every damage of a long while, few enough that they never fill a disk.
 constexpr size_t kMaxUnreadableCopies = 10;
+// Copies are numbered on from the newest; past this they are numbered from 1 again, so that
+// the numbers never outgrow their names (or a long) and a new copy never lands on an old one.
+constexpr long kLastCopyNumber = 999999;
+constexpr const char* kUnreadable = ".unreadable";
+constexpr const char* kChanged = ".changed";
+
+// Why a file was not read at all, for the log.
+std::string WhyNotRead(int error) {
+  switch (error) {
+    case EISDIR:
+      return "it is a folder";
+    case EINVAL:
+      return "it is not a regular file (a pipe, a device)";
+    case EFBIG:
+      return Text::Format("it is larger than {0} MB", FileOps::kMaxReadBytes >> 20);
+    default:
+      return "it cannot be read (error " + std::to_string(error) + ")";
+  }
+}
 // Lines about single entries; a file of a million broken ones must not flood the log.
 constexpr size_t kMaxProblemLines = 10;
 
@@ -81,7 +101,7 @@ const std::string& FilePrefs::FilePath() {
   return mPath;
 }
 
-bool FilePrefs::MayWrite() const { return mFollowName == nullptr || !DataFolder::InUseElsewhere(); }
+bool FilePrefs::MayWrite() const { return mFollowName == nullptr || DataFolder::MayWrite(); }
 
 void FilePrefs::Load() {
   mLoaded = true;
@@ -93,14 +113,17 @@ void FilePrefs::Load() {
   mUnreadableText.clear();
   // Only the folder's owner knows that no one else is half-way through a write.
   if (mFollowName != nullptr && DataFolder::OwnedHere()) RemoveLeftoverTemps();
+  mHadFile = mOps->StampOf(mPath, mStamp);
+  mStampKnown = mHadFile || mOps->LastError() == ENOENT;
   if (!mOps->Exists(mPath)) return;
 
   std::string text;
   if (!mOps->ReadFile(mPath, text)) {
-    Log::Error("FilePrefs: cannot read " + mPath +
+    Log::Error("FilePrefs: " + mPath + " is not read: " + WhyNotRead(mOps->LastError()) +
                "; starting empty, the file is moved aside at the next flush");
     mUnreadablePending = true;
     mUnreadableMove = true;
+    if (mFollowName != nullptr) SaveStatus::Tell({SaveStatus::NoticeKind::SetAside, mPath, ""});
     return;
   }
   PrefsText::Decoded decoded = PrefsText::Decode(text);
@@ -177,22 +200,44 @@ bool FilePrefs::Flush() {
   if (!MayWrite()) {
     // Reported once, when the folder was claimed; the player plays on without saving, unless
     // the owner takes this store's changes.
-    mLastFlushError = 0;
-    return mFollowName != nullptr && DataFolder::HandOver(mFollowName, PendingChanges());
+    if (mFollowName != nullptr && DataFolder::HandOver(mFollowName, PendingChanges())) {
+      mLastFlushError = 0;
+      return true;
+    }
+    const std::optional<SaveStatus::Failure> failure = SaveStatus::First();
+    mLastFlushError = failure ? failure->error : 0;
+    return false;
   }
   if (!mUnreadablePending && mStoredText == text && FileHolds(text)) {
     mLastFlushError = 0;
     return true;
+  }
+  if (!KeepOutsideChange()) {
+    Log::Error("FilePrefs: not writing " + mPath + ": another program's version could not be kept");
+    return Fail(mPath, mOps->LastError());
   }
   if (mUnreadablePending && !KeepUnreadable()) {
     Log::Error("FilePrefs: not writing " + mPath + ": its unreadable contents could not be kept aside");
     return Fail(mPath, mOps->LastError());
   }
   if (!WriteAtomically(mPath, text)) return false;
-  mStored = mTable;
-  mStoredText = text;
+  NoteWritten(text);
   mLastFlushError = 0;
   return true;
+}
+
+void FilePrefs::NoteWritten(const std::string& text) {
+  mStored = mTable;
+  mStoredText = text;
+  mHadFile = mOps->StampOf(mPath, mStamp);
+  mStampKnown = mHadFile;
+}
+
+bool FilePrefs::FileUnchanged() {
+  if (!mStampKnown) return false;
+  FileOps::Stamp now;
+  const bool exists = mOps->StampOf(mPath, now);
+  return exists == mHadFile && (!exists || now == mStamp);
 }
 
 PrefsChanges FilePrefs::PendingChanges() { return PrefsChanges::Between(mStored, Table()); }
@@ -208,8 +253,38 @@ void FilePrefs::Rebase() {
 void FilePrefs::Apply(const PrefsChanges& changes) { changes.ApplyTo(Table()); }
 
 bool FilePrefs::FileHolds(const std::string& text) {
+  // The same file as last read or written: no need to read it again.
+  if (mHadFile && FileUnchanged()) return true;
   std::string onDisk;
   return mOps->Exists(mPath) && mOps->ReadFile(mPath, onDisk) && onDisk == text;
+}
+
+bool FilePrefs::KeepOutsideChange() {
+  if (!mStampKnown || FileUnchanged()) return true;
+  FileOps::Stamp now;
+  const bool exists = mOps->StampOf(mPath, now);
+  if (!exists && mOps->LastError() != ENOENT) return true;  // no telling
+  // What could not be read at load is no longer there to be moved aside.
+  if (mUnreadableMove) mUnreadablePending = mUnreadableMove = false;
+  if (!exists) {
+    Log::Info("FilePrefs: " + mPath + " was removed outside the game; written anew");
+    return true;
+  }
+  std::string outside;
+  std::string keptAs;
+  if (!mOps->ReadFile(mPath, outside)) {
+    Log::Warning("FilePrefs: " + mPath +
+                 ", put there outside the game, is not read: " + WhyNotRead(mOps->LastError()));
+    if (!KeepCopy(kUnreadable, nullptr, keptAs)) return false;
+  } else if (outside == mStoredText || (mUnreadablePending && outside == mUnreadableText)) {
+    return true;  // written again as it was (touched, or copied back unchanged)
+  } else if (!KeepCopy(kChanged, &outside, keptAs)) {
+    return false;
+  }
+  if (keptAs.empty()) return true;  // a copy of that text is there already
+  Log::Warning("FilePrefs: " + mPath + " was changed outside the game; that version is kept as " + keptAs);
+  if (mFollowName != nullptr) SaveStatus::Tell({SaveStatus::NoticeKind::ChangedOutside, mPath, keptAs});
+  return true;
 }
 
 bool FilePrefs::Fail(const std::string& path, int error) {
@@ -218,20 +293,21 @@ bool FilePrefs::Fail(const std::string& path, int error) {
   return false;
 }
 
-bool FilePrefs::ListCopies(std::vector<Copy>& copies) {
+bool FilePrefs::ListCopies(const std::string& suffix, std::vector<Copy>& copies) {
   std::vector<std::string> names;
   if (!mOps->ListFolder(FolderOf(mPath), names)) return false;
-  const std::string base = NameOf(mPath) + ".unreadable";
+  const std::string base = NameOf(mPath) + suffix;
   copies.clear();
   for (const std::string& name : names) {
     if (!Text::StartsWith(name, base)) continue;
     const std::string_view rest = std::string_view(name).substr(base.size());
     long number = 0;
     if (!rest.empty()) {
-      if (rest.size() < 2 || rest.size() > 10 || rest[0] != '.' ||
+      if (rest.size() < 2 || rest[0] != '.' ||
           !std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; }))
         continue;
-      number = std::stol(std::string(rest.substr(1)));
+      // Numbers too long to read (made by hand) count as beyond the last one: renumbered.
+      number = rest.size() > 10 ? kLastCopyNumber + 1 : std::stol(std::string(rest.substr(1)));
     }
     copies.push_back({number, Beside(mPath, name)});
   }
@@ -239,31 +315,57 @@ bool FilePrefs::ListCopies(std::vector<Copy>& copies) {
   return true;
 }
 
-bool FilePrefs::KeepUnreadable() {
+void FilePrefs::RenumberCopies(const std::string& suffix, std::vector<Copy>& copies) {
+  // Oldest first onto 1, 2, ...: each target is free by then, as no number is below its place.
+  const long first = !copies.empty() && copies.front().number == 0 ? 0 : 1;
+  for (size_t i = 0; i < copies.size(); ++i) {
+    const long number = first + static_cast<long>(i);
+    if (copies[i].number == number) continue;
+    std::string target = mPath + suffix;
+    if (number > 0) target.append(".").append(std::to_string(number));
+    if (!mOps->Rename(copies[i].path, target)) {
+      continue;  // it keeps its number
+    }
+    copies[i] = {number, target};
+  }
+}
+
+bool FilePrefs::KeepCopy(const std::string& suffix, const std::string* text, std::string& keptAs) {
+  keptAs.clear();
   std::vector<Copy> copies;
-  if (!ListCopies(copies)) return false;
-  if (!mUnreadableMove) {
+  if (!ListCopies(suffix, copies)) return false;
+  if (text) {
     // A start that stopped between the copy and the write made this copy already.
     for (const Copy& copy : copies) {
       std::string kept;
-      if (mOps->ReadFile(copy.path, kept) && kept == mUnreadableText) {
-        mUnreadablePending = false;
-        mUnreadableText.clear();
-        return true;
-      }
+      if (mOps->ReadFile(copy.path, kept) && kept == *text) return true;
     }
   }
-  const long number = copies.empty() ? 0 : copies.back().number + 1;
-  std::string target = mPath + ".unreadable";
+  // The highest number, not the last: a copy that could not be renumbered keeps its own.
+  const auto next = [&copies] {
+    long number = 0;
+    for (const Copy& copy : copies) number = std::max(number, copy.number + 1);
+    return number;
+  };
+  if (next() > kLastCopyNumber) RenumberCopies(suffix, copies);
+  const long number = next();
+  std::string target = mPath + suffix;
   if (number > 0) target.append(".").append(std::to_string(number));
-  const bool kept = mUnreadableMove ? mOps->Rename(mPath, target) : WriteAtomically(target, mUnreadableText);
+  const bool kept = text ? WriteAtomically(target, *text) : mOps->Rename(mPath, target);
   if (!kept) return false;
-  Log::Warning("FilePrefs: the unreadable " + mPath + " is kept as " + target);
+  keptAs = target;
+  copies.push_back({number, target});
+  RemoveOldCopies(std::move(copies));
+  return true;
+}
+
+bool FilePrefs::KeepUnreadable() {
+  std::string keptAs;
+  if (!KeepCopy(kUnreadable, mUnreadableMove ? nullptr : &mUnreadableText, keptAs)) return false;
+  if (!keptAs.empty()) Log::Warning("FilePrefs: the unreadable " + mPath + " is kept as " + keptAs);
   mUnreadablePending = false;
   mUnreadableMove = false;
   mUnreadableText.clear();
-  copies.push_back({number, target});
-  RemoveOldCopies(std::move(copies));
   return true;
 }
 

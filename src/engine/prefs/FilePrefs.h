@@ -15,15 +15,20 @@
 //
 // A flush replaces the file atomically (a temporary file of its own, fsync, rename, fsync of
 // the folder), so a crash leaves the old or the new file; in the data folder that this
-// process owns, temporary files that a crash left are removed when the file is loaded. A file that does not
-// read whole (unreadable entries, a key twice) is read as far as it goes and kept as a copy beside the new
-// one
-// ("<file>.unreadable", then numbered; the newest ten, never two of the same text) before
-// the first flush overwrites it.
+// process owns, temporary files that a crash left are removed when the file is loaded.
 //
-// The stores of the data folder report a failed flush to SaveStatus, and do not write at all
-// while another running game owns the folder (DataFolder::ClaimFolder); where the folder's
-// guard can reach that game (browser tabs), a flush hands it this store's changes instead.
+// Nothing is lost to a flush: a file that does not read whole (unreadable entries, a key
+// twice) is read as far as it goes and kept as a copy beside the new one before the first
+// flush overwrites it ("<file>.unreadable", then numbered; the newest ten, never two of the
+// same text); one that is not read at all (not a regular file, larger than
+// FileOps::kMaxReadBytes, unreadable) is moved aside the same way. A file that another
+// program changed since the store read or wrote it (a backup put back, a synced copy) is
+// kept as "<file>.changed" (numbered likewise) before the store's own table replaces it.
+//
+// The stores of the data folder report a failed flush to SaveStatus and tell it of files
+// set aside or changed outside, and do not write at all unless this process may write the
+// folder (DataFolder::MayWrite); where the folder's guard can reach the game that owns it
+// (browser tabs), a flush hands that game this store's changes instead.
 class FilePrefs {
  public:
   // The process-wide store of the game: "prefs.txt" in the data folder.
@@ -92,13 +97,22 @@ class FilePrefs {
   template <class T>
   void Set(const std::string& key, T value);
   bool KeepUnreadable();
+  bool KeepOutsideChange();
+  // The file is the one last read or written (its stamp unchanged).
+  bool FileUnchanged();
+  void NoteWritten(const std::string& text);
   bool WriteAtomically(const std::string& path, const std::string& text);
-  // The copies of damaged files beside this one, oldest (lowest number) first.
+  // The copies beside this file of one kind (`suffix` ".unreadable" or ".changed"), oldest
+  // (lowest number) first.
   struct Copy {
-    long number;  // 0 for "<file>.unreadable", N for "<file>.unreadable.N"
+    long number;  // 0 for "<file><suffix>", N for "<file><suffix>.N"
     std::string path;
   };
-  bool ListCopies(std::vector<Copy>& copies);
+  bool ListCopies(const std::string& suffix, std::vector<Copy>& copies);
+  // Keeps `text` (or, without one, moves the file itself) as the next copy of the kind, unless
+  // a copy of that text is there already; the path kept under, empty for none.
+  bool KeepCopy(const std::string& suffix, const std::string* text, std::string& keptAs);
+  void RenumberCopies(const std::string& suffix, std::vector<Copy>& copies);
   void RemoveOldCopies(std::vector<Copy> copies);
   void RemoveLeftoverTemps();
   bool Fail(const std::string& path, int error);
@@ -119,5 +133,10 @@ class FilePrefs {
   bool mUnreadablePending = false;
   bool mUnreadableMove = false;  // could not even be read: move it aside instead of copying
   std::string mUnreadableText;
+  // Which file was there when last read or written, to see another program's change: its
+  // stamp (mHadFile false: none was); mStampKnown false where the backend keeps no stamps.
+  bool mStampKnown = false;
+  bool mHadFile = false;
+  FileOps::Stamp mStamp;
   int mLastFlushError = 0;
 };

@@ -8,6 +8,9 @@ namespace {
 struct State {
   std::optional<Failure> first;
   bool announced = false;
+  // Per kind: the notice kept this run, until it is taken; `told` once one was kept.
+  std::optional<Notice> notices[2];
+  bool told[2] = {false, false};
 };
 
 State& Current() {
@@ -48,5 +51,23 @@ std::optional<Failure> TakeUnannounced() {
 }
 
 void Reset() { Current() = State{}; }
+
+void Tell(Notice notice) {
+  State& state = Current();
+  bool& told = state.told[static_cast<int>(notice.kind)];
+  if (told) return;
+  told = true;
+  state.notices[static_cast<int>(notice.kind)] = std::move(notice);
+}
+
+std::optional<Notice> TakeNotice() {
+  for (std::optional<Notice>& notice : Current().notices) {
+    if (!notice) continue;
+    std::optional<Notice> taken = std::move(notice);
+    notice.reset();
+    return taken;
+  }
+  return std::nullopt;
+}
 
 }  // namespace SaveStatus

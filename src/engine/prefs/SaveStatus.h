@@ -10,6 +10,7 @@ enum class Cause {
   DiskFull,     // no space left (or over quota)
   NotWritable,  // a read-only file system or no permission
   FolderInUse,  // another running game owns the data folder
+  NoLock,       // the data folder cannot be locked: no telling that this game is the only one
   Other,        // any other error of the file system
 };
 
@@ -28,5 +29,20 @@ std::optional<Failure> First();
 // The first failure, handed out once: whoever tells the player takes it.
 std::optional<Failure> TakeUnannounced();
 void Reset();
+
+// What the player is told once that is no failure to write: the stored progress was changed
+// outside the game while it ran, or a store was set aside unread (not a regular file, too
+// large, unreadable).
+enum class NoticeKind { ChangedOutside, SetAside };
+struct Notice {
+  NoticeKind kind = NoticeKind::ChangedOutside;
+  std::string path;  // the store's file
+  std::string copy;  // where the other version is kept; empty when none was needed
+};
+// Kept for telling once a run per kind; later ones of a kind are logged only.
+void Tell(Notice notice);
+// A notice not yet handed out (a set-aside store before a changed one): whoever tells the
+// player takes it.
+std::optional<Notice> TakeNotice();
 
 }  // namespace SaveStatus

@@ -12,28 +12,50 @@ namespace {
 
 class SystemFileOps final : public FileOps {
  public:
+  // Why a file is not read (an error number), 0 when it may be.
+  static int Refusal(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) return EISDIR;
+    if (!S_ISREG(info.st_mode)) return EINVAL;
+    return static_cast<uint64_t>(info.st_size) > kMaxReadBytes ? EFBIG : 0;
+  }
+
   bool ReadFile(const std::string& path, std::string& content) override {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return Failed(errno);
-    std::string text;
+    // Looked at before it is opened: opening a pipe or a device may itself wait or act.
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && info.st_size > 0) text.reserve(static_cast<size_t>(info.st_size));
+    if (::stat(path.c_str(), &info) != 0) return Failed(errno);
+    if (const int refused = Refusal(info)) return Failed(refused);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Failed(errno);
+    // Again on what was opened: the path may have been changed in between.
+    int error = ::fstat(fd, &info) == 0 ? Refusal(info) : errno;
+    std::string text;
+    if (error == 0 && info.st_size > 0) text.reserve(static_cast<size_t>(info.st_size));
     char buffer[65536];
-    int error = 0;
-    for (;;) {
+    while (error == 0) {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);
       if (n > 0) {
         text.append(buffer, static_cast<size_t>(n));
+        if (text.size() > kMaxReadBytes) error = EFBIG;  // grew while it was read
       } else if (n == 0) {
         break;
       } else if (errno != EINTR) {
         error = errno;
-        break;
       }
     }
     ::close(fd);
     if (error != 0) return Failed(error);
     content = std::move(text);
+    return true;
+  }
+
+  bool StampOf(const std::string& path, Stamp& stamp) override {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return Failed(errno);
+    stamp.device = static_cast<uint64_t>(info.st_dev);
+    stamp.inode = static_cast<uint64_t>(info.st_ino);
+    stamp.size = static_cast<int64_t>(info.st_size);
+    stamp.modifiedNanoseconds =
+        static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + static_cast<int64_t>(info.st_mtim.tv_nsec);
     return true;
   }
 

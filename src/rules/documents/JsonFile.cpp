@@ -26,3 +26,7 @@ void JsonFile::Restore(const std::string& file) {
 
 // The texts themselves are compared: equal hash codes of different texts would hide a change.
 bool JsonFile::IsRestoreAChange(const std::string& file) { return Read(file) != Read(BackupName(file)); }
+
+bool JsonFile::HasBackup(const std::string& file) {
+  return FilePrefs::Instance().HasKey(Key(BackupName(file)));
+}

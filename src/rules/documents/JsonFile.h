@@ -32,6 +32,8 @@ class JsonFile {
   static void Restore(const std::string& file);
   // Whether the current text differs from the backup, formatting included.
   static bool IsRestoreAChange(const std::string& file);
+  // Whether a backup is stored (an empty one too).
+  static bool HasBackup(const std::string& file);
 
  private:
   static std::string Key(const std::string& file) { return file + ".json"; }

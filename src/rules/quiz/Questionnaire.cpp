@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/prefs/FilePrefs.h"
 #include "rules/documents/JsonFile.h"
+#include "rules/edit/CustomPlaces.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/level/LevelDef.h"
 #include "rules/quiz/QuestionCatalogue.h"
@@ -85,7 +86,7 @@ void Questionnaire::ReloadQuestions() {
   const auto& table = GetQuestionList(questionName);
   for (size_t i = 0; i < table.size(); ++i) table[i]->id = static_cast<int32_t>(i + 1);
 
-  questions = Merge(table, JsonFile::ReadList<QuestionMark>(GetQuestionsFileName(questionName)));
+  questions = Merge(table, CustomPlaces::PlayedQuestions(GetQuestionsFileName(questionName)));
 
   FilePrefs& prefs = FilePrefs::Instance();
   for (const auto& q : questions) {

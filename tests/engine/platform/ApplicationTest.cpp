@@ -24,6 +24,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/FilePrefs.h"
+#include "engine/prefs/SaveStatus.h"
 #include "engine/render/RecordingRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -351,19 +352,21 @@ TEST(ApplicationTest, SoundRunsOnlyWhileTheEngineLives) {
 
 TEST(ApplicationTest, AFailedWriteIsToldToThePlayerOnceAndEndsTheRunAsUnsaved) {
   TempDataFolder data;
-  data.Write("blocker", "a file where the data folder should be");
   FakePlatform platform;
   platform.clock = {0};
   AppOptions options;
   options.frames = 600;
   options.fixedDt = 1.0f / 60;
-  options.dataDir = data.File("blocker/waarligt");
+  options.dataDir = data.File("waarligt");
   Application app(options);
   app.startScene = RenderTestScene::kName;
   app.Start(platform);
   ASSERT_TRUE(app.Frame(platform));
   EXPECT_EQ(platform.recorder.FindText(app.SaveProblem()), nullptr);
   EXPECT_EQ(app.SaveProblem(), "");
+  // The folder goes while the game runs, and a file stands where it was.
+  std::filesystem::remove_all(data.File("waarligt"));
+  data.Write("waarligt", "a file where the data folder should be");
 
   FilePrefs::Instance().SetInt("3,1StarsEarnedHighest", 3);
   EXPECT_FALSE(FilePrefs::Instance().Flush());  // as at the end of a play
@@ -383,6 +386,48 @@ TEST(ApplicationTest, AFailedWriteIsToldToThePlayerOnceAndEndsTheRunAsUnsaved) {
   Application again(options);
   again.startScene = RenderTestScene::kName;
   EXPECT_EQ(again.Run(platform), Application::kExitNotSaved) << "the final write fails too";
+}
+
+// What the stores found is told over the game even where the page tells failed writes
+// itself; found by the final write, it is handed to the desktop's last lines instead.
+TEST(ApplicationTest, AStoreChangedOutsideIsToldOverTheGameOnce) {
+  TempDataFolder data;
+  data.Write("prefs.txt", "3,1StarsEarnedHighest : 2 : Int32");
+  FakePlatform platform;
+  platform.clock = {0};
+  AppOptions options;
+  options.frames = 20;
+  options.fixedDt = 1.0f / 60;
+  options.dataDir = data.Path();
+  Application app(options);
+  app.saveNotice = false;
+  app.startScene = RenderTestScene::kName;
+  app.Start(platform);
+  ASSERT_TRUE(app.Frame(platform));
+  EXPECT_EQ(FilePrefs::Instance().GetInt("3,1StarsEarnedHighest"), 2);
+  std::filesystem::remove(data.File("prefs.txt"));
+  data.Write("prefs.txt", "3,1StarsEarnedHighest : 1 : Int32");
+  FilePrefs::Instance().SetInt("3,1StarsEarnedHighest", 3);
+  ASSERT_TRUE(FilePrefs::Instance().Flush());
+  ASSERT_TRUE(app.Frame(platform));
+  const std::string told = SaveFailureNotice::MessageFor(SaveStatus::Notice{});
+  EXPECT_NE(platform.recorder.FindText(told), nullptr);
+  EXPECT_EQ(data.Read("prefs.txt.changed"), "3,1StarsEarnedHighest : 1 : Int32");
+  while (app.Frame(platform)) {
+  }
+  EXPECT_TRUE(Application::TakeUntoldNotices().empty()) << "told over the game already";
+
+  // Found by the final write: no frame is left to show it.
+  Application last(options);
+  last.startScene = RenderTestScene::kName;
+  last.Start(platform);
+  ASSERT_TRUE(last.Frame(platform));
+  FilePrefs::Instance().SetInt("3,1StarsEarnedHighest", 3);
+  data.Write("prefs.txt", "3,1StarsEarnedHighest : 0 : Int32");
+  while (last.Frame(platform)) {
+  }
+  EXPECT_TRUE(last.SaveStores());
+  EXPECT_EQ(Application::TakeUntoldNotices(), std::vector<std::string>{told});
 }
 
 TEST(ApplicationTest, ASecondGameOnTheSameFolderSaysSoAndDoesNotWrite) {

@@ -49,7 +49,9 @@ TEST(PngFileTest, FailuresAreReported) {
   EXPECT_FALSE(PngFile::WriteRgba("/tmp/wl_never.png", 2, 2, pixels.data(), 4))
       << "stride shorter than a row";
   EXPECT_FALSE(std::filesystem::exists("/tmp/wl_never.png"));
-  ASSERT_EQ(log.Lines().size(), 3u);
+  // A device that takes no byte, as a full disk: every write fails, so the picture does too.
+  EXPECT_FALSE(PngFile::WriteRgba("/dev/full", 2, 2, pixels.data(), 8));
+  ASSERT_EQ(log.Lines().size(), 4u);
   for (const auto& line : log.Lines()) EXPECT_EQ(line.level, LogLevel::Error);
 }
 

@@ -1,12 +1,14 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 
 #include "TestFileOps.h"
 #include "engine/prefs/DataFolder.h"
@@ -553,7 +555,7 @@ TEST_F(FilePrefsTest, TheDataFoldersStoresReportTheirFirstFailedFlush) {
   DataFolder::Use(folder.File("not-a-folder/waarligt"));
   FilePrefs::Instance().SetInt("a", 1);
   EXPECT_FALSE(FilePrefs::Instance().Flush());
-  EXPECT_EQ(FilePrefs::Instance().LastFlushError(), ENOTDIR);
+  EXPECT_EQ(FilePrefs::Instance().LastFlushError(), ENOTDIR) << "the folder cannot be made";
   EXPECT_FALSE(EnginePrefs::Instance().Save());
   const auto failure = SaveStatus::TakeUnannounced();
   ASSERT_TRUE(failure.has_value());
@@ -579,4 +581,125 @@ TEST_F(FilePrefsTest, TheDataFoldersStoresReportTheirFirstFailedFlush) {
                 {EIO, SaveStatus::Cause::Other},
                 {0, SaveStatus::Cause::Other}};
   for (const auto& c : causes) EXPECT_EQ(SaveStatus::CauseOf(c.error), c.cause) << c.error;
+}
+
+// What stands at the store's path may be no store at all: it is never waited on nor read
+// whole, but set aside unread, and the player told so; the game starts from an empty table.
+TEST(FilePrefsRefusedTest, WhatIsNoRegularFileOfASaneSizeIsSetAsideUnread) {
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    std::function<bool(const std::filesystem::path& kept)> keptIs;
+    const char* logged;
+  } cases[] = {
+      {"a pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+       [](const std::filesystem::path& k) { return std::filesystem::is_fifo(k); }, "not a regular file"},
+      {"a link to an endless device",
+       [](const std::string& p) { std::filesystem::create_symlink("/dev/zero", p); },
+       [](const std::filesystem::path& k) { return std::filesystem::is_symlink(k); }, "not a regular file"},
+      {"a folder", [](const std::string& p) { std::filesystem::create_directory(p); },
+       [](const std::filesystem::path& k) { return std::filesystem::is_directory(k); }, "is a folder"},
+      {"a file of 65 MB",
+       [](const std::string& p) {
+         const int fd = ::open(p.c_str(), O_CREAT | O_WRONLY, 0644);
+         ASSERT_EQ(::ftruncate(fd, 65 << 20), 0);  // sparse: no disk taken
+         ::close(fd);
+       },
+       [](const std::filesystem::path& k) { return std::filesystem::file_size(k) == 65u << 20; },
+       "larger than 64 MB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDataFolder folder;
+    LogCapture log;
+    c.make(folder.File("prefs.txt"));
+    // A store that waits on a pipe never comes back: the alarm ends the test instead.
+    ::alarm(20);
+    FilePrefs& store = FilePrefs::Instance();
+    EXPECT_EQ(store.GetInt("stars", 7), 7);
+    ::alarm(0);
+    const bool logged = std::any_of(
+        log.Lines().begin(), log.Lines().end(),
+        [&](const LogCapture::Line& line) { return line.text.find(c.logged) != std::string::npos; });
+    EXPECT_TRUE(logged);
+    const auto notice = SaveStatus::TakeNotice();
+    ASSERT_TRUE(notice.has_value());
+    EXPECT_EQ(notice->kind, SaveStatus::NoticeKind::SetAside);
+    store.SetInt("stars", 1);
+    ASSERT_TRUE(store.Flush());
+    EXPECT_EQ(folder.Read("prefs.txt"), "stars : 1 : Int32");
+    EXPECT_TRUE(c.keptIs(folder.File("prefs.txt.unreadable"))) << "kept aside as it was";
+  }
+}
+
+// Copies are numbered on from the newest; numbers that grew too long (or were made by hand)
+// are numbered from 1 again, and no copy ever lands on another.
+TEST_F(FilePrefsTest, CopyNumbersNeverOverflowOntoAnEarlierCopy) {
+  folder.Write("prefs.txt.unreadable.999999999", "old damage");
+  folder.Write("prefs.txt.unreadable.99999999999999999999", "made by hand");
+  for (const char* damage : {"first : damage", "second : damage", "third : damage"}) {
+    folder.Write("prefs.txt", damage);
+    FilePrefs store(path);
+    store.SetInt("a", 1);
+    ASSERT_TRUE(store.Flush()) << damage;
+  }
+  std::vector<std::string> kept;
+  for (const std::string& name : Names()) {
+    if (name.rfind("prefs.txt.unreadable", 0) == 0) kept.push_back(folder.Read(name));
+  }
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"first : damage", "made by hand", "old damage", "second : damage",
+                                            "third : damage"}));
+  for (const std::string& name : Names())
+    EXPECT_LE(name.size(), std::string("prefs.txt.unreadable.999999").size());
+}
+
+// A store that another program changed while the game ran (a backup put back, a synced copy)
+// is kept as a copy before the game's own table replaces it, with one notice for the player;
+// a file written again as it was, or removed, needs no copy.
+TEST_F(FilePrefsTest, AFileChangedOutsideTheGameIsKeptBeforeItIsReplaced) {
+  folder.Write("prefs.txt", "stars : 2 : Int32");
+  FilePrefs& store = FilePrefs::Instance();
+  EXPECT_EQ(store.GetInt("stars"), 2);
+  store.SetInt("stars", 3);
+  // Another program puts its own version there: the old file gone, a new one in its place.
+  const std::string restored = "stars : 1 : Int32 ; 3,1LevelHighScore : 9 : Int32";
+  std::filesystem::remove(path);
+  folder.Write("prefs.txt", restored);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(folder.Read("prefs.txt"), "stars : 3 : Int32");
+  EXPECT_EQ(folder.Read("prefs.txt.changed"), restored);
+  EXPECT_TRUE(LogHas("was changed outside the game"));
+  const auto notice = SaveStatus::TakeNotice();
+  ASSERT_TRUE(notice.has_value());
+  EXPECT_EQ(notice->kind, SaveStatus::NoticeKind::ChangedOutside);
+  EXPECT_EQ(notice->copy, path + ".changed");
+
+  // Its own writes are no outside change.
+  ASSERT_TRUE(store.Flush());
+  EXPECT_FALSE(std::filesystem::exists(path + ".changed.1"));
+  // Written again byte for byte as the game left it: nothing to keep.
+  const std::string same = folder.Read("prefs.txt");
+  std::filesystem::remove(path);
+  folder.Write("prefs.txt", same);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_FALSE(std::filesystem::exists(path + ".changed.1"));
+  // Changed in place, with the same size: kept too, the player told no second time.
+  folder.Write("prefs.txt", "stars : 0 : Int32");
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(folder.Read("prefs.txt.changed.1"), "stars : 0 : Int32");
+  EXPECT_FALSE(SaveStatus::TakeNotice().has_value());
+  // Removed: written anew.
+  std::filesystem::remove(path);
+  ASSERT_TRUE(store.Flush());
+  EXPECT_EQ(folder.Read("prefs.txt"), "stars : 3 : Int32");
+  EXPECT_FALSE(std::filesystem::exists(path + ".changed.2"));
+  // Replaced by a pipe: set aside unread, never waited on.
+  std::filesystem::remove(path);
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  ::alarm(20);
+  ASSERT_TRUE(store.Flush());
+  ::alarm(0);
+  EXPECT_TRUE(std::filesystem::is_fifo(path + ".unreadable"));
+  EXPECT_EQ(folder.Read("prefs.txt"), "stars : 3 : Int32");
 }

@@ -19,7 +19,7 @@ namespace {
 // A guard that gives the folder to someone else and keeps what it is handed.
 class ElsewhereGuard final : public DataFolder::Guard {
  public:
-  DataFolder::Claim Take(const std::string&) override { return DataFolder::Claim::InUse; }
+  DataFolder::Claim Take(const std::string&, int&) override { return DataFolder::Claim::InUse; }
   bool HandOver(const std::string& file, const PrefsChanges& changes) override {
     handed.emplace_back(file, changes);
     return reachable;

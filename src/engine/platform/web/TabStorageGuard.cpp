@@ -113,8 +113,9 @@ TabStorageGuard::~TabStorageGuard() {
   if (gGuard == this) gGuard = nullptr;
 }
 
-DataFolder::Claim TabStorageGuard::Take(const std::string& folder) {
+DataFolder::Claim TabStorageGuard::Take(const std::string& folder, int& error) {
   folder_ = folder;
+  error = 0;
   if (wl_guard_bind() != 0) {
     wl_guard_listen();
     return DataFolder::Claim::Owned;

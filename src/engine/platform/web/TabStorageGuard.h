@@ -17,7 +17,7 @@ class TabStorageGuard final : public DataFolder::Guard {
   TabStorageGuard(const TabStorageGuard&) = delete;
   TabStorageGuard& operator=(const TabStorageGuard&) = delete;
 
-  DataFolder::Claim Take(const std::string& folder) override;
+  DataFolder::Claim Take(const std::string& folder, int& error) override;
   bool HandOver(const std::string& file, const PrefsChanges& changes) override;
 
   // From the page: the lock came to this tab; another tab's changes to a store ("prefs.txt");
