@@ -174,6 +174,27 @@ TEST_F(KeyboardPlay, AMultipleChoiceLevelFromTheMainMenuToItsEndAndBackByKeysAlo
   EXPECT_EQ(Menu().worldInView, 3);
 }
 
+TEST_F(KeyboardPlay, AConfirmationKeepsTheKeysToItselfAndEnterKeeps) {
+  OpenMenu();
+  ASSERT_TRUE(TabTo("Opties"));
+  Key(Key::Enter);
+  Step(2);
+  ASSERT_TRUE(TabTo("ResetButton"));
+  Key(Key::Enter);
+  Step(2);
+  ASSERT_TRUE(Object("Surelayer").activeSelf());
+  EXPECT_EQ(FocusedName(), "SureNo") << "keeping is the default";
+  for (int i = 0; i < 4; ++i) {
+    Key(Key::Tab);
+    EXPECT_TRUE(FocusedName() == "SureYes" || FocusedName() == "SureNo")
+        << "Tab left the dialog: " << FocusedName();
+  }
+  ASSERT_TRUE(TabTo("SureNo"));
+  Key(Key::Enter);
+  Step(2);
+  EXPECT_FALSE(Object("Surelayer").activeSelf());
+}
+
 TEST_F(KeyboardPlay, APointAtLevelAnsweredByMovingTheRingFromPlaceToPlace) {
   Open("3,1");
   Step(2);
