@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/DayClock.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HostExchange.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventSystem.h"
@@ -49,6 +50,8 @@ Application::Application(const AppOptions& options, AssetLocator assets, GameSce
   eventSystem_ = engine_->GetSystem<EventSystem>();
   focus_ = engine_->GetSystem<FocusSystem>();
   announcer_ = engine_->GetSystem<Announcer>();
+  exchange_ = engine_->GetSystem<HostExchange>();
+  exchange_->pageAddress = options_.linkAddress;
   quit_ = &engine_->AddSystem<QuitRequest>();  // the game's way to end the run
   engine_->AddSystem<DayClock>(options_.today);
   SceneCatalog::RegisterAll(
@@ -65,6 +68,7 @@ void Application::Start(Platform& platform) {
   platform_ = &platform;
   onDemand_ = !options_.headless && options_.frames <= 0;
   engine_->screen() = platform.surface();
+  exchange_->abilities = platform.exchangeAbilities();
   if (audio_ && !options_.headless) {
     AudioSystem* audio = audio_;
     if (platform.StartAudio([audio](float* out, int frames, int rate) { audio->Mix(out, frames, rate); }))
@@ -131,6 +135,7 @@ bool Application::Frame(Platform& platform) {
   }
   if (input_) FeedInput(events_, *input_);
   TakeAccessibilityInput(platform);
+  FeedExchange(events_, *exchange_);
   engine_->screen() = platform.surface();  // follows resizes and moves between screens
 
   float dt = kFirstFrameSeconds;
@@ -145,6 +150,7 @@ bool Application::Frame(Platform& platform) {
   engine_->Step(dt);
   FollowTextFocus(platform);
   TellAccessibility(platform);
+  PassAsks(platform);
   ++frames_;
   stepGameTime_ = engine_->time().time;
   wakeGameTime_ = engine_->nextWakeTime();
@@ -203,6 +209,19 @@ void Application::TellAccessibility(Platform& platform) {
     const std::string said = announcer_->Take();
     if (!said.empty()) platform.Announce(said);
   }
+}
+
+void Application::PassAsks(Platform& platform) {
+  HostExchange::Asks asks = exchange_->TakeAsks();
+  if (asks.Empty()) return;
+  if (asks.copy) platform.CopyText(*asks.copy);
+  for (const auto& [name, text] : asks.offers) {
+    if (!platform.OfferFile(name, text))
+      Log::Warning("The file " + name + " could not be handed to the player");
+  }
+  if (asks.pick && !platform.PickFile(*asks.pick)) Log::Warning("No file can be chosen here");
+  // The answers come as events: a frame must look at them.
+  engine_->RequestFrame();
 }
 
 void Application::Draw(Platform& platform) { RenderFrame(*engine_, platform.renderer(), clearColor); }

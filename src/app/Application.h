@@ -13,6 +13,7 @@
 class AudioSystem;
 class Engine;
 class FrameFingerprint;
+class HostExchange;
 class EventSystem;
 class Input;
 class Platform;
@@ -112,6 +113,8 @@ class Application {
   void TakeAccessibilityInput(Platform& platform);
   // The controls (when the platform mirrors them) and what is to be read out go to it.
   void TellAccessibility(Platform& platform);
+  // Hands what the game asked of the system around it this frame to the platform.
+  void PassAsks(Platform& platform);
 
   AppOptions options_;
   Platform* platform_ = nullptr;
@@ -123,6 +126,7 @@ class Application {
   Announcer* announcer_ = nullptr;
   uint64_t controlsTold_ = 0;
   QuitRequest* quit_ = nullptr;
+  HostExchange* exchange_ = nullptr;
   std::vector<PlatformEvent> events_;
   double lastSeconds_ = -1;
   int frames_ = 0;

@@ -62,7 +62,8 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
     }
     const bool takesValue = name == "--data-dir" || name == "--seed" || name == "--fixed-dt" ||
                             name == "--frames" || name == "--screenshot" || name == "--size" ||
-                            name == "--level" || name == "--renderer" || name == "--today";
+                            name == "--level" || name == "--renderer" || name == "--today" ||
+                            name == "--link-address";
     if (!takesValue) {
       if (inlineValue) return Fail("de optie " + name + " neemt geen waarde");
       if (name == "--help" || name == "-h") {
@@ -133,6 +134,13 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
       o.today = CalendarDay::Parse(value);
       if (!o.today)
         return Fail("--today vraagt een datum JJJJ-MM-DD, bijvoorbeeld 2025-03-14, niet '" + value + "'");
+    } else if (name == "--link-address") {
+      if (value.rfind("https://", 0) != 0 && value.rfind("http://", 0) != 0)
+        return Fail(
+            "--link-address vraagt het adres van het spel in de browser, bijvoorbeeld "
+            "https://school.example/topo/, niet '" +
+            value + "'");
+      o.linkAddress = value.substr(0, value.find('#'));
     } else if (name == "--size") {
       if (!ParseSize(value, o.width, o.height))
         return Fail("--size vraagt BREEDTExHOOGTE in pixels (1 tot 16384), bijvoorbeeld 540x960, niet '" +
@@ -162,7 +170,9 @@ std::string HelpText() {
          "                       of wat hier het snelst is (auto, de standaard; ook via WL_RENDERER)\n"
          "  --edit               met --level: de kaart van dat level bewerken\n"
          "  --today JJJJ-MM-DD   het spel rekent met deze dag als vandaag (voor het herhaalschema)\n"
-         "  --verbose            ook de informatieregels van het logboek tonen (op stderr)\n";
+         "  --verbose            ook de informatieregels van het logboek tonen (op stderr)\n"
+         "  --link-address URL   het adres van het spel in de browser: Delen maakt links die daarmee\n"
+         "                       beginnen (anders alleen het stuk #lijst=...)\n";
 }
 
 }  // namespace CommandLine

@@ -19,6 +19,7 @@ struct AppOptions {
   bool edit = false;                 // that level's map in edit mode
   std::optional<CalendarDay> today;  // unset: the player's local day
   bool verbose = false;              // information lines in the log too (else warnings and errors only)
+  std::string linkAddress;           // where shared links start (the browser game's page)
   int width = 540;
   int height = 960;
 };

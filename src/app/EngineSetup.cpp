@@ -3,6 +3,7 @@
 #include "engine/anim/TweenSystem.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HostExchange.h"
 #include "engine/input/InputSystems.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/ui/Announcer.h"
@@ -19,4 +20,5 @@ void AddEngineSystems(Engine& engine) {
   engine.AddSystem<TweenSystem>(engine);
   engine.AddSystem<AudioSystem>(engine);
   engine.AddSystem<SceneRenderer>(engine);
+  engine.AddSystem<HostExchange>();
 }

@@ -1,5 +1,6 @@
 #include "app/PlatformInput.h"
 
+#include "engine/core/HostExchange.h"
 #include "engine/input/Input.h"
 
 void FeedInput(const std::vector<PlatformEvent>& events, Input& input) {
@@ -41,7 +42,24 @@ void FeedInput(const std::vector<PlatformEvent>& events, Input& input) {
       case Type::Quit:
       case Type::Resized:
       case Type::Exposed:
+      case Type::FileDropped:
+      case Type::FilePicked:
+      case Type::Copied:
         break;
+    }
+  }
+}
+
+void FeedExchange(const std::vector<PlatformEvent>& events, HostExchange& exchange) {
+  using Type = PlatformEvent::Type;
+  using Kind = HostExchange::Arrival::Kind;
+  for (const PlatformEvent& e : events) {
+    if (e.type == Type::FileDropped) {
+      exchange.Arrive({Kind::DroppedFile, e.text, ""});
+    } else if (e.type == Type::FilePicked) {
+      exchange.Arrive({Kind::PickedFile, e.name, e.text});
+    } else if (e.type == Type::Copied) {
+      exchange.CopyAnswered(e.copied);
     }
   }
 }

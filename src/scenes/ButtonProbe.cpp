@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/UISystem.h"
 #include "scenes/ProbeLine.h"
 
@@ -16,10 +17,10 @@ std::string Point(Vector2 p) {
   return std::to_string(std::lround(p.x)) + " " + std::to_string(std::lround(p.y));
 }
 
-// A click at the button's centre, on the screen, reaches it (nothing lies over it there).
-bool Clickable(const UI::Button& button, const UI::Graphic& graphic, const UISystem* ui,
+// A click at the widget's centre, on the screen, reaches it (nothing lies over it there).
+bool Clickable(const Component& button, bool interactable, const UI::Graphic& graphic, const UISystem* ui,
                const Screen& screen) {
-  if (!button.IsInteractable() || !ui) return false;
+  if (!interactable || !ui) return false;
   const Vector2 centre = graphic.screenBox().centre;
   if (centre.x < 0 || centre.y < 0 || centre.x > static_cast<float>(screen.width) ||
       centre.y > static_cast<float>(screen.height))
@@ -47,26 +48,34 @@ void ButtonProbe::OnDestroy() {
   for (auto& [name, seen] : seen_) Gone(name, seen);
 }
 
+void ButtonProbe::See(const std::string& name, Vector2 at) {
+  Seen& seen = seen_[name];
+  seen.present = true;
+  if ((at - seen.at).magnitude() > 0.5f) {
+    Gone(name, seen);
+    seen.at = at;
+  }
+  if (!seen.reported) engine().RequestFrame();  // counts frames at rest
+  if (++seen.stillFrames >= kStillFrames && !seen.reported) {
+    seen.reported = true;
+    Write("probe button " + name + " " + Point(at));
+  }
+}
+
 void ButtonProbe::LateUpdate() {
   for (auto& [name, seen] : seen_) seen.present = false;
   const UISystem* ui = engine().GetSystem<UISystem>();
   for (UI::Button* button : engine().FindObjectsOfType<UI::Button>()) {
     const auto* graphic = button->GetComponent<UI::Graphic>();
-    if (!graphic || !Clickable(*button, *graphic, ui, engine().screen())) continue;
+    if (!graphic || !Clickable(*button, button->IsInteractable(), *graphic, ui, engine().screen())) continue;
     const auto* level = button->GetComponent<UIButtonPlay>();
-    const std::string name = level ? "Level" + level->levelHash : button->gameObject().name;
-    const Vector2 at = ToWindow(engine(), graphic->screenBox().centre);
-    Seen& seen = seen_[name];
-    seen.present = true;
-    if ((at - seen.at).magnitude() > 0.5f) {
-      Gone(name, seen);
-      seen.at = at;
-    }
-    if (!seen.reported) engine().RequestFrame();  // counts frames at rest
-    if (++seen.stillFrames >= kStillFrames && !seen.reported) {
-      seen.reported = true;
-      Write("probe button " + name + " " + Point(at));
-    }
+    See(level ? "Level" + level->levelHash : button->gameObject().name,
+        ToWindow(engine(), graphic->screenBox().centre));
+  }
+  // A text field is clicked as a button is, to type into it.
+  for (UI::InputField* field : engine().FindObjectsOfType<UI::InputField>()) {
+    if (!Clickable(*field, field->IsInteractable(), *field, ui, engine().screen())) continue;
+    See(field->gameObject().name, ToWindow(engine(), field->screenBox().centre));
   }
   for (auto& [name, seen] : seen_) {
     if (!seen.present) Gone(name, seen);

@@ -20,12 +20,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "scenes/EditKit.h"
+#include "scenes/ListMenuPanel.h"
 #include "scenes/MenuKit.h"
 #include "scenes/OrientationLayout.h"
 #include "scenes/SceneKit.h"
 #include "scenes/SelectMenuView.h"
 
 using namespace SceneKit;
+using namespace EditKit;
 
 namespace {
 
@@ -33,27 +36,13 @@ namespace {
 constexpr float kTap = 136;
 constexpr float kGap = 12;
 constexpr float kHeaderHeight = kTap + 2 * kGap;
-// The column beside the map on a wide canvas: the name, then the header's buttons two by two.
+// The column beside the map on a wide canvas: the name, then the header's buttons three to a row.
 constexpr float kColumnWidth = 700;
 constexpr float kColumnHeaderHeight = 84 + 2 * (kTap + kGap);
 // Upright: the instruction, then three rows of buttons.
 constexpr float kMenuHeight = kGap + 100 + 3 * (kGap + kTap) + kGap;
-
-// A rectangle `size` big whose top left corner lies `at` from the parent's top left.
-Place FromTopLeft(Vector2 at, Vector2 size) { return {{0, 1}, {0, 1}, {0, 1}, {at.x, -at.y}, size}; }
-
-GameObject& Placed(GameObject& object, const Place& portrait, const Place& landscape) {
-  OrientationLayout::Add(object, portrait, landscape);
-  return object;
-}
-
-UI::Button& EditButton(Scene& scene, Transform* parent, const std::string& name, const std::string& caption,
-                       const Place& portrait, const Place& landscape, Callback<void()> onClick,
-                       float fontSize = 38, const char* sprite = "button") {
-  UI::Button& button = Button(scene, parent, name, caption, portrait, std::move(onClick), sprite, fontSize);
-  Placed(button.gameObject(), portrait, landscape);
-  return button;
-}
+// Upright: the message, then the rows of the lists' fields and buttons.
+constexpr float kListMenuHeight = ListMenuPanel::kUprightHeight;
 
 UIHeaderEdit& BuildHeader(Scene& scene, Transform& canvas) {
   const Place portrait = TopStrip(kHeaderHeight);
@@ -64,12 +53,12 @@ UIHeaderEdit& BuildHeader(Scene& scene, Transform& canvas) {
   bar.gameObject().AddComponent<CanvasBlock>();
   auto& header = bar.gameObject().AddComponent<UIHeaderEdit>();
   Transform* t = &bar.transform();
-  const Place namePortrait{{0, 0}, {0, 1}, {0, 0.5f}, {26, 0}, {330, 0}};
+  const Place namePortrait{{0, 0}, {0, 1}, {0, 0.5f}, {26, 0}, {280, 0}};
   const Place nameLandscape = FromTopLeft({26, 8}, {kColumnWidth - 52, 68});
   header.levelName =
       &Label(scene, t, "EditLevelName", "", namePortrait, {40, Color::white(), TextAnchor::MiddleLeft, true});
   header.levelName->wrap = false;
-  header.levelName->minFontSize = 26;
+  header.levelName->minFontSize = 26;  // "Noord-Holland" beside five buttons
   Placed(header.levelName->gameObject(), namePortrait, nameLandscape);
   return header;
 }
@@ -83,51 +72,38 @@ void BuildHeaderButtons(Scene& scene, UIHeaderEdit& header) {
   } const entries[] = {{"EditMenuButton", "Bewerk", &UIHeaderEdit::ShowEditMenu},
                        {"SelectButton", "Vragen", &UIHeaderEdit::OpenSelectMenu},
                        {"TryOutButton", "Probeer", &UIHeaderEdit::TryOut},
+                       {"ListButton", "Lijsten", &UIHeaderEdit::OpenListMenu},
                        {"ExitButton", "Klaar", &UIHeaderEdit::OnExitRequest}};
-  // Portrait: a row right of the name. Landscape: two by two under it.
-  constexpr float kWidth = 168;
-  const float half = (kColumnWidth - 3 * kGap) / 2;
-  for (int i = 0; i < 4; ++i) {
+  constexpr int kCount = 5;
+  // Portrait: a row right of the name. Landscape: three to a row under it.
+  constexpr float kWidth = 144;
+  const float third = (kColumnWidth - 4 * kGap) / 3;
+  for (int i = 0; i < kCount; ++i) {
     const auto& e = entries[i];
-    const float portraitX = -kGap - (kWidth + 8) * static_cast<float>(3 - i);
+    const float portraitX = -kGap - (kWidth + 8) * static_cast<float>(kCount - 1 - i);
     const Place portrait{{1, 0.5f}, {1, 0.5f}, {1, 0.5f}, {portraitX, 0}, {kWidth, kTap}};
     const Place landscape = FromTopLeft(
-        {kGap + (half + kGap) * static_cast<float>(i % 2), 84 + (kTap + kGap) * static_cast<float>(i / 2)},
-        {half, kTap});
-    EditButton(
+        {kGap + (third + kGap) * static_cast<float>(i % 3), 84 + (kTap + kGap) * static_cast<float>(i / 3)},
+        {third, kTap});
+    UI::Button& button = EditButton(
         scene, t, e.name, e.caption, portrait, landscape, [&header, call = e.call] { (header.*call)(); }, 30,
-        i == 3 ? "button_accent" : "button");
+        i == kCount - 1 ? "button_accent" : "button");
+    if (auto* caption = button.gameObject().GetComponentInChildren<UI::Text>()) caption->minFontSize = 24;
   }
 }
 
-// The name field over the selected place's button: white, with a caret and a hint.
-UI::InputField& BuildInputField(Scene& scene, Transform* parent, const Place& portrait,
-                                const Place& landscape) {
-  // The field's own graphic is its caret, drawn over the white back of the same object.
-  // Plain and opaque: nothing of the button under it shows through.
-  UI::Image& back = Panel(scene, parent, "InputField", portrait, nullptr, Color::white());
-  Placed(back.gameObject(), portrait, landscape);
-  auto& field = back.gameObject().AddComponent<UI::InputField>();
-  field.characterLimit = 60;
-  UI::Text& text =
-      Label(scene, &back.transform(), "FieldText", "", Fill(16), {42, kInk, TextAnchor::MiddleLeft});
-  text.wrap = false;
-  field.textComponent = text.ref<UI::Text>();
-  UI::Text& hint = Label(scene, &back.transform(), "FieldHint", "Typ een plaatsnaam", Fill(16),
-                         {40, Color::grey(), TextAnchor::MiddleLeft});
-  field.placeholder = hint.ref<UI::Text>();
-  back.gameObject().SetActive(false);
-  return field;
+// Landscape: the column under the header, down to the bottom edge.
+Place ColumnUnderHeader() {
+  return {{1, 0},
+          {1, 1},
+          {1, 1},
+          {0, -(kColumnHeaderHeight + kGap)},
+          {kColumnWidth, -(kColumnHeaderHeight + kGap) - kGap}};
 }
 
 GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLocker& locker) {
   const Place portrait = BottomStrip(kMenuHeight, 16, 16);
-  // Landscape: the column under the header, down to the bottom edge.
-  const Place landscape{{1, 0},
-                        {1, 1},
-                        {1, 1},
-                        {0, -(kColumnHeaderHeight + kGap)},
-                        {kColumnWidth, -(kColumnHeaderHeight + kGap) - kGap}};
+  const Place landscape = ColumnUnderHeader();
   UI::Image& panel = Panel(scene, &canvas, "UIEditMenu", portrait, "panel_dark");
   Focusable(panel.gameObject());
   Placed(panel.gameObject(), portrait, landscape);
@@ -159,7 +135,8 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
                          {36, Color::FromRgb(0xB8C4CE), TextAnchor::MiddleCenter});
   selected.hint->minFontSize = 26;
   edit.selectedButton = &selected;
-  edit.inputField = &BuildInputField(scene, t, namePortrait, nameLandscape);
+  edit.inputField = &EditField(scene, t, "InputField", "Typ een plaatsnaam", namePortrait, nameLandscape, 60);
+  edit.inputField->gameObject().SetActive(false);
   edit.searchButton = &EditButton(scene, t, "SearchButton", "Zoek",
                                   FromTopLeft({24 + w - 2 * kTap - kGap - 64, row1}, {kTap + 64, kTap}),
                                   FromTopLeft({24 + lw - 2 * kTap - kGap, row1Landscape}, {kTap, kTap}),
@@ -251,7 +228,7 @@ GameObject& BuildExitDialogue(Scene& scene, Transform& canvas, UIHeaderEdit& hea
 
 EditPanels BuildEditPanels(Scene& scene, Transform& canvas, GameLevel& gameLevel, QuestionManager& quiz,
                            MenuFunctions& menu, SfxPlay& sfx, GameObject& atPlay,
-                           const Prefab& markerTemplate) {
+                           const Prefab& markerTemplate, const Box2& listBounds) {
   EditPanels out;
   GameObject& managerObject = scene.CreateGameObject("EditManager");
   auto& edit = managerObject.AddComponent<EditManager>();
@@ -291,6 +268,8 @@ EditPanels BuildEditPanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   ViewContext view{scene, safe, sfx};
   header.selectMenu =
       BuildSelectMenu(view, [&header] { header.ShowEditMenu(); }).GetComponent<UISelectMenu>();
+  header.listMenu = &BuildListMenu(scene, safe, edit, listBounds, BottomStrip(kListMenuHeight, 16, 16),
+                                   ColumnUnderHeader());
   out.exitDialogue = &BuildExitDialogue(scene, canvas, header);
   header.exitDialogue = out.exitDialogue;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Prefab.h"
+#include "rules/map/WorldFrame.h"
 
 class EditLocker;
 class EditManager;
@@ -14,7 +15,8 @@ class UIHeaderEdit;
 
 // Edit mode's part of the game scene: the controller (on the object "EditManager"), the
 // padlock (tagged "LockedManager"), the map-wide tap surface, the edit header, the edit
-// menu with its instruction line and name field, the question selection and the exit dialog.
+// menu with its instruction line and name field, the question selection, the lists of places
+// (whose points must lie in `listBounds`) and the exit dialog.
 struct EditPanels {
   EditManager* manager = nullptr;
   EditLocker* locker = nullptr;
@@ -26,7 +28,7 @@ struct EditPanels {
 
 EditPanels BuildEditPanels(Scene& scene, Transform& canvas, GameLevel& gameLevel, QuestionManager& quiz,
                            MenuFunctions& menu, SfxPlay& sfx, GameObject& atPlay,
-                           const Prefab& markerTemplate);
+                           const Prefab& markerTemplate, const Box2& listBounds);
 
 // The marker template with edit mode's difficulty badge, hidden until edit mode shows it.
 Prefab WithDifficultyBadge(Prefab markerTemplate);

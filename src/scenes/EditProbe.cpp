@@ -4,9 +4,11 @@
 
 #include "components/edit/EditManager.h"
 #include "components/edit/UIEditButton.h"
+#include "components/edit/UIListMenu.h"
 #include "components/map/MarkerControl.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Text.h"
 #include "engine/input/InputInjector.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -66,6 +68,9 @@ void EditProbe::LateUpdate() {
   const std::string selected =
       edit->selectedButton && edit->selectedButton->label ? edit->selectedButton->label->text : "";
   Report("selected", "probe selected " + (selected.empty() ? std::string("-") : selected));
+  if (lists && lists->message && lists->gameObject().activeInHierarchy())
+    Report("lists", "probe lists " + Text::ReplaceAll(lists->message->text, "\n", " / "));
+  if (lists && !lists->link().empty()) Report("link", "probe link " + lists->link());
   // The name field's text while it is shown: what typing reached.
   if (edit->inputField && edit->inputField->gameObject().activeInHierarchy())
     Report("field", "probe field " + edit->inputField->text());

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 
 class EditManager;
+class UIListMenu;
 
 // For end-to-end tests of the real binary in edit mode: prints to a stream (stdout) where
 // a player would find the places, in window points from the top left, and what the edit
@@ -15,11 +16,14 @@ class EditManager;
 //                                     in hundredths of a unit (again when it moves)
 //   probe line TEXT                   a new instruction line
 //   probe selected NAME               the selected place's name, "-" for none
+//   probe lists TEXT                  a new message of the lists of places (" / " for a line end)
+//   probe link LINK                   the link of the list shared last, whole
 //   probe field TEXT                  the name field's text while it is shown (again when it changes)
 // The game scene adds it only when the environment variable WL_PROBE is set.
 class EditProbe : public Component {
  public:
   EditManager* edit = nullptr;
+  UIListMenu* lists = nullptr;
   std::ostream* out = nullptr;  // stdout when unset
 
  protected:

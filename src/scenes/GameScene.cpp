@@ -29,6 +29,7 @@
 #include "rules/edit/CustomPlaces.h"
 #include "rules/level/Levels.h"
 #include "rules/map/MapAsset.h"
+#include "rules/share/PlaceList.h"
 #include "scenes/ButtonProbe.h"
 #include "scenes/EditPanels.h"
 #include "scenes/EditProbe.h"
@@ -152,8 +153,8 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   gameLevel.uiHeaderPlay = panels.header;
   quiz.uiQuestions = panels.questions;
   quiz.uiChoiceButtons = panels.choices;
-  const EditPanels edit =
-      BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, sfx, *panels.atPlay, markerTemplate);
+  const EditPanels edit = BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, sfx,
+                                          *panels.atPlay, markerTemplate, ListBounds(asset));
 
   gameLevel.uiStartPlayHint = panels.welcomeHint;
   quiz.uiSpotlight = panels.spotlight;
@@ -188,7 +189,9 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
     report.header = panels.header;
     report.placeKeyboard = &placeKeys;
     root.AddComponent<ButtonProbe>();
-    root.AddComponent<EditProbe>().edit = edit.manager;
+    auto& editReport = root.AddComponent<EditProbe>();
+    editReport.edit = edit.manager;
+    editReport.lists = edit.header->listMenu;
   }
 }
 

@@ -11,13 +11,18 @@
 
 #include <functional>
 
+#include "components/edit/EditManager.h"
+#include "components/edit/UIListMenu.h"
 #include "components/level/UIMistakes.h"
 #include "components/menu/UIButtonPlay.h"
 #include "components/quiz/UIMultipleChoice.h"
 #include "engine/prefs/FilePrefs.h"
+#include "engine/ui/InputField.h"
 #include "rules/level/HighscoreList.h"
+#include "rules/level/LevelDef.h"
 #include "rules/level/PlaySettings.h"
 #include "rules/map/MapAsset.h"
+#include "rules/share/PlaceListLink.h"
 #include "scenes/LayoutCheck.h"
 #include "scenes/MenuFixture.h"
 #include "scenes/Pilot.h"
@@ -310,6 +315,19 @@ TEST_P(LayoutTable, EditMode) {
   Tap("ExitButton");
   Look("leave edit mode?");
   Tap("StayButton");
+  // The lists of places: one read and waiting, then one shared (its message, its link).
+  Tap("ListButton");
+  PlaceList list;
+  list.world = Object("EditManager").GetComponent<EditManager>()->GetLevelDef()->questionCode;
+  list.title = "Groep 8 De Meerkoet";
+  list.places = {{"Oude Haven", MarkerType::PLACE, {0, 0}, MarkerSize::M, 1}};
+  Object("ListOpenField").GetComponent<UI::InputField>()->setText(PlaceListLink::Fragment(list));
+  Tap("OpenListButton");
+  ASSERT_TRUE(Object("ListConfirm").activeInHierarchy()) << TextOf("ListMessage").text;
+  Look("a list to add");
+  Tap("AddListButton");
+  Tap("ShareButton");
+  Look("a list shared");
   Tap("SelectButton");
   Step(30);
   Look("question selection");

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 
+#include "components/edit/UIListMenu.h"
 #include "components/level/UIMistakes.h"
 #include "components/map/MarkerEvent.h"
 #include "components/menu/UIButtonPlay.h"
@@ -282,6 +283,26 @@ TEST_P(ScreenshotTour, EditScreen) {
   Tap("SelectButton");
   Step(30);
   Shot("25-edit-select");
+}
+
+// The lists of places: a list shared (its message and link), then one opened and previewed.
+TEST_P(ScreenshotTour, EditLists) {
+  OpenEdit("3,1");
+  Search("De Meerkoet");
+  Tap("ConfirmButton");
+  Tap("ListButton");
+  TapUI(Object("ListTitleField"));
+  Step();
+  Type("Groep 8 De Meerkoet");
+  Tap("ShareButton");
+  Wait(0.5f);
+  Shot("26-edit-lists-shared");
+  Object("ListOpenField")
+      .GetComponent<UI::InputField>()
+      ->setText(Object("UIListMenu").GetComponent<UIListMenu>()->link());
+  Tap("OpenListButton");
+  Wait(0.5f);
+  Shot("27-edit-lists-preview");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenshotTour,

@@ -203,9 +203,10 @@ void SharedLists() {
   list.title = "Groep 8";
   list.places = {{"De Meerkoet", MarkerType::PLACE, {31.25f, 101.5f}, MarkerSize::M, 1}};
   const std::string desktopLink =
-      "#lijst=eJwdjbEOwjAMRH-l8pxWBISEMiMx9QsQQ0RdCHWTyrFaoOq_"
-      "47Cd753vVugTj17AweI91xQeUj9RVLyygIEZOYcUwVkDS2LqNNlzwEw-"
-      "dsolCKF6F044VSd1JvJ3zOCuK0Q_FnbGqkXkIWFpHEIsJf-Ynm9wB9vsjwY-OrKzjaocvuWvVUw4IynYbtsPAzY1kA";
+      "#lijst=eF6rVkrLL8pNLFGyUipPTCzSzclML9HNSC0BMrKKS5R0lMpS"
+      "i4oz8_OUrAx1lMrzi3JSgCrTijJTi3MS81KA8iWZJTmpQDH3ovzUAgUL"
+      "oEhBTmJyarGSVXS1Ul5iLkjOJVXBNzW1KDs_FWRidmYeyBCwMqDyCiUr"
+      "Y0M9I1MdpUqgJQaGekBWcWYVSJ8vUDontSw1ByhRG1sLAAM2NZA";
   ExpectEq(PlaceListLink::Fragment(list), desktopLink, "the link of a list");
   const Box2 map{-150, -170, 150, 170};
   const ListReading read = PlaceListLink::Read("https://school.example/topo/" + desktopLink, map);

@@ -4,12 +4,14 @@
 #include <emscripten/html5.h>
 
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "engine/core/Engine.h"
+#include "engine/core/HostExchange.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -19,7 +21,10 @@
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/FileOps.h"
+#include "rules/level/LevelDef.h"
 #include "rules/map/MapAsset.h"
+#include "rules/share/ListWorld.h"
+#include "rules/share/PlaceListLink.h"
 
 namespace {
 
@@ -69,6 +74,26 @@ AppOptions OptionsFromAddress() {
   // Both stores' items are named "waarligt/<file>" in the page's storage.
   options.dataDir = "waarligt";
   return options;
+}
+
+// A page opened with a list in its address ("#lijst=..."): the list's world opens in edit
+// mode, which shows what the list adds and asks. The fragment goes from the address at once,
+// so a reload does not ask again. A damaged link is refused here, with its reason on the page.
+std::optional<std::string> ListLinkAtStart(AppOptions& options) {
+  const std::string fragment = WebPage::Fragment();
+  if (!PlaceListLink::HasList(fragment)) return std::nullopt;
+  WebPage::ClearFragment();
+  // Where its points lie is checked in edit mode, against the map; here only which world.
+  const Box2 anywhere{-1e30f, -1e30f, 1e30f, 1e30f};
+  const ListReading reading = PlaceListLink::Read(fragment, anywhere);
+  const LevelDef* level = reading ? ListWorld::FirstLevel(reading.list->world) : nullptr;
+  if (!level) {
+    WebPage::ShowNotice("De lijst in de link kan niet worden geopend. " + reading.reason);
+    return std::nullopt;
+  }
+  options.level = level->Hash();
+  options.edit = true;
+  return fragment;
 }
 
 // Runs frames on the page's animation frames while it is shown; asleep while hidden, woken
@@ -160,12 +185,21 @@ int main() {
   // One tab of the site writes them; the others hand it their changes.
   static TabStorageGuard guard;
   DataFolder::UseGuard(&guard);
-  const AppOptions options = OptionsFromAddress();
+  AppOptions options = OptionsFromAddress();
+  options.linkAddress = WebPage::PageAddress();
+  // Read before the back gesture's watch copies the address into a history entry of its own.
+  const std::optional<std::string> listLink = ListLinkAtStart(options);
+  // A list's link pasted into the address of the game already open: opened as at start.
+  WebPage::ReloadOnFragment("(^#|&)lijst=");
 
   // Alive for the page's whole life: main returns, the frames go on.
   auto* platform = new WebPlatform(WebPlatform::Options{});
   auto* app = new Application(options, nullptr, &LoadMap);
   app->saveNotice = false;  // the page tells a refused write itself (StorageFailed)
+  if (listLink) {
+    app->engine().GetSystem<HostExchange>()->Arrive({HostExchange::Arrival::Kind::Link, "", *listLink},
+                                                    /*waitForTaker=*/true);
+  }
   app->Start(*platform);
   auto* loop = new FrameLoop(*platform, *app);
   loop->Wake();

@@ -391,6 +391,35 @@ void EditManager::CreatePlace(const std::string& typed) {
   SetInstructionText("Nieuwe plaats. Tik op x om te annuleren.", 5);
 }
 
+void EditManager::ShowAddedPlaces(const std::vector<QuestionMark>& records) {
+  if (questionnaire_) questionnaire_->ReloadQuestions();
+  if (!templateMarker || !parentMarkerHolder_) return;
+  for (const QuestionMark& record : records) {
+    const bool custom = record.marker == "custom";
+    // A place the map knows by name has its marker in the holder; one of the player's own
+    // is named as the player wrote it, as a new place is.
+    MarkerControl* marker = FindMarkerByName(custom ? record.name : record.marker);
+    if (!marker) {
+      GameObject& object = Instantiate(templateMarker, scene(), parentMarkerHolder_);
+      object.name = custom ? record.name : record.marker;
+      marker = object.GetComponent<MarkerControl>();
+      if (!marker) {
+        scene().Destroy(object);
+        continue;
+      }
+      marker->TrySetMapName(record.marker, MapName::UNDEFINED);
+      if (custom || marker->mapName == MapName::UNDEFINED) marker->mapName = MapName::CUSTOM;
+      marker->InitForEdit(*this);
+    }
+    marker->transform().setPosition(record.pos);
+    marker->SetIconByQuestionType(record.type, record.size);
+    marker->customizedMarker = true;
+    marker->gameObject().SetActive(true);
+    marker->SetInplay(true);
+    ShowBadge(*marker);
+  }
+}
+
 void EditManager::MoveCameraTo(const MarkerControl& marker) const {
   Camera* camera = Camera::main(engine());
   CameraHandler* handler = camera ? camera->GetComponent<CameraHandler>() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "components/map/EditHooks.h"
 #include "engine/core/Prefab.h"
@@ -63,6 +64,9 @@ class EditManager : public EditManagerBase {
   bool IsEditsChanged() const;
   // The player's decision on leaving: the edits put back, or kept. Either ends the session.
   void RestoreEdits();
+  // Markers for places just written to the custom document (a list opened), where and as
+  // their records say, ready to edit as a new place is.
+  void ShowAddedPlaces(const std::vector<QuestionMark>& records);
   void KeepEdits() override;
   // delay > 0: the line is emptied that many seconds later; otherwise it stays until replaced.
   void SetInstructionText(const std::string& text, float delay);

@@ -1,10 +1,13 @@
 #include "components/edit/UIHeaderEdit.h"
 
 #include "components/edit/EditManager.h"
+#include "components/edit/UIListMenu.h"
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/UISelectMenu.h"
 #include "components/quiz/QuestionManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/HostExchange.h"
 #include "engine/ui/Text.h"
 #include "rules/level/LevelDef.h"
 
@@ -15,9 +18,19 @@ void SetActive(GameObject* object, bool value) {
 void SetActive(UISelectMenu* select, bool value) {
   if (select) select->gameObject().SetActive(value);
 }
+void SetActive(UIListMenu* lists, bool value) {
+  if (lists) lists->gameObject().SetActive(value);
+}
 }  // namespace
 
 void UIHeaderEdit::Start() { SetActive(exitDialogue, false); }
+
+void UIHeaderEdit::Update() {
+  HostExchange* exchange = engine().GetSystem<HostExchange>();
+  if (!listMenu || !exchange || !exchange->HasArrival()) return;
+  OpenListMenu();
+  listMenu->Receive(*exchange->TakeArrival());
+}
 
 void UIHeaderEdit::SetLevelName(const std::string& name) {
   if (levelName) levelName->text = name;
@@ -41,16 +54,26 @@ void UIHeaderEdit::ShowEditMenu() {
   StartStopTryOut(false);
   SetActive(editMenu, true);
   SetActive(selectMenu, false);
+  SetActive(listMenu, false);
 }
 
 void UIHeaderEdit::OpenSelectMenu() {
+  SetActive(listMenu, false);
   SetActive(selectMenu, true);
   if (selectMenu && levelDef) selectMenu->Init(levelDef->worldIndex);
   SetActive(editMenu, false);
   StartStopTryOut(false);
 }
 
+void UIHeaderEdit::OpenListMenu() {
+  StartStopTryOut(false);
+  SetActive(selectMenu, false);
+  SetActive(editMenu, false);
+  SetActive(listMenu, true);
+}
+
 void UIHeaderEdit::TryOut() {
+  SetActive(listMenu, false);
   SetActive(selectMenu, false);
   SetActive(editMenu, true);
   StartStopTryOut(true);

@@ -5,6 +5,7 @@
 
 #include "engine/core/AccessibleControl.h"
 #include "engine/core/Callback.h"
+#include "engine/core/HostExchange.h"
 #include "engine/core/Screen.h"
 #include "engine/platform/PlatformEvent.h"
 
@@ -43,6 +44,7 @@ class Platform {
   // Whether a text field has the typing focus, told when that changes: a phone shows or
   // hides its keyboard, a desktop delivers typed text only meanwhile.
   virtual void SetTextInput(bool active) { (void)active; }
+
   // While a text field has the typing focus, its text after every frame: a backend that types
   // into an element of its own (a phone's on-screen keyboard into a hidden input) keeps that
   // element's text the same.
@@ -57,4 +59,35 @@ class Platform {
   virtual void Announce(const std::string& text) { (void)text; }
   // Whether the platform's own settings ask for less motion.
   virtual bool PrefersReducedMotion() const { return false; }
+
+  // The system around the game: what this platform offers of it.
+  virtual HostExchange::Abilities exchangeAbilities() const { return {}; }
+  // Puts text on the clipboard; the answer comes as a Copied
+  // event (at once, or when the browser has answered). Without a clipboard: refused.
+  virtual void CopyText(const std::string& text);
+  // Hands a file to the player (the browser downloads it); false where there is no such way.
+  virtual bool OfferFile(const std::string& name, const std::string& text) {
+    (void)name;
+    (void)text;
+    return false;
+  }
+  // A chosen file is read up to this many bytes (far more than any document the game reads);
+  // a longer one arrives cut there.
+  static constexpr size_t kMaxPickedBytes = 4 << 20;
+  // Lets the player choose a file of the kinds `accept` names (".json"); the chosen one comes
+  // as a FilePicked event, nothing when the player cancels. False where there is no such way.
+  virtual bool PickFile(const std::string& accept) {
+    (void)accept;
+    return false;
+  }
+
+ protected:
+  // An event the platform makes itself, handed out with the next PollEvents.
+  void Queue(PlatformEvent event) { queued_.push_back(std::move(event)); }
+  // Moves the events queued so far to the end of `events`.
+  void TakeQueued(std::vector<PlatformEvent>& events);
+  bool HasQueued() const { return !queued_.empty(); }
+
+ private:
+  std::vector<PlatformEvent> queued_;
 };

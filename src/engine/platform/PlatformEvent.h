@@ -24,6 +24,9 @@ struct PlatformEvent {
     TextInput,       // text holds UTF-8
     ControlPressed,  // a control pressed on the platform's mirror of them (control holds its id)
     ControlFocused,  // a control focused there
+    FileDropped,     // a file dropped on the window: text holds its path
+    FilePicked,      // the file the player chose when asked: name and text hold its name and text
+    Copied,          // the answer to CopyText: copied says whether the text reached the clipboard
   };
   Type type = Type::Quit;
   Vector2 position;
@@ -34,4 +37,6 @@ struct PlatformEvent {
   bool repeat = false;  // a held key's repetition
   unsigned control = 0;
   std::string text;
+  std::string name;
+  bool copied = false;
 };

@@ -132,10 +132,25 @@ void InputField::LateUpdate() {
 }
 void InputField::OnDisable() { DeactivateInputField(); }
 
+std::string InputField::ShownText() const {
+  if (shownCharacters <= 0) return text_;
+  // From the end, whole characters only.
+  size_t start = text_.size();
+  int count = 0;
+  while (start > 0 && count < shownCharacters) {
+    --start;
+    while (start > 0 && IsContinuation(static_cast<unsigned char>(text_[start]))) --start;
+    ++count;
+  }
+  if (start == 0) return text_;
+  return "…" + text_.substr(start);
+}
+
 void InputField::SyncWidgets() {
   if (Text* t = textComponent.get()) {
     t->richText = false;  // typed angle brackets stay text
-    if (t->text != text_) t->text = text_;
+    const std::string shown = ShownText();
+    if (t->text != shown) t->text = shown;
   }
   if (Text* p = placeholder.get()) p->setEnabled(text_.empty() && !focused_);
 }

@@ -23,6 +23,9 @@ class InputField : public Graphic, public ITextInputTarget, public IPointerDownH
   Ref<Text> textComponent;
   Ref<Text> placeholder;
   int characterLimit = 0;  // characters (not bytes); 0 = no limit
+  // > 0: a longer text shows only its end, this many characters after an ellipsis, as a
+  // narrow field scrolls to its caret (a pasted link).
+  int shownCharacters = 0;
   bool interactable = true;
   float caretWidth = 4;  // canvas units
   Event<const std::string&> onValueChanged;
@@ -63,6 +66,7 @@ class InputField : public Graphic, public ITextInputTarget, public IPointerDownH
   void EndEdit();
   void Store(std::string_view value, bool notify);
   void SyncWidgets();
+  std::string ShownText() const;
   EventSystem* events() const;
 
   std::string text_;

@@ -6,13 +6,14 @@
 #include <string_view>
 
 // The zlib stream format (RFC 1950 around RFC 1951 deflate), written and read by the same
-// code in the desktop and the browser builds, so both make and open the same links. Any
+// library code (stb's zlib writer and reader, header-only, so the browser build compiles it
+// too) in the desktop and the browser builds: both make and open the same links. Any
 // conforming zlib stream reads, whoever wrote it; what is written is read by any conforming
 // reader.
 namespace Deflate {
 
-// Deflated with Huffman codes of its own per block (or fixed ones, or stored, whichever is
-// shortest), wrapped with the zlib header and the Adler-32 of the data.
+// Deflated with the fixed Huffman codes (or stored, when that is shorter), wrapped with the
+// zlib header and the Adler-32 of the data.
 std::string Compress(std::string_view data);
 
 enum class Failure {

@@ -9,14 +9,14 @@
 namespace ListWorld {
 namespace {
 constexpr std::string_view kDocumentSuffix = "-questions";
+}  // namespace
 
-const LevelDef* FirstLevelOf(QuestionName world) {
+const LevelDef* FirstLevel(QuestionName world) {
   for (const LevelDef& level : Levels::AvailableLevels()) {
     if (level.questionCode == world) return &level;
   }
   return nullptr;
 }
-}  // namespace
 
 const std::vector<QuestionName>& All() {
   static const std::vector<QuestionName> worlds = [] {
@@ -45,7 +45,7 @@ std::optional<QuestionName> FromKey(std::string_view key) {
 }
 
 std::string DisplayName(QuestionName world) {
-  const LevelDef* level = FirstLevelOf(world);
+  const LevelDef* level = FirstLevel(world);
   const WorldDef* def = level ? Levels::GetWorldDef(level->worldIndex) : nullptr;
   if (!def) return Key(world);
   int sharing = 0;

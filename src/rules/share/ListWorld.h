@@ -6,6 +6,8 @@
 
 #include "rules/vocabulary/Vocabulary.h"
 
+class LevelDef;
+
 // The worlds a list of places can be for, named in a list by the name their custom documents
 // carry ("friesland" for friesland-questions), so a list names the same places as the store.
 namespace ListWorld {
@@ -20,5 +22,8 @@ std::optional<QuestionName> FromKey(std::string_view key);
 // two worlds share a name ("Friesland", "Nederland (provincies)", "Nederland (hoofdsteden en
 // grote steden)").
 std::string DisplayName(QuestionName world);
+// The world's first level in the table, whose map edit mode opens for a list; null for a
+// questionnaire no level plays.
+const LevelDef* FirstLevel(QuestionName world);
 
 }  // namespace ListWorld

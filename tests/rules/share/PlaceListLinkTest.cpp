@@ -35,9 +35,54 @@ TEST(PlaceListLink, TheSameListGivesTheSameLinkEverywhere) {
   list.title = "Groep 8";
   list.places = {{"De Meerkoet", MarkerType::PLACE, {31.25f, 101.5f}, MarkerSize::M, 1}};
   EXPECT_EQ(PlaceListLink::Fragment(list),
-            "#lijst=eJwdjbEOwjAMRH-l8pxWBISEMiMx9QsQQ0RdCHWTyrFaoOq_"
-            "47Cd753vVugTj17AweI91xQeUj9RVLyygIEZOYcUwVkDS2LqNNlzwEw-"
-            "dsolCKF6F044VSd1JvJ3zOCuK0Q_FnbGqkXkIWFpHEIsJf-Ynm9wB9vsjwY-OrKzjaocvuWvVUw4IynYbtsPAzY1kA");
+            "#lijst=eF6rVkrLL8pNLFGyUipPTCzSzclML9HNSC0BMrKKS5R0lMpS"
+            "i4oz8_OUrAx1lMrzi3JSgCrTijJTi3MS81KA8iWZJTmpQDH3ovzUAgUL"
+            "oEhBTmJyarGSVXS1Ul5iLkjOJVXBNzW1KDs_FWRidmYeyBCwMqDyCiUr"
+            "Y0M9I1MdpUqgJQaGekBWcWYVSJ8vUDontSw1ByhRG1sLAAM2NZA");
+}
+
+// Links shared before the codec was replaced: written by another deflater (per block Huffman
+// codes of its own), they must open as they did, to the same places at the same points.
+TEST(PlaceListLink, LinksMadeByTheEarlierCodecStillOpen) {
+  PlaceList small;
+  small.world = QuestionName::WAAR_FRIESLAND;
+  small.title = "Groep 8";
+  small.places = {{"De Meerkoet", MarkerType::PLACE, {31.25f, 101.5f}, MarkerSize::M, 1}};
+  PlaceList farm = ClassList();
+  for (int i = 0; i < 40; ++i) {
+    farm.places.push_back({"Boerderij " + std::to_string(i + 1),
+                           i % 3 ? MarkerType::PLACE : MarkerType::WATER,
+                           {-60.5f + 2.75f * float(i), 40.125f - 1.5f * float(i % 7)},
+                           i % 2 ? MarkerSize::S : MarkerSize::L,
+                           1 + i % 3});
+  }
+  const struct {
+    const char* what;
+    PlaceList list;
+    std::string link;
+  } cases[] = {
+      {"one place", small,
+       "#lijst=eJwdjbEOwjAMRH-l8pxWBISEMiMx9QsQQ0RdCHWTyrFaoOq_"
+       "47Cd753vVugTj17AweI91xQeUj9RVLyygIEZOYcUwVkDS2LqNNlzwEw-"
+       "dsolCKF6F044VSd1JvJ3zOCuK0Q_FnbGqkXkIWFpHEIsJf-Ynm9wB9vsjwY-OrKzjaocvuWvVUw4IynYbtsPAzY1kA"},
+      {"43 places", farm,
+       "https://school.example/topo/#lijst="
+       "eJyVVstu2zAQ_BWDZ5sQl6RE-1gUfQDJqZcCRQ9CzbiKZcughLhtkC_rsT9WSpZItdiFwpts0eOd4c7sPrOHxp3K"
+       "ju3YtSzdpq4O3ea77fzDY9uxNXuyrq2aM9uJNbs2rt77kw-usm1dnvf-fVd1tfXfvXeNvazM6q1d3Vvrjo3tf32p"
+       "y2-2Zbsvz-xcnvpz_74_VucecDjmP_5gOyk4SKVzs2Y__Z9mgm9Nket8zdrqVw9w78_V9snW_u3LOuC--_P7YOtT"
+       "6SLqteysu6FuBHAxIBrDZcD6FLFghvWxW32w1d6e22N1iXjOHnolBsBshNsMDyPc57uIJ2d4bxrr9tZVjyuBV5dn"
+       "XA9wysOBDoB3ONeIB6iGG13w4gYoDc9ngAThCCgJQM2zG15BFYgTVjhhDRzGAjVVIM5Y4wWq7aigVFSBOOGcwMuD"
+       "gkAViDMucMZKTQqKtCs2RIFiUvC_nlm84i0O6DsFbZnlns5wxv5mJwkLqkKcshBEiXLSUFMl4pQF4ROZhTZUVIkE"
+       "aYmThoKjbbN4zULhJYIKKoq0exaEVQBGFemwITjnRLZug4omzcyiwEsUOdcLcUNwJtwiZFBRp9lZbAnSYupFlRjZ"
+       "GV6iCSJCWmQD4RbN9ULg4IwBiNaeJKQDh2CMD5VsEtCkmRlwp8By2hB8Nco3yKfTjAz4RDHLSUPQxT0S-w_S4hoM"
+       "SnfmEJF4vfhACR6mY4ZYQXCDvCZlcMYS37pCDtIhgxOW-DSZJbVOXLpwg8RZotIcLPGtazbtIC2nJT5K4jwWiVeM"
+       "eyRuDHTEEIzxresVOw1BGJ8jcemiQ4ZgjJskboU6zcUKX7pma6uiXfz15S89I-_8"},
+  };
+  for (const auto& c : cases) {
+    const ListReading reading = PlaceListLink::Read(c.link, kMap, QuestionName::WAAR_FRIESLAND);
+    ASSERT_TRUE(reading) << c.what << ": " << reading.reason;
+    EXPECT_EQ(*reading.list, c.list) << c.what;
+  }
 }
 
 TEST(PlaceListLink, CutDamagedOrForeignLinksAreRefused) {

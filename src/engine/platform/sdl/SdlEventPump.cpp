@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string>
+
 SurfaceMetrics SurfaceMetrics::Of(SDL_Window* window) {
   SurfaceMetrics m;
   if (!window) return m;
@@ -119,6 +121,23 @@ bool KeyOf(SDL_Keycode sym, Key& key) {
   }
 }
 
+// The clipboard's text as one line of typing: its first line, so a link copied with its line
+// end pastes as the link.
+std::string ClipboardLine() {
+  char* raw = SDL_GetClipboardText();
+  std::string text = raw ? raw : "";
+  SDL_free(raw);
+  const size_t end = text.find_first_of("\r\n");
+  if (end != std::string::npos) text.resize(end);
+  return text;
+}
+
+bool IsPaste(const SDL_KeyboardEvent& key) {
+  const bool ctrl = (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+  return (ctrl && key.keysym.sym == SDLK_v) ||
+         ((key.keysym.mod & KMOD_SHIFT) && key.keysym.sym == SDLK_INSERT);
+}
+
 }  // namespace
 
 bool SdlEventPump::Translate(const SDL_Event& e, const SurfaceMetrics& m, PlatformEvent& out) {
@@ -182,6 +201,13 @@ bool SdlEventPump::Translate(const SDL_Event& e, const SurfaceMetrics& m, Platfo
       return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+      // Pasting types what the clipboard holds.
+      if (IsPaste(e.key)) {
+        if (e.type == SDL_KEYUP) return false;
+        out.type = Type::TextInput;
+        out.text = ClipboardLine();
+        return !out.text.empty();
+      }
       if (!KeyOf(e.key.keysym.sym, out.key)) return false;
       out.type = e.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp;
       out.repeat = e.key.repeat != 0;
@@ -189,6 +215,11 @@ bool SdlEventPump::Translate(const SDL_Event& e, const SurfaceMetrics& m, Platfo
     case SDL_TEXTINPUT:
       out.type = Type::TextInput;
       out.text = e.text.text;
+      return true;
+    case SDL_DROPFILE:
+      if (!e.drop.file) return false;
+      out.type = Type::FileDropped;
+      out.text = e.drop.file;
       return true;
     default:
       return false;
@@ -204,5 +235,6 @@ void SdlEventPump::Poll(SDL_Window* window, std::vector<PlatformEvent>& out) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
       metrics_ = SurfaceMetrics::Of(window);
     if (Translate(event, metrics_, translated)) out.push_back(std::move(translated));
+    if (event.type == SDL_DROPFILE) SDL_free(event.drop.file);  // SDL hands the path over
   }
 }

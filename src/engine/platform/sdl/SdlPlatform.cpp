@@ -155,10 +155,13 @@ SdlPlatform::~SdlPlatform() {
   if (sdlStarted_) SDL_Quit();
 }
 
-void SdlPlatform::PollEvents(std::vector<PlatformEvent>& events) { pump_.Poll(window_, events); }
+void SdlPlatform::PollEvents(std::vector<PlatformEvent>& events) {
+  pump_.Poll(window_, events);
+  TakeQueued(events);
+}
 
 void SdlPlatform::WaitForEvents(double seconds) {
-  if (!(seconds > 0)) return;
+  if (!(seconds > 0) || HasQueued()) return;
   // Whole milliseconds, rounded up so that a wake is never early; SDL leaves the event queued.
   const double ms = std::min(seconds * 1000.0 + 0.999, 3600.0 * 1000.0);
   SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
@@ -270,6 +273,13 @@ bool SdlPlatform::SaveScreenshot(const std::string& path) {
 double SdlPlatform::Seconds() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
          static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlPlatform::CopyText(const std::string& text) {
+  PlatformEvent answer;
+  answer.type = PlatformEvent::Type::Copied;
+  answer.copied = window_ && SDL_SetClipboardText(text.c_str()) == 0;
+  Queue(std::move(answer));
 }
 
 void SdlPlatform::SetTextInput(bool active) {

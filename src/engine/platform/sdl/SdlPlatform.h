@@ -58,6 +58,9 @@ class SdlPlatform : public Platform {
   bool StartAudio(AudioMixer mixer) override;
   void StopAudio() override { audio_.Close(); }
   void SetTextInput(bool active) override;
+  // SDL's clipboard; none without a window.
+  void CopyText(const std::string& text) override;
+  HostExchange::Abilities exchangeAbilities() const override { return {!headless(), false, false}; }
 
   bool headless() const { return window_ == nullptr; }
   // Whether the software renderer draws (always offscreen), and why this renderer.

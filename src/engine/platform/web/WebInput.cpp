@@ -168,7 +168,38 @@ EM_JS(void, wl_input_watch_back, (), {
 });
 // clang-format on
 
+// Pasting (Ctrl+V, or the browser's menu) types the clipboard's first line, as the desktop
+// does; a page field of its own keeps what is pasted into it.
+// clang-format off
+EM_JS(void, wl_input_watch_paste, (), {
+  if (Module.wlPasteWatched) return;
+  Module.wlPasteWatched = true;
+  document.addEventListener("paste", function(e) {
+    const target = e.target;
+    if (target && (target.tagName === "INPUT" || target.tagName === "TEXTAREA")) return;
+    const data = e.clipboardData && e.clipboardData.getData("text");
+    if (!data) return;
+    const line = data.split(String.fromCharCode(10))[0].split(String.fromCharCode(13))[0];
+    if (!line) return;
+    e.preventDefault();
+    const size = lengthBytesUTF8(line) + 1;
+    const text = _malloc(size);
+    stringToUTF8(line, text, size);
+    Module._wl_web_paste(text);
+    _free(text);
+  });
+});
+// clang-format on
+
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wl_web_paste(const char* text) {
+  if (!gInput || !text) return;
+  PlatformEvent e;
+  e.type = PlatformEvent::Type::TextInput;
+  e.text = text;
+  gInput->Push(std::move(e));
+}
 
 extern "C" EMSCRIPTEN_KEEPALIVE void wl_web_back() {
   if (!gInput) return;
@@ -203,6 +234,7 @@ WebInput::WebInput(std::string canvas) : canvas_(std::move(canvas)) {
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, OnKey);
   gInput = this;
   wl_input_watch_back();
+  wl_input_watch_paste();
 }
 
 WebInput::~WebInput() {

@@ -18,6 +18,31 @@ EM_JS(char*, wl_page_query, (const char* name), {
 });
 // clang-format on
 
+// clang-format off
+EM_JS(char*, wl_page_location, (int part), {
+  const value = part === 0 ? location.hash : location.href.split("#")[0].split("?")[0];
+  const size = lengthBytesUTF8(value) + 1;
+  const out = _malloc(size);
+  stringToUTF8(value, out, size);
+  return out;
+});
+// clang-format on
+
+// clang-format off
+EM_JS(void, wl_page_clear_fragment, (), {
+  history.replaceState(history.state, "", location.pathname + location.search);
+});
+// clang-format on
+
+// clang-format off
+EM_JS(void, wl_page_reload_on_fragment, (const char* pattern), {
+  const wanted = new RegExp(UTF8ToString(pattern));
+  window.addEventListener("hashchange", function() {
+    if (wanted.test(location.hash)) location.reload();
+  });
+});
+// clang-format on
+
 // The page's early fetches land in Module.wlFiles (Uint8Array by address); a file still on its
 // way is asked for again, synchronously (the service worker or the HTTP cache answers).
 // clang-format off
@@ -220,6 +245,23 @@ std::optional<std::string> QueryValue(const std::string& name) {
   std::free(raw);
   return value;
 }
+
+namespace {
+std::string Location(int part) {
+  char* raw = wl_page_location(part);
+  std::string value(raw ? raw : "");
+  std::free(raw);
+  return value;
+}
+}  // namespace
+
+std::string Fragment() { return Location(0); }
+
+void ClearFragment() { wl_page_clear_fragment(); }
+
+void ReloadOnFragment(const std::string& pattern) { wl_page_reload_on_fragment(pattern.c_str()); }
+
+std::string PageAddress() { return Location(1); }
 
 std::string PageFile(const std::string& address) {
   int length = 0;

@@ -12,6 +12,18 @@ namespace WebPage {
 
 // A value of the query of the page's address (?level=2,1&seed=7); none when absent.
 std::optional<std::string> QueryValue(const std::string& name);
+// The fragment of the page's address, "#" and all; empty when it has none.
+std::string Fragment();
+// Takes the fragment off the page's address without a new history entry, so that a reload
+// does not see it again.
+void ClearFragment();
+// Starts the page again when its fragment changes to one that `pattern` (a JavaScript regular
+// expression) finds something in: a new fragment typed into the address of the open page loads
+// no new page, and the game reads its address only at start. The page saves as it does when
+// left.
+void ReloadOnFragment(const std::string& pattern);
+// The page's address without its query and fragment: where a link to the game starts.
+std::string PageAddress();
 // The bytes of a file beside the page (its address relative to the page), as the page
 // fetched it at start (handed over once), or fetched now when that has not arrived; empty when
 // it cannot be had.

@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/web/WebCanvasRenderer.h"
+#include "engine/platform/web/WebExchange.h"
 #include "engine/platform/web/WebGlRenderer.h"
 #include "engine/platform/web/WebPage.h"
 #include "engine/render/RecordingRenderer.h"
@@ -144,6 +145,17 @@ void WebPlatform::PollEvents(std::vector<PlatformEvent>& events) {
     events.push_back(resized);
   }
   input_.SetSurface(screen_);
+  WebExchange::Take(events);
+}
+
+void WebPlatform::CopyText(const std::string& text) { WebExchange::CopyText(text); }
+
+bool WebPlatform::OfferFile(const std::string& name, const std::string& text) {
+  return WebExchange::OfferFile(name, text);
+}
+
+bool WebPlatform::PickFile(const std::string& accept) {
+  return WebExchange::PickFile(accept, kMaxPickedBytes);
 }
 
 void WebPlatform::Present() {

@@ -42,6 +42,11 @@ class WebPlatform : public Platform {
   void MirrorControls(const std::vector<AccessibleControl>& controls) override;
   void Announce(const std::string& text) override;
   bool PrefersReducedMotion() const override;
+  // The browser's clipboard, downloads and file picker (WebExchange).
+  void CopyText(const std::string& text) override;
+  bool OfferFile(const std::string& name, const std::string& text) override;
+  bool PickFile(const std::string& accept) override;
+  HostExchange::Abilities exchangeAbilities() const override { return {true, true, true}; }
   // A phone's keyboard: the page's hidden input has the focus meanwhile (WebTextInput).
   void SetTextInput(bool active) override { text_.SetActive(active); }
   void ShowTypedText(std::string_view text) override { text_.Show(text); }
