@@ -86,7 +86,8 @@ struct GameFrame {
     engine.screen() = screen;
     AddEngineSystems(engine);
     GameScenes::RegisterAll(engine.sceneManager(), Bench::MapAssetPath());
-    SceneLoaderAsync::SetParam("level", level, true);
+    if (const std::optional<LevelId> id = LevelId::Parse(level))
+      SceneRequests::Of(engine).Ask(GameRequest{*id, PlayMode::Play});
     engine.sceneManager().LoadSceneNow(GameScene::kName);
   }
   // Start, the first question, the bursts and the camera's motion; false when the scene
@@ -99,8 +100,8 @@ struct GameFrame {
     if (!quiz) return false;
     if (!PressStart()) return false;
     if (quiz->status() != QuestionStatus::WAIT_FOR_ANSWER) return false;
-    for (const Ref<MarkerControl>& m : quiz->mapMarkers) {
-      if (m && m->inplay) places.push_back(m->transform().position());
+    for (const Ref<MarkerControl>& m : quiz->mapMarkers()) {
+      if (m && m->inplay()) places.push_back(m->transform().position());
     }
     GameObject* stars = engine.Find("StarBursts");
     bursts = stars ? stars->GetComponent<SfxController>() : nullptr;
@@ -112,9 +113,9 @@ struct GameFrame {
     for (int i = 0; i < 120; ++i) WarmUpFrame();  // every buffer and cache at its size
     if (cameraMotion == Motion::EvenPan) {
       // Along the axis with the most room, so that the pan turns back as seldom as it can.
-      const float roomX = handler->canvasWidth - handler->frustumWidth,
-                  roomY = handler->canvasHeight - handler->frustumHeight;
-      const float unitsPerPixel = handler->frustumHeight / static_cast<float>(engine.screen().height);
+      const float roomX = handler->canvasWidth - handler->viewSize().x,
+                  roomY = handler->canvasHeight - handler->viewSize().y;
+      const float unitsPerPixel = handler->viewSize().y / static_cast<float>(engine.screen().height);
       if (std::max(roomX, roomY) < 1600 * unitsPerPixel / 4) return false;  // hardly any room to pan
       panStep = roomX >= roomY ? Vector2{kPanPixelsPerFrame, 0} : Vector2{0, kPanPixelsPerFrame};
       evenPan = true;
@@ -125,7 +126,7 @@ struct GameFrame {
       for (int i = 0; i < 30; ++i) WarmUpFrame();  // out of the ease-in
     } else if (cameraMotion == Motion::Zoom) {
       // Pinching in to three times the scale over the measured half second.
-      handler->ZoomCameraTo(handler->zoom * 3, 0.5f);
+      handler->ZoomCameraTo(handler->zoom() * 3, 0.5f);
     }
     return true;
   }
@@ -139,7 +140,7 @@ struct GameFrame {
     auto* level = root ? root->GetComponent<GameLevel>() : nullptr;
     heli = engine.FindObjectOfType<HeliControl>();
     if (!quiz || !level || !heli || !PressStart()) return false;
-    if (quiz->status() != QuestionStatus::WAIT_FOR_ANSWER || !heli->started) return false;
+    if (quiz->status() != QuestionStatus::WAIT_FOR_ANSWER || !heli->flying()) return false;
     level->timeToPlay = 1e6f;
     heli->transform().setPosition({-90, 40, 0});
     input = engine.GetSystem<Input>();
@@ -174,13 +175,13 @@ struct GameFrame {
 
   // The next step of the even pan, turning back where the canvas ends.
   void Pan() {
-    const float unitsPerPixel = handler->frustumHeight / static_cast<float>(engine.screen().height);
-    Vector2 next = handler->camOnCanvasPos + panStep * unitsPerPixel;
+    const float unitsPerPixel = handler->viewSize().y / static_cast<float>(engine.screen().height);
+    Vector2 next = handler->aim() + panStep * unitsPerPixel;
     if ((handler->ClampToCanvas(next) - next).magnitude() > 1e-4f) {
       panStep = panStep * -1;
-      next = handler->camOnCanvasPos + panStep * unitsPerPixel;
+      next = handler->aim() + panStep * unitsPerPixel;
     }
-    handler->camOnCanvasPos = next;
+    handler->setAim(next);
     pannedPixels += panStep.magnitude();
   }
 

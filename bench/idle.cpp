@@ -49,7 +49,7 @@ struct Idle {
     Log::SetVerbose(false);
     AppOptions options;
     options.dataDir = dataFolder;
-    options.level = level;
+    options.level = LevelId::Parse(level);
     app = std::make_unique<Application>(options, &AssetFolder::Find);
     app->Start(platform);
     // Until it rests: the opening moves (the camera's flight to the map) are over.

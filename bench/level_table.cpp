@@ -15,6 +15,6 @@ BENCHMARK(BM_BuildLevelTable)->Unit(benchmark::kMicrosecond);
 
 // Every lookup is a linear scan of at most 72 entries; the last level is the worst case.
 static void BM_LookupLastLevel(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(Levels::GetLevelDef(5, 15));
+  for (auto _ : state) benchmark::DoNotOptimize(Levels::Find({15, 5}));
 }
 BENCHMARK(BM_LookupLastLevel);

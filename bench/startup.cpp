@@ -38,7 +38,7 @@ struct Start {
     options.frames = 1;
     options.width = width;
     options.height = height;
-    options.level = level;
+    options.level = LevelId::Parse(level);
     options.dataDir = dataFolder.path();
     SdlPlatform::Options platformOptions;
     platformOptions.headless = true;

@@ -1,7 +1,11 @@
-# cmake -DINPUT=file -DOUTPUT=file.inc -DNAME=kName -P EmbedText.cmake
+# cmake -DINPUT=file -DOUTPUT=file.inc -DNAME=kName [-DCOMMENT=#] -P EmbedText.cmake
 # Writes OUTPUT as a C++ string_view constant NAME holding the text of INPUT, so a data file
 # is built into the program and read from one place by the game and the tools alike.
+# COMMENT: lines starting with it are left empty (the download is smaller; line numbers hold).
 file(READ "${INPUT}" text)
+if(DEFINED COMMENT)
+  string(REGEX REPLACE "(^|\n)${COMMENT}[^\n]*" "\\1" text "${text}")
+endif()
 set(delimiter "wl_text")
 string(FIND "${text}" ")${delimiter}\"" clash)
 if(NOT clash EQUAL -1)

@@ -10,8 +10,14 @@ folder that holds it. The check fails, naming the edge, when
   - a file includes a header of a higher layer (engine < rules < components < scenes < app:
     the top folder under src/ names the layer),
     or the engine includes a game header;
+  - a file includes a header of a folder that is not below its own in the folder order
+    (FOLDER_ORDER: the order of the folders within each layer, kept here apart from CMake,
+    so that a wrong DEPS line cannot let an upward include through), or a library folder has
+    no place in that order;
   - a file includes a header of a library its own library does not depend on (directly or
     through others), so the include graph never holds an edge CMake does not know;
+  - a rules file names a type that a component header defines (rules know no scene part:
+    a question names its place, and the components find the marker);
   - a source file's own header (same name) lives in another folder.
 Exit code 0 when all holds, 1 with one line per fault otherwise.
 """
@@ -21,6 +27,36 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 LAYER_NAMES = ["engine", "rules", "components", "scenes", "app"]
+
+# Within a layer a folder includes only folders of a lower rank (docs/architecture.md, the
+# folder map). Folders of one rank know nothing of each other.
+FOLDER_ORDER = {
+    "engine/core": 0,
+    "engine/prefs": 1, "engine/anim": 1, "engine/render": 1, "engine/audio": 1,
+    "engine/physics": 2,
+    "engine/input": 3,
+    "engine/ui": 4, "engine/platform": 4,
+    "engine/platform/sdl": 5, "engine/platform/web": 5,
+    "rules/vocabulary": 0, "rules/documents": 0,
+    "rules/map": 1, "rules/edit": 1, "rules/level": 1,
+    "rules/quiz": 2, "rules/exam": 2,
+    "rules/typing": 3, "rules/review": 3, "rules/share": 3,
+    "components/audio": 0, "components/loading": 0, "components/motion": 0,
+    "components/map": 1,
+    "components/quiz": 2,
+    "components/level": 3,
+    "components/menu": 4,
+    "components/edit": 5,
+    "scenes": 0,
+    "app": 0, "app/desktop": 1, "app/web": 1,
+}
+
+# A type a header defines at the top level: a class or struct with a body, an enumeration,
+# an alias.
+TYPE_DEFINITION = re.compile(
+    r'^(?:class|struct)\s+(\w+)\b[^;]*$|^enum\s+(?:class\s+)?(\w+)\b|^using\s+(\w+)\s*=', re.M)
+COMMENT_OR_TEXT = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\])*"|\'(?:\\.|[^\'\\])*\'', re.S)
+WORD = re.compile(r'\b[A-Za-z_]\w*\b')
 
 
 def layer_of(folder):
@@ -77,6 +113,21 @@ def closure(graph, start):
     return seen
 
 
+def component_types(src):
+    """Type name -> the component header that defines it."""
+    types = {}
+    for folder, _, files in os.walk(os.path.join(src, "components")):
+        for file in sorted(files):
+            if not file.endswith(".h"):
+                continue
+            path = os.path.join(folder, file)
+            text = open(path, encoding="utf-8", errors="replace").read()
+            for match in TYPE_DEFINITION.finditer(text):
+                name = next(group for group in match.groups() if group)
+                types.setdefault(name, os.path.relpath(path, src).replace(os.sep, "/"))
+    return types
+
+
 def check(src, libraries):
     faults = []
     graph = {name: deps for name, deps in libraries.values()}
@@ -91,6 +142,11 @@ def check(src, libraries):
                 return folder
         return None
 
+    for folder in sorted(libraries):
+        if folder not in FOLDER_ORDER:
+            faults.append(f"{folder}: a library folder with no place in the folder order "
+                          "(FOLDER_ORDER in tools/check_layers.py)")
+    components = component_types(src)
     reach = {name: closure(graph, name) for name in graph}
     for root, _, files in os.walk(src):
         for file in sorted(files):
@@ -103,6 +159,10 @@ def check(src, libraries):
                 continue
             name = libraries[mine][0]
             text = open(os.path.join(root, file), encoding="utf-8", errors="replace").read()
+            if layer_of(mine) == LAYER_NAMES.index("rules"):
+                code = COMMENT_OR_TEXT.sub(" ", text)
+                for word in sorted({word for word in WORD.findall(code) if word in components}):
+                    faults.append(f"{rel}: names the component type {word} ({components[word]})")
             for included in INCLUDE.findall(text):
                 theirs = owner(included)
                 if theirs is None:
@@ -117,6 +177,11 @@ def check(src, libraries):
                 if layer_of(theirs) > layer_of(mine):
                     faults.append(f"{rel}: upward include of \"{included}\" "
                                   f"({LAYER_NAMES[layer_of(mine)]} {name} -> {LAYER_NAMES[layer_of(theirs)]} {other})")
+                elif (layer_of(theirs) == layer_of(mine) and mine in FOLDER_ORDER and theirs in FOLDER_ORDER
+                      and FOLDER_ORDER[theirs] >= FOLDER_ORDER[mine]):
+                    way = "upward" if FOLDER_ORDER[theirs] > FOLDER_ORDER[mine] else "sideways"
+                    faults.append(f"{rel}: {way} folder include of \"{included}\" "
+                                  f"({mine}, rank {FOLDER_ORDER[mine]} -> {theirs}, rank {FOLDER_ORDER[theirs]})")
                 elif other not in reach[name]:
                     faults.append(f"{rel}: includes \"{included}\" but {name} does not depend on {other} "
                                   f"(add it to DEPS in src/{mine}/CMakeLists.txt, or drop the include)")

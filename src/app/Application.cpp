@@ -6,7 +6,7 @@
 #include "app/PlatformInput.h"
 #include "app/RenderTestScene.h"
 #include "app/SceneCatalog.h"
-#include "components/loading/SceneLoaderAsync.h"
+#include "components/loading/SceneRequest.h"
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/SaveFailureNotice.h"
 #include "engine/audio/AudioSystem.h"
@@ -76,13 +76,14 @@ void Application::Start(Platform& platform) {
   }
   SceneManager& scenes = engine_->sceneManager();
   const std::string start =
-      startScene.empty() ? SceneCatalog::StartScene(scenes, !options_.level.empty()) : startScene;
-  if (!options_.level.empty()) {
+      startScene.empty() ? SceneCatalog::StartScene(scenes, options_.level.has_value()) : startScene;
+  if (options_.level) {
     if (start == "Game") {
-      SceneLoaderAsync::SetParam("level", options_.level, true);
-      if (options_.edit) SceneLoaderAsync::SetParam("editmode", "y", false);
+      SceneRequests::Of(*engine_).Ask(
+          GameRequest{*options_.level, options_.edit ? PlayMode::Edit : PlayMode::Play});
     } else {
-      Log::Warning("--level " + options_.level + ": this build has no game scene yet; opening " + start);
+      Log::Warning("--level " + options_.level->ToString() + ": this build has no game scene yet; opening " +
+                   start);
     }
   }
   SaveNoticeOverlay::Add(scenes.persistentScene(), saveNotice);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/core/FloatReader.h"
 #include "rules/level/Levels.h"
 
 namespace CommandLine {
@@ -20,10 +21,9 @@ bool ParseUnsigned(const std::string& text, uint64_t max, uint64_t& out) {
 
 bool ParsePositiveSeconds(const std::string& text, float& out) {
   if (text.empty()) return false;
-  char* end = nullptr;
-  // The C locale is never changed in this program, so '.' is the decimal point.
-  const float value = std::strtof(text.c_str(), &end);
-  if (end != text.c_str() + text.size() || !std::isfinite(value) || value <= 0) return false;
+  float value = 0;
+  if (FloatReader::Float(text, value).length != text.size() || !std::isfinite(value) || value <= 0)
+    return false;
   out = value;
   return true;
 }
@@ -116,16 +116,13 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
       if (value.empty()) return Fail("--screenshot vraagt een bestandsnaam");
       o.screenshot = value;
     } else if (name == "--level") {
-      const size_t comma = value.find(',');
-      uint64_t world = 0, level = 0;
-      if (comma == std::string::npos || !ParseUnsigned(value.substr(0, comma), 999, world) ||
-          !ParseUnsigned(value.substr(comma + 1), 999, level) || world == 0 || level == 0)
-        return Fail("--level vraagt WERELD,LEVEL, bijvoorbeeld 3,1, niet '" + value + "'");
-      if (!Levels::GetLevelDef(static_cast<int32_t>(level), static_cast<int32_t>(world)))
+      const std::optional<LevelId> level = LevelId::Parse(value);
+      if (!level) return Fail("--level vraagt WERELD,LEVEL, bijvoorbeeld 3,1, niet '" + value + "'");
+      if (!Levels::Find(*level))
         return Fail("--level " + value +
                     ": dat level bestaat niet (wereld 1 heeft levels 1 en 2, de werelden 2 tot " +
                     std::to_string(Levels::GetNumWorlds()) + " levels 1 tot 5)");
-      o.level = std::to_string(world) + "," + std::to_string(level);
+      o.level = level;
     } else if (name == "--renderer") {
       if (value != "auto" && value != "gpu" && value != "software")
         return Fail("--renderer vraagt auto, gpu of software, niet '" + value + "'");
@@ -147,7 +144,7 @@ CommandLineResult Parse(const std::vector<std::string>& args) {
                     value + "'");
     }
   }
-  if (o.edit && o.level.empty())
+  if (o.edit && !o.level)
     return Fail("--edit vraagt ook --level WERELD,LEVEL, bijvoorbeeld --level 3,1 --edit");
   return result;
 }

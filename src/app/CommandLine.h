@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/CalendarDay.h"
+#include "rules/level/LevelId.h"
 
 // What the game binary was asked to do.
 struct AppOptions {
@@ -14,7 +15,7 @@ struct AppOptions {
   int frames = 0;                    // > 0: quit after this many frames
   std::string screenshot;            // PNG written after the last frame
   bool headless = false;             // offscreen, no window, no sound
-  std::string level;                 // "world,level": open that level directly
+  std::optional<LevelId> level;      // open that level directly
   std::string renderer;              // "auto", "gpu", "software"; empty: not asked (auto)
   bool edit = false;                 // that level's map in edit mode
   std::optional<CalendarDay> today;  // unset: the player's local day

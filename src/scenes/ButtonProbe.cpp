@@ -69,7 +69,7 @@ void ButtonProbe::LateUpdate() {
     const auto* graphic = button->GetComponent<UI::Graphic>();
     if (!graphic || !Clickable(*button, button->IsInteractable(), *graphic, ui, engine().screen())) continue;
     const auto* level = button->GetComponent<UIButtonPlay>();
-    See(level ? "Level" + level->levelHash : button->gameObject().name,
+    See(level && level->level() ? "Level" + level->level()->ToString() : button->gameObject().name,
         ToWindow(engine(), graphic->screenBox().centre));
   }
   // A text field is clicked as a button is, to type into it.
@@ -83,9 +83,10 @@ void ButtonProbe::LateUpdate() {
   const FocusSystem* focus = engine().GetSystem<FocusSystem>();
   const UI::Button* focused = focus && focus->ringShown() ? focus->focused() : nullptr;
   const auto* focusedLevel = focused ? focused->GetComponent<UIButtonPlay>() : nullptr;
-  const std::string focusName = !focused       ? std::string()
-                                : focusedLevel ? "Level" + focusedLevel->levelHash
-                                               : focused->gameObject().name;
+  const std::string focusName = !focused ? std::string()
+                                : focusedLevel && focusedLevel->level()
+                                    ? "Level" + focusedLevel->level()->ToString()
+                                    : focused->gameObject().name;
   if (focusName != reportedFocus_) {
     reportedFocus_ = focusName;
     if (!focusName.empty()) Write("probe focus " + focusName);

@@ -234,9 +234,9 @@ EditPanels BuildEditPanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   auto& edit = managerObject.AddComponent<EditManager>();
   edit.templateMarker = markerTemplate;
   GameObject& lockObject = scene.CreateGameObject("EditLocker");
-  lockObject.tag = "LockedManager";
   auto& locker = lockObject.AddComponent<EditLocker>();
   locker.editManager = &edit;
+  edit.padlock = locker.ref<EditLockerBase>();
 
   GameObject& ring = scene.CreateGameObject("SelectionRing");
   // Under the markers (drawn at 10), over the map.

@@ -14,7 +14,7 @@ class Transform;
 class UIHeaderEdit;
 
 // Edit mode's part of the game scene: the controller (on the object "EditManager"), the
-// padlock (tagged "LockedManager"), the map-wide tap surface, the edit header, the edit
+// padlock (handed to the controller), the map-wide tap surface, the edit header, the edit
 // menu with its instruction line and name field, the question selection, the lists of places
 // (whose points must lie in `listBounds`) and the exit dialog.
 struct EditPanels {

@@ -36,7 +36,7 @@ void EditProbe::Report(const std::string& key, const std::string& line) {
 }
 
 void EditProbe::LateUpdate() {
-  if (!edit || !edit->GetLevelDef() || !edit->gameObject().activeInHierarchy()) return;
+  if (!edit || !edit->level() || !edit->gameObject().activeInHierarchy()) return;
   if (!ready_) {
     const Camera* camera = Camera::main(engine());
     const TweenSystem* tweens = engine().GetSystem<TweenSystem>();

@@ -56,7 +56,7 @@ void Wire(HeliControl& heli, QuestionManager& quiz, CameraHandler& camera, GameO
   quiz.questioningStarted.AddListener([&heli] { heli.OnStarted(); });
   quiz.questioningPaused.AddListener([&heli] { heli.OnPaused(); });
   quiz.questioningContinued.AddListener([&heli] { heli.OnContinue(); });
-  quiz.questionsFinished.AddListener([&heli] { heli.OnFinished(); });
+  quiz.questionsFinished.AddListener([&heli](const PlayResult&) { heli.OnFinished(); });
   heli.answerAwaited = [&quiz] { return quiz.status() == QuestionStatus::WAIT_FOR_ANSWER; };
 }
 }  // namespace GameHelicopter

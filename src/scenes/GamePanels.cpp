@@ -3,7 +3,6 @@
 #include <string>
 
 #include "components/level/GameLevel.h"
-#include "components/level/HighscoreManager.h"
 #include "components/level/UIFinished.h"
 #include "components/level/UIHeader.h"
 #include "components/level/UIHighscores.h"
@@ -363,9 +362,9 @@ GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel,
   return card.gameObject();
 }
 
-GameObject& BuildScores(Scene& scene, Transform& canvas, GameLevel& gameLevel, HighscoreManager& highscores) {
+GameObject& BuildScores(Scene& scene, Transform& canvas, GameLevel& gameLevel) {
   GameObject& card = BuildScoreListPanel(
-      scene, canvas, highscores, [&gameLevel] { gameLevel.ShowFinishedAgain(); }, "ScoresBackButton", 1.3f);
+      scene, canvas, [&gameLevel] { gameLevel.ShowFinishedAgain(); }, "ScoresBackButton", 1.3f);
   Focusable(card, true);
   return card;
 }
@@ -451,7 +450,7 @@ GameObject& BuildOeps(Scene& scene, Transform& canvas, MenuFunctions& menu, Game
 }  // namespace
 
 GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel, QuestionManager& quiz,
-                           MenuFunctions& menu, HighscoreManager& highscores, bool mapMissing) {
+                           MenuFunctions& menu, bool mapMissing) {
   GamePanels out;
   // Drawn in this order: later panels lie over earlier ones.
   out.spotlight = &BuildPlaceLabels(scene, canvas);
@@ -464,7 +463,7 @@ GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel
   out.choiceHolder = &BuildChoices(scene, safe, quiz, out);
   out.welcome = &BuildWelcome(scene, safe, quiz, out);
   out.oeps = &BuildOeps(scene, safe, menu, gameLevel, mapMissing);
-  out.scores = &BuildScores(scene, safe, gameLevel, highscores);
+  out.scores = &BuildScores(scene, safe, gameLevel);
   UI::Button* openMistakes = nullptr;
   out.finished = &BuildFinished(scene, safe, gameLevel, menu, *out.scores, openMistakes);
   out.mistakes = &BuildMistakes(scene, safe, *out.finished, quiz, *out.spotlight);

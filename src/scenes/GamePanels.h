@@ -4,7 +4,6 @@
 class FlyTargetArrow;
 class GameLevel;
 class GameObject;
-class HighscoreManager;
 class MenuFunctions;
 class PlaceSpotlight;
 class QuestionManager;
@@ -51,4 +50,4 @@ struct GamePanels {
 // `mapMissing`: the map could not be read, and the card that says a level cannot start says
 // so, with a button that tries the level again.
 GamePanels BuildGamePanels(Scene& scene, Transform& canvas, GameLevel& gameLevel, QuestionManager& quiz,
-                           MenuFunctions& menu, HighscoreManager& highscores, bool mapMissing);
+                           MenuFunctions& menu, bool mapMissing);

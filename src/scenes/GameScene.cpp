@@ -4,13 +4,13 @@
 #include "components/audio/SfxPlay.h"
 #include "components/edit/UIHeaderEdit.h"
 #include "components/level/GameLevel.h"
-#include "components/level/HighscoreManager.h"
 #include "components/level/UIHeader.h"
 #include "components/level/UIMistakes.h"
-#include "components/loading/SceneLoaderAsync.h"
 #include "components/map/AskedPlace.h"
 #include "components/map/CameraFraming.h"
 #include "components/map/CameraHandler.h"
+#include "components/map/MarkerControl.h"
+#include "components/map/MarkerHolder.h"
 #include "components/map/MarkerTemplate.h"
 #include "components/map/PlaceSpotlight.h"
 #include "components/map/WorldMapsBuilder.h"
@@ -92,21 +92,33 @@ void Wire(QuestionManager& quiz, GameLevel& gameLevel) {
       [&gameLevel](MarkerControl* m, bool flyto) { gameLevel.OnQuestion(m, flyto); });
   quiz.questionAnswered.AddListener(
       [&gameLevel](MarkerControl* m, bool correct) { gameLevel.OnAnswered(m, correct); });
-  quiz.questionsFinished.AddListener([&gameLevel] { gameLevel.OnFinished(); });
+  quiz.questionsFinished.AddListener(
+      [&gameLevel](const PlayResult& result) { gameLevel.OnFinished(result); });
+}
+
+// Markers made from the template report their choice to the quiz.
+Prefab ReportingTo(QuestionManager& quiz, Prefab markerTemplate) {
+  const Ref<QuestionManager> judge = quiz.ref<QuestionManager>();
+  return [judge, markerTemplate](Scene& scene, Transform* parent) -> GameObject& {
+    GameObject& made = markerTemplate(scene, parent);
+    if (auto* marker = made.GetComponent<MarkerControl>()) {
+      marker->chosen.AddListener([judge](MarkerControl& chosen, MarkerChoice how) {
+        if (QuestionManager* quiz = judge.get()) quiz->OnMarkerChosen(chosen, how);
+      });
+    }
+    return made;
+  };
 }
 
 }  // namespace
 
-void Build(Scene& scene, const MapAsset& asset, bool probe) {
+void Build(Scene& scene, const MapAsset& asset, std::optional<GameRequest> request, bool probe) {
   AccessibilitySettings::Apply(scene.engine());
-  // The root of the markers' signal chain: it must stand before the first marker wakes.
   GameObject& root = scene.CreateGameObject(kGameLevel);
   auto& gameLevel = root.AddComponent<GameLevel>();
   auto& quiz = root.AddComponent<QuestionManager>();
   auto& sfx = root.AddComponent<SfxPlay>();
-  auto& highscores = root.AddComponent<HighscoreManager>();
   gameLevel.questionManager = &quiz;
-  gameLevel.highscoreManager = &highscores;
   GameSound::FillClips(sfx);
   GameSound::AddSoundManager(scene);
 
@@ -114,20 +126,23 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
 
   GameObject& maps = scene.CreateGameObject("Maps");
   GameObject& holders = scene.CreateGameObject("MarkerHolders");
-  const Prefab markerTemplate = WithDifficultyBadge(MakeMarkerTemplate());
+  const Prefab markerTemplate = ReportingTo(quiz, WithDifficultyBadge(MakeMarkerTemplate()));
   const WorldMaps worlds =
       BuildWorldMaps(scene, asset, &maps.transform(), &holders.transform(), markerTemplate, &cameraHandler);
   // Every map spans the canvas around the origin; a custom place off it cannot be pointed at.
   if (asset.canvasWidth > 0 && asset.canvasHeight > 0)
     CustomPlaces::SetMapArea(CustomPlaces::Area{-asset.canvasWidth / 2, -asset.canvasHeight / 2,
                                                 asset.canvasWidth / 2, asset.canvasHeight / 2});
-  // The opening level's markers are there before the first frame, as they were when every
-  // world's were made here; another world's come when it is played.
-  if (const LevelDef* opening = GameLevel::LevelToPlay()) {
-    if (const WorldDef* world = Levels::GetWorldDef(opening->worldIndex)) MakeMarkersOf(worlds, world->map);
-  }
-  gameLevel.maps = &maps;
-  gameLevel.markersHolders = worlds.holders;
+  // The level's world: its map and markers go to the level play controller. Its markers are
+  // there before the first frame; another world's are made only when it is played.
+  const LevelSpec* level = request ? Levels::Find(request->level) : nullptr;
+  const WorldDef* world = level ? Levels::GetWorldDef(level->id.world) : nullptr;
+  const MapName map = world ? world->map : MapName::UNDEFINED;
+  const WorldMap shown = worlds.For(map);
+  worlds.ShowOnly(map);
+  if (shown.markers) shown.markers->MakeMarkers();
+  const bool edit = request && request->edit();
+  gameLevel.Open(std::move(request), shown.map, shown.markers);
   gameLevel.markerTemplate = markerTemplate;
 
   GameObject& bursts = scene.CreateGameObject("StarBursts");
@@ -142,7 +157,7 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   SceneKit::AddCanvas(canvas);
   gameLevel.mapMissing = asset.IsEmpty();
   const GamePanels panels =
-      BuildGamePanels(scene, canvas.transform(), gameLevel, quiz, menu, highscores, gameLevel.mapMissing);
+      BuildGamePanels(scene, canvas.transform(), gameLevel, quiz, menu, gameLevel.mapMissing);
   gameLevel.uiStartPlay = panels.welcome;
   gameLevel.uiAtPlay = panels.atPlay;
   gameLevel.uiMultipleChoiceHolder = panels.choiceHolder;
@@ -153,8 +168,8 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   gameLevel.uiHeaderPlay = panels.header;
   quiz.uiQuestions = panels.questions;
   quiz.uiChoiceButtons = panels.choices;
-  const EditPanels edit = BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, sfx,
-                                          *panels.atPlay, markerTemplate, ListBounds(asset));
+  const EditPanels editPanels = BuildEditPanels(scene, canvas.transform(), gameLevel, quiz, menu, sfx,
+                                                *panels.atPlay, markerTemplate, ListBounds(asset));
 
   gameLevel.uiStartPlayHint = panels.welcomeHint;
   quiz.uiSpotlight = panels.spotlight;
@@ -163,13 +178,13 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
   Wire(quiz, gameLevel);
   UIMistakes* mistakes = panels.mistakes;
   menu.mistakes = mistakes;
-  quiz.questionsFinished.AddListener([mistakes] { mistakes->OnFinished(); });
+  quiz.questionsFinished.AddListener([mistakes](const PlayResult& result) { mistakes->OnFinished(result); });
 
   // The world's map is framed into the screen left free by the header and question line,
   // in edit mode by the edit header and menu.
   auto& framing = cameraHandler.gameObject().AddComponent<CameraFraming>();
-  if (SceneLoaderAsync::GetParam("editmode") == "y") {
-    framing.coveringPanels = {edit.header->gameObject().ref(), edit.menu->ref()};
+  if (edit) {
+    framing.coveringPanels = {editPanels.header->gameObject().ref(), editPanels.menu->ref()};
   } else {
     framing.coveringPanels = {panels.header->gameObject().ref(), panels.questions->gameObject().ref()};
   }
@@ -190,8 +205,8 @@ void Build(Scene& scene, const MapAsset& asset, bool probe) {
     report.placeKeyboard = &placeKeys;
     root.AddComponent<ButtonProbe>();
     auto& editReport = root.AddComponent<EditProbe>();
-    editReport.edit = edit.manager;
-    editReport.lists = edit.header->listMenu;
+    editReport.edit = editPanels.manager;
+    editReport.lists = editPanels.header->listMenu;
   }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
+#include <optional>
+
+#include "components/loading/SceneRequest.h"
 
 class Scene;
 struct MapAsset;
 
-// "Game": one level in play. The object "GameLevel" (level play controller, quiz, sound
-// player, highscores) is the root of the markers' signal chain; the sixteen world maps
+// "Game": one level in play. The object "GameLevel" carries the level play controller, the
+// quiz (which every marker made reports its choice to) and the sound player; the world maps
 // with their marker holders lie under "Maps" and "MarkerHolders"; the main camera drives
 // over them; one canvas carries the header and every panel of a play.
 namespace GameScene {
@@ -14,6 +17,8 @@ constexpr const char* kName = "Game";
 constexpr const char* kGameLevel = "GameLevel";
 constexpr const char* kCanvas = "Canvas";
 
-// With `probe`, a QuestionProbe reports the play on stdout (end-to-end tests).
-void Build(Scene& scene, const MapAsset& asset, bool probe = false);
+// The level (and mode) of `request`; without one, or for a level the table lacks, the scene
+// has nothing to play. With `probe`, a QuestionProbe reports the play on stdout (end-to-end
+// tests).
+void Build(Scene& scene, const MapAsset& asset, std::optional<GameRequest> request, bool probe = false);
 }  // namespace GameScene

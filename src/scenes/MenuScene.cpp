@@ -16,7 +16,7 @@
 
 namespace MenuScene {
 
-void Build(Scene& scene, bool probe) {
+void Build(Scene& scene, std::optional<MenuRequest> request, bool probe) {
   AccessibilitySettings::Apply(scene.engine());
   GameSound::AddSoundManager(scene);
   GameObject& canvasObject = scene.CreateUIObject(kCanvas);
@@ -30,6 +30,7 @@ void Build(Scene& scene, bool probe) {
   menuObject.SetActive(false);
   auto& menu = menuObject.AddComponent<UIMainMenu>();
   menu.imgBackground = &background;
+  menu.opening = request;
 
   // The views keep clear of a notch; the backdrop behind them reaches the screen's edges.
   MenuContext m{{scene, SceneKit::SafeArea(scene, canvasObject.transform()), sfx}, menu};
@@ -39,7 +40,7 @@ void Build(Scene& scene, bool probe) {
   menu.uiRemainMenu = worlds.remain;
   menu.worldMenu = worlds.carousel;
   menu.uiLevelMenu = &BuildLevelMenu(m);
-  menu.uiSelect = &BuildSelectMenu(m, [&menu] { menu.ShowLevelMenu(menu.worldInView); });
+  menu.uiSelect = &BuildSelectMenu(m, [&menu] { menu.ShowLevelMenu(menu.worldInView()); });
   menu.uiOptions = &MenuViews::BuildOptions(m);
   menu.uiInfo = &MenuViews::BuildInfo(m);
   menu.uiHighscores = &MenuViews::BuildHighscores(m);

@@ -1,7 +1,6 @@
 #include "scenes/MenuViews.h"
 
 #include "components/audio/SfxPlay.h"
-#include "components/level/HighscoreManager.h"
 #include "components/level/PreferenceValue.h"
 #include "components/menu/AccessibilitySettings.h"
 #include "components/menu/ConditionalDisplay.h"
@@ -191,11 +190,9 @@ GameObject& BuildInfo(MenuContext& m) {
 
 GameObject& BuildHighscores(MenuContext& m) {
   GameObject& view = MenuKit::View(m, "UIHighscoresView");
-  // The manager lives with the view: loaded when it opens, stored when it closes.
-  auto& manager = view.AddComponent<HighscoreManager>();
   UIMainMenu* menu = &m.menu;
   GameObject& card = BuildScoreListPanel(
-      m.scene, view.transform(), manager, [menu] { menu->ShowMainMenu(false); }, "ScoresBack", 1);
+      m.scene, view.transform(), [menu] { menu->ShowMainMenu(false); }, "ScoresBack", 1);
   card.AddComponent<FitToCanvas>();
   // Here the list's back arrow is a way back too.
   for (Transform* child : card.transform().children()) {

@@ -17,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelSpec.h"
 #include "scenes/ButtonProbe.h"
 #include "scenes/ProbeLine.h"
 
@@ -75,12 +75,11 @@ void QuestionProbe::LateUpdate() {
   if (quiz->status() == QuestionStatus::WAIT_FOR_ANSWER && quiz->GetQuestionnaire()) {
     const QuestionPtr& q = quiz->GetQuestionnaire()->GetCurrentQuestion();
     if (q.get() != asked_) asked_ = q.get();
-    if (MarkerControl* marker = q ? q->marker.get() : nullptr) {
+    if (MarkerControl* marker = q ? quiz->MarkerOf(*q) : nullptr) {
       GameObject* spot = marker->marker.get();
       const Vector3 at = (spot ? spot->transform() : marker->transform()).position();
       const Vector2 window = ToWindow(InputInjector::WorldToScreen(engine(), at));
-      if (quiz->levelDef && quiz->levelDef->questionType == QuestionType::VLIEGEN)
-        ReportFlight(ToString(marker->mapName), window);
+      if (quiz->level() && quiz->level()->IsFlyLevel()) ReportFlight(ToString(marker->mapName), window);
       // Reported once the camera has come to rest (its moves done, then half a second
       // without a move of a twentieth of a point), and again when it rests elsewhere.
       const bool still = (window - lastWindow_).magnitude() < 0.05f && !CameraMoving();

@@ -1,6 +1,5 @@
 #include "scenes/ScoreListPanel.h"
 
-#include "components/level/HighscoreManager.h"
 #include "components/level/UIHighscores.h"
 #include "components/level/UIScoreLine.h"
 #include "components/menu/DefaultButton.h"
@@ -42,15 +41,14 @@ Prefab ScoreLineTemplate() {
 
 }  // namespace
 
-GameObject& BuildScoreListPanel(Scene& scene, Transform& parent, HighscoreManager& highscores,
-                                Callback<void()> onBack, const char* backName, float scale) {
+GameObject& BuildScoreListPanel(Scene& scene, Transform& parent, Callback<void()> onBack,
+                                const char* backName, float scale) {
   // Laid out at the list's own 32-unit line pitch, then shown larger as a whole.
   // From the top: the header (beside the back arrow), the lines, the back button.
   UI::Image& card = Panel(scene, &parent, "UIHighscores", Centre({660, 800}), "panel_dark");
   card.transform().localScale = {scale, scale, 1};
   Transform* t = &card.transform();
   auto& list = card.gameObject().AddComponent<UIHighscores>();
-  list.highscoreManager = &highscores;
   list.header = &Label(scene, t, "ScoresHeader", "", TopStrip(72, 24, 112),
                        {36, Color::white(), TextAnchor::MiddleCenter, true});
   list.header->minFontSize = 26;

@@ -40,9 +40,9 @@ void BuildCard(MenuContext& m, WorldSwipeMenu& carousel, const WorldDef& world) 
   banner.sprite = names ? names->GetSprite(UILevelMenu::HeaderSpriteName(world.GetWorldName())) : nullptr;
   banner.preserveAspect = true;
   banner.raycastTarget = false;
-  const std::vector<LevelDef*> levels = Levels::GetLevelsOfWorld(w);
+  const std::vector<const LevelSpec*> levels = Levels::GetLevelsOfWorld(w);
   const std::string asks =
-      levels.empty() ? std::string() : Questionnaire::GetQuestionTitle(levels.front()->questionCode);
+      levels.empty() ? std::string() : Questionnaire::GetQuestionTitle(levels.front()->questionName);
   Label(m.scene, t, "Asks", asks, TopStrip(60, 180, 30), MenuKit::Text(40, true)).minFontSize = 28;
   Label(m.scene, t, "Levels", CountedText::Count(static_cast<int64_t>(levels.size()), "level", "levels"),
         TopStrip(50, 250, 30), MenuKit::Text(34, false, TextAnchor::MiddleCenter, Color(1, 1, 1, 0.8f)));

@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Event.h"
-#include "engine/core/SignalChain.h"
 
 namespace {
 // Pushes every hook it receives onto a shared list, tagged with its name.
@@ -172,45 +171,6 @@ TEST_F(EngineFixture, UnknownSceneIsLoggedAndIgnored) {
 }
 
 namespace {
-struct Ping : SignalMessage {
-  int value;
-  explicit Ping(int v) : value(v) {}
-};
-class Listener : public Component, public ISignalListener {
- public:
-  explicit Listener(std::vector<int>& got) : got_(got) {}
-  void Listen(const SignalMessage& m) override {
-    if (auto* p = dynamic_cast<const Ping*>(&m)) got_.push_back(p->value);
-  }
-
- private:
-  std::vector<int>& got_;
-};
-}  // namespace
-
-TEST_F(EngineFixture, SignalChainReachesActiveListenersUnderTheRoot) {
-  std::vector<int> got;
-  auto& root = scene->CreateGameObject("GameLevel");
-  root.AddComponent<Listener>(got);
-  auto& deep =
-      scene->CreateGameObject("deep", &scene->CreateGameObject("mid", &root.transform()).transform());
-  deep.AddComponent<Listener>(got);
-  auto& hidden = scene->CreateGameObject("hidden", &root.transform());
-  hidden.AddComponent<Listener>(got);
-  hidden.SetActive(false);
-  auto& outside = scene->CreateGameObject("outside");
-  outside.AddComponent<Listener>(got);
-  SignalChain chain(root);
-  chain.Broadcast(Ping(7));
-  EXPECT_EQ(got, (std::vector<int>{7, 7}));
-  scene->Destroy(root);
-  engine.Step(0.1f);
-  EXPECT_FALSE(chain.valid());
-  chain.Broadcast(Ping(8));
-  EXPECT_EQ(got.size(), 2u);
-}
-
-namespace {
 struct Padding {
   virtual ~Padding() = default;
   double room[3] = {1, 2, 3};
@@ -271,6 +231,39 @@ TEST_F(EngineFixture, FindWithTagFollowsTheObjectsAsTheyChange) {
   engine.Step(1.0f / 60);
   EXPECT_EQ(engine.FindWithTag("Lock"), &second);
   EXPECT_EQ(engine.FindWithTag("Other"), nullptr);
+}
+
+namespace {
+// Logs its phases; the first one to run adds more systems, as a click that asks for a system
+// the engine has not made yet does.
+class PhaseSystem : public EngineSystem {
+ public:
+  PhaseSystem(Engine& engine, std::vector<std::string>& log, std::string id, int adds)
+      : engine_(engine), log_(log), id_(std::move(id)), adds_(adds) {}
+  void EarlyUpdate() override {
+    log_.push_back(id_ + ".EarlyUpdate");
+    for (; adds_ > 0; --adds_) engine_.AddSystem<PhaseSystem>(engine_, log_, id_ + "+", 0);
+  }
+  void EndOfFrame() override { log_.push_back(id_ + ".EndOfFrame"); }
+
+ private:
+  Engine& engine_;
+  std::vector<std::string>& log_;
+  std::string id_;
+  int adds_;
+};
+}  // namespace
+
+// The list of systems moves as systems are added (enough of them to move it for sure).
+TEST_F(EngineFixture, ASystemAddedWhileTheSystemsRunTakesPartFromThatPhaseOn) {
+  engine.AddSystem<PhaseSystem>(engine, log, "a", 16);
+  engine.Step(1.0f / 60);
+  ASSERT_EQ(log.size(), 34u);
+  EXPECT_EQ(log[0], "a.EarlyUpdate");
+  EXPECT_EQ(log[1], "a+.EarlyUpdate") << "in the phase it was added in";
+  EXPECT_EQ(log[16], "a+.EarlyUpdate");
+  EXPECT_EQ(log[17], "a.EndOfFrame");
+  EXPECT_EQ(log[33], "a+.EndOfFrame");
 }
 
 TEST(Event, ListenersMayRemoveThemselvesWhileRaised) {

@@ -165,14 +165,32 @@ TEST_F(RenderFixture, StillMeshIsNotRebuiltButFollowsCameraAndTint) {
 }
 
 TEST_F(RenderFixture, MeshWithBrokenIndicesOrBehindTheCameraDrawsOnlyWholeTriangles) {
-  auto mesh = SquareMesh(Color::white());
-  mesh->indices.insert(mesh->indices.end(), {0, 1, 99});
+  // The square's four vertices: one past the last, far past, past the signed range; the
+  // broken triangle after the square's two or before them.
+  struct Case {
+    uint32_t broken;
+    bool first;
+  };
+  const Case cases[] = {{99, false}, {4, false}, {4, true}, {0x80000000u, true}, {0xFFFFFFFFu, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.broken << (c.first ? " first" : " last"));
+    auto mesh = SquareMesh(Color::white());
+    const std::vector<uint32_t> bad = {0, 1, c.broken};
+    mesh->indices.insert(c.first ? mesh->indices.begin() : mesh->indices.end(), bad.begin(), bad.end());
+    auto& r = scene->CreateGameObject("broken").AddComponent<MeshRenderer2D>();
+    r.mesh = mesh;
+    Frame();
+    ASSERT_EQ(rec.Count(Call::Triangles), 1);
+    EXPECT_EQ(rec.IndicesOf(rec.CallsOf(Call::Triangles).front()).size(), 6u);
+    EXPECT_EQ(rec.misuseCount(), 0);
+    r.gameObject().SetActive(false);
+  }
+
   auto& r = scene->CreateGameObject("land").AddComponent<MeshRenderer2D>();
-  r.mesh = mesh;
+  r.mesh = SquareMesh(Color::white());
   Frame();
   ASSERT_EQ(rec.Count(Call::Triangles), 1);
   EXPECT_EQ(rec.IndicesOf(rec.CallsOf(Call::Triangles).front()).size(), 6u);
-  EXPECT_EQ(rec.misuseCount(), 0);
 
   r.transform().localPosition.z = -200;  // behind the camera
   Frame();

@@ -15,9 +15,10 @@ class BlockText : public TextRasterizer {
     height = 16;
     return true;
   }
-  bool Render(std::string_view text, int, bool, RasterImage& out) override {
-    out.Resize(8 * static_cast<int>(text.size()), 16);
-    std::fill(out.pixels.begin(), out.pixels.end(), 0xFFFFFFFFu);
+  bool Render(std::string_view text, int, bool, CoverageImage& out) override {
+    out.width = 8 * static_cast<int>(text.size());
+    out.height = 16;
+    out.alpha.assign(static_cast<size_t>(out.width) * 16, 0xFF);
     return true;
   }
   int PixelSize(float fontSize) const override { return static_cast<int>(fontSize); }

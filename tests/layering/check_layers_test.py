@@ -9,36 +9,61 @@ CHECK = os.path.join(os.path.dirname(__file__), "..", "..", "tools", "check_laye
 
 LIBRARIES = """\
 wl_engine_core engine/core:
-wl_quiz rules/quiz: wl_engine_core
-wl_level rules/level: wl_quiz wl_engine_core
-wl_level_components components/level: wl_level
+wl_map rules/map: wl_engine_core
+wl_level rules/level: wl_engine_core
+wl_quiz rules/quiz: wl_level wl_engine_core
+wl_map_components components/map: wl_quiz
+wl_level_components components/level: wl_map_components wl_quiz
 wl_scenes scenes: wl_level_components
 """
 
 SOUND = {
     "engine/core/Log.h": "",
-    "rules/quiz/Question.h": '#include "engine/core/Log.h"\n',
-    "rules/level/LevelDef.h": '#include "rules/quiz/Question.h"\n',
-    "rules/level/LevelDef.cpp": '#include "rules/level/LevelDef.h"\n#include <vector>\n',
-    "components/level/GameLevel.h": '#include "rules/level/LevelDef.h"\n',
+    "rules/map/MapAsset.h": '#include "engine/core/Log.h"\n',
+    "rules/level/LevelSpec.h": '#include "engine/core/Log.h"\n',
+    "rules/level/LevelSpec.cpp": '#include "rules/level/LevelSpec.h"\n#include <vector>\n',
+    # A component may be named in a comment or a text; code names only the place.
+    "rules/quiz/Question.h": '#include "rules/level/LevelSpec.h"\n'
+                             '// The MarkerControl of its place is found by the quiz.\n'
+                             'const char* kWho = "MarkerControl";\nstruct QuestionPlace {};\n',
+    "components/map/MarkerControl.h": '#include "rules/quiz/Question.h"\nclass MarkerControl : public Component {\n};\n',
+    "components/level/GameLevel.h": '#include "components/map/MarkerControl.h"\n',
     "scenes/GameScene.cpp": '#include "components/level/GameLevel.h"\n',
 }
 
 CASES = [
-    # (what is changed, a text the report must hold)
-    ({"engine/core/Log.h": '#include "rules/quiz/Question.h"\n'},
+    # (what is changed, the libraries (None: as above), a text the report must hold)
+    ({"engine/core/Log.h": '#include "rules/quiz/Question.h"\n'}, None,
      'engine/core/Log.h: upward include of "rules/quiz/Question.h" (engine wl_engine_core -> rules wl_quiz)'),
-    ({"rules/level/LevelDef.h": '#include "components/level/GameLevel.h"\n'},
-     'rules/level/LevelDef.h: upward include of "components/level/GameLevel.h" (rules wl_level -> components wl_level_components)'),
-    ({"rules/quiz/Question.h": '#include "rules/level/LevelDef.h"\n'},
-     'rules/quiz/Question.h: includes "rules/level/LevelDef.h" but wl_quiz does not depend on wl_level'),
-    ({"rules/quiz/LevelDef.cpp": '#include "rules/level/LevelDef.h"\n'},
-     "rules/quiz/LevelDef.cpp: its header rules/level/LevelDef.h lives in another folder"),
-    ({"rules/menu/Menu.h": ""}, "rules/menu/Menu.h: in no library's folder"),
+    ({"rules/level/LevelSpec.h": '#include "components/level/GameLevel.h"\n'}, None,
+     'rules/level/LevelSpec.h: upward include of "components/level/GameLevel.h" '
+     '(rules wl_level -> components wl_level_components)'),
+    # The folder order holds whatever CMake says: here wl_level is declared over wl_quiz.
+    ({"rules/level/LevelSpec.h": '#include "rules/quiz/Question.h"\n',
+      "rules/quiz/Question.h": '#include "engine/core/Log.h"\n'},
+     LIBRARIES.replace("wl_level rules/level: wl_engine_core", "wl_level rules/level: wl_quiz wl_engine_core")
+              .replace("wl_quiz rules/quiz: wl_level wl_engine_core", "wl_quiz rules/quiz: wl_engine_core"),
+     'rules/level/LevelSpec.h: upward folder include of "rules/quiz/Question.h" '
+     '(rules/level, rank 1 -> rules/quiz, rank 2)'),
+    ({"rules/level/LevelSpec.h": '#include "rules/map/MapAsset.h"\n'},
+     LIBRARIES.replace("wl_level rules/level: wl_engine_core", "wl_level rules/level: wl_map wl_engine_core"),
+     'rules/level/LevelSpec.h: sideways folder include of "rules/map/MapAsset.h" '
+     '(rules/level, rank 1 -> rules/map, rank 1)'),
+    ({"rules/quiz/Question.h": 'class MarkerControl;\nstruct Question { Ref<MarkerControl> marker; };\n'}, None,
+     "rules/quiz/Question.h: names the component type MarkerControl (components/map/MarkerControl.h)"),
+    ({"rules/quiz/Question.h": '#include "rules/map/MapAsset.h"\n'}, None,
+     'rules/quiz/Question.h: includes "rules/map/MapAsset.h" but wl_quiz does not depend on wl_map'),
+    ({"rules/quiz/LevelSpec.cpp": '#include "rules/level/LevelSpec.h"\n'}, None,
+     "rules/quiz/LevelSpec.cpp: its header rules/level/LevelSpec.h lives in another folder"),
+    ({"rules/menu/Menu.h": ""}, None, "rules/menu/Menu.h: in no library's folder"),
+    ({"rules/lists/List.h": '#include "engine/core/Log.h"\n'}, LIBRARIES + "wl_lists rules/lists: wl_engine_core\n",
+     "rules/lists: a library folder with no place in the folder order"),
+    ({}, LIBRARIES.replace("wl_level rules/level: wl_engine_core", "wl_level rules/level: wl_engine_core wl_level_components"),
+     "library cycle: wl_level -> wl_level_components -> wl_map_components -> wl_quiz -> wl_level"),
 ]
 
 
-def run(files, libraries=LIBRARIES):
+def run(files, libraries):
     with tempfile.TemporaryDirectory() as root:
         for path, text in files.items():
             full = os.path.join(root, "src", path)
@@ -54,20 +79,16 @@ def run(files, libraries=LIBRARIES):
 
 def main():
     failures = 0
-    code, out = run(SOUND)
+    code, out = run(SOUND, LIBRARIES)
     if code != 0:
         print(f"a sound tree fails the check:\n{out}")
         failures += 1
-    for change, expected in CASES:
-        code, out = run({**SOUND, **change})
+    for change, libraries, expected in CASES:
+        code, out = run({**SOUND, **change}, libraries or LIBRARIES)
         if code != 1 or expected not in out:
             print(f"expected exit 1 and '{expected}', got {code}:\n{out}")
             failures += 1
-    code, out = run(SOUND, LIBRARIES.replace("wl_quiz rules/quiz: wl_engine_core", "wl_quiz rules/quiz: wl_engine_core wl_level_components"))
-    if code != 1 or "library cycle: wl_level -> wl_quiz -> wl_level_components -> wl_level" not in out:
-        print(f"a declared cycle is not reported, got {code}:\n{out}")
-        failures += 1
-    print(f"layering check: {len(CASES) + 2 - failures} of {len(CASES) + 2} cases as expected")
+    print(f"layering check: {len(CASES) + 1 - failures} of {len(CASES) + 1} cases as expected")
     return 1 if failures else 0
 
 

@@ -21,7 +21,7 @@ struct CameraRest : GamePlay {
     Vector2 aim;
     float zoom;
   };
-  View Now() { return {Handler().camOnCanvasPos, Handler().zoom}; }
+  View Now() { return {Handler().aim(), Handler().zoom()}; }
   // Game seconds until the camera stops moving (aim and zoom unchanged for half a second).
   float SecondsToRest(float limit) {
     View last = Now();
@@ -49,12 +49,12 @@ struct CameraRest : GamePlay {
 // Quick taps around the asked place, some on it, some beside it, at frame times that
 // vary as a busy machine's do, also while the camera still comes to the map.
 TEST_F(CameraRest, QuickTapsNearAPlaceLeaveTheCameraAtRest) {
-  Open("3,1");
+  Open({3, 1});
   Start();
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     ASSERT_TRUE(WaitForQuestion());
-    const Vector2 at = ScreenOf(*Asked()->marker.get());
+    const Vector2 at = ScreenOf(*AskedMarker());
     for (int i = 0; i < 6; ++i) {
       const Vector2 near = at + Vector2{Random::Range(-14.0f, 14.0f), Random::Range(-14.0f, 14.0f)};
       inject->Press(near);
@@ -74,7 +74,7 @@ TEST_F(CameraRest, QuickTapsNearAPlaceLeaveTheCameraAtRest) {
 // A swipe let go in motion glides on and rests within a second; one that stops before it
 // lifts does not glide.
 TEST_F(CameraRest, AFlingGlidesAndRestsWithinASecond) {
-  Open("3,1");
+  Open({3, 1});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   Wait(1);
@@ -107,7 +107,7 @@ TEST_F(CameraRest, AFlingGlidesAndRestsWithinASecond) {
 
 // A finger on the screen catches a gliding map.
 TEST_F(CameraRest, AFingerCatchesTheGlide) {
-  Open("3,1");
+  Open({3, 1});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   inject->Drag({270, 300}, {270, 600}, 5);
@@ -125,7 +125,7 @@ TEST_F(CameraRest, AFingerCatchesTheGlide) {
 // A move started while another runs ends the earlier one: the camera does not wander back
 // to where the earlier move was going once the later one is done.
 TEST_F(CameraRest, ALaterMoveEndsTheEarlierOne) {
-  Open("3,1");
+  Open({3, 1});
   CameraHandler& handler = Handler();
   handler.MoveCameraTo(Vector3{40, 120, 0}, 3);
   handler.ZoomCameraTo(6, 3);
@@ -133,9 +133,9 @@ TEST_F(CameraRest, ALaterMoveEndsTheEarlierOne) {
   handler.MoveCameraTo(Vector3{10, 100, 0}, 0.5f);
   handler.ZoomCameraTo(4, 0.5f);
   Wait(4);
-  EXPECT_NEAR(handler.camOnCanvasPos.x, 10, 0.01f);
-  EXPECT_NEAR(handler.camOnCanvasPos.y, 100, 0.01f);
-  EXPECT_NEAR(handler.zoom, 4, 1e-4f);
+  EXPECT_NEAR(handler.aim().x, 10, 0.01f);
+  EXPECT_NEAR(handler.aim().y, 100, 0.01f);
+  EXPECT_NEAR(handler.zoom(), 4, 1e-4f);
   EXPECT_FALSE(handler.IsMoving());
 }
 
@@ -145,18 +145,18 @@ TEST_F(CameraRest, ALaterMoveEndsTheEarlierOne) {
 // most one and a half times from the world's framing, the aim over the world played, also
 // after a flung swipe; the game's own moves are not held to it.
 TEST_F(CameraRest, PinchesAndPansKeepTheWorldInViewAndTheZoomWithinReach) {
-  Open("3,1");
+  Open({3, 1});
   CameraHandler& h = Handler();
   ASSERT_TRUE(h.playerLimited());
-  const float framed = h.zoom;
+  const float framed = h.zoom();
   EXPECT_NEAR(h.playerZoomMax(), framed * 5, framed * 0.01f);
   EXPECT_NEAR(h.playerZoomMin(), std::max(h.zoomBounds[0], framed / 1.5f), framed * 0.01f);
   for (int i = 0; i < 5; ++i) h.OnPinch(100, 400);  // five wide pinches out
   Step();
-  EXPECT_FLOAT_EQ(h.zoom, h.playerZoomMax());
+  EXPECT_FLOAT_EQ(h.zoom(), h.playerZoomMax());
   for (int i = 0; i < 10; ++i) h.OnPinch(400, 100);
   Step();
-  EXPECT_FLOAT_EQ(h.zoom, h.playerZoomMin());
+  EXPECT_FLOAT_EQ(h.zoom(), h.playerZoomMin());
 
   // Dragged far off in every direction, flung too: the aim stays over Friesland.
   const Vector2 middle{270, 480};
@@ -165,7 +165,7 @@ TEST_F(CameraRest, PinchesAndPansKeepTheWorldInViewAndTheZoomWithinReach) {
     for (int i = 0; i < 20; ++i) h.OnSwipe(way);
     h.OnFling(way * 10);
     Wait(1.2f);
-    const Vector2 aim = h.camOnCanvasPos;
+    const Vector2 aim = h.aim();
     EXPECT_TRUE(aim.x >= h.playerAreaMin().x - 0.01f && aim.x <= h.playerAreaMax().x + 0.01f &&
                 aim.y >= h.playerAreaMin().y - 0.01f && aim.y <= h.playerAreaMax().y + 0.01f)
         << ToString(aim) << " after a pan of " << ToString(way);

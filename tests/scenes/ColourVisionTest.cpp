@@ -60,7 +60,7 @@ struct ColourVision : GamePlay {
 };
 
 TEST_F(ColourVision, TheWorldsProvinceItsBorderAndTheFeedbackStandOutInEveryVision) {
-  Open("3,1");  // Friesland
+  Open({3, 1});  // Friesland
   const Color own = Fill("fill friesland"), muted = Fill("fill groningen");
   const Color ownBorder = Fill("border friesland"), mutedBorder = Fill("border groningen");
   UIPace pace;

@@ -21,10 +21,9 @@ struct EditMode : GamePlay {
   EditManager* edit = nullptr;  // of the scene open now
   std::string file;             // the custom question document edited, kept past the scene
 
-  void OpenEdit(const std::string& hash) {
+  void OpenEdit(LevelId id) {
     GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
-    SceneLoaderAsync::SetParam("level", hash, true);
-    SceneLoaderAsync::SetParam("editmode", "y", false);
+    Ask(GameRequest{id, PlayMode::Edit});
     engine->sceneManager().LoadSceneNow(GameScene::kName);
     Step();
     Attach();
@@ -92,7 +91,7 @@ struct EditMode : GamePlay {
   }
 
   MarkerControl* Marker(const std::string& name) const {
-    for (Transform* t : level->levelMarkerHolder->children()) {
+    for (Transform* t : level->levelMarkers()->transform().children()) {
       if (t->gameObject().name == name && !t->gameObject().destroyPending())
         return t->gameObject().GetComponent<MarkerControl>();
     }

@@ -5,8 +5,10 @@
 #include "components/map/CameraHandler.h"
 #include "components/map/MapControl.h"
 #include "components/menu/UILine.h"
+#include "components/menu/UIMainMenu.h"
 #include "components/menu/UIOnOff.h"
 #include "components/menu/UISelectMenu.h"
+#include "components/menu/WorldSwipeMenu.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -14,6 +16,7 @@
 #include "rules/edit/MarkerMark.h"
 #include "rules/level/Levels.h"
 #include "scenes/EditModeFixture.h"
+#include "scenes/MenuScene.h"
 #include "scenes/SceneKit.h"
 
 namespace {
@@ -22,7 +25,7 @@ using SceneKit::UiSprite;
 
 TEST_F(EditMode, StartsWithTheEditScreenEveryPlaceAndABackup) {
   JsonFile::WriteList<QuestionMark>({QuestionMark("Mijn plek", MapName::CUSTOM)}, "friesland-questions");
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   EXPECT_TRUE(level->IsEditMode());
   EXPECT_FALSE(quiz->enabled());
   EXPECT_FALSE(Object("UIHeader").activeSelf()) << "the play header belongs to play mode";
@@ -40,11 +43,11 @@ TEST_F(EditMode, StartsWithTheEditScreenEveryPlaceAndABackup) {
 
   // Every place of the questionnaire is up, prepared for editing, with its difficulty badge.
   int markers = 0;
-  for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
+  for (const Ref<MarkerControl>& ref : quiz->mapMarkers()) {
     if (!ref || !ref->gameObject().activeSelf()) continue;
     ++markers;
     EXPECT_TRUE(ref->editManager.Is(edit)) << ref->gameObject().name;
-    EXPECT_TRUE(ref->inplay) << ref->gameObject().name;
+    EXPECT_TRUE(ref->inplay()) << ref->gameObject().name;
   }
   EXPECT_GE(markers, 38);
   MarkerControl& dokkum = Place("dokkum");
@@ -58,7 +61,7 @@ TEST_F(EditMode, StartsWithTheEditScreenEveryPlaceAndABackup) {
 }
 
 TEST_F(EditMode, TappingSelectsAndTappingAnotherSavesTheFirst) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   MarkerControl& dokkum = Place("dokkum");
   TapPlace(dokkum);
   EXPECT_EQ(edit->selectedMarker(), &dokkum);
@@ -93,7 +96,7 @@ TEST_F(EditMode, TappingSelectsAndTappingAnotherSavesTheFirst) {
 }
 
 TEST_F(EditMode, SearchFindsAPlaceInAnyCaseAndAsksForTwoLetters) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Tap("SearchButton");
   ExpectLine("Zoek een plaats of maak een nieuwe.", 0);
   EXPECT_TRUE(Object("InputField").activeSelf());
@@ -111,7 +114,7 @@ TEST_F(EditMode, SearchFindsAPlaceInAnyCaseAndAsksForTwoLetters) {
   EXPECT_EQ(SelectedLabel(), "harlingen");
   Wait(2.2f);  // the camera moves to it
   CameraHandler* camera = Camera::main(*engine)->GetComponent<CameraHandler>();
-  EXPECT_NEAR(camera->camOnCanvasPos.x, camera->ClampToCanvas(harlingen.transform().position().xy()).x, 0.5f);
+  EXPECT_NEAR(camera->aim().x, camera->ClampToCanvas(harlingen.transform().position().xy()).x, 0.5f);
 
   // Cancel while the field is open only closes it; the selection stays.
   Tap("SearchButton");
@@ -121,7 +124,7 @@ TEST_F(EditMode, SearchFindsAPlaceInAnyCaseAndAsksForTwoLetters) {
 }
 
 TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Search("Oude Haven");
   MarkerControl* made = Marker("Oude Haven");
   ASSERT_NE(made, nullptr);
@@ -129,7 +132,7 @@ TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
   EXPECT_EQ(made->mapName, MapName::CUSTOM);
   EXPECT_TRUE(made->customizedMarker);
   EXPECT_TRUE(made->gameObject().activeSelf());
-  EXPECT_EQ(made->transform().position(), level->levelMapControl->GetMapFocusPosition());
+  EXPECT_EQ(made->transform().position(), level->levelMap()->GetMapFocusPosition());
   EXPECT_EQ(SelectedLabel(), "Oude Haven");
   Tap("CancelButton");
   EXPECT_FALSE(made->gameObject().activeSelf()) << "cancelled, it is hidden";
@@ -179,7 +182,7 @@ TEST_F(EditMode, ANewPlaceStandsAtTheMapsFocusUntilConfirmedOrCancelled) {
 }
 
 TEST_F(EditMode, SizeAndTypeStepWithTheirMessagesAndCancelPutsThemBack) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   MarkerControl& sneek = Place("sneek");
   const MarkerSize size = sneek.size;
   const Vector3 scale = sneek.transform().localScale;
@@ -214,7 +217,7 @@ TEST_F(EditMode, SizeAndTypeStepWithTheirMessagesAndCancelPutsThemBack) {
 }
 
 TEST_F(EditMode, MovingByPointingAtTheMap) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   MarkerControl& joure = Place("joure");
   const Vector3 before = joure.transform().position();
   TapPlace(joure);
@@ -245,7 +248,7 @@ TEST_F(EditMode, MovingByPointingAtTheMap) {
 }
 
 TEST_F(EditMode, ThePadlockLetsBuiltInPlacesBeDraggedOnlyWhenOpen) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   auto* locker = Find("EditLocker")->GetComponent<EditLocker>();
   MarkerControl& wolvega = Place("wolvega");
   const Vector3 before = wolvega.transform().position();
@@ -264,12 +267,12 @@ TEST_F(EditMode, ThePadlockLetsBuiltInPlacesBeDraggedOnlyWhenOpen) {
   EXPECT_EQ(locker->lockIcon->sprite, UiSprite("lock_open"));
 
   CameraHandler* camera = Camera::main(*engine)->GetComponent<CameraHandler>();
-  const Vector2 view = camera->camOnCanvasPos;
+  const Vector2 view = camera->aim();
   const Vector2 from = CentreOf(wolvega);
   inject->Drag(from, from + Vector2{60, 40}, 8);
   const Vector3 dropped = wolvega.transform().position();
   EXPECT_NE(dropped, before);
-  EXPECT_EQ(camera->camOnCanvasPos, view) << "the map stays put under the drag";
+  EXPECT_EQ(camera->aim(), view) << "the map stays put under the drag";
   EXPECT_EQ(edit->selectedMarker(), &wolvega) << "the dragged place is the selection";
   EXPECT_EQ(SelectedLabel(), "Wolvega");
   Tap("CancelButton");
@@ -285,7 +288,7 @@ TEST_F(EditMode, ThePadlockLetsBuiltInPlacesBeDraggedOnlyWhenOpen) {
 }
 
 TEST_F(EditMode, RenameIsOfferedForACustomPlaceAtTheSecondTapOnItsName) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Search("Oude Haven");
   Tap("ConfirmButton");
   MarkerControl& haven = Place("Oude Haven");
@@ -322,7 +325,7 @@ TEST_F(EditMode, RenameIsOfferedForACustomPlaceAtTheSecondTapOnItsName) {
 // A new place named like a built-in place of another world (Harderwijk lies in Gelderland)
 // is the player's own place all the same: renamed and deleted like any.
 TEST_F(EditMode, ANewPlaceWithABuiltInNameOfAnotherWorldIsRenamedAndDeletedLikeAnyOwnPlace) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Search("Harderwijk");
   Tap("ConfirmButton");
   MarkerControl& added = Place("Harderwijk");
@@ -347,7 +350,7 @@ TEST_F(EditMode, ANewPlaceWithABuiltInNameOfAnotherWorldIsRenamedAndDeletedLikeA
 // A dragged place keeps the point of its picture the finger took under the finger, from the
 // first move on, while its selected look grows it.
 TEST_F(EditMode, ADraggedPlaceFollowsTheFingerExactly) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Search("Oude Haven");
   Tap("ConfirmButton");
   MarkerControl& haven = Place("Oude Haven");
@@ -372,7 +375,7 @@ TEST_F(EditMode, ADraggedPlaceFollowsTheFingerExactly) {
 }
 
 TEST_F(EditMode, EveryDutchNameIsTypedAndStoredExactly) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   for (const char* name :
        {"Fryslân", "'s-Hertogenbosch", "Ee", "Haven \"De Punt\"; oost: west", "C:\\Plek\\"}) {
     Search(name);
@@ -392,13 +395,13 @@ TEST_F(EditMode, EveryDutchNameIsTypedAndStoredExactly) {
 }
 
 TEST_F(EditMode, TryOutPlaysTheLevelAndTheEditMenuComesBack) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Tap("TryOutButton");
   EXPECT_TRUE(quiz->enabled());
   EXPECT_FALSE(Object("UIEditMenu").activeSelf());
   EXPECT_TRUE(Object("UIAtPlay").activeSelf());
   ASSERT_TRUE(WaitForQuestion());
-  MarkerControl* asked = Asked()->marker.get();
+  MarkerControl* asked = AskedMarker();
   ASSERT_NE(asked, nullptr);
   TapPlace(*asked);
   EXPECT_EQ(Panel("UIQuestions").subText->text, "Goed.");
@@ -412,7 +415,7 @@ TEST_F(EditMode, TryOutPlaysTheLevelAndTheEditMenuComesBack) {
 }
 
 TEST_F(EditMode, TheQuestionSelectionOpensOverTheMapAndGoesBackToTheEditMenu) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Search("Oude Haven");
   Tap("ConfirmButton");
   Tap("SelectButton");
@@ -421,13 +424,13 @@ TEST_F(EditMode, TheQuestionSelectionOpensOverTheMapAndGoesBackToTheEditMenu) {
   EXPECT_TRUE(select->gameObject().activeSelf());
   EXPECT_FALSE(Object("UIEditMenu").activeSelf());
   EXPECT_EQ(select->header->text, "Friesland");
-  ASSERT_EQ(select->selectLines.size(), select->questions.size());
-  EXPECT_EQ(select->questions.back()->name, "Oude Haven") << "the new place is among the questions";
+  ASSERT_EQ(select->lines().size(), select->questions().size());
+  EXPECT_EQ(select->questions().back()->name, "Oude Haven") << "the new place is among the questions";
 
   // Dokkum (levels 3 and 4) asked at levels 1 and 2 as well: stored when the view closes.
   UILine* dokkum = nullptr;
-  for (size_t i = 0; i < select->questions.size(); ++i)
-    if (select->questions[i]->name == "Dokkum") dokkum = select->selectLines[i];
+  for (size_t i = 0; i < select->questions().size(); ++i)
+    if (select->questions()[i]->name == "Dokkum") dokkum = select->lines()[i];
   ASSERT_NE(dokkum, nullptr);
   Step(30);
   TapUI(dokkum->checkbox[0]->gameObject());
@@ -437,19 +440,22 @@ TEST_F(EditMode, TheQuestionSelectionOpensOverTheMapAndGoesBackToTheEditMenu) {
   EXPECT_TRUE(Object("UIEditMenu").activeSelf());
   EXPECT_EQ(FilePrefs::Instance().GetInt("WAAR_FRIESLAND-Dokkum", -1), 3 + 16);
   // The catalogue's questions live for the whole run: later tests find Dokkum as it was.
-  for (const QuestionPtr& q : select->questions) q->PresetDifficulty();
+  for (const QuestionPtr& q : select->questions()) q->PresetDifficulty();
 }
 
 TEST_F(EditMode, LeavingWithoutSavesGoesStraightToTheWorldMenu) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   TapPlace(Place("dokkum"));
   TapUI(Object("ExitButton"));  // selected but unchanged: nothing to keep, no question
   EXPECT_EQ(activeName(), "Menu");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("showWorld"), "3");
+  Step();
+  const UIMainMenu& menu = *Find(MenuScene::kMainMenu)->GetComponent<UIMainMenu>();
+  EXPECT_TRUE(menu.uiWorldMenu->activeSelf());
+  EXPECT_EQ(menu.worldMenu->currentPosition(), 3);
 }
 
 TEST_F(EditMode, LeavingAfterASaveAsksAndKeepsOrDiscards) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Search("Oude Haven");
   Tap("ExitButton");  // a new place not yet confirmed counts
   ASSERT_TRUE(Object("UIExitDialogue").activeSelf());
@@ -467,7 +473,7 @@ TEST_F(EditMode, LeavingAfterASaveAsksAndKeepsOrDiscards) {
   EXPECT_FALSE(FilePrefs::Instance().HasKey("friesland-questions.json")) << "nor in the file";
 
   // Keeping writes the file at once: a player who quits now finds the place next time.
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Search("Oude Haven");
   Tap("ConfirmButton");
   Tap("ExitButton");

@@ -14,7 +14,7 @@ struct EditRoad : MenuPlay {};
 TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   EnterEditMode(3);
   ASSERT_TRUE(level->IsEditMode());
-  EXPECT_EQ(level->levelDef->Hash(), "3,1");
+  EXPECT_EQ(level->level()->id.ToString(), "3,1");
 
   Search("Oude Haven");
   MarkerControl* haven = Marker("Oude Haven");
@@ -49,7 +49,7 @@ TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   EXPECT_EQ(Carousel().currentPosition(), 3);
 
   Restart();
-  Open("3,1");
+  Open({3, 1});
   MarkerControl* played = Marker("oude haven noord");
   ASSERT_NE(played, nullptr) << "the kept place is on the map of the next run";
   EXPECT_EQ(played->mapName, MapName::CUSTOM);
@@ -58,7 +58,7 @@ TEST_F(EditRoad, ANewPlaceIsMadeKeptPlayedDeletedAndBroughtBack) {
   Start();
   bool asked = false;
   while (WaitForQuestion() && !HasFatalFailure()) {
-    MarkerControl* answer = Asked()->marker.get();
+    MarkerControl* answer = AskedMarker();
     ASSERT_NE(answer, nullptr) << Asked()->name;
     const bool isHaven = Asked()->name == "Oude Haven Noord";
     if (isHaven) {

@@ -28,8 +28,8 @@ struct FlyLevel : GamePlay {
   std::unique_ptr<Pilot> pilot;
   HeliControl* heli = nullptr;
 
-  void OpenFly(const std::string& hash) {
-    Open(hash);
+  void OpenFly(LevelId id) {
+    Open(id);
     pilot = std::make_unique<Pilot>(*this);
     heli = pilot->heli;
     ASSERT_NE(heli, nullptr);
@@ -41,13 +41,13 @@ struct FlyLevel : GamePlay {
 // reached in turn by steering, each buying the time a straight flight there took, then the
 // clock runs out.
 TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
-  OpenFly("2,5");
-  ASSERT_EQ(level->levelDef->questionType, QuestionType::VLIEGEN);
+  OpenFly({2, 5});
+  ASSERT_EQ(level->level()->questionType, QuestionType::VLIEGEN);
   EXPECT_TRUE(heli->gameObject().activeSelf());
   EXPECT_FLOAT_EQ(level->timeToPlay, 60);
   Start();
   Vector2 from = heli->transform().position().xy();
-  EXPECT_TRUE(heli->started);
+  EXPECT_TRUE(heli->flying());
   EXPECT_TRUE(Object("TouchReceiver2d").activeSelf());
   ASSERT_TRUE(WaitForQuestion());
   EXPECT_EQ(Panel("UIQuestions").mainText->text.rfind("Ga naar ", 0), 0u)
@@ -57,7 +57,7 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   for (int place = 0; place < 3; ++place) {
     ASSERT_TRUE(WaitForQuestion(3)) << "place " << place;
     const QuestionPtr asked = Asked();
-    MarkerControl* marker = asked->marker.get();
+    MarkerControl* marker = quiz->MarkerOf(*asked);
     ASSERT_NE(marker, nullptr) << asked->name;
     const float before = level->timeToPlay;
     ASSERT_TRUE(pilot->FlyTo(*marker)) << asked->name << " not reached; time " << level->timeToPlay;
@@ -80,7 +80,7 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   for (int i = 0; i < 120 && quiz->status() != QuestionStatus::FINISHED; ++i) pilot->Circle(1);
   ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   pilot->Lift();
-  EXPECT_FALSE(heli->started);
+  EXPECT_FALSE(heli->flying());
   EXPECT_FALSE(Object("TouchReceiver2d").activeSelf());
   const Vector3 stopped = heli->transform().position();
   Step(30);
@@ -98,7 +98,7 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
 
   // A second play in the same run counts from nothing, and reaching nothing is no
   // "UITSTEKEND".
-  SceneLoaderAsync::SetParam("level", "2,5", true);
+  Ask(GameRequest{{2, 5}, PlayMode::Play});
   engine->sceneManager().LoadSceneNow(GameScene::kName);
   Step();
   level = Find(GameScene::kGameLevel)->GetComponent<GameLevel>();
@@ -106,7 +106,7 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
   Wait(2.2f);
   Start();
   ASSERT_TRUE(WaitForQuestion());
-  EXPECT_EQ(level->levelDef->levelScore, 0);
+  EXPECT_EQ(quiz->play()->score(), 0);
   Wait(61);
   ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
   Step(2);
@@ -120,21 +120,23 @@ TEST_F(FlyLevel, ThreePlacesReachedByFingerThenTheTimeRunsOut) {
 // stars, in the capitals' and in a province's fly level, and flying straight at once three.
 TEST_F(FlyLevel, SteadyStraightFlyingEarnsTwoStarsAndExcellentFlyingThree) {
   struct Flight {
-    const char* level;
+    LevelId level;
     float lookSeconds;
     int stars;
   };
-  for (const Flight& f : {Flight{"2,5", 0.5f, 2}, Flight{"3,5", 0.5f, 2}, Flight{"3,5", 0, 3}}) {
+  for (const Flight& f : {Flight{{2, 5}, 0.5f, 2}, Flight{{3, 5}, 0.5f, 2}, Flight{{3, 5}, 0, 3}}) {
     SetUp();
     drawEveryFrame = false;
     OpenFly(f.level);
     Start();
     const float seconds = pilot->FlyEveryPlace(f.lookSeconds);
-    ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED) << f.level;
-    const int32_t places = level->levelDef->levelScore;
-    std::printf("%s, looking %.1f s at each name: %d places in %.0f s\n", f.level, f.lookSeconds, places,
+    ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED) << f.level.ToString();
+    const int32_t places = quiz->play()->score();
+    const std::string name = f.level.ToString();
+    std::printf("%s, looking %.1f s at each name: %d places in %.0f s\n", name.c_str(), f.lookSeconds, places,
                 seconds);
-    EXPECT_EQ(level->levelDef->ComputedStars(), f.stars) << f.level << ": " << places << " places";
+    ASSERT_TRUE(quiz->play()->result().has_value()) << name;
+    EXPECT_EQ(quiz->play()->result()->Stars(), f.stars) << name << ": " << places << " places";
   }
 }
 
@@ -166,12 +168,12 @@ TEST(FlyTargetArrowEdge, AWayOutOfTheFreePartMeetsItsEdgeAndAPlaceInsideIsItself
 // leave free, pointing from the helicopter at the place, with its distance; gone once the
 // place is in sight.
 TEST_F(FlyLevel, AnArrowAtTheScreensEdgePointsToAPlaceOutOfSight) {
-  OpenFly("2,5");
+  OpenFly({2, 5});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   auto* way = Object("UIFlyWay").GetComponent<FlyTargetArrow>();
   ASSERT_NE(way, nullptr);
-  MarkerControl* target = Asked()->marker.get();
+  MarkerControl* target = quiz->MarkerOf(*Asked());
   ASSERT_NE(target, nullptr);
   const Vector2 place = target->transform().position().xy();
   // Far from the place, on the map: the camera follows the helicopter there.
@@ -195,13 +197,13 @@ TEST_F(FlyLevel, AnArrowAtTheScreensEdgePointsToAPlaceOutOfSight) {
   // Near the place, not yet on it: in sight, no arrow.
   heli->transform().localPosition = {place.x + 10, place.y, 0};
   Wait(1.5f);
-  ASSERT_EQ(Asked()->marker.get(), target);
+  ASSERT_EQ(quiz->MarkerOf(*Asked()), target);
   EXPECT_FALSE(way->pointer->activeSelf());
 }
 
 // The rotor turns only in flight: a panel over a standing helicopter is a frame at rest.
 TEST_F(FlyLevel, PauseHoldsTheFlightTheClockAndTheRotor) {
-  OpenFly("3,5");
+  OpenFly({3, 5});
   auto rotor = [this] { return Object("Rotor").transform().localEulerAngles.z; };
   const float waiting = rotor();
   Step(30);
@@ -213,7 +215,7 @@ TEST_F(FlyLevel, PauseHoldsTheFlightTheClockAndTheRotor) {
   EXPECT_NE(rotor(), waiting) << "in flight";
   TapUI(Object("PauseButton"));
   ASSERT_EQ(quiz->status(), QuestionStatus::PAUSED);
-  EXPECT_FALSE(heli->started);
+  EXPECT_FALSE(heli->flying());
   const Vector3 held = heli->transform().position();
   const std::string clock = TextOf("TimerLabel").text;
   const float paused = rotor();
@@ -223,7 +225,7 @@ TEST_F(FlyLevel, PauseHoldsTheFlightTheClockAndTheRotor) {
   EXPECT_EQ(rotor(), paused);
   TapUI(Object("ContinueButton"));
   Step(30);
-  EXPECT_TRUE(heli->started);
+  EXPECT_TRUE(heli->flying());
   EXPECT_NE(heli->transform().position(), held) << "it flies on with its heading";
   EXPECT_NE(rotor(), paused);
 }
@@ -241,21 +243,22 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
   float shortest = 1e9f;
   std::string coveredFirst;
   int covers = 0;
-  for (const LevelDef& def : Levels::AvailableLevels()) {
+  for (const LevelSpec& def : Levels::AvailableLevels()) {
     if (def.questionType != QuestionType::VLIEGEN) continue;
     ++levels;
-    SceneLoaderAsync::SetParam("level", def.Hash(), true);
+    Ask(GameRequest{def.id, PlayMode::Play});
     engine->sceneManager().LoadSceneNow(GameScene::kName);
     Step(2);
     heli = engine->FindObjectOfType<HeliControl>();
     quiz = Find(GameScene::kGameLevel)->GetComponent<QuestionManager>();
-    ASSERT_NE(heli, nullptr) << def.Hash();
+    ASSERT_NE(heli, nullptr) << def.id.ToString();
     Physics2D& physics = *engine->GetSystem<Physics2D>();
     const Vector2 start = heli->transform().position().xy();
     int asked = 0;
     for (const QuestionPtr& q : quiz->GetQuestionnaire()->questions) {
-      MarkerControl* target = q->marker.get();
-      if (q->isInactive || !target || !target->inplay || !target->gameObject().activeInHierarchy()) continue;
+      MarkerControl* target = quiz->MarkerOf(*q);
+      if (q->isInactive || !target || !target->inplay() || !target->gameObject().activeInHierarchy())
+        continue;
       ++asked;
       const Bounds aim = target->marker->GetComponent<Collider2D>()->bounds();
       const Vector2 to = aim.center.xy();
@@ -276,7 +279,7 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
           covered = covered || other.extents().x > aim.extents().x;
         }
       }
-      EXPECT_GE(stretch, 2 * kStep) << def.Hash() << ": " << q->name << " answers over " << stretch
+      EXPECT_GE(stretch, 2 * kStep) << def.id.ToString() << ": " << q->name << " answers over " << stretch
                                     << " units of the way at most";
       shortest = std::min(shortest, stretch);
       if (covered) {
@@ -284,7 +287,7 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
         coveredFirst += (covers > 1 ? ", " : " ") + q->name;
       }
     }
-    EXPECT_GT(asked, 0) << def.Hash();
+    EXPECT_GT(asked, 0) << def.id.ToString();
     places += asked;
   }
   EXPECT_EQ(levels, 14);
@@ -297,10 +300,9 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
 // Over a province the helicopter may go a little past the province's outermost places, with
 // room to turn, not off over the sea to the canvas's edge.
 TEST_F(FlyLevel, TheBorderLiesJustBeyondTheMapsOutermostPlaces) {
-  OpenFly("3,5");
+  OpenFly({3, 5});
   Vector2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
-  for (MarkerControl* m :
-       level->levelMarkerHolder->gameObject().GetComponentsInChildren<MarkerControl>(true)) {
+  for (MarkerControl* m : level->levelMarkers()->gameObject().GetComponentsInChildren<MarkerControl>(true)) {
     const Vector2 p = m->transform().position().xy();
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
@@ -327,12 +329,12 @@ TEST_F(FlyLevel, TheBorderLiesJustBeyondTheMapsOutermostPlaces) {
 // The end-to-end test's guide in a fly level: where the asked place is while the camera
 // follows the helicopter, again after it moved.
 TEST_F(FlyLevel, ProbeFollowsTheAskedPlaceInFlight) {
-  ASSERT_NO_FATAL_FAILURE(OpenWithProbe("2,5"));
+  ASSERT_NO_FATAL_FAILURE(OpenWithProbe({2, 5}));
   pilot = std::make_unique<Pilot>(*this);
   Wait(2.2f);
   Start();
   ASSERT_TRUE(WaitForQuestion());
-  MarkerControl& marker = *Asked()->marker.get();
+  MarkerControl& marker = *AskedMarker();
   const auto reported = [&] {
     const Vector2 at = probe->ToWindow(ScreenOf(marker));
     return Text::Format("probe fly {0} {1} {2}\n", ToString(marker.mapName), std::lround(at.x),
@@ -355,20 +357,20 @@ TEST_F(FlyLevel, ProbeFollowsTheAskedPlaceInFlight) {
 
 // Not a fly level: no helicopter, and a tap on a marker still answers.
 TEST_F(FlyLevel, OtherLevelsHaveNoHelicopter) {
-  OpenFly("3,1");
+  OpenFly({3, 1});
   EXPECT_FALSE(heli->gameObject().activeSelf());
   Start();
-  EXPECT_FALSE(heli->started);
+  EXPECT_FALSE(heli->flying());
   EXPECT_FALSE(Object("TouchReceiver2d").activeSelf());
 }
 
 // In a fly level a finger on the map steers and answers nothing: the layer under the panels
 // takes it before any marker does.
 TEST_F(FlyLevel, ATapOnAMarkerIsNoArrival) {
-  OpenFly("3,5");
+  OpenFly({3, 5});
   Start();
   ASSERT_TRUE(WaitForQuestion());
-  MarkerControl* asked = Asked()->marker.get();
+  MarkerControl* asked = AskedMarker();
   ASSERT_NE(asked, nullptr);
   const Vector2 at = ScreenOf(*asked);
   const EventSystem::Hit hit = engine->GetSystem<EventSystem>()->Raycast(at);
@@ -376,7 +378,7 @@ TEST_F(FlyLevel, ATapOnAMarkerIsNoArrival) {
   EXPECT_NE(hit.object->GetComponentInParent<MarkerControl>(), asked);
   inject->Tap(at);
   Step();
-  EXPECT_EQ(level->levelDef->levelScore, 0) << "unless the helicopter happened to be over it";
+  EXPECT_EQ(quiz->play()->score(), 0) << "unless the helicopter happened to be over it";
 }
 
 }  // namespace

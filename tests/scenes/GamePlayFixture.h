@@ -1,16 +1,18 @@
 #pragma once
 #include <cstdlib>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "components/level/GameLevel.h"
 #include "components/map/MarkerControl.h"
+#include "components/map/MarkerHolder.h"
 #include "components/quiz/QuestionManager.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "engine/core/EnumText.h"
 #include "engine/input/EventSystem.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelSpec.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/QuestionProbe.h"
@@ -26,25 +28,26 @@ struct GamePlay : SceneFixture {
     return std::string(root ? root : "assets") + "/map/nederland.map";
   }
 
-  // Opens the game scene with "level" = hash (none when empty) and waits for the camera.
-  void Open(const std::string& hash) {
-    Load(hash, false);
+  // Opens the game scene to play the level and waits for the camera.
+  void Open(LevelId id) {
+    Load(GameRequest{id, PlayMode::Play}, false);
     if (!HasFatalFailure()) Wait(2.2f);  // the camera's move to the map
   }
   // Opens the game scene with the end-to-end test's guide on, its reports caught in probeOut
   // from the first frame on; one frame is stepped, the camera is still moving.
-  void OpenWithProbe(const std::string& hash) { Load(hash, true); }
+  void OpenWithProbe(LevelId id) { Load(GameRequest{id, PlayMode::Play}, true); }
 
   QuestionProbe* probe = nullptr;
   std::ostringstream probeOut;
 
-  // Loads the game scene and steps its first frame. The probe is made only while WL_PROBE is
-  // set, so the variable is set just around making the scenes.
-  void Load(const std::string& hash, bool withProbe) {
+  // Loads the game scene for the request (none: nothing asked) and steps its first frame. The
+  // probe is made only while WL_PROBE is set, so the variable is set just around making the
+  // scenes.
+  void Load(std::optional<GameRequest> request, bool withProbe) {
     if (withProbe) setenv("WL_PROBE", "1", 1);
     GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
     if (withProbe) unsetenv("WL_PROBE");
-    if (!hash.empty()) SceneLoaderAsync::SetParam("level", hash, true);
+    if (request) Ask(*request);
     engine->sceneManager().LoadSceneNow(GameScene::kName);
     if (withProbe) {
       GameObject* root = Find(GameScene::kGameLevel);
@@ -81,6 +84,11 @@ struct GamePlay : SceneFixture {
     Questionnaire* q = quiz->GetQuestionnaire();
     return q ? q->GetCurrentQuestion() : nullptr;
   }
+  // The marker of the place asked now; null without a question or a marker of its place.
+  MarkerControl* AskedMarker() const {
+    const QuestionPtr asked = Asked();
+    return asked ? quiz->MarkerOf(*asked) : nullptr;
+  }
 
   // Where the marker's picture stands on the screen.
   Vector2 ScreenOf(const MarkerControl& marker) const {
@@ -104,9 +112,9 @@ struct GamePlay : SceneFixture {
   std::vector<MarkerControl*> WrongMarkers(size_t count) const {
     std::vector<MarkerControl*> out;
     const QuestionPtr asked = Asked();
-    for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
+    for (const Ref<MarkerControl>& ref : quiz->mapMarkers()) {
       MarkerControl* m = ref.get();
-      if (!m || !m->inplay || !m->gameObject().activeInHierarchy() || !asked ||
+      if (!m || !m->inplay() || !m->gameObject().activeInHierarchy() || !asked ||
           m->mapName == asked->mapAnswer)
         continue;
       out.push_back(m);

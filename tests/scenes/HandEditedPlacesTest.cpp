@@ -21,7 +21,7 @@ std::string HandRecord(const std::string& name, const std::string& level, float 
 }  // namespace
 
 TEST_F(EditMode, AHandEditedDocumentIsPlayedWithoutWhatCannotBeAsked) {
-  Open("3,1");
+  Open({3, 1});
   const MarkerControl* dokkum = Marker("dokkum");
   ASSERT_NE(dokkum, nullptr);
   const Vector3 near = dokkum->transform().position();
@@ -37,7 +37,7 @@ TEST_F(EditMode, AHandEditedDocumentIsPlayedWithoutWhatCannotBeAsked) {
                   "friesland-questions");
 
   LogCapture log;
-  Open("3,1");
+  Open({3, 1});
   for (const std::string& name : refused) EXPECT_EQ(Marker(name), nullptr) << name << " is on the map";
   Start();
   std::set<std::string> asked;
@@ -48,7 +48,7 @@ TEST_F(EditMode, AHandEditedDocumentIsPlayedWithoutWhatCannotBeAsked) {
     asked.insert(question->name);
     if (question->name == bold)
       boldShown = Panel("UIQuestions").mainText->plainText() == "Waar is de plaats <b>Vet</b> dorp?";
-    MarkerControl* answer = question->marker.get();
+    MarkerControl* answer = quiz->MarkerOf(*question);
     ASSERT_NE(answer, nullptr) << question->name << " has no place to point at";
     TapMarker(*answer);
     Step(2);

@@ -8,7 +8,7 @@
 #include "components/quiz/UIMultipleChoice.h"
 #include "engine/ui/Announcer.h"
 #include "engine/ui/FocusSystem.h"
-#include "rules/level/LastLevelPlayed.h"
+#include "rules/level/LevelProgress.h"
 #include "scenes/GameScene.h"
 #include "scenes/MenuFixture.h"
 
@@ -71,7 +71,7 @@ struct KeyboardPlay : MenuPlay {
 };
 
 TEST_F(KeyboardPlay, AMultipleChoiceLevelFromTheMainMenuToItsEndAndBackByKeysAlone) {
-  LastLevelPlayed::Store("3,1");
+  LevelProgress().SetLastChosen({3, 1});
   OpenMenu();
   EXPECT_FALSE(Focus().ringShown()) << "no ring before a key";
   Key(Key::Tab);
@@ -88,15 +88,15 @@ TEST_F(KeyboardPlay, AMultipleChoiceLevelFromTheMainMenuToItsEndAndBackByKeysAlo
   Step(2);
   Key(Key::Enter);
   ASSERT_TRUE(Shown(Menu().uiLevelMenu));
-  EXPECT_EQ(Menu().worldInView, 3);
+  EXPECT_EQ(Menu().worldInView(), 3);
   WaitForLevelButtons();
   ASSERT_TRUE(TabTo([](UI::Button& b) {
     auto* play = b.GetComponent<UIButtonPlay>();
-    return play && play->levelHash == "3,2";
+    return play && play->level() == LevelId{3, 2};
   }));
   Key(Key::Enter);
   Attach();
-  ASSERT_EQ(level->levelDef->questionType, QuestionType::MEERKEUZE);
+  ASSERT_EQ(level->level()->questionType, QuestionType::MEERKEUZE);
   EXPECT_EQ(FocusedName(), "StartButton");
   Key(Key::Enter);
 
@@ -165,13 +165,13 @@ TEST_F(KeyboardPlay, AMultipleChoiceLevelFromTheMainMenuToItsEndAndBackByKeysAlo
   EXPECT_EQ(FocusedName(), "NextButton") << "the end panel keeps the keys to itself";
   EXPECT_NE(Said().find("Goed."), std::string::npos);
   EXPECT_NE(Said().find("Score: "), std::string::npos);
-  EXPECT_NE(Said().find(level->levelDef->GetResultTitle()), std::string::npos) << Said();
+  EXPECT_NE(Said().find(quiz->play()->result()->Title()), std::string::npos) << Said();
   ASSERT_TRUE(TabTo("FinishedMenuButton"));
   Key(Key::Enter);
   ASSERT_TRUE(WaitForScene(MenuScene::kName));
   Step(2);
   EXPECT_TRUE(Shown(Menu().uiLevelMenu));
-  EXPECT_EQ(Menu().worldInView, 3);
+  EXPECT_EQ(Menu().worldInView(), 3);
 }
 
 TEST_F(KeyboardPlay, AConfirmationKeepsTheKeysToItselfAndEnterKeeps) {
@@ -196,7 +196,7 @@ TEST_F(KeyboardPlay, AConfirmationKeepsTheKeysToItselfAndEnterKeeps) {
 }
 
 TEST_F(KeyboardPlay, APointAtLevelAnsweredByMovingTheRingFromPlaceToPlace) {
-  Open("3,1");
+  Open({3, 1});
   Step(2);
   Key(Key::Enter);  // Start!
   auto* keys = Find("PlaceKeyboard")->GetComponent<PlaceKeyboard>();
@@ -205,7 +205,7 @@ TEST_F(KeyboardPlay, APointAtLevelAnsweredByMovingTheRingFromPlaceToPlace) {
   while (WaitForQuestion()) {
     const QuestionPtr q = Asked();
     ASSERT_NE(q, nullptr);
-    MarkerControl* target = q->marker.get();
+    MarkerControl* target = quiz->MarkerOf(*q);
     ASSERT_NE(target, nullptr);
     if (!keys->focused()) Key(Key::Right);
     // The shortest way of arrows there: every place can be reached.
@@ -221,7 +221,7 @@ TEST_F(KeyboardPlay, APointAtLevelAnsweredByMovingTheRingFromPlaceToPlace) {
     ++asked;
   }
   EXPECT_GT(asked, 3);
-  EXPECT_EQ(level->levelDef->answersCorrect, asked);
+  EXPECT_EQ(quiz->play()->score(), asked);
 }
 
 }  // namespace

@@ -18,8 +18,9 @@
 #include "components/quiz/UIMultipleChoice.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/ui/InputField.h"
-#include "rules/level/HighscoreList.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelProgress.h"
+#include "rules/level/Levels.h"
+#include "rules/level/PlayResult.h"
 #include "rules/level/PlaySettings.h"
 #include "rules/map/MapAsset.h"
 #include "rules/share/PlaceListLink.h"
@@ -138,11 +139,16 @@ struct LayoutTable : MenuPlay, ::testing::WithParamInterface<Condition> {
 TEST_P(LayoutTable, MenuViews) {
   for (const auto& [hash, stars] : {std::pair{"13,1", 3}, std::pair{"13,2", 1}})
     FilePrefs::Instance().SetInt(std::string(hash) + "StarsEarnedHighest", stars);
-  HighscoreList scores;
-  scores.AddOrUpdateHighscore(13, QuestionName::WAAR_NOORDBRABANT, 14);
-  scores.AddOrUpdateHighscore(15, QuestionName::WAAR_WATEREN_NEDERLAND, 9);
-  scores.SyncToPrefs();
-  for (LevelDef& l : Levels::AvailableLevels()) l.SyncFromPrefs();
+  // Two flights: Noord-Brabant's and the waters' highscores. Their stars are taken back, so
+  // that Noord-Brabant's fly level stays locked.
+  LevelProgress progress;
+  for (const auto& [world, places] : {std::pair{13, 14}, std::pair{15, 9}}) {
+    for (const LevelSpec* l : Levels::GetLevelsOfWorld(world)) {
+      if (!l->IsFlyLevel()) continue;
+      progress.Take(PlayResult::Of(*l, places, places, places, 60));
+      FilePrefs::Instance().SetInt(l->id.KeyPrefix() + "StarsEarnedHighest", 0);
+    }
+  }
   OpenMenu();
   Wait(1.6f);
   Look("main menu");
@@ -156,7 +162,7 @@ TEST_P(LayoutTable, MenuViews) {
   Menu().ShowLevelMenu(13);
   WaitForLevelButtons();
   Look("levels");
-  if (UIButtonPlay* locked = LevelButton("13,5")) {
+  if (UIButtonPlay* locked = LevelButton({13, 5})) {
     TapUI(locked->gameObject());
     Wait(0.8f);
     Look("levels, the lock's balloon");
@@ -180,7 +186,7 @@ TEST_P(LayoutTable, MenuViews) {
 }
 
 TEST_P(LayoutTable, PointAtLevel) {
-  Open("13,1");
+  Open({13, 1});
   Look("welcome");
   Start();
   ASSERT_TRUE(WaitForQuestion());
@@ -203,7 +209,7 @@ TEST_P(LayoutTable, PointAtLevel) {
   Wait(1);
   Look("the right place shown");
   while (WaitForQuestion() && !HasFatalFailure()) {
-    TapMarker(*Asked()->marker.get());
+    TapMarker(*AskedMarker());
     Step();
   }
   Wait(1.6f);
@@ -226,21 +232,22 @@ TEST_P(LayoutTable, PointAtLevel) {
 // Every question of a multiple-choice level, with the panel where each one puts it: the
 // capitals ('s-Hertogenbosch) and the waters (Kanaal Wessem-Nederweert).
 TEST_P(LayoutTable, MultipleChoiceLevels) {
-  for (const char* hash : {"2,2", "15,2"}) {
-    Open(hash);
-    Look(std::string(hash) + " welcome");
+  for (const LevelId id : {LevelId{2, 2}, LevelId{15, 2}}) {
+    const std::string hash = id.ToString();
+    Open(id);
+    Look(hash + " welcome");
     Start();
     bool wrongShown = false;
     int asked = 0;
     while (WaitForQuestion() && !HasFatalFailure() && ++asked < 60) {
       Wait(1.6f);
-      Look(std::string(hash) + " question " + Asked()->name);
+      Look(hash + " question " + Asked()->name);
       if (!wrongShown) {
         UI::Button* other = OtherAnswer();
         ASSERT_NE(other, nullptr);
         TapUI(other->gameObject());
         Wait(0.3f);
-        Look(std::string(hash) + " a wrong answer");
+        Look(hash + " a wrong answer");
         wrongShown = true;
       }
       UI::Button* right = RightAnswer();
@@ -249,23 +256,23 @@ TEST_P(LayoutTable, MultipleChoiceLevels) {
       Step();
     }
     Wait(1.6f);
-    Look(std::string(hash) + " finished");
+    Look(hash + " finished");
   }
 }
 
 TEST_P(LayoutTable, FlyLevel) {
-  Open("3,5");
+  Open({3, 5});
   Look("welcome");
   Start();
   ASSERT_TRUE(WaitForQuestion());
   Pilot pilot(*this);
-  MarkerControl* marker = Asked()->marker.get();
+  MarkerControl* marker = AskedMarker();
   ASSERT_NE(marker, nullptr);
-  const int32_t before = level->levelDef->levelScore;
-  for (int i = 0; i < 45 && level->levelDef->levelScore == before; ++i)
+  const int32_t before = quiz->play()->score();
+  for (int i = 0; i < 45 && quiz->play()->score() == before; ++i)
     pilot.Hold(pilot.Towards(ScreenOf(*marker)));
   Look("in flight");
-  ASSERT_TRUE(level->levelDef->levelScore > before || pilot.FlyTo(*marker, 40));
+  ASSERT_TRUE(quiz->play()->score() > before || pilot.FlyTo(*marker, 40));
   Wait(0.2f);
   Look("a place reached");
   pilot.Lift();
@@ -284,13 +291,13 @@ TEST_P(LayoutTable, NoQuestionsOrNoMap) {
   Questionnaire friesland(QuestionName::WAAR_FRIESLAND);
   for (const QuestionPtr& q : friesland.questions)
     FilePrefs::Instance().SetInt("WAAR_FRIESLAND-" + q->name, 16);
-  Open("3,1");
+  Open({3, 1});
   Look("no questions");
   friesland.ClearQuestionsPrefs(friesland.questions);
 
   // The same card when the map cannot be had, with its second button.
   GameScenes::RegisterAll(engine->sceneManager(), [] { return MapAsset(); });
-  SceneLoaderAsync::SetParam("level", "3,1", true);
+  Ask(GameRequest{{3, 1}, PlayMode::Play});
   engine->sceneManager().LoadSceneNow(GameScene::kName);
   Step(3);
   ASSERT_TRUE(Object("OepsRetryButton").activeInHierarchy());
@@ -298,7 +305,7 @@ TEST_P(LayoutTable, NoQuestionsOrNoMap) {
 }
 
 TEST_P(LayoutTable, EditMode) {
-  OpenEdit("13,1");
+  OpenEdit({13, 1});
   Wait(1);
   Look("edit");
   TapPlace(Place("tilburg"));
@@ -318,7 +325,7 @@ TEST_P(LayoutTable, EditMode) {
   // The lists of places: one read and waiting, then one shared (its message, its link).
   Tap("ListButton");
   PlaceList list;
-  list.world = Object("EditManager").GetComponent<EditManager>()->GetLevelDef()->questionCode;
+  list.world = Object("EditManager").GetComponent<EditManager>()->level()->questionName;
   list.title = "Groep 8 De Meerkoet";
   list.places = {{"Oude Haven", MarkerType::PLACE, {0, 0}, MarkerSize::M, 1}};
   Object("ListOpenField").GetComponent<UI::InputField>()->setText(PlaceListLink::Fragment(list));

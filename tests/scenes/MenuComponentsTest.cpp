@@ -7,6 +7,7 @@
 #include "components/loading/DisplayLoadingProgress.h"
 #include "components/loading/SliderLoadingProgress.h"
 #include "components/menu/MenuFunctions.h"
+#include "components/menu/UIMainMenu.h"
 #include "components/menu/UIPauseMenu.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Key.h"
@@ -21,8 +22,11 @@
 
 namespace {
 
+// The real menu and loading scenes, and a bare game scene; what each was asked to open.
 struct MenuComponents : SceneFixture {
   std::vector<std::string> built;
+  std::vector<MenuRequest> menuAsked;
+  std::vector<GameRequest> gameAsked;
   void SetUp() override {
     SceneFixture::SetUp();
     SceneManager& scenes = engine->sceneManager();
@@ -32,9 +36,14 @@ struct MenuComponents : SceneFixture {
     });
     scenes.Register(MenuScene::kName, [this](Scene& s) {
       built.push_back(s.name());
-      MenuScene::Build(s);
+      const std::optional<MenuRequest> request = SceneRequests::Of(s.engine()).TakeMenu();
+      if (request) menuAsked.push_back(*request);
+      MenuScene::Build(s, request);
     });
-    scenes.Register("Game", [this](Scene& s) { built.push_back(s.name()); });
+    scenes.Register("Game", [this](Scene& s) {
+      built.push_back(s.name());
+      if (auto request = SceneRequests::Of(s.engine()).TakeGame()) gameAsked.push_back(*request);
+    });
   }
 };
 
@@ -50,7 +59,7 @@ TEST_F(MenuComponents, LoadingSceneFollowsTheLoaderUntilTheGameIsThere) {
   engine->sceneManager().LoadSceneNow(MenuScene::kName);
   SceneLoaderAsync* loader = SceneLoaderAsync::Instance(*engine);
   ASSERT_NE(loader, nullptr);
-  loader->LoadSceneByName("Game");
+  loader->LoadScenesInOrder("Game");
   std::vector<std::string> texts;
   float previous = loader->LoadingProgress();
   for (int i = 0; i < 20 && activeName() != "Game"; ++i) {
@@ -99,7 +108,7 @@ struct MenuFunctionsTest : MenuComponents {
     GameObject& object = active().CreateGameObject("Holder");
     object.SetActive(false);
     level = &object.AddComponent<GameLevel>();
-    level->levelDef = Levels::GetLevelDef(2, 7);
+    level->Open(GameRequest{{7, 2}, PlayMode::Edit}, nullptr, nullptr);
     auto* functions = &active().CreateGameObject("MenuFunctions").AddComponent<MenuFunctions>();
     functions->gameLevel = level;
     return functions;
@@ -107,22 +116,25 @@ struct MenuFunctionsTest : MenuComponents {
 };
 
 TEST_F(MenuFunctionsTest, ReturnsGoToTheMenusOfTheLevelsWorld) {
-  ASSERT_NE(level->levelDef, nullptr);
+  ASSERT_NE(level->level(), nullptr);
   struct Case {
     std::function<void(MenuFunctions&)> call;
-    const char* key;
+    MenuView view;
   };
-  const std::vector<Case> cases = {{[](MenuFunctions& m) { m.MainMenu(); }, "showWorld"},
-                                   {[](MenuFunctions& m) { m.BackToMenuLevel(); }, "showLevel"},
-                                   {[](MenuFunctions& m) { m.GoEditMenu(); }, "showEdit"}};
+  const std::vector<Case> cases = {{[](MenuFunctions& m) { m.MainMenu(); }, MenuView::Worlds},
+                                   {[](MenuFunctions& m) { m.BackToMenuLevel(); }, MenuView::LevelMenu},
+                                   {[](MenuFunctions& m) { m.GoEditMenu(); }, MenuView::QuestionSelection}};
   for (const Case& c : cases) {
     engine->sceneManager().LoadSceneNow("Game");
     menu = AddMenu();
     built.clear();
+    menuAsked.clear();
     c.call(*menu);
     Step();
-    EXPECT_EQ(SceneLoaderAsync::GetParam(c.key), "7") << c.key;
-    EXPECT_EQ(built, (std::vector<std::string>{"Menu"})) << c.key << ": the menu at once";
+    EXPECT_EQ(built, (std::vector<std::string>{"Menu"})) << "the menu at once";
+    ASSERT_EQ(menuAsked.size(), 1u);
+    EXPECT_EQ(menuAsked[0].view, c.view);
+    EXPECT_EQ(menuAsked[0].world, 7);
   }
 }
 
@@ -131,23 +143,25 @@ TEST_F(MenuFunctionsTest, EscapeLeadsBackToTheLevelMenuAndWithoutALevelToWorldTh
   inject->PressKey(Key::Escape);
   Step();
   EXPECT_EQ(activeName(), MenuScene::kName);
-  EXPECT_EQ(SceneLoaderAsync::GetParam("showLevel"), "3");
+  ASSERT_EQ(menuAsked.size(), 1u);
+  EXPECT_EQ(menuAsked[0].view, MenuView::LevelMenu);
+  EXPECT_EQ(menuAsked[0].world, 3);
+  EXPECT_TRUE(Find(MenuScene::kMainMenu)->GetComponent<UIMainMenu>()->uiLevelMenu->activeSelf())
+      << "the menu opens where it was asked to";
 }
 
-TEST_F(MenuFunctionsTest, ReloadKeepsTheParametersAndEditSetsTheEditFlag) {
+TEST_F(MenuFunctionsTest, ReloadAsksForTheScenesOwnLevelAndModeAndEditForAnother) {
   menu->Edit(2, 3);
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,2");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("editmode"), "y");
   Step(30);
   EXPECT_EQ(activeName(), "Game");
+  EXPECT_EQ(gameAsked, (std::vector<GameRequest>{{{3, 2}, PlayMode::Edit}}));
   built.clear();
-  // The menu object went with the old scene; a reload from the new one keeps edit mode.
-  auto& again = active().CreateGameObject("MenuFunctions").AddComponent<MenuFunctions>();
-  again.Reload();
-  Step();
-  EXPECT_EQ(built, (std::vector<std::string>{"Game"}));
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,2");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("editmode"), "y");
+  menu = AddMenu();
+  menu->Reload();
+  Step(30);
+  EXPECT_EQ(built, (std::vector<std::string>{"Loading", "Game"}));
+  ASSERT_EQ(gameAsked.size(), 2u);
+  EXPECT_EQ(gameAsked[1], (GameRequest{{7, 2}, PlayMode::Edit})) << "the level and the mode of the scene";
 }
 
 TEST_F(MenuFunctionsTest, ExitAsksTheApplicationToQuit) {

@@ -17,8 +17,6 @@ struct MenuPlay : EditMode {
   void SetUp() override {
     EditMode::SetUp();
     GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
-    // The shared level table outlives a test: every test starts from no stars.
-    for (LevelDef& l : Levels::AvailableLevels()) l.SyncFromPrefs();
   }
 
   void OpenMenu() {
@@ -41,9 +39,9 @@ struct MenuPlay : EditMode {
     Step();
   }
   // The level button that shows the level, once the buttons have dropped in.
-  UIButtonPlay* LevelButton(const std::string& hash) {
+  UIButtonPlay* LevelButton(LevelId id) {
     for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->playButtons)
-      if (b && b->gameObject().activeSelf() && b->levelHash == hash) return b;
+      if (b && b->gameObject().activeSelf() && b->level() == id) return b;
     return nullptr;
   }
   int StarsOn(UIButtonPlay& button) {
@@ -71,19 +69,24 @@ struct MenuPlay : EditMode {
     return WaitFor([this, name] { return activeName() == name; }, seconds);
   }
   FilePrefs Stored() { return FilePrefs(data.File("prefs.txt")); }
+  // The level of the game scene open now; null without one.
+  const LevelSpec* LevelInPlay() {
+    GameObject* root = Find(GameScene::kGameLevel);
+    const GameLevel* game = root ? root->GetComponent<GameLevel>() : nullptr;
+    return game ? game->level() : nullptr;
+  }
 
-  // The program ends and starts again on the same data folder.
+  // The program ends and starts again on the same data folder (a new engine: no request
+  // of the old one is left).
   void Restart() {
     inject.reset();
     engine.reset();  // the scenes go; what they still held is written
     FilePrefs::UseDataFolder(data.Path());
-    SceneLoaderAsync::SetParam("reset", "", true);
     engine = std::make_unique<Engine>();
     engine->screen() = {540, 960, 1};
     AddEngineSystems(*engine);
     inject = std::make_unique<InputInjector>(*engine, kFrame);
     GameScenes::RegisterAll(engine->sceneManager(), AssetPath());
-    for (LevelDef& l : Levels::AvailableLevels()) l.SyncFromPrefs();
   }
 
   // From the main menu to the world's level menu, and its edit button: through the loading

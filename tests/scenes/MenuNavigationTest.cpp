@@ -12,9 +12,7 @@
 #include "engine/core/AppVersion.h"
 #include "engine/input/Key.h"
 #include "engine/ui/ScrollRect.h"
-#include "rules/level/HighscoreList.h"
-#include "rules/level/LastLevelPlayed.h"
-#include "rules/level/WorldStars.h"
+#include "rules/level/LevelProgress.h"
 #include "rules/quiz/QuestionSelection.h"
 #include "scenes/ButtonProbe.h"
 #include "scenes/LoadingScene.h"
@@ -30,7 +28,7 @@ struct MenuNavigation : MenuPlay {
     Wait(2.2f);  // the camera's move to the map
     Start();
     while (WaitForQuestion() && !HasFatalFailure()) {
-      MarkerControl* marker = Asked()->marker.get();
+      MarkerControl* marker = AskedMarker();
       ASSERT_NE(marker, nullptr);
       TapMarker(*marker);
       Step();
@@ -42,8 +40,8 @@ struct MenuNavigation : MenuPlay {
   UISelectMenu& Select() { return *Menu().uiSelect->GetComponent<UISelectMenu>(); }
   // The first line whose question is asked at levels one and two.
   size_t LineAskedAtLevelOne() {
-    for (size_t i = 0; i < Select().questions.size(); ++i)
-      if (QuestionSelection::SwitchOn(Select().questions[i]->difficulty, 0)) return i;
+    for (size_t i = 0; i < Select().questions().size(); ++i)
+      if (QuestionSelection::SwitchOn(Select().questions()[i]->difficulty, 0)) return i;
     ADD_FAILURE() << "no question asked at level one";
     return 0;
   }
@@ -56,22 +54,22 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   EXPECT_TRUE(Shown(Menu().uiMainMenu));
   EXPECT_EQ(Carousel().currentPosition(), 1) << "a fresh start opens the carousel at world 1";
   GoToWorld(3);
-  EXPECT_EQ(Menu().worldInView, 3);
+  EXPECT_EQ(Menu().worldInView(), 3);
   for (int l = 1; l <= 5; ++l) {
-    UIButtonPlay* button = LevelButton("3," + std::to_string(l));
+    UIButtonPlay* button = LevelButton({3, l});
     ASSERT_NE(button, nullptr) << l;
     EXPECT_EQ(StarsOn(*button), 0);
     EXPECT_EQ(button->gameObject().rectTransform()->anchoredPosition.y, UILevelMenu::ButtonHeight(5, 5 - l))
         << l;
   }
-  EXPECT_TRUE(LevelButton("3,5")->isLocked) << "no stars: the fly level is shut";
+  EXPECT_TRUE(LevelButton({3, 5})->isLocked()) << "no stars: the fly level is shut";
 
   Click("PlayButton4");  // the highest button: level 1
   ASSERT_TRUE(WaitForScene("Game"));
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,1");
-  EXPECT_EQ(Stored().GetString(LastLevelPlayed::kKey), "3,1");
+  EXPECT_EQ(LevelInPlay(), Levels::Find({3, 1}));
+  EXPECT_EQ(Stored().GetString("lastlevelplayed"), "3,1");
   PlayToTheEnd();
-  const int32_t stars = level->levelDef->starsEarnedHighest;
+  const int32_t stars = Stored().GetInt("3,1StarsEarnedHighest", -1);
   ASSERT_GT(stars, 0);
 
   Click("FinishedMenuButton");
@@ -80,18 +78,18 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   EXPECT_TRUE(Shown(Menu().uiLevelMenu)) << "back in the level menu of the world played";
   EXPECT_EQ(Carousel().currentPosition(), 3);
   WaitForLevelButtons();
-  ASSERT_NE(LevelButton("3,1"), nullptr);
-  EXPECT_EQ(StarsOn(*LevelButton("3,1")), stars);
+  ASSERT_NE(LevelButton({3, 1}), nullptr);
+  EXPECT_EQ(StarsOn(*LevelButton({3, 1})), stars);
 
   // One question off for levels one and two.
   Click("QuestionsButton");
   ASSERT_TRUE(Shown(Menu().uiSelect));
   EXPECT_EQ(Select().header->text, "Friesland");
   const size_t i = LineAskedAtLevelOne();
-  const QuestionPtr question = Select().questions[i];
+  const QuestionPtr question = Select().questions()[i];
   const int32_t before =
-      QuestionManager::CountActiveQuestions(Select().questions, *Levels::GetLevelDef(1, 3));
-  UILine& line = *Select().selectLines[i];
+      QuestionManager::CountActiveQuestions(Select().questions(), Levels::Find({3, 1})->difficulty);
+  UILine& line = *Select().lines()[i];
   // Scrolled into view first, should it lie below the list's edge.
   Object("Viewport")
       .GetComponent<UI::ScrollRect>()
@@ -99,7 +97,7 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   Step();
   TapUI(line.checkbox[0]->gameObject());
   Step();
-  EXPECT_FALSE(line.checkbox[0]->isOn);
+  EXPECT_FALSE(line.checkbox[0]->isOn());
   Click("SelectBack");
   EXPECT_TRUE(Shown(Menu().uiLevelMenu));
   const std::string key = "WAAR_FRIESLAND-" + question->name;
@@ -112,10 +110,10 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   OpenMenu();
   Menu().ShowSelect(3);
   Step();
-  ASSERT_LT(i, Select().selectLines.size());
-  EXPECT_EQ(Select().questions[i], question);
-  EXPECT_FALSE(Select().selectLines[i]->checkbox[0]->isOn);
-  SceneLoaderAsync::SetParam("level", "3,1", true);
+  ASSERT_LT(i, Select().lines().size());
+  EXPECT_EQ(Select().questions()[i], question);
+  EXPECT_FALSE(Select().lines()[i]->checkbox[0]->isOn());
+  Ask(GameRequest{{3, 1}, PlayMode::Play});
   engine->sceneManager().LoadSceneNow(GameScene::kName);
   Step(2);
   EXPECT_EQ(
@@ -137,39 +135,43 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   EXPECT_FALSE(Object("Surelayer").activeSelf());
   EXPECT_TRUE(Object("ResetDone").activeSelf());
   FilePrefs after = Stored();
-  for (const LevelDef& l : Levels::AvailableLevels()) EXPECT_FALSE(after.HasKey(l.StarsKey())) << l.Hash();
+  for (const LevelSpec& l : Levels::AvailableLevels())
+    EXPECT_FALSE(after.HasKey(l.id.ToString() + "StarsEarnedHighest")) << l.id.ToString();
   EXPECT_FALSE(after.HasKey(key));
-  EXPECT_FALSE(after.HasKey(LastLevelPlayed::kKey));
+  EXPECT_FALSE(after.HasKey("lastlevelplayed"));
   EXPECT_EQ(question->difficulty, question->presetDifficulty) << "the shared question is back at its preset";
   inject->PressKey(Key::Escape);
   Step();
   GoToWorld(3);
-  EXPECT_EQ(StarsOn(*LevelButton("3,1")), 0);
+  EXPECT_EQ(StarsOn(*LevelButton({3, 1})), 0);
 }
 
-TEST_F(MenuNavigation, TheGamesReturnInstructionChoosesTheFirstView) {
+TEST_F(MenuNavigation, TheMenuRequestChoosesTheFirstView) {
   struct Case {
-    const char* key;
-    const char* value;
-    const char* view;  // shown first
-    int carousel;      // 0: as the last level played leaves it
+    MenuView view;
+    int32_t world;
+    const char* shown;  // the view shown first
+    int carousel;       // as the last level chosen leaves it (6) unless the request says otherwise
   };
-  FilePrefs::Instance().SetString(LastLevelPlayed::kKey, "6,2");
+  FilePrefs::Instance().SetString("lastlevelplayed", "6,2");
   for (const Case& c :
-       {Case{"showLevel", "5", "UILevelMenuView", 5}, Case{"showWorld", "4", "UIWorldMenuView", 4},
-        Case{"showEdit", "7", "UISelectView", 7}, Case{"showLevel", "0", "UIMainMenuView", 6},
-        Case{"showWorld", "-3", "UIMainMenuView", 6}, Case{"showEdit", "x", "UIMainMenuView", 6}}) {
-    SceneLoaderAsync::SetParam(c.key, c.value, true);
+       {Case{MenuView::LevelMenu, 5, "UILevelMenuView", 5}, Case{MenuView::Worlds, 4, "UIWorldMenuView", 4},
+        Case{MenuView::QuestionSelection, 7, "UISelectView", 7}, Case{MenuView::Main, 4, "UIMainMenuView", 6},
+        Case{MenuView::LevelMenu, 0, "UIMainMenuView", 6}, Case{MenuView::Worlds, -3, "UIMainMenuView", 6},
+        Case{MenuView::QuestionSelection, 16, "UIMainMenuView", 6}}) {
+    Ask(MenuRequest{c.view, c.world});
     OpenMenu();
-    EXPECT_TRUE(Shown(Find(c.view))) << c.key << "=" << c.value;
-    EXPECT_EQ(Carousel().currentPosition(), c.carousel) << c.key << "=" << c.value;
+    EXPECT_TRUE(Shown(Find(c.shown))) << c.shown << " for world " << c.world;
+    EXPECT_EQ(Carousel().currentPosition(), c.carousel) << c.shown << " for world " << c.world;
   }
+  OpenMenu();
+  EXPECT_TRUE(Shown(Menu().uiMainMenu)) << "a request is taken once";
   // Escape from a selection opened by the game goes to that world's level menu.
-  SceneLoaderAsync::SetParam("showEdit", "7", true);
+  Ask(MenuRequest{MenuView::QuestionSelection, 7});
   OpenMenu();
   inject->PressKey(Key::Escape);
   EXPECT_TRUE(Shown(Menu().uiLevelMenu));
-  EXPECT_EQ(Menu().worldInView, 7);
+  EXPECT_EQ(Menu().worldInView(), 7);
 }
 
 TEST_F(MenuNavigation, EscapeStepsBackOneViewAndQuitsFromTheMainMenu) {
@@ -198,7 +200,7 @@ TEST_F(MenuNavigation, EscapeStepsBackOneViewAndQuitsFromTheMainMenu) {
 }
 
 TEST_F(MenuNavigation, EnterOpensTheCarouselAndTheWorldInTheMiddle) {
-  FilePrefs::Instance().SetString(LastLevelPlayed::kKey, "8,1");
+  FilePrefs::Instance().SetString("lastlevelplayed", "8,1");
   OpenMenu();
   inject->PressKey(Key::Enter);
   EXPECT_TRUE(Shown(Menu().uiWorldMenu)) << "Speel";
@@ -206,7 +208,7 @@ TEST_F(MenuNavigation, EnterOpensTheCarouselAndTheWorldInTheMiddle) {
   EXPECT_EQ(Carousel().currentPosition(), 8) << "at the world played last";
   inject->PressKey(Key::Enter);
   EXPECT_TRUE(Shown(Menu().uiLevelMenu));
-  EXPECT_EQ(Menu().worldInView, 8);
+  EXPECT_EQ(Menu().worldInView(), 8);
 }
 
 // The carousel's arrows show only where they step: no "<" at the first world, no ">" at the
@@ -241,9 +243,9 @@ TEST_F(MenuNavigation, AWorldsFlyLevelOpensWithEnoughStars) {
   }
   OpenMenu();
   GoToWorld(9);
-  UIButtonPlay* fly = LevelButton("9,5");
+  UIButtonPlay* fly = LevelButton({9, 5});
   ASSERT_NE(fly, nullptr);
-  EXPECT_TRUE(fly->isLocked);
+  EXPECT_TRUE(fly->isLocked());
   EXPECT_EQ(TextOf("WorldStars").text, "4 van 15 sterren");
   TapUI(fly->gameObject());
   Step();
@@ -256,17 +258,17 @@ TEST_F(MenuNavigation, AWorldsFlyLevelOpensWithEnoughStars) {
   FilePrefs::Instance().SetInt("9,2StarsEarnedHighest", 1);
   Menu().BackToLevelMenu();
   WaitForLevelButtons();
-  fly = LevelButton("9,5");
+  fly = LevelButton({9, 5});
   ASSERT_NE(fly, nullptr);
-  EXPECT_FALSE(fly->isLocked);
+  EXPECT_FALSE(fly->isLocked());
   EXPECT_FALSE(fly->lock->activeSelf());
   TapUI(fly->gameObject());
   ASSERT_TRUE(WaitForScene("Game"));
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "9,5");
+  EXPECT_EQ(LevelInPlay(), Levels::Find({9, 5}));
 }
 
 TEST_F(MenuNavigation, EscapeInAPlayAsksFirstAndASecondEscapeLeavesForTheLevelMenu) {
-  Open("4,1");
+  Open({4, 1});
   inject->PressKey(Key::Enter);
   EXPECT_FALSE(Object("UIStartPlay").activeSelf()) << "Enter: Start!";
   ASSERT_TRUE(WaitForQuestion());
@@ -282,24 +284,24 @@ TEST_F(MenuNavigation, EscapeInAPlayAsksFirstAndASecondEscapeLeavesForTheLevelMe
   ASSERT_TRUE(WaitForScene(MenuScene::kName));
   Step();
   EXPECT_TRUE(Shown(Menu().uiLevelMenu));
-  EXPECT_EQ(Menu().worldInView, 4);
+  EXPECT_EQ(Menu().worldInView(), 4);
 }
 
 TEST_F(MenuNavigation, TheNextLevelAfterAWorldsLastIsThatWorldsLevelMenu) {
-  Open("1,2");
+  Open({1, 2});
   level->PlayNextLevel();
   ASSERT_TRUE(WaitForScene(MenuScene::kName));
   Step();
   EXPECT_TRUE(Shown(Menu().uiLevelMenu));
-  EXPECT_EQ(Menu().worldInView, 1);
+  EXPECT_EQ(Menu().worldInView(), 1);
   WaitForLevelButtons();
-  EXPECT_NE(LevelButton("1,2"), nullptr);
+  EXPECT_NE(LevelButton({1, 2}), nullptr);
 }
 
 TEST_F(MenuNavigation, TheHighscoresViewShowsTheStoredListAndNothingAfterAReset) {
-  HighscoreList scores;
-  scores.AddOrUpdateHighscore(9, QuestionName::WAAR_GELDERLAND, 14);
-  scores.SyncToPrefs();
+  FilePrefs::Instance().SetString(
+      "highscoreslocal",
+      R"({"Items":[{"s":14,"p":"player","w":9,"q":"WAAR_GELDERLAND","d":"20251223T10:00:00Z"}]})");
   OpenMenu();
   Click("Highscores");
   EXPECT_TRUE(Object("ScoreLine").activeSelf());
@@ -311,14 +313,14 @@ TEST_F(MenuNavigation, TheHighscoresViewShowsTheStoredListAndNothingAfterAReset)
   Click("SureYes");
   Click("OptionsBack");
   Click("Highscores");
-  EXPECT_TRUE(Object("NoScoreText").activeSelf()) << "the view's own copy does not come back";
-  OpenMenu();  // the view's manager stored its list as the scene went
+  EXPECT_TRUE(Object("NoScoreText").activeSelf()) << "no copy of the list comes back";
+  OpenMenu();
   EXPECT_EQ(Stored().GetString("highscoreslocal").find("WAAR_GELDERLAND"), std::string::npos)
       << Stored().GetString("highscoreslocal");
 }
 
 TEST_F(MenuNavigation, TheSelectionPlaysTheLevelPlayedLastOfItsWorld) {
-  FilePrefs::Instance().SetString(LastLevelPlayed::kKey, "12,3");
+  FilePrefs::Instance().SetString("lastlevelplayed", "12,3");
   OpenMenu();
   Menu().ShowSelect(11);
   Step();
@@ -329,7 +331,7 @@ TEST_F(MenuNavigation, TheSelectionPlaysTheLevelPlayedLastOfItsWorld) {
   EXPECT_EQ(Select().header->text, "Zeeland");
   Click("DirectPlay");
   ASSERT_TRUE(WaitForScene("Game"));
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "12,3");
+  EXPECT_EQ(LevelInPlay(), Levels::Find({12, 3}));
 }
 
 // The end-to-end test's guide: which buttons can be clicked where, and when they go.

@@ -13,13 +13,12 @@ struct MissingMapTest : GamePlay {
   int asked = 0;
   bool available = false;
 
-  void OpenWithoutMap(const std::string& hash, bool edit) {
+  void OpenWithoutMap(LevelId id, bool edit) {
     GameScenes::RegisterAll(engine->sceneManager(), [this] {
       ++asked;
       return available ? MapAsset::Load(AssetPath()) : MapAsset();
     });
-    SceneLoaderAsync::SetParam("level", hash, true);
-    if (edit) SceneLoaderAsync::SetParam("editmode", "y", false);
+    Ask(GameRequest{id, edit ? PlayMode::Edit : PlayMode::Play});
     engine->sceneManager().LoadSceneNow(GameScene::kName);
     Step(3);
     level = Find(GameScene::kGameLevel)->GetComponent<GameLevel>();
@@ -29,7 +28,7 @@ struct MissingMapTest : GamePlay {
 TEST_F(MissingMapTest, TheLevelSaysTheMapIsMissingAndTriesAgain) {
   for (const bool edit : {false, true}) {
     SCOPED_TRACE(edit ? "edit mode" : "play");
-    OpenWithoutMap("3,1", edit);
+    OpenWithoutMap({3, 1}, edit);
     EXPECT_FALSE(Object("UIStartPlay").activeSelf());
     ASSERT_TRUE(Object("UIOepsNoQuestions").activeSelf());
     EXPECT_EQ(TextOf("OepsMessage").text,
@@ -48,13 +47,14 @@ TEST_F(MissingMapTest, TheLevelSaysTheMapIsMissingAndTriesAgain) {
   EXPECT_FALSE(Object("UIOepsNoQuestions").activeSelf());
 
   // Read once it is there: the next play uses the same.
+  Ask(GameRequest{{3, 1}, PlayMode::Play});
   engine->sceneManager().LoadSceneNow(GameScene::kName);
   Step();
   EXPECT_EQ(asked, before + 1);
 }
 
 TEST_F(MissingMapTest, BackLeavesForTheLevelMenu) {
-  OpenWithoutMap("3,1", false);
+  OpenWithoutMap({3, 1}, false);
   TapUI(Object("OepsBackButton"));
   Step(30);
   EXPECT_EQ(activeName(), MenuScene::kName);

@@ -63,10 +63,10 @@ class Pilot {
 
   // Steers to the marker until the quiz counts a place reached; false after `seconds`.
   bool FlyTo(MarkerControl& marker, float seconds = 12) {
-    const int32_t before = play_.level->levelDef->levelScore;
+    const int32_t before = play_.quiz->play()->score();
     for (int i = 0; i < static_cast<int>(seconds / SceneFixture::kFrame); ++i) {
       Hold(Towards(AimOf(marker)));
-      if (play_.level->levelDef->levelScore > before) return true;
+      if (play_.quiz->play()->score() > before) return true;
     }
     return false;
   }
@@ -84,15 +84,15 @@ class Pilot {
         played += SceneFixture::kFrame;
         continue;
       }
-      MarkerControl* target = play_.Asked()->marker.get();
+      MarkerControl* target = play_.quiz->MarkerOf(*play_.Asked());
       if (!target) return played;
       Lift();
       for (int i = 0; i < static_cast<int>(lookSeconds / SceneFixture::kFrame) && asking(); ++i) {
         play_.Step();
         played += SceneFixture::kFrame;
       }
-      const int32_t before = play_.level->levelDef->levelScore;
-      while (play_.level->levelDef->levelScore == before && asking()) {
+      const int32_t before = play_.quiz->play()->score();
+      while (play_.quiz->play()->score() == before && asking()) {
         Hold(Towards(AimOf(*target)));
         played += SceneFixture::kFrame;
       }

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "rules/level/LevelProgress.h"
 #include "rules/level/Levels.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "scenes/GamePlayFixture.h"
@@ -39,8 +40,8 @@ struct PlayLevel : GamePlay {
 
 // The acceptance road of one point-at level: Friesland, every place tapped on the map.
 TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
-  Open("3,1");
-  ASSERT_EQ(level->levelDef, Levels::GetLevelDef(1, 3));
+  Open({3, 1});
+  ASSERT_EQ(level->level(), Levels::Find({3, 1}));
   EXPECT_TRUE(Object("UIStartPlay").activeSelf());
   EXPECT_FALSE(Object("UIAtPlay").activeSelf());
   EXPECT_EQ(TextOf("LevelName").text, "Friesland");
@@ -55,7 +56,7 @@ TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
   while (WaitForQuestion()) {
     const QuestionPtr q = Asked();
     ASSERT_NE(q, nullptr);
-    MarkerControl* marker = q->marker.get();
+    MarkerControl* marker = quiz->MarkerOf(*q);
     ASSERT_NE(marker, nullptr) << q->name;
     EXPECT_EQ(Panel("UIQuestions").mainText->text,
               quiz->GetQuestionnaire()->GetQuestion(QuestionType::AANWIJZEN));
@@ -124,24 +125,59 @@ TEST_F(PlayLevel, PointAtLevelPlayedByTappingTheMap) {
   EXPECT_EQ(stored.GetInt("3,1StarsEarnedHighest", -1), 1);
   const std::string progress = stored.GetString("progress3,1");
   EXPECT_NE(progress.find("\"Items\""), std::string::npos) << progress;
-  EXPECT_EQ(level->levelDef->GetProgressStats().size(), 1u);
+  EXPECT_EQ(LevelProgress().Records({3, 1}).size(), 1u);
 
   // The score list and back.
   TapUI(Object("ProgressButton"));
   Step();
   EXPECT_TRUE(Object("UIHighscores").activeSelf());
   EXPECT_FALSE(Object("UIFinished").activeSelf());
-  EXPECT_EQ(TextOf("ScoresHeader").text, "Scores " + level->levelDef->label);
+  EXPECT_EQ(TextOf("ScoresHeader").text, "Scores " + level->level()->label);
   TapUI(Object("ScoresBackButton"));
   Step();
   EXPECT_FALSE(Object("UIHighscores").activeSelf());
   EXPECT_TRUE(Object("UIFinished").activeSelf());
 }
 
+// A play belongs to its scene: played again from the end panel, in the same run, the level
+// counts from nothing without anything being reset.
+TEST_F(PlayLevel, PlayedTwiceTheSecondPlayStartsFromNothing) {
+  Open({3, 1});
+  Start();
+  int32_t questions = 0;
+  while (WaitForQuestion()) {
+    if (questions == 0) {
+      TapMarker(*WrongMarkers(1).at(0));
+      Step();
+    }
+    TapMarker(*AskedMarker());
+    Step();
+    ++questions;
+  }
+  ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
+  EXPECT_EQ(HeaderScore(), Text::Format("{0}/{0}", questions));
+  Wait(1.5f);
+  TapUI(Object("AgainButton"));
+  Step(30);
+  ASSERT_EQ(activeName(), GameScene::kName);
+  level = Find(GameScene::kGameLevel)->GetComponent<GameLevel>();
+  quiz = Find(GameScene::kGameLevel)->GetComponent<QuestionManager>();
+  EXPECT_EQ(level->level(), Levels::Find({3, 1}));
+  Wait(2.2f);
+  Start();
+  ASSERT_TRUE(WaitForQuestion());
+  EXPECT_EQ(quiz->play()->score(), 0);
+  EXPECT_EQ(quiz->play()->mistakes(), 0);
+  EXPECT_LT(quiz->GetAnswerTimeSoFar(), 0.1f) << "only the question asked now";
+  TapMarker(*AskedMarker());
+  Step();
+  EXPECT_EQ(HeaderScore(), Text::Format("1/{0}", questions));
+}
+
 // A multiple-choice level: each question answered by tapping the button with the place.
 TEST_F(PlayLevel, MultipleChoiceLevelPlayedByTappingAnswerButtons) {
-  Open("3,2");
-  ASSERT_EQ(level->levelDef->questionType, QuestionType::MEERKEUZE);
+  Open({3, 2});
+  ASSERT_EQ(level->level()->questionType, QuestionType::MEERKEUZE);
   Start();
   int asked = 0;
   while (WaitForQuestion()) {
@@ -207,10 +243,10 @@ TEST_F(PlayLevel, TheWorldsAskWhatAPupilLearns) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.level);
-    Open(c.level);
+    Open(*LevelId::Parse(c.level));
     EXPECT_EQ(Panel("UIStartPlay").subText->text, GameLevel::WelcomeText(c.title, c.count));
     Start();
-    const bool choice = level->levelDef->questionType == QuestionType::MEERKEUZE;
+    const bool choice = level->level()->questionType == QuestionType::MEERKEUZE;
     std::set<std::string> sentences;
     int asked = 0;
     while (WaitForQuestion() && !HasFatalFailure()) {
@@ -235,8 +271,8 @@ TEST_F(PlayLevel, TheWorldsAskWhatAPupilLearns) {
         ASSERT_NE(right, nullptr);
         TapUI(right->gameObject());
       } else {
-        ASSERT_NE(q->marker.get(), nullptr) << q->name;
-        TapMarker(*q->marker.get());
+        ASSERT_NE(quiz->MarkerOf(*q), nullptr) << q->name;
+        TapMarker(*quiz->MarkerOf(*q));
       }
       Step();
       ExpectFeedback("Goed.", Color::green());
@@ -253,7 +289,7 @@ namespace {
 
 // The end-to-end test's guide: where to tap, in window points, once the camera rests.
 TEST_F(PlayLevel, ProbeReportsWhereToTapAndWhatThePlayShows) {
-  ASSERT_NO_FATAL_FAILURE(OpenWithProbe("3,1"));
+  ASSERT_NO_FATAL_FAILURE(OpenWithProbe({3, 1}));
   Step(5);
   const Vector2 start =
       probe->ToWindow(Object("StartButton").GetComponent<UI::Graphic>()->screenBox().centre);
@@ -266,7 +302,7 @@ TEST_F(PlayLevel, ProbeReportsWhereToTapAndWhatThePlayShows) {
   EXPECT_EQ(probeOut.str().find("probe ask"), std::string::npos)
       << "only once the camera has rested half a second";
   Wait(3);
-  MarkerControl* marker = Asked()->marker.get();
+  MarkerControl* marker = AskedMarker();
   const Vector2 at = probe->ToWindow(ScreenOf(*marker));
   EXPECT_NE(probeOut.str().find(Text::Format("probe ask {0} {1} {2}", ToString(marker->mapName),
                                              std::lround(at.x), std::lround(at.y))),
@@ -284,7 +320,7 @@ TEST_F(PlayLevel, ProbeReportsWhereToTapAndWhatThePlayShows) {
 // (its line faded in, the camera and the answer panel arrived) earns three stars in a
 // multiple-choice and in a point-at level; the camera's flights and the panel's slides are
 // not counted.
-struct AtRest : PlayLevel, ::testing::WithParamInterface<const char*> {
+struct AtRest : PlayLevel, ::testing::WithParamInterface<LevelId> {
   bool Settling() {
     const auto* tweens = engine->GetSystem<TweenSystem>();
     const Camera* camera = Camera::main(*engine);
@@ -294,8 +330,8 @@ struct AtRest : PlayLevel, ::testing::WithParamInterface<const char*> {
   }
   void AnswerRight() {
     const QuestionPtr q = Asked();
-    if (level->levelDef->questionType == QuestionType::AANWIJZEN) {
-      TapMarker(*q->marker.get());
+    if (level->level()->questionType == QuestionType::AANWIJZEN) {
+      TapMarker(*quiz->MarkerOf(*q));
       return;
     }
     for (Transform* child : Object("UIMultipleChoice").transform().children()) {
@@ -325,26 +361,29 @@ TEST_P(AtRest, AnsweringASecondAfterEachQuestionStandsStillEarnsThreeStars) {
     Step();
   }
   ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
-  const LevelDef& def = *level->levelDef;
+  ASSERT_TRUE(quiz->play()->result().has_value());
+  const PlayResult& result = *quiz->play()->result();
+  const std::string name = GetParam().ToString();
   std::printf("%s: %d questions answered in %.0f s (%.0f s of moves not counted), %.0f s allowed\n",
-              GetParam(), asked, def.answerTimed, moving, def.expectedTimeToComplete * asked);
-  EXPECT_EQ(def.ComputedStars(), 3) << def.answerTimed << " s for " << asked << " questions";
+              name.c_str(), asked, result.seconds, moving, result.starsTime * asked);
+  EXPECT_EQ(result.Stars(), 3) << result.seconds << " s for " << asked << " questions";
 }
 
 // The provinces allow two seconds a question, Friesland three.
-INSTANTIATE_TEST_SUITE_P(Levels, AtRest, ::testing::Values("1,2", "3,2", "1,1"), [](const auto& info) {
-  std::string name = info.param;
-  for (char& c : name) c = c == ',' ? '_' : c;
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Levels, AtRest, ::testing::Values(LevelId{1, 2}, LevelId{3, 2}, LevelId{1, 1}),
+                         [](const auto& info) {
+                           std::string name = info.param.ToString();
+                           for (char& c : name) c = c == ',' ? '_' : c;
+                           return name;
+                         });
 
 // The place a multiple-choice question shows stands out before its clock starts: its own
 // picture and a ring around it, every other place dimmed; the next question gives them back.
 TEST_F(PlayLevel, TheAskedPlaceOfAMultipleChoiceQuestionIsUnmistakable) {
-  Open("2,2");
+  Open({2, 2});
   Start();
   ASSERT_TRUE(WaitForQuestion());
-  MarkerControl* asked = Asked()->marker.get();
+  MarkerControl* asked = quiz->MarkerOf(*Asked());
   ASSERT_NE(asked, nullptr);
   const auto* picture = asked->marker->GetComponent<SpriteRenderer>();
   EXPECT_EQ(std::string(picture->sprite->name), "marker_asked");
@@ -355,7 +394,7 @@ TEST_F(PlayLevel, TheAskedPlaceOfAMultipleChoiceQuestionIsUnmistakable) {
   const Vector2 head = asked->marker->GetComponent<Collider2D>()->worldShape().center;
   EXPECT_LT((ring->transform().position().xy() - head).magnitude(), 0.01f);
   int dimmed = 0, others = 0;
-  for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
+  for (const Ref<MarkerControl>& ref : quiz->mapMarkers()) {
     MarkerControl* m = ref.get();
     if (!m || m == asked || !m->gameObject().activeInHierarchy()) continue;
     ++others;
@@ -372,7 +411,7 @@ TEST_F(PlayLevel, TheAskedPlaceOfAMultipleChoiceQuestionIsUnmistakable) {
   }
   Step();
   ASSERT_TRUE(WaitForQuestion());
-  ASSERT_NE(Asked()->marker.get(), asked);
+  ASSERT_NE(AskedMarker(), asked);
   EXPECT_EQ(std::string(picture->sprite->name), "marker");
   EXPECT_FLOAT_EQ(picture->color.a, 0.3f);
 }

@@ -16,6 +16,7 @@
 #include "engine/core/Text.h"
 #include "rules/level/CountedText.h"
 #include "rules/level/Levels.h"
+#include "rules/level/PlayResult.h"
 #include "rules/quiz/BreakSentences.h"
 #include "rules/quiz/QuestionCatalogue.h"
 #include "rules/quiz/QuestionPhrase.h"
@@ -120,13 +121,13 @@ TEST(PlayerTexts, TextsOfTheRulesHaveNoSlips) {
     float seconds;
   } plays[] = {{10, 0, 0, 0}, {10, 10, 10, 25}, {10, 7, 10, 30}, {10, 0, 1, 3},
                {10, 1, 1, 3}, {10, 5, 5, 4000}, {3, 2, 4, 65.9f}};
-  for (LevelDef& level : table.levels) {
+  for (const LevelSpec& level : table.levels) {
     add(level.label, "level label");
     for (const Play& p : plays) {
-      level.RegisterResult(p.amount, p.corrects, p.tries, p.seconds);
-      add(level.GetResultTitle(), "result title of " + level.Hash());
-      add(level.GetResultMessage(), "result message of " + level.Hash());
-      add(level.GetResultTime(), "result time of " + level.Hash());
+      const PlayResult result = PlayResult::Of(level, p.amount, p.tries, p.corrects, p.seconds);
+      add(result.Title(), "result title of " + level.id.ToString());
+      add(result.Message(), "result message of " + level.id.ToString());
+      add(result.TimeLine(), "result time of " + level.id.ToString());
     }
   }
   for (float seconds : {0.0f, 46.5f, 75.0f, 3600.0f}) add(UIScoreLine::TimeStyle(seconds), "score line time");
@@ -158,7 +159,7 @@ struct ShownTexts : GamePlay {
 };
 
 TEST_F(ShownTexts, PanelsOfPlaysAndMenusHaveNoSlips) {
-  Open("3,1");
+  Open({3, 1});
   Keep("welcome");
   Start();
   ASSERT_TRUE(WaitForQuestion());
@@ -172,7 +173,7 @@ TEST_F(ShownTexts, PanelsOfPlaysAndMenusHaveNoSlips) {
   Step();
   while (WaitForQuestion() && !HasFatalFailure()) {
     Keep("question");
-    TapAndKeep(*Asked()->marker.get(), "right answer");
+    TapAndKeep(*AskedMarker(), "right answer");
   }
   Wait(1.6f);
   Keep("finished");
@@ -180,18 +181,18 @@ TEST_F(ShownTexts, PanelsOfPlaysAndMenusHaveNoSlips) {
   Step();
   Keep("score list");
 
-  Open("3,2");
+  Open({3, 2});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   Step(100);  // the answer buttons slide in
   Keep("multiple choice");
 
-  Open("3,5");
+  Open({3, 5});
   level->timeToPlay = 11;  // a short flight
   Start();
   ASSERT_TRUE(WaitForQuestion(2));
   Keep("fly order");
-  SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
+  AskedMarker()->OnChosen(MarkerChoice::FlownOver);
   Step();
   for (int i = 0; i < 30 * 60 && quiz->status() != QuestionStatus::FINISHED; ++i)
     Step();  // the clock runs out
@@ -228,7 +229,7 @@ struct EditTexts : EditMode {
 };
 
 TEST_F(EditTexts, TheEditScreensLinesHaveNoSlips) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Keep("edit mode");
   Tap("LockButton");
   Keep("padlock");

@@ -63,7 +63,7 @@ struct QuestionFit : GamePlay, ::testing::WithParamInterface<Screen2> {
 };
 
 TEST_P(QuestionFit, EveryQuestionAndFeedbackLineFitsItsPanel) {
-  Open("3,1");
+  Open({3, 1});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   ASSERT_EQ(engine->accessibility().textScale, GetParam().textScale);

@@ -6,6 +6,7 @@
 
 #include "app/EngineSetup.h"
 #include "components/loading/SceneLoaderAsync.h"
+#include "components/loading/SceneRequest.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/input/InputInjector.h"
@@ -15,7 +16,7 @@
 #include "support/TempDataFolder.h"
 
 // An engine set up as the binary sets it up (every system), a portrait phone screen, a
-// fresh data folder, no scene parameters and a fixed random seed; frames of a fixed step.
+// fresh data folder and a fixed random seed; frames of a fixed step.
 struct SceneFixture : ::testing::Test {
   static constexpr float kFrame = 1.0f / 60;
   TempDataFolder data;
@@ -27,12 +28,15 @@ struct SceneFixture : ::testing::Test {
 
   void SetUp() override {
     Random::InitState(7);
-    SceneLoaderAsync::SetParam("reset", "", true);
     engine = std::make_unique<Engine>();
     engine->screen() = {540, 960, 1};
     AddEngineSystems(*engine);
     inject = std::make_unique<InputInjector>(*engine, kFrame);
   }
+
+  // What the next game or menu scene built opens with.
+  void Ask(const GameRequest& request) { SceneRequests::Of(*engine).Ask(request); }
+  void Ask(const MenuRequest& request) { SceneRequests::Of(*engine).Ask(request); }
 
   Scene& active() const { return *engine->sceneManager().activeScene(); }
   std::string activeName() const {

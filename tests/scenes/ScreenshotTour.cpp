@@ -16,7 +16,6 @@
 #include "components/menu/UIMainMenu.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/ui/Button.h"
-#include "rules/level/HighscoreList.h"
 #include "scenes/EditModeFixture.h"
 #include "scenes/MenuScene.h"
 #include "scenes/Pilot.h"
@@ -60,7 +59,7 @@ struct ScreenshotTour : EditMode, ::testing::WithParamInterface<std::pair<int, i
     ASSERT_TRUE(platform->SaveScreenshot(prefix + name + ".png")) << name;
   }
   void Right() {
-    MarkerControl* marker = Asked()->marker.get();
+    MarkerControl* marker = AskedMarker();
     ASSERT_NE(marker, nullptr);
     TapMarker(*marker);
     Step();
@@ -68,7 +67,7 @@ struct ScreenshotTour : EditMode, ::testing::WithParamInterface<std::pair<int, i
 };
 
 TEST_P(ScreenshotTour, PointAtLevel) {
-  Open("3,1");
+  Open({3, 1});
   Shot("1-welcome");
   Start();
   ASSERT_TRUE(WaitForQuestion());
@@ -93,7 +92,7 @@ TEST_P(ScreenshotTour, PointAtLevel) {
 }
 
 TEST_P(ScreenshotTour, MultipleChoiceQuestion) {
-  Open("3,2");
+  Open({3, 2});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   Wait(1.6f);
@@ -101,10 +100,10 @@ TEST_P(ScreenshotTour, MultipleChoiceQuestion) {
 }
 
 TEST_P(ScreenshotTour, FlyLevelAndItsScoreList) {
-  Open("3,5");
+  Open({3, 5});
   Start();
   ASSERT_TRUE(WaitForQuestion(2));
-  SignalChain(*Find(GameScene::kGameLevel)).Broadcast(MarkerEvent(Asked()->marker, true));
+  AskedMarker()->OnChosen(MarkerChoice::FlownOver);
   Step();
   for (int i = 0; i < 150 && quiz->status() != QuestionStatus::FINISHED; ++i) Wait(1);  // the clock runs out
   Wait(1.6f);
@@ -115,7 +114,7 @@ TEST_P(ScreenshotTour, FlyLevelAndItsScoreList) {
 }
 
 TEST_P(ScreenshotTour, CapitalsWelcome) {
-  Open("2,1");
+  Open({2, 1});
   Shot("11-capitals-welcome");
 }
 
@@ -126,10 +125,10 @@ TEST_P(ScreenshotTour, MenuViews) {
   // Some play behind the menus: stars in world 9 (one short of its fly level), a highscore.
   for (const auto& [hash, stars] : {std::pair{"9,1", 3}, std::pair{"9,2", 1}})
     FilePrefs::Instance().SetInt(std::string(hash) + "StarsEarnedHighest", stars);
-  HighscoreList scores;
-  scores.AddOrUpdateHighscore(9, QuestionName::WAAR_GELDERLAND, 14);
-  scores.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 9);
-  scores.SyncToPrefs();
+  FilePrefs::Instance().SetString(
+      "highscoreslocal",
+      R"({"Items":[{"s":14,"p":"player","w":9,"q":"WAAR_GELDERLAND","d":"20251223T10:00:00Z"},)"
+      R"({"s":9,"p":"player","w":3,"q":"WAAR_FRIESLAND","d":"20251223T10:00:00Z"}]})");
   FilePrefs::Instance().SetString("lastlevelplayed", "9,1");
   engine->sceneManager().LoadSceneNow("Menu");
   Wait(1.6f);
@@ -142,7 +141,7 @@ TEST_P(ScreenshotTour, MenuViews) {
   Wait(2.6f);
   Shot("menu-3-levels");
   for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->playButtons)
-    if (b->levelHash == "9,5") TapUI(b->gameObject());
+    if (b->level() == LevelId{9, 5}) TapUI(b->gameObject());
   Wait(0.8f);
   Shot("menu-4-levels-locked");
   menu->ShowSelect(9);
@@ -164,7 +163,7 @@ TEST_P(ScreenshotTour, MenuViews) {
   menu->ShowLevelMenu(9);
   Wait(2.6f);
   for (UIButtonPlay* b : Find("UILevelMenuView")->GetComponent<UILevelMenu>()->playButtons)
-    if (b->levelHash == "9,1") TapUI(b->gameObject());
+    if (b->level() == LevelId{9, 1}) TapUI(b->gameObject());
   for (int i = 0; i < 10 && activeName() != "Loading"; ++i) Step();
   Step(3);
   Shot("menu-10-loading");
@@ -172,18 +171,18 @@ TEST_P(ScreenshotTour, MenuViews) {
 
 // Friesland by helicopter: the welcome, in flight with the countdown, over the place reached.
 TEST_P(ScreenshotTour, FlyLevelInFlight) {
-  Open("3,5");
+  Open({3, 5});
   Shot("12-fly-welcome");
   Start();
   ASSERT_TRUE(WaitForQuestion());
   Pilot pilot(*this);
-  MarkerControl* marker = Asked()->marker.get();
+  MarkerControl* marker = AskedMarker();
   ASSERT_NE(marker, nullptr);
-  const int32_t before = level->levelDef->levelScore;
-  for (int i = 0; i < 45 && level->levelDef->levelScore == before; ++i)
+  const int32_t before = quiz->play()->score();
+  for (int i = 0; i < 45 && quiz->play()->score() == before; ++i)
     pilot.Hold(pilot.Towards(ScreenOf(*marker)));
   Shot("12-fly-flying");
-  ASSERT_TRUE(level->levelDef->levelScore > before || pilot.FlyTo(*marker, 40));
+  ASSERT_TRUE(quiz->play()->score() > before || pilot.FlyTo(*marker, 40));
   Wait(0.2f);
   Shot("12-fly-reached");
 }
@@ -191,10 +190,10 @@ TEST_P(ScreenshotTour, FlyLevelInFlight) {
 // The capitals by helicopter: the arrow at the screen's edge pointing the way to a place far
 // out of sight, with its distance.
 TEST_P(ScreenshotTour, FlyLevelWayToAPlace) {
-  Open("2,5");
+  Open({2, 5});
   Start();
   ASSERT_TRUE(WaitForQuestion());
-  MarkerControl* marker = Asked()->marker.get();
+  MarkerControl* marker = AskedMarker();
   ASSERT_NE(marker, nullptr);
   const Vector2 place = marker->transform().position().xy();
   const Vector2 far = place.x > 0 ? place - Vector2{120, 40} : place + Vector2{120, 40};
@@ -207,7 +206,7 @@ TEST_P(ScreenshotTour, FlyLevelWayToAPlace) {
 // buttons after a wrong choice, the end panel with its mistakes, the page of them and one
 // shown on the map.
 TEST_P(ScreenshotTour, TeachingFeedback) {
-  Open("3,1");
+  Open({3, 1});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   const auto wrong = WrongMarkers(3);
@@ -232,7 +231,7 @@ TEST_P(ScreenshotTour, TeachingFeedback) {
 }
 
 TEST_P(ScreenshotTour, MultipleChoiceWrongAnswer) {
-  Open("3,2");
+  Open({3, 2});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   Wait(1.6f);
@@ -250,20 +249,20 @@ TEST_P(ScreenshotTour, MultipleChoiceWrongAnswer) {
 
 // World 1 (the provinces) and world 14 (Limburg) framed.
 TEST_P(ScreenshotTour, WorldsFramed) {
-  for (const char* level : {"1,1", "14,1"}) {
+  for (const LevelId level : {LevelId{1, 1}, LevelId{14, 1}}) {
     SetUp();
     Open(level);
     Start();
     ASSERT_TRUE(WaitForQuestion());
     Wait(0.5f);
-    Shot(std::string("18-world-") + (level[1] == ',' ? "1" : "14"));
+    Shot("18-world-" + std::to_string(level.world));
   }
 }
 
 // Edit mode on Friesland: a selected place, the search field with a name typed, a new
 // place, and the exit dialog.
 TEST_P(ScreenshotTour, EditScreen) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Wait(1);
   Shot("20-edit");
   TapPlace(Place("sneek"));
@@ -287,7 +286,7 @@ TEST_P(ScreenshotTour, EditScreen) {
 
 // The lists of places: a list shared (its message and link), then one opened and previewed.
 TEST_P(ScreenshotTour, EditLists) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Search("De Meerkoet");
   Tap("ConfirmButton");
   Tap("ListButton");

@@ -57,7 +57,7 @@ struct ShareList : EditMode {
 // Keys alone: Tab reaches "Lijsten" in the header, Enter opens the lists, Tab reaches their
 // buttons and Enter shares; a browser's screen reader is told of the same buttons.
 TEST_F(ShareList, TheListsAreReachedAndPressedByKeysAndMirrored) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   FocusSystem& focus = *engine->GetSystem<FocusSystem>();
   focus.setMirrored(true);
   auto tabTo = [&](const std::string& name) {
@@ -85,7 +85,7 @@ TEST_F(ShareList, TheListsAreReachedAndPressedByKeysAndMirrored) {
 }
 
 TEST_F(ShareList, DelenWritesTheFileBesideTheStoresAndPutsTheLinkOnTheClipboard) {
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Tap("ListButton");
   EXPECT_TRUE(Object("UIListMenu").activeSelf());
   EXPECT_FALSE(Object("UIEditMenu").activeSelf());
@@ -146,7 +146,7 @@ TEST_F(ShareList, DelenWritesTheFileBesideTheStoresAndPutsTheLinkOnTheClipboard)
 TEST_F(ShareList, OpeningAListPreviewsItAndAddsItsPlacesOnConfirmation) {
   const PlaceList list = ClassList();
   WriteListFile(list);
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   Tap("ListButton");
   // A bare file name is one beside the stores, where "Delen" puts lists.
   TypeInto("ListOpenField", "lijst-friesland-groep-8-de-meerkoet.json");
@@ -194,7 +194,7 @@ TEST_F(ShareList, DamagedOrForeignListsAreRefusedWithTheirReasonAndChangeNothing
   ASSERT_TRUE(AtomicFile::Write(FileOps::System(), data.Path() + "/kapot.json",
                                 PlaceListText(ClassList(), true).substr(0, 200))
                   .ok());
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   MakePlace("Oude Haven");
   const std::vector<QuestionMark> before = Records();
   Tap("ListButton");
@@ -231,7 +231,7 @@ TEST_F(ShareList, AFileDroppedOrPickedAndTheLinkThePageOpenedWithOpenTheLists) {
   Exchange().Arrive({HostExchange::Arrival::Kind::Link, "",
                      "https://school.example/topo/" + PlaceListLink::Fragment(ClassList())},
                     true);
-  OpenEdit("3,1");
+  OpenEdit({3, 1});
   EXPECT_TRUE(Object("UIListMenu").activeSelf());
   EXPECT_TRUE(Confirming());
   EXPECT_EQ(Message().substr(0, 51), "3 plaatsen voor Friesland van 'Groep 8 De Meerkoet'");

@@ -16,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "rules/level/Levels.h"
+#include "rules/level/PlayResult.h"
 #include "scenes/GamePlayFixture.h"
 
 namespace {
@@ -60,13 +61,13 @@ struct Teaching : GamePlay {
   static const Sprite* SpriteOf(UI::Button& b) { return b.GetComponent<UI::Image>()->sprite; }
   void PlayRightToTheEnd() {
     while (WaitForQuestion()) {
-      TapMarker(*Asked()->marker.get());
+      TapMarker(*AskedMarker());
       Step();
     }
   }
 };
 
-struct WelcomeByType : GamePlay, ::testing::WithParamInterface<std::pair<const char*, const char*>> {};
+struct WelcomeByType : GamePlay, ::testing::WithParamInterface<std::pair<LevelId, const char*>> {};
 
 TEST_P(WelcomeByType, TheWelcomeCardSaysWhatTheLevelAsks) {
   Open(GetParam().first);
@@ -79,18 +80,19 @@ TEST_P(WelcomeByType, TheWelcomeCardSaysWhatTheLevelAsks) {
 INSTANTIATE_TEST_SUITE_P(
     Types, WelcomeByType,
     ::testing::Values(
-        std::make_pair("3,1", "Tik op de kaart aan waar het ligt."),
-        std::make_pair("3,2", "Kies de naam van de plek die op de kaart oplicht."),
-        std::make_pair("3,5", "Stuur de helikopter met je vinger naar de plaatsen voordat de tijd op is.")));
+        std::make_pair(LevelId{3, 1}, "Tik op de kaart aan waar het ligt."),
+        std::make_pair(LevelId{3, 2}, "Kies de naam van de plek die op de kaart oplicht."),
+        std::make_pair(LevelId{3, 5},
+                       "Stuur de helikopter met je vinger naar de plaatsen voordat de tijd op is.")));
 
 // A wrong place says its name where it is; after the third the right place is named,
 // highlighted and brought into view from wherever the player had panned to.
 TEST_F(Teaching, WrongPlacesAndTheRightOneAreNamedOnTheMap) {
-  Open("3,1");
+  Open({3, 1});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   const QuestionPtr q = Asked();
-  MarkerControl* right = q->marker.get();
+  MarkerControl* right = quiz->MarkerOf(*q);
   ASSERT_NE(right, nullptr);
 
   MarkerControl* wrong = WrongMarkers(1).at(0);
@@ -132,7 +134,7 @@ TEST_F(Teaching, WrongPlacesAndTheRightOneAreNamedOnTheMap) {
   ASSERT_NE(label, nullptr) << "the right place is named";
   EXPECT_EQ(label->text, q->name);
   EXPECT_TRUE(label->gameObject().activeInHierarchy());
-  EXPECT_GT(right->cancelAnimationAtTimeMark, 0) << "and highlighted";
+  EXPECT_GT(right->timedLookEnd(), 0) << "and highlighted";
   Wait(1);
   EXPECT_TRUE(InFreeScreen(right->transform().position())) << "the camera brought it into view";
   // The label stands over the place's picture on the screen.
@@ -152,7 +154,7 @@ TEST_F(Teaching, WrongPlacesAndTheRightOneAreNamedOnTheMap) {
 // Multiple choice: the chosen wrong button turns red, a right one green, and after the
 // third wrong answer the right one shows green; the next question starts plain.
 TEST_F(Teaching, AnswerButtonsShowWhatWasRightAndWrong) {
-  Open("3,2");
+  Open({3, 2});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   Step(100);
@@ -172,7 +174,7 @@ TEST_F(Teaching, AnswerButtonsShowWhatWasRightAndWrong) {
   Step();
   EXPECT_EQ(SpriteOf(*others[2])->name, "button_wrong");
   EXPECT_EQ(SpriteOf(*right)->name, "button_right") << "the third wrong answer shows the right one";
-  ASSERT_NE(Spotlight().LabelOf(*Asked()->marker.get()), nullptr) << "and names it on the map";
+  ASSERT_NE(Spotlight().LabelOf(*AskedMarker()), nullptr) << "and names it on the map";
 
   ASSERT_TRUE(WaitForQuestion());
   Step(100);
@@ -188,7 +190,7 @@ TEST_F(Teaching, AnswerButtonsShowWhatWasRightAndWrong) {
 // The pace: the time so far against what three stars allow, paused time left out; one
 // time for the play on the end panel and in the score list.
 TEST_F(Teaching, ThePaceClockAndOneTimeForThePlay) {
-  Open("3,1");
+  Open({3, 1});
   auto* pace = Object("PaceClock").GetComponent<UIPace>();
   ASSERT_NE(pace, nullptr);
   EXPECT_FALSE(pace->content->activeInHierarchy()) << "not before the start";
@@ -214,10 +216,11 @@ TEST_F(Teaching, ThePaceClockAndOneTimeForThePlay) {
   EXPECT_EQ(pace->barImage->color, pace->outOfTime);
   PlayRightToTheEnd();
   ASSERT_EQ(quiz->status(), QuestionStatus::FINISHED);
-  const float timed = level->levelDef->answerTimed;
+  ASSERT_TRUE(quiz->play()->result().has_value());
+  const float timed = quiz->play()->result()->seconds;
   EXPECT_EQ(timed, std::nearbyint(timed)) << "whole seconds";
   Wait(1.5f);
-  EXPECT_EQ(TextOf("ResultTime").text, "Tijd: " + LevelDef::ClockText(timed));
+  EXPECT_EQ(TextOf("ResultTime").text, "Tijd: " + PlayResult::ClockText(timed));
   EXPECT_EQ(TextOf("PaceTime").text, UIPace::ClockLine(timed, budget)) << "the clock ends on the play's time";
   TapUI(Object("ProgressButton"));
   Step();
@@ -230,7 +233,7 @@ TEST_F(Teaching, ThePaceClockAndOneTimeForThePlay) {
 }
 
 TEST_F(Teaching, NoPaceInFlyLevels) {
-  Open("3,5");
+  Open({3, 5});
   Start();
   Wait(1);
   EXPECT_FALSE(Object("PaceContent").activeInHierarchy());
@@ -239,7 +242,7 @@ TEST_F(Teaching, NoPaceInFlyLevels) {
 // The end panel lists what went wrong; a name shows its place on the map until the
 // player goes back; without mistakes there is no list to open.
 TEST_F(Teaching, TheEndPanelListsTheMistakesAndShowsThemOnTheMap) {
-  Open("3,1");
+  Open({3, 1});
   Start();
   ASSERT_TRUE(WaitForQuestion());
   const QuestionPtr missed = Asked();
@@ -267,7 +270,7 @@ TEST_F(Teaching, TheEndPanelListsTheMistakesAndShowsThemOnTheMap) {
   EXPECT_EQ(page->Lines()[1]->GetComponentInChildren<UI::Text>()->text, second->name);
 
   // Away from it, then shown from the list.
-  MarkerControl* place = missed->marker.get();
+  MarkerControl* place = quiz->MarkerOf(*missed);
   Handler().MoveCameraTo(
       Vector3{place->transform().position().x + 300, place->transform().position().y - 300, 0}, 0.1f);
   Wait(0.5f);
@@ -310,7 +313,7 @@ TEST_F(Teaching, TheEndPanelListsTheMistakesAndShowsThemOnTheMap) {
 }
 
 TEST_F(Teaching, AFlawlessPlayHasNoMistakesToShow) {
-  Open("3,1");
+  Open({3, 1});
   Start();
   PlayRightToTheEnd();
   Wait(1.5f);
@@ -320,17 +323,17 @@ TEST_F(Teaching, AFlawlessPlayHasNoMistakesToShow) {
 
 // "Nog een keer" opens the same level again, from its welcome card.
 TEST_F(Teaching, PlayAgainOpensTheSameLevel) {
-  Open("4,3");
+  Open({4, 3});
   Start();
   PlayRightToTheEnd();
   Wait(1.5f);
   TapUI(Object("AgainButton"));
   Step(30);
   EXPECT_EQ(activeName(), GameScene::kName);
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "4,3");
   GameObject* root = Find(GameScene::kGameLevel);
   ASSERT_NE(root, nullptr);
-  EXPECT_EQ(root->GetComponent<GameLevel>()->levelDef, Levels::GetLevelDef(3, 4));
+  EXPECT_EQ(root->GetComponent<GameLevel>()->level(), Levels::Find({4, 3}));
+  EXPECT_FALSE(root->GetComponent<GameLevel>()->IsEditMode());
   Step(5);
   EXPECT_TRUE(Find(GameScene::kCanvas) && Below(*Find(GameScene::kCanvas), "UIStartPlay")->activeSelf());
 }

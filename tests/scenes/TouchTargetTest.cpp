@@ -24,9 +24,9 @@ struct Shape {
 struct TouchTargets : GamePlay, ::testing::WithParamInterface<Shape> {
   std::vector<MarkerControl*> InPlay() const {
     std::vector<MarkerControl*> out;
-    for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
+    for (const Ref<MarkerControl>& ref : quiz->mapMarkers()) {
       MarkerControl* m = ref.get();
-      if (m && m->inplay && m->gameObject().activeInHierarchy()) out.push_back(m);
+      if (m && m->inplay() && m->gameObject().activeInHierarchy()) out.push_back(m);
     }
     return out;
   }
@@ -50,14 +50,14 @@ struct TouchTargets : GamePlay, ::testing::WithParamInterface<Shape> {
 TEST_P(TouchTargets, EveryAskedPlaceAnswersAtItsPointAndAroundItAndNoCircleHidesAPin) {
   std::printf("%-10s %-6s %6s %8s %8s\n", "shape", "level", "places", "samples", "own");
   int heads = 0;
-  for (const LevelDef& level : Levels::AvailableLevels()) {
-    const LevelDef* levelDef = &level;
+  for (const LevelSpec& level : Levels::AvailableLevels()) {
+    const LevelSpec* levelDef = &level;
     if (levelDef->questionType != QuestionType::AANWIJZEN) continue;
-    SCOPED_TRACE("level " + levelDef->Hash());
+    SCOPED_TRACE("level " + levelDef->id.ToString());
     SetUp();
     drawEveryFrame = false;  // many levels: the last frame of each wait is drawn
     engine->screen() = {GetParam().width, GetParam().height, 1};
-    Open(levelDef->Hash());
+    Open(levelDef->id);
     Start();
     Step(5);
     const std::vector<MarkerControl*> places = InPlay();
@@ -84,7 +84,7 @@ TEST_P(TouchTargets, EveryAskedPlaceAnswersAtItsPointAndAroundItAndNoCircleHides
         // Another place only when it stands nearer, or when its pin is drawn right there.
         const float mine = (tap - at).magnitude();
         const float theirs = (tap - ScreenOf(*got)).magnitude();
-        EXPECT_TRUE(got->inplay && (theirs < mine || SmallPictureUnder(*got, tap)))
+        EXPECT_TRUE(got->inplay() && (theirs < mine || SmallPictureUnder(*got, tap)))
             << m->gameObject().name << ": a tap " << radius << " points away answers for "
             << got->gameObject().name << " (" << theirs << " points from it)";
       }
@@ -102,8 +102,8 @@ TEST_P(TouchTargets, EveryAskedPlaceAnswersAtItsPointAndAroundItAndNoCircleHides
                     m->gameObject().name.c_str());
       }
     }
-    std::printf("%-10s %-6s %6zu %8d %7.0f%%\n", GetParam().name, levelDef->Hash().c_str(), places.size(),
-                samples, 100.0 * own / samples);
+    std::printf("%-10s %-6s %6zu %8d %7.0f%%\n", GetParam().name, levelDef->id.ToString().c_str(),
+                places.size(), samples, 100.0 * own / samples);
   }
   std::printf("%s: %d pin heads answered for a neighbour\n", GetParam().name, heads);
 }
@@ -114,20 +114,20 @@ TEST_P(TouchTargets, EveryAskedPlaceAnswersAtItsPointAndAroundItAndNoCircleHides
 TEST_P(TouchTargets, EveryWorldsPointAtLevelPlaysToItsEndByTappingThePlacesPoints) {
   if (GetParam().width > GetParam().height) GTEST_SKIP() << "played upright only";
   std::vector<int32_t> worlds;
-  for (const LevelDef& level : Levels::AvailableLevels()) {
+  for (const LevelSpec& level : Levels::AvailableLevels()) {
     if (level.questionType != QuestionType::AANWIJZEN ||
-        std::find(worlds.begin(), worlds.end(), level.worldIndex) != worlds.end())
+        std::find(worlds.begin(), worlds.end(), level.id.world) != worlds.end())
       continue;
-    worlds.push_back(level.worldIndex);
-    SCOPED_TRACE("level " + level.Hash());
+    worlds.push_back(level.id.world);
+    SCOPED_TRACE("level " + level.id.ToString());
     SetUp();
     drawEveryFrame = false;  // many levels: the last frame of each wait is drawn
     engine->screen() = {GetParam().width, GetParam().height, 1};
-    Open(level.Hash());
+    Open(level.id);
     Start();
     int asked = 0;
     while (WaitForQuestion()) {
-      MarkerControl* marker = Asked()->marker.get();
+      MarkerControl* marker = AskedMarker();
       ASSERT_NE(marker, nullptr);
       inject->Tap(ScreenOf(*marker));
       Step();

@@ -39,10 +39,10 @@ bool Overlap(const Box2& a, const Box2& b, float slack) {
 }
 
 // A level that plays on the world's map (the placeholder world shares the country's map).
-LevelDef* LevelOnMap(const WorldDef& world) {
+const LevelSpec* LevelOnMap(const WorldDef& world) {
   for (const WorldDef& other : Levels::AvailableWorlds()) {
     if (other.map != world.map) continue;
-    const std::vector<LevelDef*> levels = Levels::GetLevelsOfWorld(other.worldIndex);
+    const std::vector<const LevelSpec*> levels = Levels::GetLevelsOfWorld(other.worldIndex);
     if (!levels.empty()) return levels.front();
   }
   return nullptr;
@@ -54,12 +54,12 @@ TEST_P(WorldFraming, EachWorldFillsTheFreeScreenTouchingTwoOppositeEdges) {
   std::printf("%-10s %-6s %-18s %8s %8s %s\n", "shape", "world", "map", "covers", "fills", "touches");
   for (const WorldDef& world : Levels::AvailableWorlds()) {
     SCOPED_TRACE("world " + std::to_string(world.worldIndex));
-    const LevelDef* levelDef = LevelOnMap(world);
+    const LevelSpec* levelDef = LevelOnMap(world);
     ASSERT_NE(levelDef, nullptr);
     SetUp();
     drawEveryFrame = false;  // sixteen worlds: the last frame of each wait is drawn
     engine->screen() = {GetParam().width, GetParam().height, 1};
-    Open(levelDef->Hash());
+    Open(levelDef->id);
     Step(10);
     const std::optional<Box2> area = WorldArea(asset, world.map);
     ASSERT_TRUE(area.has_value());
@@ -99,7 +99,7 @@ TEST_P(WorldFraming, EachWorldFillsTheFreeScreenTouchingTwoOppositeEdges) {
 
 // A phone turned in play: the world is framed anew for the sideways screen.
 TEST_F(GamePlay, ATurnedScreenFramesTheWorldAgain) {
-  Open("14,1");
+  Open({14, 1});
   Start();
   engine->screen() = {960, 540, 1};
   Wait(1);

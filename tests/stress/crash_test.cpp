@@ -59,7 +59,8 @@
 #include "rules/documents/JsonDocument.h"
 #include "rules/edit/EditSession.h"
 #include "rules/edit/QuestionMark.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelProgress.h"
+#include "rules/level/LevelSpec.h"
 #include "rules/level/Levels.h"
 #include "rules/level/ProgressStatItem.h"
 #include "scenes/GameScene.h"
@@ -74,10 +75,10 @@ void Say(const std::string& line) {
   if (::write(STDOUT_FILENO, text.data(), text.size()) < 0) std::_Exit(5);
 }
 
-std::vector<LevelDef*> PlayableLevels() {
-  std::vector<LevelDef*> out;
-  for (LevelDef& level : Levels::AvailableLevels()) {
-    if (level.worldIndex > 0 && level.questionType != QuestionType::VLIEGEN) out.push_back(&level);
+std::vector<const LevelSpec*> PlayableLevels() {
+  std::vector<const LevelSpec*> out;
+  for (const LevelSpec& level : Levels::AvailableLevels()) {
+    if (level.id.world > 0 && level.questionType != QuestionType::VLIEGEN) out.push_back(&level);
   }
   return out;
 }
@@ -90,8 +91,8 @@ struct FlushFrame {
 
 // One play of the level through the game scene; false when the scene does not come to an end.
 // `expectedDelay` (0: not known yet) marks the frame expected to flush in the "frame" lines.
-bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double expectedDelay, FlushFrame& flush) {
-  SceneLoaderAsync::SetParam("level", def.Hash(), true);
+bool Play(GameHarness& game, const LevelSpec& def, int wrongFirst, double expectedDelay, FlushFrame& flush) {
+  SceneRequests::Of(*game.engine).Ask(GameRequest{def.id, PlayMode::Play});
   game.engine->sceneManager().LoadSceneNow(GameScene::kName);
   game.Step();
   GameObject* root = game.engine->Find(GameScene::kGameLevel);
@@ -125,7 +126,7 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double expecte
       continue;
     }
     const QuestionPtr current = quiz->GetQuestionnaire()->GetCurrentQuestion();
-    MarkerControl* right = current ? current->marker.get() : nullptr;
+    MarkerControl* right = current ? quiz->MarkerOf(*current) : nullptr;
     if (!right) return false;
     if (current != asked) {
       asked = current;
@@ -133,9 +134,9 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double expecte
     }
     MarkerControl* answer = right;
     if (wrongFirst > 0) {
-      for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
+      for (const Ref<MarkerControl>& ref : quiz->mapMarkers()) {
         MarkerControl* m = ref.get();
-        if (m && m->inplay && m->mapName != current->mapAnswer && m->gameObject().activeInHierarchy()) {
+        if (m && m->inplay() && m->mapName != current->mapAnswer && m->gameObject().activeInHierarchy()) {
           answer = m;
           break;
         }
@@ -143,7 +144,7 @@ bool Play(GameHarness& game, const LevelDef& def, int wrongFirst, double expecte
       --wrongFirst;
     }
     if (answer == right && questions == quiz->GetQuestionnaire()->GetQuestionsAmount()) {
-      Say("finishing " + def.Hash());
+      Say("finishing " + def.id.ToString());
       afterFinishing = 0;
       answeredAt = game.engine->time().time;
     }
@@ -169,21 +170,21 @@ int Child(const std::string& dataDir, uint32_t seed, double flushDelay) {
   if (!prefs.HasKey("ballast")) prefs.SetString("ballast", std::string(kBallastBytes, 'b'));
   // A coarse step: the quiz runs on game time, and a play takes a third of the frames.
   GameHarness game(seed, 0.05f);
-  const std::vector<LevelDef*> levels = PlayableLevels();
+  const std::vector<const LevelSpec*> levels = PlayableLevels();
   for (uint32_t play = 0;; ++play) {
-    LevelDef& def = *levels[(seed * 7 + play) % levels.size()];
+    const LevelSpec& def = *levels[(seed * 7 + play) % levels.size()];
     FlushFrame flush;
     if (!Play(game, def, static_cast<int>((seed + play) % 4), flushDelay, flush)) {
-      std::fprintf(stderr, "crash_test child: level %s did not come to its end\n", def.Hash().c_str());
+      std::fprintf(stderr, "crash_test child: level %s did not come to its end\n", def.id.ToString().c_str());
       return 4;
     }
     if (SaveStatus::First()) {
       std::fprintf(stderr, "crash_test child: a flush failed\n");
       return 4;
     }
-    def.SyncFromPrefs();
-    Say("finished " + def.Hash() + " " + std::to_string(def.starsEarnedHighest) + " " +
-        std::to_string(def.GetProgressStats().size()) + " " + std::to_string(flush.took) + " " +
+    const LevelProgress progress;
+    Say("finished " + def.id.ToString() + " " + std::to_string(progress.BestStars(def.id)) + " " +
+        std::to_string(progress.Records(def.id).size()) + " " + std::to_string(flush.took) + " " +
         std::to_string(flush.delay));
     flushDelay = flush.delay;
   }
@@ -200,8 +201,7 @@ int EditChild(const std::string& dataDir, uint32_t seed) {
   FilePrefs& prefs = FilePrefs::Instance();
   if (!prefs.HasKey("ballast")) prefs.SetString("ballast", std::string(kBallastBytes, 'b'));
   GameHarness game(seed, 0.05f);
-  SceneLoaderAsync::SetParam("level", "3,1", true);
-  SceneLoaderAsync::SetParam("editmode", "y", false);
+  SceneRequests::Of(*game.engine).Ask(GameRequest{{3, 1}, PlayMode::Edit});
   game.engine->sceneManager().LoadSceneNow(GameScene::kName);
   game.Step(static_cast<int>(2.25f / game.frameSeconds));
   GameObject* object = game.engine->Find("EditManager");

@@ -156,14 +156,14 @@ class Monkey {
       scenes.LoadScene(MenuScene::kName);
       return;
     }
-    const std::vector<LevelDef>& levels = Levels::AvailableLevels();
-    const LevelDef& level = levels[static_cast<size_t>(Uniform(0, static_cast<int>(levels.size()) - 1))];
+    const std::vector<LevelSpec>& levels = Levels::AvailableLevels();
+    const LevelSpec& level = levels[static_cast<size_t>(Uniform(0, static_cast<int>(levels.size()) - 1))];
     if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(*game_.engine); loader && where < 5) {
-      loader->LoadGameByWorldLevel(level.worldIndex, level.levelIndex, Uniform(0, 9) == 0);
+      loader->LoadGame({level.id, Uniform(0, 9) == 0 ? PlayMode::Edit : PlayMode::Play});
       return;
     }
-    SceneLoaderAsync::SetParam("level", level.Hash(), true);
-    SceneLoaderAsync::SetParam("editmode", Uniform(0, 9) == 0 ? "y" : "", true);
+    SceneRequests::Of(*game_.engine)
+        .Ask(GameRequest{level.id, Uniform(0, 9) == 0 ? PlayMode::Edit : PlayMode::Play});
     scenes.LoadScene(GameScene::kName);
   }
 
@@ -178,7 +178,7 @@ class Monkey {
     if (!quiz || quiz->status() != QuestionStatus::WAIT_FOR_ANSWER || !quiz->GetQuestionnaire())
       return nullptr;
     const QuestionPtr& asked = quiz->GetQuestionnaire()->GetCurrentQuestion();
-    return asked ? asked->marker.get() : nullptr;
+    return asked ? quiz->MarkerOf(*asked) : nullptr;
   }
   int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
   Vector2 Point() {

@@ -18,10 +18,11 @@ command -v wasm-opt >/dev/null || { echo "wasm-opt is missing: sudo apt-get inst
 mkdir -p "$build_dir"
 shim=$(wl_web_json_shim "$build_dir")
 
-# Link-time optimisation and -Oz: the download is what a phone waits for.
+# Link-time optimisation and -Oz: the download is what a phone waits for. No exceptions: the
+# game throws none, and the library's stop the program either way (the build catches none).
 configure=(-DWL_DESKTOP=OFF -DWL_BUILD_TESTS=OFF -DWL_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=MinSizeRel
-  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG -flto" "-DCMAKE_C_FLAGS_MINSIZEREL=-Oz -DNDEBUG -flto"
-  "-DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Oz -flto" -Dnlohmann_json_DIR:PATH="$shim/cmake")
+  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG -flto -fno-exceptions" "-DCMAKE_C_FLAGS_MINSIZEREL=-Oz -DNDEBUG -flto"
+  "-DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Oz -flto -fno-exceptions" -Dnlohmann_json_DIR:PATH="$shim/cmake")
 [[ -n $werror ]] && configure+=(-DWL_WERROR=ON)
 # (emcmake names the command it runs on stderr: kept out of the way.)
 emcmake cmake -S . -B "$build_dir" -G Ninja "${configure[@]}" >/dev/null 2> >(grep -v "^configure: " >&2)

@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/prefs/DataFolder.h"
+#include "engine/prefs/FileOps.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/PrefsText.h"
 #include "engine/prefs/SaveStatus.h"
@@ -20,8 +21,9 @@
 #include "rules/edit/QuestionMark.h"
 #include "rules/exam/ExamResults.h"
 #include "rules/exam/ExamSheet.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelSpec.h"
 #include "rules/level/Levels.h"
+#include "rules/level/PlayResult.h"
 #include "rules/level/ProgressStatItem.h"
 #include "rules/quiz/QuestionCatalogue.h"
 #include "rules/quiz/Questionnaire.h"
@@ -61,22 +63,22 @@ void LevelTable() {
   const Levels::Table table = Levels::BuildTable();
   Expect(!table.levels.empty() && !table.worlds.empty(), "level table is empty");
   std::set<std::string> hashes;
-  for (const LevelDef& level : table.levels) {
-    Expect(hashes.insert(level.Hash()).second, "level " + level.Hash() + " appears twice");
+  for (const LevelSpec& level : table.levels) {
+    Expect(hashes.insert(level.id.ToString()).second, "level " + level.id.ToString() + " appears twice");
   }
-  Expect(Levels::GetLevelDef(1, 1) != nullptr, "no level 1 in world 1");
+  Expect(Levels::Find({1, 1}) != nullptr, "no level 1 in world 1");
   Expect(Levels::GetNumWorlds() >= 1, "no worlds");
   ExpectEq(Levels::HighestLevelOfWorld(1), static_cast<int32_t>(Levels::GetLevelsOfWorld(1).size()),
            "highest level of world 1");
 }
 
-std::vector<int32_t> Deal(const LevelDef& level, uint32_t seed, int count) {
+std::vector<int32_t> Deal(const LevelSpec& level, uint32_t seed, int count) {
   Random::InitState(seed);
-  Questionnaire questionnaire(level);
+  Questionnaire questionnaire(level.questionName);
   questionnaire.ClearQuestionAsAnswered();  // the catalogue's questions are shared by every play
   std::vector<int32_t> ids;
   for (int i = 0; i < count; ++i) {
-    Expect(questionnaire.NextRandomQuestion(level.levelDifficulty),
+    Expect(questionnaire.NextRandomQuestion(level.difficulty),
            "deal " + std::to_string(i) + " gave nothing new");
     const std::string text = questionnaire.GetQuestion(level.questionType);
     Expect(!text.empty() && text.find("{0}") == std::string::npos, "question text \"" + text + "\"");
@@ -88,14 +90,14 @@ std::vector<int32_t> Deal(const LevelDef& level, uint32_t seed, int count) {
 }
 
 void QuestionnaireDeal() {
-  const LevelDef* level = Levels::GetLevelDef(1, 1);
+  const LevelSpec* level = Levels::Find({1, 1});
   if (level == nullptr) return Expect(false, "no level to deal for");
 
   // A custom question in the store joins the catalogue's on loading.
-  const QuestionName code = level->questionCode;
+  const QuestionName code = level->questionName;
   JsonFile::WriteList<QuestionMark>({QuestionMark("Webdorp", MapName::CUSTOM)},
                                     Questionnaire::GetQuestionsFileName(code));
-  Questionnaire loaded(*level);
+  Questionnaire loaded(level->questionName);
   ExpectEq(loaded.questions.size(), Questionnaire::GetQuestionList(code).size() + 1,
            "questions with the custom one");
   Expect(loaded.FindQuestionByMarkerNameInAllQuestions("webdorp") != nullptr, "custom question not found");
@@ -108,14 +110,14 @@ void QuestionnaireDeal() {
 }
 
 void ResultTexts() {
-  LevelDef level(1, 1, "smoke", 1, QuestionName::WAAR_PROVINCIES, QuestionType::AANWIJZEN, 0.0f, 5);
-  level.RegisterResult(10, 10, 10, 25.5f);
-  ExpectEq(level.GetResultTitle(), std::string(Levels::kUitstekend), "title, all right in time");
-  ExpectEq(level.GetResultMessage(), std::string("10 in één keer goed"), "message, all right");
-  ExpectEq(level.GetResultTime(), std::string("Tijd: 00:25"), "time");
-  level.RegisterResult(10, 8, 12, 75.9f);
-  ExpectEq(level.GetResultMessage(), std::string("8 goed in 12 pogingen"), "message with faults");
-  ExpectEq(level.GetResultTime(), std::string("Tijd: 01:15"), "time over a minute");
+  const LevelSpec level{{1, 1}, "smoke", 1, QuestionName::WAAR_PROVINCIES, QuestionType::AANWIJZEN, 5};
+  const PlayResult right = PlayResult::Of(level, 10, 10, 10, 25.5f);
+  ExpectEq(right.Title(), std::string(Levels::kUitstekend), "title, all right in time");
+  ExpectEq(right.Message(), std::string("10 in één keer goed"), "message, all right");
+  ExpectEq(right.TimeLine(), std::string("Tijd: 00:25"), "time");
+  const PlayResult faults = PlayResult::Of(level, 10, 12, 8, 75.9f);
+  ExpectEq(faults.Message(), std::string("8 goed in 12 pogingen"), "message with faults");
+  ExpectEq(faults.TimeLine(), std::string("Tijd: 01:15"), "time over a minute");
   ExpectEq(Text::Format("{0} en {1}", 2.5f, 0.1f), std::string("2.5 en 0.1"), "float text");
   ExpectEq(Text::RoundHalfEven(2.5), 2.0, "round half to even");
 }
@@ -239,6 +241,9 @@ void ExamRecords() {
 int main() {
   // Warnings of the code under test go to stderr; the checks judge the results.
   DataFolder::Use("/tmp/waarligt-smoke");
+  // The browser's game keeps its stores in the page's storage; this program on the runtime's
+  // in-memory file system, which it names as a backend would.
+  FileOps::UseForDataFolder(&FileOps::System());
   const std::vector<std::pair<const char*, std::function<void()>>> checks{
       {"catalogue", Catalogue}, {"levels", LevelTable}, {"questionnaire", QuestionnaireDeal},
       {"results", ResultTexts}, {"prefs", PrefsStore},  {"json", JsonDocuments},

@@ -21,7 +21,7 @@
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/FileOps.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelSpec.h"
 #include "rules/map/MapAsset.h"
 #include "rules/share/ListWorld.h"
 #include "rules/share/PlaceListLink.h"
@@ -86,12 +86,12 @@ std::optional<std::string> ListLinkAtStart(AppOptions& options) {
   // Where its points lie is checked in edit mode, against the map; here only which world.
   const Box2 anywhere{-1e30f, -1e30f, 1e30f, 1e30f};
   const ListReading reading = PlaceListLink::Read(fragment, anywhere);
-  const LevelDef* level = reading ? ListWorld::FirstLevel(reading.list->world) : nullptr;
+  const LevelSpec* level = reading ? ListWorld::FirstLevel(reading.list->world) : nullptr;
   if (!level) {
     WebPage::ShowNotice("De lijst in de link kan niet worden geopend. " + reading.reason);
     return std::nullopt;
   }
-  options.level = level->Hash();
+  options.level = level->id;
   options.edit = true;
   return fragment;
 }

@@ -20,7 +20,7 @@
 #include "rules/edit/EditSession.h"
 #include "rules/edit/EditSteps.h"
 #include "rules/edit/MarkerMark.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelSpec.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "rules/quiz/Questionnaire.h"
 
@@ -36,7 +36,7 @@ void SetInteractable(UI::Button* button, bool value) {
 float EditManager::Now() const { return time().time; }
 
 std::string EditManager::QuestionsFile() const {
-  return levelDef_ ? Questionnaire::GetQuestionsFileName(levelDef_->questionCode) : std::string();
+  return level_ ? Questionnaire::GetQuestionsFileName(level_->questionName) : std::string();
 }
 
 bool EditManager::MenuShown() const { return !uiEditMenu || uiEditMenu->activeInHierarchy(); }
@@ -76,7 +76,7 @@ void EditManager::LateUpdate() {
 void EditManager::OnDestroy() {
   // The confirmed edits are in the file already; this writes what else changed (the
   // question selection). A session no decision closed stays open, to be asked about.
-  if (levelDef_ && !FilePrefs::Instance().Flush())
+  if (level_ && !FilePrefs::Instance().Flush())
     Log::Error("EditManager: the places edited could not be written; they are kept until the program ends.");
 }
 
@@ -86,9 +86,9 @@ void EditManager::SetInstructionText(const std::string& text, float delay) {
   clearInstructionsTextAtTimeMark_ = delay > 0 ? Now() + delay : 0;
 }
 
-void EditManager::Init(LevelDef& level, Questionnaire* quiz, Transform* markerHolder,
+void EditManager::Init(const LevelSpec& level, Questionnaire* quiz, Transform* markerHolder,
                        MapControl* mapControl) {
-  levelDef_ = &level;
+  level_ = &level;
   questionnaire_ = quiz;
   parentMarkerHolder_ = markerHolder;
   levelMapControl_ = mapControl;
@@ -346,7 +346,7 @@ void EditManager::SelectFound(MarkerControl& marker, const std::string& typed) {
   SaveAndReleaseOther(&marker);
   selectedQuestionMark_.reset();
   marker.gameObject().SetActive(true);
-  marker.inplay = true;
+  marker.SetInplay(true);
   if (!FindQuestionOf(marker))
     selectedQuestionMark_ = QuestionMark(Questionnaire::FirstLetterToUpper(typed), marker.mapName);
   if (!already) SetFirstSelectedMarker(marker);
@@ -443,7 +443,7 @@ void EditManager::OnBaseMapClicked(float x, float y, float /*z*/) {
   MarkerControl* marker = markerSelected_.get();
   if (!gameObject().activeInHierarchy() || !isReplacingMarker_ || !marker) return;
   marker->transform().setPosition({x, y, marker->transform().position().z});
-  marker->inplay = true;
+  marker->SetInplay(true);
   ChangePosDone(true);
 }
 
@@ -505,9 +505,9 @@ void EditManager::OnEditManagerEnded() {
 bool EditManager::IsEditsChanged() const { return JsonFile::IsRestoreAChange(QuestionsFile()); }
 
 void EditManager::RestoreEdits() {
-  if (levelDef_) EditSession::Discard(QuestionsFile());
+  if (level_) EditSession::Discard(QuestionsFile());
 }
 
 void EditManager::KeepEdits() {
-  if (levelDef_) EditSession::Keep(QuestionsFile());
+  if (level_) EditSession::Keep(QuestionsFile());
 }

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HostExchange.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelSpec.h"
 
 namespace {
 void SetActive(GameObject* object, bool value) {
@@ -60,7 +60,7 @@ void UIHeaderEdit::ShowEditMenu() {
 void UIHeaderEdit::OpenSelectMenu() {
   SetActive(listMenu, false);
   SetActive(selectMenu, true);
-  if (selectMenu && levelDef) selectMenu->Init(levelDef->worldIndex);
+  if (selectMenu && level) selectMenu->Init(level->id.world);
   SetActive(editMenu, false);
   StartStopTryOut(false);
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "components/audio/SfxPlay.h"
-#include "components/level/HighscoreManager.h"
 #include "components/level/UIFinished.h"
 #include "components/level/UIHeader.h"
 #include "components/level/UIHighscores.h"
@@ -21,32 +20,40 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Text.h"
-#include "engine/prefs/FilePrefs.h"
 #include "engine/ui/Text.h"
 #include "rules/edit/CustomPlaces.h"
 #include "rules/edit/MarkerMark.h"
 #include "rules/edit/QuestionMark.h"
 #include "rules/level/CountedText.h"
+#include "rules/level/LevelProgress.h"
 #include "rules/level/Levels.h"
+#include "rules/level/PlayResult.h"
 #include "rules/quiz/Questionnaire.h"
 
+void GameLevel::Open(std::optional<GameRequest> request, MapControl* map, MarkerHolder* markers) {
+  request_ = std::move(request);
+  level_ = request_ ? Levels::Find(request_->level) : nullptr;
+  map_ = map;
+  markers_ = markers;
+}
+
 void GameLevel::Start() {
-  levelDef = LevelToPlay();
-  if (!levelDef) {
-    Log::Error("GameLevel: the level table has no level 1 of world 3; nothing to play.");
+  if (!level_) {
+    Log::Error(request_ ? "GameLevel: level " + request_->level.ToString() +
+                              " is not in the level table; nothing to play."
+                        : std::string("GameLevel: no level was asked for; nothing to play."));
+    if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
+      loader->OpenMenu({MenuView::Main, 0});
     return;
   }
-  levelDef->SyncFromPrefs();
-  // Every opening of the scene is a new play: the fly score counts this play alone.
-  levelDef->StartPlay();
-  isEditMode_ = SceneLoaderAsync::GetParam("editmode") == "y";
+  isEditMode_ = request_->edit();
   InitTexts();
   if (mapMissing) {
     if (editManager) editManager->gameObject().SetActive(false);
     SetActive(uiStartPlay, false);
     SetActive(uiOepsNoQuestions, true);
   } else {
-    LoadLevel(*levelDef);
+    LoadLevel(*level_, map_, markers_);
   }
 
   if (!isEditMode_ && uiStartPlay && editManager) editManager->gameObject().SetActive(false);
@@ -57,91 +64,52 @@ void GameLevel::Start() {
   SetActive(uiHighscores, false);
 }
 
-LevelDef* GameLevel::LevelToPlay() {
-  LevelDef* level = GetLevelWorldFromParams();
-  return level ? level : Levels::GetLevelDef(1, 3);
-}
-
-LevelDef* GameLevel::GetLevelWorldFromParams() {
-  const std::vector<std::string> parts = Text::Split(SceneLoaderAsync::GetParam("level"), ',');
-  if (parts.size() < 2) return nullptr;
-  int32_t world = 0, level = 0;
-  // A parameter that is no pair of numbers names no level, like a missing one.
-  if (!Text::TryParseInt(parts[0], world) || !Text::TryParseInt(parts[1], level)) return nullptr;
-  return Levels::GetLevelDef(level, world);
-}
-
 void GameLevel::InitTexts() {
-  const WorldDef* world = Levels::GetWorldDef(levelDef->worldIndex);
+  const WorldDef* world = Levels::GetWorldDef(level_->id.world);
   if (!world) return;
   if (uiHeaderPlay) uiHeaderPlay->SetLevelName(world->worldName);
   if (uiHeaderEdit) uiHeaderEdit->SetLevelName(world->worldName);
 }
 
-void GameLevel::CollectActive(Transform& root, std::vector<Transform*>& out) {
-  if (!root.gameObject().activeInHierarchy()) return;
-  out.push_back(&root);
-  for (Transform* child : root.children()) CollectActive(*child, out);
-}
-
-void GameLevel::LoadLevel(LevelDef& level) {
-  const WorldDef* world = Levels::GetWorldDef(level.worldIndex);
-  if (!world) {
-    Log::Error(Text::Format("GameLevel: level {0} names world {1}, which the table lacks.", level.Hash(),
-                            level.worldIndex));
-    return;
-  }
-  const std::string mapName = Text::ToLower(ToString(world->map));
-
-  Transform* mapTransform = nullptr;
-  if (maps) {
-    std::vector<Transform*> candidates;
-    CollectActive(maps->transform(), candidates);
-    for (Transform* t : candidates) {
-      if (t->gameObject().tag == "Map" && Text::ToLower(t->gameObject().name) == mapName) mapTransform = t;
-    }
-  }
-  if (mapTransform) {
-    levelMapControl = mapTransform->gameObject().GetComponent<MapControl>();
-    if (!levelMapControl) {
-      Log::Error("GameLevel: map object " + mapTransform->gameObject().name +
-                 " has no MapControl; give it one. The level is not loaded.");
-      return;
-    }
-    levelMapControl->SetAtPlay(true);
+void GameLevel::LoadLevel(const LevelSpec& level, MapControl* map, MarkerHolder* markers) {
+  level_ = &level;
+  if (map) {
+    map->SetAtPlay(true);
     if (IsFlyLevel()) {
-      levelMapControl->MoveCameraToAndFly();
-      timeToPlay = level.expectedTimeToComplete;
+      map->MoveCameraToAndFly();
+      timeToPlay = level.starsTime;
     } else {
-      levelMapControl->MoveCameraToAndWait();
+      map->MoveCameraToAndWait();
     }
   }
+  map_ = map;
 
-  GetAllMarkersForThisLevel(ToString(world->map));
-  if (!levelMarkerHolder) {
-    Log::Error("GameLevel: no marker holder named " + Text::ReplaceAll(mapName, "_map", "_markers") +
-               " for map " + mapName + "; the scene needs one per map.");
+  if (markers_ && markers_ != markers) markers_->gameObject().SetActive(false);
+  markers_ = markers;
+  if (!markers) {
+    Log::Error("GameLevel: no marker holder for level " + level.id.ToString() +
+               "; the scene needs one per map.");
     return;
   }
+  markers->MakeMarkers();
+  markers->gameObject().SetActive(true);
 
-  std::vector<Transform*> inMap;
-  CollectActive(*levelMarkerHolder, inMap);
-  std::vector<Transform*> merged = MergeExtraMarkers(level, inMap, levelMarkerHolder);
-  merged = MergeExtraMarkersFromQuestions(level, merged, levelMarkerHolder);
-
-  std::vector<MarkerControl*> markers;
-  for (Transform* t : merged) {
-    GameObject& object = t->gameObject();
-    if (object.tag != "Marker") continue;
-    MarkerControl* marker = object.GetComponent<MarkerControl>();
-    if (!marker) continue;
-    markers.push_back(marker);
-    object.SetActive(false);
+  std::vector<MarkerControl*> inMap;
+  for (Transform* child : markers->transform().children()) {
+    GameObject& object = child->gameObject();
+    if (!object.activeSelf()) continue;
+    if (auto* marker = object.GetComponent<MarkerControl>()) inMap.push_back(marker);
+  }
+  Transform* parent = &markers->transform();
+  std::vector<MarkerControl*> merged =
+      MergeExtraMarkersFromQuestions(level, MergeExtraMarkers(level, inMap, parent), parent);
+  for (MarkerControl* marker : merged) {
+    marker->gameObject().SetActive(false);
     if (isEditMode_ && editManager) marker->InitForEdit(*editManager);
   }
 
   if (!questionManager) return;
-  const int32_t questions = questionManager->Init(level, markers, isEditMode_);
+  const int32_t questions = questionManager->Init(level, merged, isEditMode_);
 
   if (uiHeaderPlay) uiHeaderPlay->gameObject().SetActive(!isEditMode_);
   if (uiHeaderEdit) uiHeaderEdit->gameObject().SetActive(isEditMode_);
@@ -149,99 +117,80 @@ void GameLevel::LoadLevel(LevelDef& level) {
     PrepareForStartAndWelcome(questions);
   } else if (editManager) {
     editManager->gameObject().SetActive(true);
-    editManager->Init(level, questionManager->GetQuestionnaire(), levelMarkerHolder, levelMapControl);
+    editManager->Init(level, questionManager->GetQuestionnaire(), parent, map);
     questionManager->setEnabled(false);
-    if (uiHeaderEdit) uiHeaderEdit->levelDef = &level;
+    if (uiHeaderEdit) uiHeaderEdit->level = &level;
   }
 }
 
-void GameLevel::GetAllMarkersForThisLevel(const std::string& worldName) {
-  const std::string holderName = Text::ReplaceAll(Text::ToLower(worldName), "_map", "_markers");
-  levelMarkerHolder = nullptr;
-  for (GameObject* holder : markersHolders) {
-    if (!holder) continue;
-    if (holder->name == holderName) {
-      levelMarkerHolder = &holder->transform();
-    } else {
-      holder->SetActive(false);
-    }
-  }
-  if (!levelMarkerHolder) return;
-  if (auto* markers = levelMarkerHolder->gameObject().GetComponent<MarkerHolder>()) markers->MakeMarkers();
-  levelMarkerHolder->gameObject().SetActive(true);
-}
-
-Transform* GameLevel::FindMarkerByNameInList(const std::string& name, const std::vector<Transform*>& list) {
-  for (Transform* t : list) {
-    if (t && Text::EqualsIgnoreCase(t->gameObject().name, name)) return t;
+MarkerControl* GameLevel::FindMarkerByNameInList(const std::string& name,
+                                                 const std::vector<MarkerControl*>& list) {
+  for (MarkerControl* marker : list) {
+    if (marker && Text::EqualsIgnoreCase(marker->gameObject().name, name)) return marker;
   }
   return nullptr;
 }
 
 namespace {
 // A fresh marker from the template, named after its place; the name is its identity.
-GameObject* NewMarker(const Prefab& markerTemplate, Scene& scene, Transform* parent,
-                      const std::string& name) {
+MarkerControl* NewMarker(const Prefab& markerTemplate, Scene& scene, Transform* parent,
+                         const std::string& name) {
   if (!markerTemplate) {
     Log::Error("GameLevel: no marker template; the custom marker " + name + " is left out.");
     return nullptr;
   }
   GameObject& object = Instantiate(markerTemplate, scene, parent);
   object.name = name;
+  auto* control = object.GetComponent<MarkerControl>();
   // The copy woke up under the template's name; give it the identity its new name says.
-  if (auto* control = object.GetComponent<MarkerControl>(); control && control->mapName == MapName::UNDEFINED)
-    control->TrySetMapName(name, MapName::UNDEFINED);
-  return &object;
+  if (control && control->mapName == MapName::UNDEFINED) control->TrySetMapName(name, MapName::UNDEFINED);
+  return control;
 }
 }  // namespace
 
-std::vector<Transform*> GameLevel::MergeExtraMarkers(const LevelDef& levelDef,
-                                                     const std::vector<Transform*>& markersInMap,
-                                                     Transform* parent) {
-  std::vector<Transform*> list = markersInMap;
+std::vector<MarkerControl*> GameLevel::MergeExtraMarkers(const LevelSpec& level,
+                                                         const std::vector<MarkerControl*>& markersInMap,
+                                                         Transform* parent) {
+  std::vector<MarkerControl*> list = markersInMap;
   const std::vector<MarkerMark> records =
-      CustomPlaces::PlayedMarkers(Questionnaire::GetMarkersFileName(levelDef.questionCode));
+      CustomPlaces::PlayedMarkers(Questionnaire::GetMarkersFileName(level.questionName));
   for (const MarkerMark& record : records) {
-    if (Transform* found = FindMarkerByNameInList(record.name, list)) {
-      found->setPosition(record.pos);
+    if (MarkerControl* found = FindMarkerByNameInList(record.name, list)) {
+      found->transform().setPosition(record.pos);
       const Vector3 scale = MarkerMark::GetMarkerScaleBySizeAndType(record.size, record.type);
       // A zero scale means the marker keeps the scale it was made with.
-      if (scale.magnitude() > 0) found->localScale = scale;
+      if (scale.magnitude() > 0) found->transform().localScale = scale;
       // The marker applies its own size again when it starts: let that be the record's.
-      if (auto* marker = found->gameObject().GetComponent<MarkerControl>()) marker->size = record.size;
+      found->size = record.size;
       continue;
     }
-    GameObject* object = NewMarker(markerTemplate, scene(), parent, record.name);
-    if (!object) continue;
-    object->transform().setPosition(record.pos);
-    object->SetActive(true);
-    list.push_back(&object->transform());
+    MarkerControl* made = NewMarker(markerTemplate, scene(), parent, record.name);
+    if (!made) continue;
+    made->transform().setPosition(record.pos);
+    made->gameObject().SetActive(true);
+    list.push_back(made);
   }
   return list;
 }
 
-std::vector<Transform*> GameLevel::MergeExtraMarkersFromQuestions(const LevelDef& levelDef,
-                                                                  const std::vector<Transform*>& markersInMap,
-                                                                  Transform* parent) {
-  std::vector<Transform*> list = markersInMap;
-  Questionnaire::MoveRenamedQuestions(levelDef.questionCode);  // before its records place markers
+std::vector<MarkerControl*> GameLevel::MergeExtraMarkersFromQuestions(
+    const LevelSpec& level, const std::vector<MarkerControl*>& markersInMap, Transform* parent) {
+  std::vector<MarkerControl*> list = markersInMap;
+  Questionnaire::MoveRenamedQuestions(level.questionName);  // before its records place markers
   const std::vector<QuestionMark> records =
-      CustomPlaces::PlayedQuestions(Questionnaire::GetQuestionsFileName(levelDef.questionCode));
+      CustomPlaces::PlayedQuestions(Questionnaire::GetQuestionsFileName(level.questionName));
   for (const QuestionMark& record : records) {
-    Transform* target = FindMarkerByNameInList(record.marker, list);
+    MarkerControl* target = FindMarkerByNameInList(record.marker, list);
     if (!target) {
       const std::string name = record.marker == "custom" ? Text::ToLower(record.name) : record.marker;
-      GameObject* object = NewMarker(markerTemplate, scene(), parent, name);
-      if (!object) continue;
-      target = &object->transform();
+      target = NewMarker(markerTemplate, scene(), parent, name);
+      if (!target) continue;
       list.push_back(target);
     }
-    if (auto* marker = target->gameObject().GetComponent<MarkerControl>()) {
-      marker->SetIconByQuestionType(record.type, record.size);
-      marker->TrySetMapName(record.marker, MapName::UNDEFINED);
-      marker->customizedMarker = true;
-    }
-    target->setPosition(record.pos);
+    target->SetIconByQuestionType(record.type, record.size);
+    target->TrySetMapName(record.marker, MapName::UNDEFINED);
+    target->customizedMarker = true;
+    target->transform().setPosition(record.pos);
     target->gameObject().SetActive(true);
   }
   return list;
@@ -262,7 +211,7 @@ void GameLevel::PrepareForStartAndWelcome(int32_t questionsCount) {
   if (!uiStartPlay) return;
   if (auto* panel = uiStartPlay->GetComponent<UIMainAndSub>())
     panel->SetSubText(WelcomeText(welcome, questionsCount), Color::white());
-  if (uiStartPlayHint && levelDef) uiStartPlayHint->text = LevelTypeHint(levelDef->questionType);
+  if (uiStartPlayHint && level_) uiStartPlayHint->text = LevelTypeHint(level_->questionType);
   uiStartPlay->SetActive(true);
 }
 
@@ -308,7 +257,8 @@ float GameLevel::StraightFlightSeconds(const MarkerControl& place) const {
 void GameLevel::AddPointsToScore(MarkerControl* marker, bool /*points*/) {
   if (IsFlyLevel()) {
     // Every place reached buys the time its way took a straight flight, less the fee.
-    const int32_t reached = levelDef ? levelDef->levelScore : 0;
+    const LevelPlay* play = questionManager ? questionManager->play() : nullptr;
+    const int32_t reached = play ? play->score() : 0;
     const float leg = marker ? StraightFlightSeconds(*marker) : 0;
     timeToPlay += FlyTimeWon(leg, std::max(0, reached - 1));
     if (marker) flyLegFrom_ = marker->transform().position().xy();
@@ -341,30 +291,17 @@ void GameLevel::OnContinue() {
   SetActive(uiPaused, false);
 }
 
-void GameLevel::OnFinished() {
-  if (!levelDef) return;
-  LevelDef& level = *levelDef;
-  const int32_t stars = level.ComputedStars();
-  level.starsEarnedHighest = std::max(level.starsEarnedHighest, stars);
-  if (IsFlyLevel()) {
-    level.levelHighScore = std::max(level.levelHighScore, level.levelScore);
-    if (highscoreManager) {
-      highscoreManager->AddOrUpdateHighscore(level.worldIndex, level.questionCode, level.levelHighScore);
-      // Into the store now, not only when the scene ends: see the flush below.
-      highscoreManager->SyncToPrefs();
-    }
-  } else {
-    level.SetProgressStats(level.AddAndUpdateProgressStats(level.GetProgressStat()));
-  }
+void GameLevel::OnFinished(const PlayResult& result) {
+  LevelProgress progress;
+  progress.Take(result);
+  const int32_t stars = result.Stars();
   if (stars > 0 && questionManager) questionManager->SfxShootingStars(stars);
-  level.SyncToPrefs();
   // A finished play must survive the program being killed before the menu is reached.
-  if (!FilePrefs::Instance().Flush())
-    Log::Error("GameLevel: the stars and scores of this play could not be written.");
+  if (!progress.Save()) Log::Error("GameLevel: the stars and scores of this play could not be written.");
 
   SetActive(uiAtPlay, false);
   if (uiFinished) {
-    if (auto* finished = uiFinished->GetComponent<UIFinished>()) finished->SetLevel(&level);
+    if (auto* finished = uiFinished->GetComponent<UIFinished>()) finished->Show(result);
     uiFinished->SetActive(true);
     Tweens::MoveFrom(*uiFinished,
                      {{"y", 1000.f}, {"easeType", std::string("easeOutElastic")}, {"time", 0.7}});
@@ -373,25 +310,25 @@ void GameLevel::OnFinished() {
 }
 
 void GameLevel::PlayNextLevel() {
-  if (!levelDef) return;
+  if (!level_) return;
   SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine());
   if (!loader) return;
-  if (const LevelDef* next = Levels::GetNextLevelOfThisWorld(levelDef)) {
-    loader->LoadGameByWorldLevel(next->worldIndex, next->levelIndex, false);
+  if (const LevelSpec* next = Levels::GetNextLevelOfThisWorld(level_->id)) {
+    loader->LoadGame({next->id, PlayMode::Play});
   } else {
-    loader->ReturnToMainAndLevel(levelDef->worldIndex);
+    loader->OpenMenu({MenuView::LevelMenu, level_->id.world});
   }
 }
 
 void GameLevel::PlayAgain() {
-  if (!levelDef) return;
+  if (!level_) return;
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
-    loader->LoadGameByWorldLevel(levelDef->worldIndex, levelDef->levelIndex, false);
+    loader->LoadGame({level_->id, PlayMode::Play});
 }
 
 void GameLevel::ShowHighScores() {
   if (uiHighscores) {
-    if (auto* list = uiHighscores->GetComponent<UIHighscores>()) list->Init(levelDef);
+    if (auto* list = uiHighscores->GetComponent<UIHighscores>()) list->Init(level_);
     uiHighscores->SetActive(true);
   }
   SetActive(uiFinished, false);
@@ -402,7 +339,7 @@ void GameLevel::ShowFinishedAgain() {
   SetActive(uiFinished, true);
 }
 
-bool GameLevel::IsFlyLevel() const { return levelDef && levelDef->questionType == QuestionType::VLIEGEN; }
+bool GameLevel::IsFlyLevel() const { return level_ && level_->IsFlyLevel(); }
 
 void GameLevel::SetActive(GameObject* object, bool value) {
   if (object) object->SetActive(value);

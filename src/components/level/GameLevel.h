@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "components/loading/SceneRequest.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Prefab.h"
@@ -11,14 +13,15 @@
 
 class EditHeaderBase;
 class EditManagerBase;
-class HighscoreManager;
-class LevelDef;
 class MapControl;
 class MarkerControl;
+class MarkerHolder;
 class QuestionManager;
 class SfxPlay;
 class UIHeader;
 class UIHeaderEdit;
+struct LevelSpec;
+struct PlayResult;
 namespace UI {
 class Text;
 }
@@ -27,10 +30,11 @@ class Text;
 using AnswerEvent = Event<MarkerControl*, bool>;
 using UpdateTimerEvent = Event<float>;
 
-// Runs one level in the game scene: reads which level from the scene parameters, shows its
-// map with its markers (custom ones merged in), prepares the quiz, keeps the header up to
-// date while it runs, and at the end scores the play, stores stars, highscore or progress
-// and shows the end-of-level panel with the ways on.
+// Runs one level in the game scene: the level of the game request and its world's map and
+// markers, as the scene builder hands them over. Shows the map with its markers (custom
+// ones merged in), prepares the quiz, keeps the header up to date while it runs, and at the
+// end hands the play's result to the store (LevelProgress) and to the end-of-level panel
+// with the ways on.
 class GameLevel : public Component {
  public:
   GameObject* uiStartPlay = nullptr;
@@ -43,20 +47,23 @@ class GameLevel : public Component {
   // The scene has no map (its asset could not be read): the card says so instead of playing
   // or editing.
   bool mapMissing = false;
-  HighscoreManager* highscoreManager = nullptr;
   UIHeader* uiHeaderPlay = nullptr;
   EditHeaderBase* uiHeaderEdit = nullptr;
   QuestionManager* questionManager = nullptr;
   EditManagerBase* editManager = nullptr;
-  Transform* levelMarkerHolder = nullptr;
-  MapControl* levelMapControl = nullptr;
-  std::vector<GameObject*> markersHolders;
-  GameObject* maps = nullptr;
-  LevelDef* levelDef = nullptr;
   float timeToPlay = 10;
   Prefab markerTemplate;
   UI::Text* uiStartPlayHint = nullptr;  // optional: the welcome panel's line on what to do
 
+  // Set by the scene builder: what to open (none: nothing to play), the map of the
+  // requested level's world and the holder of its markers.
+  void Open(std::optional<GameRequest> request, MapControl* map, MarkerHolder* markers);
+
+  // The scene's request and its level; null before Open, or when it names no level.
+  const GameRequest* request() const { return request_ ? &*request_ : nullptr; }
+  const LevelSpec* level() const { return level_; }
+  MapControl* levelMap() const { return map_; }
+  MarkerHolder* levelMarkers() const { return markers_; }
   bool IsEditMode() const { return isEditMode_; }
 
   // Handlers connected in the scene.
@@ -64,7 +71,7 @@ class GameLevel : public Component {
   void OnQuestion(MarkerControl* marker, bool flyto);
   void OnAnswered(MarkerControl* marker, bool correct);
   void OnTimerUpdate(float time);
-  void OnFinished();
+  void OnFinished(const PlayResult& result);
   void OnPaused();
   void OnContinue();
   void PlayNextLevel();
@@ -73,20 +80,20 @@ class GameLevel : public Component {
   // The end panel's "Nog een keer": the same level from its start.
   void PlayAgain();
 
-  void LoadLevel(LevelDef& level);
-  void GetAllMarkersForThisLevel(const std::string& worldName);
-  std::vector<Transform*> MergeExtraMarkers(const LevelDef& levelDef,
-                                            const std::vector<Transform*>& markersInMap, Transform* parent);
-  std::vector<Transform*> MergeExtraMarkersFromQuestions(const LevelDef& levelDef,
-                                                         const std::vector<Transform*>& markersInMap,
-                                                         Transform* parent);
-  static Transform* FindMarkerByNameInList(const std::string& name, const std::vector<Transform*>& list);
+  // Shows the level's world on `map` with the markers of `markers` (made now when they are
+  // not yet) and prepares the quiz or edit mode; a holder shown before is hidden.
+  void LoadLevel(const LevelSpec& level, MapControl* map, MarkerHolder* markers);
+  std::vector<MarkerControl*> MergeExtraMarkers(const LevelSpec& level,
+                                                const std::vector<MarkerControl*>& markersInMap,
+                                                Transform* parent);
+  std::vector<MarkerControl*> MergeExtraMarkersFromQuestions(const LevelSpec& level,
+                                                             const std::vector<MarkerControl*>& markersInMap,
+                                                             Transform* parent);
+  // The marker of that place name (ignoring case), or null.
+  static MarkerControl* FindMarkerByNameInList(const std::string& name,
+                                               const std::vector<MarkerControl*>& list);
   void PrepareForStartAndWelcome(int32_t questionsCount);
   void InitTexts();
-  // The level named by the scene parameter "level" ("world,level"), or null.
-  static LevelDef* GetLevelWorldFromParams();
-  // The level the scene opens with: the one the parameters name, else level 1 of world 3.
-  static LevelDef* LevelToPlay();
   void AddPointsToScore(MarkerControl* marker, bool points);
 
   // The welcome sentence for the questionnaire's title and the number of questions.
@@ -101,15 +108,17 @@ class GameLevel : public Component {
   static constexpr float kFlyFeePerPlace = 0.02f;
 
  protected:
-  // First frame: the whole start sequence, from the parameters to the welcome panel.
+  // First frame: the whole start sequence, from the request to the welcome panel.
   void Start() override;
 
  private:
   bool IsFlyLevel() const;
   static void SetActive(GameObject* object, bool value);
-  // Every active transform at and below `root`, depth first.
-  static void CollectActive(Transform& root, std::vector<Transform*>& out);
 
+  std::optional<GameRequest> request_;
+  const LevelSpec* level_ = nullptr;
+  MapControl* map_ = nullptr;
+  MarkerHolder* markers_ = nullptr;
   // Where the helicopter's way to the next place began: its start, then each place reached.
   Vector2 flyLegFrom_;
   // Seconds a straight flight at full speed takes from flyLegFrom_ to the place.

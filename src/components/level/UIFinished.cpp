@@ -1,21 +1,22 @@
 #include "components/level/UIFinished.h"
 
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/ui/Announcer.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/PlayResult.h"
 
-void UIFinished::SetLevel(LevelDef* levelDef) {
-  if (!levelDef) return;
-  SetStars(levelDef->EarnStars());
-  if (mainText) mainText->text = levelDef->GetResultTitle();
-  if (subText) subText->text = levelDef->GetResultMessage();
-  if (subText2) subText2->text = levelDef->GetResultTime();
-  const bool fly = levelDef->questionType == QuestionType::VLIEGEN;
-  const int32_t stars = levelDef->ComputedStars();
-  std::string said = levelDef->GetResultTitle() + ". ";
-  if (stars >= 0) said += stars == 1 ? std::string("1 ster. ") : std::to_string(stars) + " sterren. ";
-  said += levelDef->GetResultMessage() + " " + levelDef->GetResultTime();
+void UIFinished::Show(const PlayResult& result) {
+  const int32_t earned = result.Stars();
+  SetStars(earned);
+  if (mainText) mainText->text = result.Title();
+  if (subText) subText->text = result.Message();
+  if (subText2) subText2->text = result.TimeLine();
+  const bool fly = result.IsFlyLevel();
+  std::string said = result.Title() + ". ";
+  if (earned >= 0) said += earned == 1 ? std::string("1 ster. ") : std::to_string(earned) + " sterren. ";
+  said += result.Message() + " " + result.TimeLine();
   Announcer::Say(engine(), said);
   if (buttonHighscore) buttonHighscore->SetActive(fly);
   if (buttonProgress) buttonProgress->SetActive(!fly);

@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 
-class LevelDef;
+struct PlayResult;
 namespace UI {
 class Text;
 }
@@ -21,7 +21,8 @@ class UIFinished : public Component {
   GameObject* buttonHighscore = nullptr;
   GameObject* buttonProgress = nullptr;
 
-  void SetLevel(LevelDef* levelDef);
+  // The play's stars, title, message and time, and the score list button that suits it.
+  void Show(const PlayResult& result);
   // 0 to 3 stars; any other amount leaves the stars as they are.
   void SetStars(int32_t amount);
   void ActivateStar0() { ActivateStar(0); }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "components/level/HighscoreManager.h"
 #include "components/level/UIScoreLine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelProgress.h"
+#include "rules/level/LevelSpec.h"
 
 namespace {
 void SetActive(GameObject* object, bool value) {
@@ -18,7 +18,7 @@ void SetActive(GameObject* object, bool value) {
 template <typename Fill>
 void UIHighscores::FillLines(int32_t records, Fill fill) {
   const int32_t count = std::min(records, kMaxLines);
-  scoreLines.assign(static_cast<size_t>(count), nullptr);
+  scoreLines_.assign(static_cast<size_t>(count), nullptr);
   for (int32_t i = 0; i < count; ++i) {
     GameObject* line = PoolTemplateLine();
     if (!line) break;
@@ -26,7 +26,7 @@ void UIHighscores::FillLines(int32_t records, Fill fill) {
       rect->anchoredPosition.y -= kLineHeight * static_cast<float>(i);
     if (auto* scoreLine = line->GetComponent<UIScoreLine>()) {
       fill(*scoreLine, i);
-      scoreLines[static_cast<size_t>(i)] = scoreLine;
+      scoreLines_[static_cast<size_t>(i)] = scoreLine;
     }
     line->SetActive(true);
   }
@@ -38,9 +38,9 @@ void UIHighscores::FillLines(int32_t records, Fill fill) {
   }
 }
 
-void UIHighscores::Init(LevelDef* levelDef) {
-  if (levelDef && levelDef->questionType != QuestionType::VLIEGEN) {
-    ShowProgress(*levelDef);
+void UIHighscores::Init(const LevelSpec* level) {
+  if (level && !level->IsFlyLevel()) {
+    ShowProgress(*level);
   } else {
     ShowHighscoresFlying();
   }
@@ -49,28 +49,23 @@ void UIHighscores::Init(LevelDef* levelDef) {
 void UIHighscores::ShowHighscoresFlying() {
   SetActive(backIcon, true);
   PreparePoolObjects();
-  std::vector<HighscoreItem> records;
-  if (highscoreManager) {
-    // The list must be loaded before it is shown; the manager loads it when enabled.
-    if (!highscoreManager->list.IsLoaded()) highscoreManager->SyncFromPrefs();
-    records = highscoreManager->GetHighscores();
-  }
+  const std::vector<HighscoreItem> records = LevelProgress().FlyHighscores();
   if (header) header->text = "Topscores";
   FillLines(static_cast<int32_t>(records.size()),
             [&records](UIScoreLine& line, int32_t i) { line.Init(i, records[static_cast<size_t>(i)]); });
 }
 
-void UIHighscores::ShowProgress(LevelDef& levelDef) {
+void UIHighscores::ShowProgress(const LevelSpec& level) {
   SetActive(backIcon, false);
   PreparePoolObjects();
-  const std::vector<ProgressStatItem> records = levelDef.GetProgressStats();
-  if (header) header->text = "Scores " + levelDef.label;
+  const std::vector<ProgressStatItem> records = LevelProgress().Records(level.id);
+  if (header) header->text = "Scores " + level.label;
   FillLines(static_cast<int32_t>(records.size()),
             [&records](UIScoreLine& line, int32_t i) { line.Init(i, records[static_cast<size_t>(i)]); });
 }
 
-void UIHighscores::PreparePoolObjects() { poolLineObjects.ReleaseAll(); }
+void UIHighscores::PreparePoolObjects() { poolLineObjects_.ReleaseAll(); }
 
 GameObject* UIHighscores::PoolTemplateLine() {
-  return poolLineObjects.Take(firstLine, lineTemplate, scene());
+  return poolLineObjects_.Take(firstLine, lineTemplate, scene());
 }

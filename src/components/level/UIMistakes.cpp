@@ -9,7 +9,7 @@
 #include "engine/core/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/PlayResult.h"
 
 namespace {
 void SetActive(GameObject* object, bool value) {
@@ -17,15 +17,14 @@ void SetActive(GameObject* object, bool value) {
 }
 }  // namespace
 
-void UIMistakes::OnFinished() {
+void UIMistakes::OnFinished(const PlayResult& result) {
   mistakes_.clear();
-  const LevelDef* level = questionManager ? questionManager->levelDef : nullptr;
-  const bool taught = level && (level->questionType == QuestionType::AANWIJZEN ||
-                                level->questionType == QuestionType::MEERKEUZE);
-  if (taught && questionManager->GetQuestionnaire()) {
+  const bool taught =
+      result.questionType == QuestionType::AANWIJZEN || result.questionType == QuestionType::MEERKEUZE;
+  if (taught && questionManager && questionManager->GetQuestionnaire()) {
     for (const QuestionPtr& q : questionManager->GetQuestionnaire()->GetMistakes()) {
       // Only what can be shown on the map.
-      if (q->marker) mistakes_.push_back(q);
+      if (questionManager->MarkerOf(*q)) mistakes_.push_back(q);
     }
   }
   if (openButtonText) {
@@ -87,7 +86,7 @@ void UIMistakes::Close() {
 
 void UIMistakes::ShowPlace(size_t index) {
   if (index >= mistakes_.size()) return;
-  MarkerControl* marker = mistakes_[index]->marker.get();
+  MarkerControl* marker = questionManager ? questionManager->MarkerOf(*mistakes_[index]) : nullptr;
   if (!marker) return;
   HidePlace();
   SetActive(page, false);

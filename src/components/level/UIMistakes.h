@@ -10,6 +10,7 @@ class MarkerControl;
 class PlaceSpotlight;
 class QuestionManager;
 class RectTransform;
+struct PlayResult;
 namespace UI {
 class Text;
 }
@@ -35,7 +36,7 @@ class UIMistakes : public Component {
   UI::Text* placeBarText = nullptr;
 
   // The quiz's end: takes the play's mistakes, shows the open button when there are any.
-  void OnFinished();
+  void OnFinished(const PlayResult& result);
   const std::vector<QuestionPtr>& Mistakes() const { return mistakes_; }
   void Open();
   // Back from the page to the end panel.

@@ -8,25 +8,24 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/PlayResult.h"
 
 float UIPace::Budget() const {
   const QuestionManager* quiz = questionManager;
-  if (!quiz || !quiz->levelDef || !quiz->GetQuestionnaire()) return 0;
-  return quiz->levelDef->expectedTimeToComplete *
-         static_cast<float>(quiz->GetQuestionnaire()->GetQuestionsAmount());
+  if (!quiz || !quiz->level() || !quiz->GetQuestionnaire()) return 0;
+  return quiz->level()->starsTime * static_cast<float>(quiz->GetQuestionnaire()->GetQuestionsAmount());
 }
 
 std::string UIPace::ClockLine(float seconds, float budget) {
-  return LevelDef::ClockText(QuestionManager::WholeSeconds(seconds)) + " / " +
-         LevelDef::ClockText(QuestionManager::WholeSeconds(budget));
+  return PlayResult::ClockText(PlayResult::WholeSeconds(seconds)) + " / " +
+         PlayResult::ClockText(PlayResult::WholeSeconds(budget));
 }
 
 void UIPace::Update() {
   const QuestionManager* quiz = questionManager;
-  const LevelDef* level = quiz ? quiz->levelDef : nullptr;
+  const LevelSpec* level = quiz ? quiz->level() : nullptr;
   const bool paced =
-      level && !level->untimed &&
+      level && quiz->play() && !quiz->play()->untimed() &&
       (level->questionType == QuestionType::AANWIJZEN || level->questionType == QuestionType::MEERKEUZE);
   const bool running = quiz && quiz->status() != QuestionStatus::NONE &&
                        quiz->status() != QuestionStatus::WAIT_FIRST_TOUCH &&
@@ -41,14 +40,13 @@ void UIPace::Update() {
   // soon enough for it, whichever way it rounds.
   engine().RequestFrameIn(0.5f - std::fmod(std::max(0.0f, seconds), 0.5f));
   if (clock) clock->text = ClockLine(seconds, budget);
-  const float share =
-      budget > 0 ? std::clamp(QuestionManager::WholeSeconds(seconds) / budget, 0.0f, 1.0f) : 1.0f;
+  const float share = budget > 0 ? std::clamp(PlayResult::WholeSeconds(seconds) / budget, 0.0f, 1.0f) : 1.0f;
   if (barFill) {
     barFill->anchorMax.x = share;
     barFill->sizeDelta.x = 0;
   }
   if (barImage) {
-    const float whole = QuestionManager::WholeSeconds(seconds);
+    const float whole = PlayResult::WholeSeconds(seconds);
     barImage->color = whole > budget ? outOfTime : whole >= budget * 0.8f ? nearlyOut : inTime;
   }
 }

@@ -3,61 +3,28 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "rules/level/Levels.h"
 
-std::optional<std::map<std::string, std::string>>& SceneLoaderAsync::parameters() {
-  static std::optional<std::map<std::string, std::string>> params;
-  return params;
-}
-
-void SceneLoaderAsync::SetParam(const std::string& paramKey, const std::string& paramValue, bool resetFirst) {
-  auto& params = parameters();
-  if (!params || resetFirst) params.emplace();
-  params->erase(paramKey);
-  params->emplace(paramKey, paramValue);
-}
-
-std::string SceneLoaderAsync::GetParam(const std::string& paramKey) {
-  const auto& params = parameters();
-  if (!params) return "";
-  auto it = params->find(paramKey);
-  return it == params->end() ? "" : it->second;
-}
-
-void SceneLoaderAsync::LoadGameByWorldLevel(int world, int level, bool edit) {
-  SetParam("level", std::to_string(world) + "," + std::to_string(level), true);
-  if (edit) SetParam("editmode", "y", false);
+bool SceneLoaderAsync::LoadGame(const GameRequest& request) {
+  if (!Levels::Find(request.level)) {
+    Log::Error("Game scene: level " + request.level.ToString() + " is not in the level table; not loaded.");
+    return false;
+  }
+  // A second tap before "Loading" replaced the scene changes nothing, not even the request.
+  if (loadingInOrder_) {
+    Log::Warning("Scene load of level " + request.level.ToString() +
+                 " ignored: a load is already under way.");
+    return false;
+  }
+  SceneRequests::Of(engine()).Ask(request);
   LoadScenesInOrder("Game");
+  return true;
 }
 
-void SceneLoaderAsync::LoadGameByWorldLevelHash(const std::string& worldcommalevel) {
-  SetParam("level", worldcommalevel, true);
-  LoadScenesInOrder("Game");
-}
-
-void SceneLoaderAsync::ReturnToMainAndWorld(int currentWorld) {
-  SetParam("showWorld", std::to_string(currentWorld), true);
+void SceneLoaderAsync::OpenMenu(const MenuRequest& request) {
+  SceneRequests::Of(engine()).Ask(request);
   LoadNow("Menu");
 }
-
-void SceneLoaderAsync::ReturnToMainAndLevel(int currentWorld) {
-  SetParam("showLevel", std::to_string(currentWorld), true);
-  LoadNow("Menu");
-}
-
-void SceneLoaderAsync::ReturnToMainAndEditLevel(int currentWorld) {
-  SetParam("showEdit", std::to_string(currentWorld), true);
-  LoadNow("Menu");
-}
-
-void SceneLoaderAsync::LoadSceneByName(const std::string& sceneName) { LoadScenesInOrder(sceneName); }
-
-void SceneLoaderAsync::LoadSceneWithParams(const std::string& sceneName, const std::string& paramKey,
-                                           const std::string& paramValue) {
-  SetParam(paramKey, paramValue, false);
-  LoadNow(sceneName);
-}
-
-void SceneLoaderAsync::ReLoadScene(const std::string& sceneName) { LoadNow(sceneName); }
 
 void SceneLoaderAsync::LoadNow(const std::string& sceneName) { engine().sceneManager().LoadScene(sceneName); }
 

@@ -1,32 +1,24 @@
 #pragma once
-#include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "components/loading/PersistentSingleton.h"
+#include "components/loading/SceneRequest.h"
 
-// The one object through which scenes change, plus the process-wide scene parameters with
-// which the menu tells the game which level to run and the game tells the menu what to show.
+// The one object through which scenes change. The menu asks the game scene for a level with
+// a game request, the game scene asks the menu for a view with a menu request (SceneRequests
+// carries them to the scene's builder).
 class SceneLoaderAsync : public PersistentSingleton<SceneLoaderAsync> {
  public:
   static constexpr const char* kTypeName = "SceneLoaderAsync";
 
   float LoadingProgress() const { return loadingProgress_; }
 
-  static void SetParam(const std::string& paramKey, const std::string& paramValue, bool resetFirst);
-  // The stored value, or the empty text when the key (or every parameter) is absent.
-  static std::string GetParam(const std::string& paramKey);
-
-  void LoadGameByWorldLevel(int world, int level, bool edit);
-  void LoadGameByWorldLevelHash(const std::string& worldcommalevel);
-  void ReturnToMainAndWorld(int currentWorld);
-  void ReturnToMainAndLevel(int currentWorld);
-  void ReturnToMainAndEditLevel(int currentWorld);
-  void LoadSceneByName(const std::string& sceneName);
-  void LoadSceneWithParams(const std::string& sceneName, const std::string& paramKey,
-                           const std::string& paramValue);
-  void ReLoadScene(const std::string& sceneName);
+  // The game scene for the request, through "Loading" (see LoadScenesInOrder). A level the
+  // table lacks is refused where it is asked for: false, a line in the log, no load.
+  bool LoadGame(const GameRequest& request);
+  // The menu scene, at once, opening at the request's view.
+  void OpenMenu(const MenuRequest& request);
 
   // "Loading" in the background, then the scene itself with progress shown; ignored while
   // such a load is under way.
@@ -40,5 +32,4 @@ class SceneLoaderAsync : public PersistentSingleton<SceneLoaderAsync> {
 
   float loadingProgress_ = 0;
   bool loadingInOrder_ = false;
-  static std::optional<std::map<std::string, std::string>>& parameters();
 };

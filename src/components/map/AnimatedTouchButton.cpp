@@ -1,7 +1,6 @@
 #include "components/map/AnimatedTouchButton.h"
 
 #include "components/map/MarkerControl.h"
-#include "components/map/MarkerEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/Collider2D.h"
@@ -9,25 +8,24 @@
 #include "engine/ui/Image.h"
 
 void AnimatedTouchButton::Awake() {
-  if (GameObject* root = engine().Find("GameLevel")) chain = SignalChain(*root);
   Initialization();
   if (Transform* parent = transform().parent()) {
     if (auto* control = parent->gameObject().GetComponent<MarkerControl>())
-      markerControl = control->ref<MarkerControl>();
+      markerControl_ = control->ref<MarkerControl>();
   }
 }
 
 void AnimatedTouchButton::Initialization() {
   returnToInitialSprite_ = true;
   if (auto* found = GetComponent<UI::Image>()) {
-    image = found->ref<UI::Image>();
-    initialColor = found->color;
-    initialSprite = found->sprite;
+    image_ = found->ref<UI::Image>();
+    initialColor_ = found->color;
+    initialSprite_ = found->sprite;
   }
-  if (auto* own = GetComponent<::Animator>()) ownAnimator = own->ref<::Animator>();
-  if (animator) ownAnimator = animator;
+  if (auto* own = GetComponent<::Animator>()) ownAnimator_ = own->ref<::Animator>();
+  if (animator) ownAnimator_ = animator;
   if (auto* group = GetComponent<UI::CanvasGroup>()) {
-    canvasGroup = group->ref<UI::CanvasGroup>();
+    canvasGroup_ = group->ref<UI::CanvasGroup>();
     group->alpha = initialOpacity;
     initialOpacity = group->alpha;
   }
@@ -43,7 +41,7 @@ void AnimatedTouchButton::ResetButton() {
 }
 
 void AnimatedTouchButton::SetOpacity(float newOpacity) {
-  if (UI::CanvasGroup* group = canvasGroup.get()) group->alpha = newOpacity;
+  if (UI::CanvasGroup* group = canvasGroup_.get()) group->alpha = newOpacity;
 }
 
 void AnimatedTouchButton::EnableCollider(bool value) {
@@ -65,9 +63,9 @@ void AnimatedTouchButton::Update() {
   if (state_ == ButtonStates::ButtonPressed) {
     OnPointerPressed();
   } else if (state_ == ButtonStates::Off && returnToInitialSprite_) {
-    if (UI::Image* shown = image.get()) {
-      shown->color = initialColor;
-      shown->sprite = initialSprite;
+    if (UI::Image* shown = image_.get()) {
+      shown->color = initialColor_;
+      shown->sprite = initialSprite_;
     }
   }
   UpdateAnimatorStates();
@@ -82,7 +80,7 @@ void AnimatedTouchButton::LateUpdate() {
 }
 
 void AnimatedTouchButton::UpdateAnimatorStates() {
-  ::Animator* a = ownAnimator.get();
+  ::Animator* a = ownAnimator_.get();
   if (!a) return;
   if (!disabledAnimationParameterName.empty())
     a->SetBool(disabledAnimationParameterName, state_ == ButtonStates::Disabled);
@@ -101,7 +99,7 @@ void AnimatedTouchButton::PointerDown() {
 void AnimatedTouchButton::PointerUp() {
   if (state_ != ButtonStates::ButtonDown && state_ != ButtonStates::ButtonPressed) return;
   SetState(ButtonStates::ButtonUp);
-  ButtonReleaseBroadcast();
+  if (MarkerControl* marker = markerControl_.get()) marker->Report(MarkerChoice::Tapped);
   InvokeReleased();
 }
 
@@ -115,30 +113,22 @@ void AnimatedTouchButton::OnPointerEnter(PointerEventData&) {
 void AnimatedTouchButton::OnPointerExit(PointerEventData&) {
   if (state_ != ButtonStates::ButtonPressed) return;
   SetState(ButtonStates::Off);
-  ::Animator* a = ownAnimator.get();
+  ::Animator* a = ownAnimator_.get();
   if (a && !canceledAnimationParameterName.empty()) a->SetTrigger(canceledAnimationParameterName);
 }
 
 void AnimatedTouchButton::InvokeReleased() { buttonReleased.Invoke(); }
 
-void AnimatedTouchButton::Broadcast(bool isTouch) {
-  if (!markerControl || !chain.valid()) return;
-  chain.Broadcast(MarkerEvent(markerControl, isTouch));
-}
-
-void AnimatedTouchButton::ButtonReleaseBroadcast() { Broadcast(true); }
-void AnimatedTouchButton::OnSelected() { Broadcast(false); }
-
 void AnimatedTouchButton::OnTouchDetected(const Touch&) {}
 
 void AnimatedTouchButton::EnterStateNegativeOrPositive(bool positive, float duration) {
   if (state_ == ButtonStates::Disabled) return;
-  if (::Animator* a = ownAnimator.get()) {
+  if (::Animator* a = ownAnimator_.get()) {
     a->SetTrigger(positive ? positiveStateAnimationParameterName : negativeStateAnimationParameterName);
   }
   if (duration > 0) Invoke(&AnimatedTouchButton::InvokeReleaseNegOrPos, duration);
 }
 
 void AnimatedTouchButton::InvokeReleaseNegOrPos() {
-  if (::Animator* a = ownAnimator.get()) a->SetTrigger(canceledAnimationParameterName);
+  if (::Animator* a = ownAnimator_.get()) a->SetTrigger(canceledAnimationParameterName);
 }

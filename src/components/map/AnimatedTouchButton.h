@@ -4,7 +4,6 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/SignalChain.h"
 #include "engine/input/PointerEvents.h"
 
 class Animator;
@@ -16,7 +15,7 @@ class MarkerControl;
 struct Sprite;
 
 // A touch button with pressed, released, cancelled, positive and negative looks through an
-// animator. On a marker's child it also reports the marker to the quiz on release.
+// animator. On a marker's child a release is also a tap on the marker (MarkerControl::Report).
 class AnimatedTouchButton : public Component,
                             public IPointerDownHandler,
                             public IPointerUpHandler,
@@ -35,15 +34,10 @@ class AnimatedTouchButton : public Component,
   std::string positiveStateAnimationParameterName = "Positive";
   std::string negativeStateAnimationParameterName = "Negative";
   bool mouseMode = false;  // false: a pointer entering the button presses it
-  bool zonePressed = false;
-  Ref<UI::CanvasGroup> canvasGroup;
   float initialOpacity = 1;
-  Ref<::Animator> ownAnimator;
-  Ref<UI::Image> image;
-  const Sprite* initialSprite = nullptr;
-  Color initialColor;
-  Ref<MarkerControl> markerControl;
-  SignalChain chain;
+
+  // The marker this button is the touch part of (its parent's), if any.
+  MarkerControl* marker() const { return markerControl_.get(); }
 
   bool ReturnToInitialSpriteAutomatically() const { return returnToInitialSprite_; }
   void SetReturnToInitialSpriteAutomatically(bool value) { returnToInitialSprite_ = value; }
@@ -67,14 +61,11 @@ class AnimatedTouchButton : public Component,
 
   void PointerDown();
   void PointerUp();
-  // Reports the marker with isTouch false.
-  void OnSelected();
-  void ButtonReleaseBroadcast();
   void OnTouchDetected(const Touch& touch);
   void InvokeReleaseNegOrPos();
 
  protected:
-  // Creation: chain, set-up (Initialization) and the parent's marker.
+  // Creation: set-up (Initialization) and the parent's marker.
   void Awake() override;
   // Each enable: back to Off with the initial opacity and the collider on.
   void OnEnable() override;
@@ -86,8 +77,15 @@ class AnimatedTouchButton : public Component,
  private:
   void SetState(ButtonStates s) { state_ = s; }
   void EnableCollider(bool value);
-  void Broadcast(bool isTouch);
 
   ButtonStates state_ = ButtonStates::Off;
   bool returnToInitialSprite_ = false;
+  // Found at the set-up: the group that fades it, the animator that shows its looks, its
+  // picture with the sprite and colour it had, the marker it belongs to.
+  Ref<UI::CanvasGroup> canvasGroup_;
+  Ref<::Animator> ownAnimator_;
+  Ref<UI::Image> image_;
+  const Sprite* initialSprite_ = nullptr;
+  Color initialColor_;
+  Ref<MarkerControl> markerControl_;
 };

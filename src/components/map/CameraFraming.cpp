@@ -76,8 +76,8 @@ Vector2 CameraFraming::ScreenAtRest(Vector3 world) {
   const FrameCamera lens = Lens();
   if (!h || lens.canvasHeight <= 0) return {};
   // The end of a running move, or where the camera is.
-  Vector2 aim = h->camOnCanvasPos;
-  float zoom = h->zoom;
+  Vector2 aim = h->aim();
+  float zoom = h->zoom();
   h->PendingMove(aim, zoom);
   zoom = std::clamp(zoom, lens.zoomMin, std::max(lens.zoomMin, lens.zoomMax));
   const float scale = PixelsPerUnit(lens, zoom);
@@ -95,8 +95,8 @@ bool CameraFraming::BringIntoView(Vector3 world, float duration) {
   const auto shift = [](float v, float lo, float hi) { return v < lo ? v - lo : v > hi ? v - hi : 0.0f; };
   const Vector2 off{shift(at.x, inner.minX, inner.maxX), shift(at.y, inner.minY, inner.maxY)};
   if (off.x == 0 && off.y == 0) return false;
-  Vector2 aim = h->camOnCanvasPos;
-  float zoom = h->zoom;
+  Vector2 aim = h->aim();
+  float zoom = h->zoom();
   h->PendingMove(aim, zoom);
   const FrameCamera lens = Lens();
   const float scale =
@@ -110,7 +110,7 @@ void CameraFraming::LateUpdate() {
   if (!hasArea_ || (screen.width == screenWidth_ && screen.height == screenHeight_)) return;
   CameraHandler* h = Handler();
   if (!h) return;
-  if (h->followMode) {
+  if (h->followMode()) {
     // The helicopter keeps the camera; only remember the new screen.
     screenWidth_ = screen.width;
     screenHeight_ = screen.height;

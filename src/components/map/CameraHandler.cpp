@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/TweenSystem.h"
+#include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
 #include "engine/input/GestureDetector.h"
 #include "engine/input/Input.h"
@@ -11,8 +12,8 @@
 #include "engine/render/Camera.h"
 
 void CameraHandler::Awake() {
-  if (!cam) {
-    if (auto* own = GetComponent<Camera>()) cam = own->ref<Camera>();
+  if (!cam_) {
+    if (auto* own = GetComponent<Camera>()) cam_ = own->ref<Camera>();
   }
   Subscribe();
 }
@@ -41,35 +42,35 @@ void CameraHandler::Subscribe() {
 
 void CameraHandler::Update() {
   Glide();
-  if (followMode) {
+  if (followMode_) {
     if (GameObject* target = followTarget.get()) {
       const Vector2 to = target->transform().position().xy();
-      camOnCanvasPos += (to - camOnCanvasPos) * std::clamp(2 * time().deltaTime, 0.0f, 1.0f);
+      aim_ += (to - aim_) * std::clamp(2 * time().deltaTime, 0.0f, 1.0f);
     }
   }
-  camOnCanvasPos = ClampToCanvas(camOnCanvasPos);
+  aim_ = ClampToCanvas(aim_);
 
-  Camera* c = cam.get();
+  Camera* c = cam_.get();
   if (!c) return;
   Transform& camTransform = c->transform();
   const Vector3 camPosition = camTransform.position();
   const float distance = std::fabs(camPosition.z);
   const float aspect = c->aspect();
 
-  zoom = std::clamp(zoom, zoomBounds[0], zoomBounds[1]);
-  float h = canvasHeight / zoom;
+  zoom_ = std::clamp(zoom_, zoomBounds[0], zoomBounds[1]);
+  float h = canvasHeight / zoom_;
   if (aspect > 1) h /= aspect;
   c->fieldOfView = 2 * std::atan(h * 0.5f / distance) * 57.29578f;
 
-  camTransform.setPosition({camOnCanvasPos.x, camOnCanvasPos.y, camPosition.z});
+  camTransform.setPosition({aim_.x, aim_.y, camPosition.z});
   // Frames on demand: while the camera moves (following, easing, pinched) the next frame
   // is needed; tweens and input ask for theirs themselves.
-  const Vector3 placed{camOnCanvasPos.x, camOnCanvasPos.y, c->fieldOfView};
+  const Vector3 placed{aim_.x, aim_.y, c->fieldOfView};
   if ((placed - lastPlaced_).magnitude() > 1e-4f) engine().RequestFrame();
   lastPlaced_ = placed;
 
-  frustumHeight = 2 * distance * std::tan(c->fieldOfView * 0.5f * 0.017453292f);
-  frustumWidth = frustumHeight * aspect;
+  frustumHeight_ = 2 * distance * std::tan(c->fieldOfView * 0.5f * 0.017453292f);
+  frustumWidth_ = frustumHeight_ * aspect;
 }
 
 namespace {
@@ -81,8 +82,8 @@ float ClampAxis(float v, float halfView, float halfCanvas) {
 }  // namespace
 
 Vector2 CameraHandler::ClampToCanvas(Vector2 point) const {
-  return {ClampAxis(point.x, frustumWidth / 2, canvasWidth / 2),
-          ClampAxis(point.y, frustumHeight / 2, canvasHeight / 2)};
+  return {ClampAxis(point.x, frustumWidth_ / 2, canvasWidth / 2),
+          ClampAxis(point.y, frustumHeight_ / 2, canvasHeight / 2)};
 }
 
 void CameraHandler::MoveCameraTo(Vector3 target, float duration) {
@@ -93,13 +94,8 @@ void CameraHandler::MoveCameraTo(Vector3 target, float duration) {
     // own end once this one is done.
     tweens->Stop(moveTween_);
     moveTo_ = to;
-    moveTween_ = tweens->ValueTo(gameObject(), {{"from", camOnCanvasPos},
-                                                {"to", to},
-                                                {"time", duration},
-                                                {"type", std::string("rect")},
-                                                {"onupdatetarget", TweenObject(gameObject())},
-                                                {"onupdate", std::string("tweenOnUpdateMove")},
-                                                {"easetype", EaseType::easeInOutSine}});
+    moveTween_ = Tweens::ValueTo(gameObject(), aim_, to, [this](Vector2 aim) { aim_ = aim; },
+                                 {{"time", duration}, {"easetype", EaseType::easeInOutSine}});
   }
   if (GameObject* follow = followTarget.get()) follow->transform().setPosition({to.x, to.y, 0});
 }
@@ -108,32 +104,15 @@ void CameraHandler::ZoomCameraTo(float toZoom, float duration) {
   if (TweenSystem* tweens = TweenSystem::Of(engine())) {
     tweens->Stop(zoomTween_);
     zoomTo_ = toZoom;
-    zoomTween_ = tweens->ValueTo(gameObject(), {{"from", zoom},
-                                                {"to", toZoom},
-                                                {"time", duration},
-                                                {"type", std::string("rect")},
-                                                {"onupdatetarget", TweenObject(gameObject())},
-                                                {"onupdate", std::string("tweenOnUpdateZoom")},
-                                                {"easetype", EaseType::easeOutSine}});
+    zoomTween_ = Tweens::ValueTo(gameObject(), zoom_, toZoom, [this](float zoom) { zoom_ = zoom; },
+                                 {{"time", duration}, {"easetype", EaseType::easeOutSine}});
   }
-}
-
-bool CameraHandler::OnMessage(std::string_view name, const TweenValue& value) {
-  if (name == "tweenOnUpdateMove") {
-    TweenOnUpdateMove(value.asVector2());
-    return true;
-  }
-  if (name == "tweenOnUpdateZoom") {
-    TweenOnUpdateZoom(value.asFloat());
-    return true;
-  }
-  return false;
 }
 
 void CameraHandler::ZoomCamera(float offset, float speed) {
   if (std::fabs(offset) < kEpsilon) return;
-  zoom += offset * speed;
-  if (playerLimited_) zoom = std::clamp(zoom, playerZoom_[0], playerZoom_[1]);
+  zoom_ += offset * speed;
+  if (playerLimited_) zoom_ = std::clamp(zoom_, playerZoom_[0], playerZoom_[1]);
 }
 
 void CameraHandler::LimitPlayerTo(Vector2 areaMin, Vector2 areaMax, float minZoom, float maxZoom) {
@@ -179,12 +158,12 @@ bool CameraHandler::IsMoving() const {
 }
 
 void CameraHandler::OnSwipe(Vector2 delta) {
-  swipePanned_ = !followMode && !panHeld_;
+  swipePanned_ = !followMode_ && !panHeld_;
   if (!swipePanned_) return;
   StopGlide();
   // The finger takes the camera over from an eased move.
   if (TweenSystem* tweens = engine().GetSystem<TweenSystem>()) tweens->Stop(moveTween_);
-  camOnCanvasPos = ClampForPlayer(camOnCanvasPos - delta / zoom * panSensitivity);
+  aim_ = ClampForPlayer(aim_ - delta / zoom_ * panSensitivity);
 }
 
 void CameraHandler::OnPinch(float oldDistance, float newDistance) {
@@ -197,7 +176,7 @@ void CameraHandler::OnPinch(float oldDistance, float newDistance) {
 
 void CameraHandler::OnFling(Vector2 velocity) {
   // Only a swipe that panned the map glides on (not one that dragged a marker).
-  if (followMode || panHeld_ || !swipePanned_ || velocity.magnitude() < flingMinSpeed) return;
+  if (followMode_ || panHeld_ || !swipePanned_ || velocity.magnitude() < flingMinSpeed) return;
   fling_ = velocity;
   flingTime_ = 0;
 }
@@ -213,11 +192,11 @@ void CameraHandler::Glide() {
       caught = caught || (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled);
   }
   // A finger on the screen catches the map; the helicopter's camera does not glide.
-  if (followMode || flingTime_ >= flingSeconds || caught || zoom <= 0) {
+  if (followMode_ || flingTime_ >= flingSeconds || caught || zoom_ <= 0) {
     StopGlide();
     return;
   }
-  camOnCanvasPos = ClampForPlayer(camOnCanvasPos - fling_ * dt / zoom * panSensitivity);
+  aim_ = ClampForPlayer(aim_ - fling_ * dt / zoom_ * panSensitivity);
   fling_ = fling_ * std::exp(-dt / flingSlowdown);
   if (fling_.magnitude() < flingMinSpeed) {
     StopGlide();

@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "engine/anim/TweenSystem.h"
-#include "engine/anim/TweenValue.h"
 #include "engine/core/Component.h"
 #include "engine/core/Vector.h"
 
@@ -13,26 +12,32 @@ class GestureDetector;
 // Drives the main camera over the map canvas: an aim point and a zoom factor become the
 // camera's position and field of view every frame, both kept inside the canvas. Pans and
 // zooms come from the gesture detector on the same camera, tweens, or direct calls.
-class CameraHandler : public Component, public IMessageReceiver {
+class CameraHandler : public Component {
  public:
   float panSensitivity = 0.2f;
   float zoomSensitivity = 0.01f;
   float extraSensitivityEditor = 100;
-  bool followMode = false;
   Ref<GameObject> followTarget;
-  float frustumHeight = 0;
-  float frustumWidth = 0;
-  Vector2 camOnCanvasPos;
-  float zoom = 0;
   std::array<float, 2> zoomBounds{10, 85};
   float canvasWidth = 400;
   float canvasHeight = 400;
-  Ref<Camera> cam;
   float kEpsilon = 0.01f;
   // A swipe let go in motion glides on, slowing down, and rests within flingSeconds.
   float flingSlowdown = 0.22f;  // seconds in which the glide loses about two thirds of its speed
   float flingSeconds = 1;
   float flingMinSpeed = 40;  // pixels per second below which a glide stops
+
+  // The point of the canvas the camera looks at, and the zoom factor: the canvas height
+  // over the height shown. Set directly, they are clamped in the next frame.
+  Vector2 aim() const { return aim_; }
+  void setAim(Vector2 aim) { aim_ = aim; }
+  float zoom() const { return zoom_; }
+  void setZoom(float zoom) { zoom_ = zoom; }
+  // The part of the canvas shown, as measured in the last frame (world units).
+  Vector2 viewSize() const { return {frustumWidth_, frustumHeight_}; }
+  // Following: the aim goes after the follow target and gestures do not pan.
+  bool followMode() const { return followMode_; }
+  void setFollowMode(bool follow) { followMode_ = follow; }
 
   // Tweens the aim point there (x and y) and puts the follow target there at once.
   void MoveCameraTo(Vector3 target, float duration);
@@ -45,10 +50,6 @@ class CameraHandler : public Component, public IMessageReceiver {
   void ZoomCamera(float offset, float speed);
   // The 3D physics hit under the screen point; zero without one.
   Vector3 GetWorldPoint(Vector2 screenPoint) const;
-
-  void TweenOnUpdateMove(Vector2 value) { camOnCanvasPos = value; }
-  void TweenOnUpdateZoom(float value) { zoom = value; }
-  bool OnMessage(std::string_view name, const TweenValue& value) override;
 
   // Each axis by itself, against the view size of the previous frame.
   Vector2 ClampToCanvas(Vector2 point) const;
@@ -88,6 +89,13 @@ class CameraHandler : public Component, public IMessageReceiver {
   Vector2 ClampForPlayer(Vector2 aim) const;
   void Glide();
   void StopGlide() { fling_ = {}; }
+
+  Ref<Camera> cam_;
+  Vector2 aim_;
+  float zoom_ = 0;
+  float frustumHeight_ = 0;
+  float frustumWidth_ = 0;
+  bool followMode_ = false;
   bool subscribed_ = false;
   Vector3 lastPlaced_;  // x, y and field of view of the last frame
   TweenHandle moveTween_, zoomTween_;

@@ -9,7 +9,7 @@ void CanvasBlock::OnPointerEnter(PointerEventData& e) {
   if (!e.dragging || !e.pointerPress || e.pointerPress->name != "marker") return;
   auto* button = e.pointerPress->GetComponent<MarkerButton>();
   if (!button) return;
-  if (button->isDragging) button->OnEnteredOtherObject();
+  if (button->isDragging()) button->OnEnteredOtherObject();
   Log::Info("Canvas Block markerButton");
 }
 

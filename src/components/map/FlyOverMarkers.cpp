@@ -66,7 +66,7 @@ MarkerButton* FlyOverMarkers::Spot(Vector2 position) {
     Collider2D& collider = *known.get();
     auto* button = collider.GetComponent<MarkerButton>();
     const auto* marker = collider.transform().parent()->gameObject().GetComponent<MarkerControl>();
-    if (!button || button->isDragging || !marker || !marker->inplay) continue;
+    if (!button || button->isDragging() || !marker || !marker->inplay()) continue;
     const Bounds bounds = collider.bounds();
     const float size = std::max(bounds.extents().x, bounds.extents().y);
     if (size <= 0) continue;

@@ -20,14 +20,14 @@ Vector2 HeliControl::DegreeToVector2(float degree) { return RadianToVector2(degr
 Vector2 HeliControl::RadianToVector2(float radian) { return {std::cos(radian), std::sin(radian)}; }
 
 void HeliControl::Start() {
-  started = false;
+  started_ = false;
   if (flightChanged) flightChanged(false);
   pending_.reserve(4);
 }
 
 void HeliControl::SetFlight(bool run) {
   if (!gameObject().activeInHierarchy()) return;
-  started = run;
+  started_ = run;
   if (flightChanged) flightChanged(run);
   if (GameObject* layer = touchReceiver2d.get()) layer->SetActive(run);
 }
@@ -47,7 +47,7 @@ void HeliControl::OnFinished() { SetFlight(false); }
 MarkerButton* HeliControl::CurrentSpot() { return overlaps_.Spot(transform().position().xy()); }
 
 void HeliControl::Update() {
-  if (!started) return;
+  if (!started_) return;
   ReadFinger();
   if (ReadArrows()) {
     // The keys steer as a finger far off in their direction would: full speed.
@@ -136,7 +136,4 @@ void HeliControl::AnswerBySpot() {
   if (next) Click(*next);
 }
 
-void HeliControl::Click(MarkerButton& button) {
-  button.isTouched = false;
-  button.buttonClicked.Invoke();
-}
+void HeliControl::Click(MarkerButton& button) { button.OnFlownOver(); }

@@ -31,7 +31,6 @@ class HeliControl : public Component, public ITriggerHandler2D {
   float changeAngleSpeed = 5;
   float smallAngleChange = 0;
   float angle = 0;
-  bool started = false;
   bool firstTouch = false;
   Vector2 border{150, 160};
   Vector2 borderCentre;  // the middle of the border: the map's own, where it has one
@@ -41,6 +40,9 @@ class HeliControl : public Component, public ITriggerHandler2D {
   // Told whenever the flight starts (true) or stops, and at the start (false): the scene turns
   // the rotor only in flight, so that a panel over a standing helicopter is a frame at rest.
   Callback<void(bool flying)> flightChanged;
+
+  // Whether the flight runs (from the quiz's start to its end, but for pauses).
+  bool flying() const { return started_; }
 
   // Each only when the helicopter is active in the hierarchy.
   void OnStarted();
@@ -74,6 +76,7 @@ class HeliControl : public Component, public ITriggerHandler2D {
   void AnswerBySpot();
   static void Click(MarkerButton& button);
 
+  bool started_ = false;
   FlyOverMarkers overlaps_;
   Ref<MarkerButton> spot_;                  // the marker it was over last frame
   std::vector<Ref<MarkerButton>> pending_;  // reached, not yet answered: the quiz took no answer

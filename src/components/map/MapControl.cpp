@@ -90,7 +90,7 @@ void MapControl::MoveCameraToAndFly() {
   // over the map is measured against.
   handler->MoveCameraTo(GetMapFocusPosition(), 2);
   handler->ZoomCameraTo(targetZoom + 2, 2);
-  handler->followMode = true;
+  handler->setFollowMode(true);
   GameObject* follow = handler->followTarget.get();
   HeliControl* heli = follow ? follow->GetComponent<HeliControl>() : nullptr;
   if (!heli) return;

@@ -110,7 +110,17 @@ void MapView::AddRenderer(const char* prefix, const MapPicture::Part& part,
 void MapView::Show(std::shared_ptr<const MapPicture> picture, MapName world) {
   picture_ = std::move(picture);
   world_ = world;
+  made_ = false;
+  if (isActiveAndEnabled()) MakeRenderers();
+}
+
+void MapView::OnEnable() {
+  if (!made_) MakeRenderers();
+}
+
+void MapView::MakeRenderers() {
   if (!picture_) return;
+  made_ = true;
   for (const MapPicture::Part& part : picture_->parts) {
     const bool own = IsEmphasised(part);
     switch (part.kind) {

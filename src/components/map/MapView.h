@@ -12,8 +12,11 @@
 // its own soft colour, the waters world brings out the water.
 class MapView : public Component {
  public:
-  // Makes the renderers for the world; the meshes are shared, never rebuilt.
+  // Makes the renderers for the world; the meshes are shared, never rebuilt. On a map that
+  // is not shown (every world's map is made at the level's start, one is shown) they are
+  // made when it is first shown.
   void Show(std::shared_ptr<const MapPicture> picture, MapName world);
+  void OnEnable() override;
 
   MapName world() const { return world_; }
   // Whether the area of that asset name is drawn emphasised on this world.
@@ -23,7 +26,9 @@ class MapView : public Component {
   void AddRenderer(const char* prefix, const MapPicture::Part& part,
                    const std::shared_ptr<const Mesh2D>& mesh, Color color, int sortingOrder);
   void AddCourse(const MapPicture::Course& course);
+  void MakeRenderers();
 
   std::shared_ptr<const MapPicture> picture_;
   MapName world_ = MapName::UNDEFINED;
+  bool made_ = false;
 };

@@ -11,16 +11,23 @@ void MarkerButton::Start() { Lookup(); }
 void MarkerButton::Lookup() {
   if (Transform* parent = transform().parent()) {
     if (auto* control = parent->gameObject().GetComponent<MarkerControl>())
-      parentControl = control->ref<MarkerControl>();
-  }
-  if (GameObject* lockObject = engine().FindWithTag("LockedManager")) {
-    if (auto* lock = lockObject->GetComponent<EditLockerBase>()) editLocker = lock->ref<EditLockerBase>();
+      parentControl_ = control->ref<MarkerControl>();
   }
 }
 
+MarkerControl* MarkerButton::Parent() {
+  if (!parentControl_) Lookup();
+  return parentControl_.get();
+}
+
+void MarkerButton::OnFlownOver() {
+  touched_ = false;
+  if (MarkerControl* control = Parent()) control->OnChosen(MarkerChoice::FlownOver);
+}
+
 void MarkerButton::OnPointerDown(PointerEventData& e) {
-  if (isDragging || isTouched) return;
-  isTouched = true;
+  if (dragging_ || touched_) return;
+  touched_ = true;
   // The point taken, before the touched look grows the picture.
   Take(e.worldPosition);
   buttonDowned.Invoke();
@@ -36,39 +43,37 @@ void MarkerButton::OnPointerExit(PointerEventData& e) {
   // A finger that outruns its marker for a frame keeps dragging it; only a blocking area
   // or the release ends a drag.
   if (!e.dragging) StopDragging();
-  if (!isTouched) return;
-  isTouched = false;
+  if (!touched_) return;
+  touched_ = false;
   buttonCanceled.Invoke();
 }
 
 void MarkerButton::OnPointerClick(PointerEventData&) {
-  if (isDragging) return;
-  isTouched = false;
+  if (dragging_) return;
+  touched_ = false;
   taken_ = false;
   buttonClicked.Invoke();
 }
 
 void MarkerButton::OnBeginDrag(PointerEventData& e) {
-  if (!isEditMode) return;
-  MarkerControl* control = parentControl.get();
+  if (!editMode_) return;
+  MarkerControl* control = Parent();
   if (!control) return;
-  const EditLockerBase* lock = editLocker.get();
+  EditManagerBase* manager = control->editManager.get();
+  const EditLockerBase* lock = manager ? manager->padlock.get() : nullptr;
   if (lock && lock->editLocked && !control->customizedMarker) return;
   // The dragged marker becomes the selection, so the drag is confirmed or undone with it.
-  if (EditManagerBase* manager = control->editManager.get()) manager->OnMarkerSelected(*control);
+  if (manager) manager->OnMarkerSelected(*control);
   // Held where the finger went down (a drag begins only once it has moved a little, and the
   // place must not stay that far behind it), else where the drag begins.
   if (!taken_) Take(e.worldPosition);
-  const Vector2 held = grabbedOnPicture_ * PictureScale();
-  const Vector3 offset = control->transform().position() - transform().position();
-  objectDragOffset = {offset.x - held.x, offset.y - held.y, 0};
-  isDragging = true;
+  dragging_ = true;
   HoldCameraPan(true);
 }
 
 void MarkerButton::StopDragging() {
-  if (isDragging) HoldCameraPan(false);
-  isDragging = false;
+  if (dragging_) HoldCameraPan(false);
+  dragging_ = false;
   taken_ = false;
 }
 
@@ -85,7 +90,7 @@ float MarkerButton::PictureScale() const {
 }
 
 void MarkerButton::MoveParentTo(const PointerEventData& e) {
-  MarkerControl* control = parentControl.get();
+  MarkerControl* control = Parent();
   if (!control) return;
   const Vector2 held = grabbedOnPicture_ * PictureScale();
   const Vector3 fromPicture = control->transform().position() - transform().position();
@@ -94,11 +99,11 @@ void MarkerButton::MoveParentTo(const PointerEventData& e) {
 }
 
 void MarkerButton::OnDrag(PointerEventData& e) {
-  if (isEditMode && isDragging) MoveParentTo(e);
+  if (editMode_ && dragging_) MoveParentTo(e);
 }
 
 void MarkerButton::OnEndDrag(PointerEventData& e) {
-  if (!isEditMode || !isDragging) return;
+  if (!editMode_ || !dragging_) return;
   MoveParentTo(e);
   StopDragging();
 }

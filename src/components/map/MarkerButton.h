@@ -4,7 +4,6 @@
 #include "engine/core/Vector.h"
 #include "engine/input/PointerEvents.h"
 
-class EditLockerBase;
 class MarkerControl;
 
 // The touch and drag part of a marker, on its child "marker". Its events are wired in the
@@ -17,15 +16,17 @@ class MarkerButton : public Component,
                      public IDragHandler,
                      public IEndDragHandler {
  public:
-  bool isEditMode = false;
   Event<> buttonClicked;
   Event<> buttonDowned;
   Event<> buttonCanceled;
-  bool isDragging = false;
-  bool isTouched = false;
-  Vector3 objectDragOffset;  // the marker from the point where the finger went down on it
-  Ref<MarkerControl> parentControl;
-  Ref<EditLockerBase> editLocker;
+
+  // In edit mode a drag moves the marker (unless the padlock keeps built-in places put).
+  bool editMode() const { return editMode_; }
+  void setEditMode(bool edit) { editMode_ = edit; }
+  bool isDragging() const { return dragging_; }
+  bool isTouched() const { return touched_; }
+  // The helicopter flew over the marker: the touch is forgotten, the marker chosen.
+  void OnFlownOver();
 
   void OnPointerDown(PointerEventData& e) override;
   void OnPointerExit(PointerEventData& e) override;
@@ -37,7 +38,7 @@ class MarkerButton : public Component,
   void OnEnteredOtherObject() { StopDragging(); }
 
  protected:
-  // First frame: finds the parent marker and the edit lock.
+  // First frame: finds the parent marker.
   void Start() override;
   // A drag cut short by a hidden or removed marker lets the map pan again.
   void OnDisable() override;
@@ -51,7 +52,13 @@ class MarkerButton : public Component,
   void Take(Vector3 grabbed);
   float PictureScale() const;
   void Lookup();
+  MarkerControl* Parent();
   void MoveParentTo(const PointerEventData& e);
   void StopDragging();
   void HoldCameraPan(bool held) const;
+
+  bool editMode_ = false;
+  bool dragging_ = false;
+  bool touched_ = false;
+  Ref<MarkerControl> parentControl_;
 };

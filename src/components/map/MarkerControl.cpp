@@ -2,7 +2,6 @@
 
 #include "components/map/EditHooks.h"
 #include "components/map/MarkerButton.h"
-#include "components/map/MarkerEvent.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EnumText.h"
@@ -21,7 +20,6 @@ void MarkerControl::Awake() {
   }
   iconAtlas = Atlases::Load("typeAtlas");
   if (Animator* found = GetComponentInChildren<Animator>(true)) markerAnimator = found->ref<Animator>();
-  if (GameObject* root = engine().Find("GameLevel")) chainQuestions = SignalChain(*root);
 }
 
 void MarkerControl::OnEnable() {
@@ -43,20 +41,15 @@ void MarkerControl::Start() {
 
 void MarkerControl::Update() {
   if (!marker) return;
-  if (inplay != wasInplay) {
-    wasInplay = inplay;
-    ButtonEnable(inplay);
-  }
-  if (cancelAnimationAtTimeMark > 0 && time().time > cancelAnimationAtTimeMark) CancelAnimation();
+  if (timedLookEnd_ > 0 && time().time > timedLookEnd_) CancelAnimation();
   // Frames on demand: the frame that passes the mark.
-  if (cancelAnimationAtTimeMark > 0) engine().RequestFrameIn(cancelAnimationAtTimeMark - time().time);
+  if (timedLookEnd_ > 0) engine().RequestFrameIn(timedLookEnd_ - time().time);
 }
 
 Animator* MarkerControl::animator() const { return markerAnimator.get(); }
 
 void MarkerControl::SetInplay(bool value) {
-  inplay = value;
-  wasInplay = value;
+  inplay_ = value;
   ButtonEnable(value);
 }
 
@@ -82,7 +75,7 @@ void MarkerControl::TrySetMapName(std::string_view nameValue, MapName /*map*/) {
 void MarkerControl::InitForEdit(EditManagerBase& manager) {
   editManager = manager.ref<EditManagerBase>();
   if (GameObject* child = marker.get()) {
-    if (auto* b = child->GetComponent<MarkerButton>()) b->isEditMode = true;
+    if (auto* b = child->GetComponent<MarkerButton>()) b->setEditMode(true);
   }
 }
 
@@ -132,9 +125,7 @@ void MarkerControl::SetStrong(int kind) {
   a->SetTrigger(kind == 1 ? strongAnimationParameterName : strong2AnimationParameterName);
 }
 
-void MarkerControl::SetTimedEnd(float duration) {
-  cancelAnimationAtTimeMark = duration > 0 ? time().time + duration : 0;
-}
+void MarkerControl::SetTimedEnd(float duration) { timedLookEnd_ = duration > 0 ? time().time + duration : 0; }
 
 void MarkerControl::DoHighLight(float duration) {
   Animator* a = animator();
@@ -149,7 +140,7 @@ void MarkerControl::DoHighLight(float duration) {
 }
 
 void MarkerControl::EnterStateNegativeOrPositive(bool positive, float duration) {
-  if (!inplay) return;
+  if (!inplay_) return;
   if (Animator* a = animator()) {
     a->SetTrigger(positive ? positiveStateAnimationParameterName : negativeStateAnimationParameterName);
   }
@@ -161,7 +152,7 @@ void MarkerControl::CancelAnimation() {
     a->SetBool(disabledAnimationParameterName, false);
     a->SetTrigger(canceledAnimationParameterName);
   }
-  cancelAnimationAtTimeMark = 0;
+  timedLookEnd_ = 0;
 }
 
 void MarkerControl::EnableCollider(bool value) {
@@ -171,7 +162,7 @@ void MarkerControl::EnableCollider(bool value) {
 }
 
 void MarkerControl::OnMarkerTouched() {
-  if (!inplay) return;
+  if (!inplay_) return;
   if (Animator* a = animator()) {
     a->SetBool(idleAnimationParameterName, false);
     a->SetBool(pressedAnimationParameterName, true);
@@ -185,13 +176,13 @@ void MarkerControl::OnMarkerExit() {
   }
 }
 
-void MarkerControl::OnMarkerClicked() {
-  if (!inplay) return;
+void MarkerControl::OnChosen(MarkerChoice how) {
+  if (!inplay_) return;
   if (Animator* a = animator()) {
     a->SetBool(idleAnimationParameterName, false);
     a->SetBool(pressedAnimationParameterName, false);
   }
-  if (chainQuestions.valid()) chainQuestions.Broadcast(MarkerEvent(ref<MarkerControl>(), true));
+  Report(how);
   if (EditManagerBase* manager = editManager.get()) manager->OnMarkerSelected(*this);
 }
 

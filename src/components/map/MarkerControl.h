@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "components/map/MarkerEvent.h"
 #include "engine/core/Component.h"
-#include "engine/core/SignalChain.h"
 #include "engine/core/Vector.h"
 #include "rules/vocabulary/MapName.h"
 #include "rules/vocabulary/Vocabulary.h"
@@ -15,12 +15,11 @@ class SpriteAtlas;
 class SpriteRenderer;
 
 // One place on a map that the player can point at. The object's name is the place's name;
-// its child "marker" carries the sprite, the collider and the touch parts.
+// its child "marker" carries the sprite, the collider and the touch parts. A choice of it
+// (a tap, a fly-over) is raised on `chosen`.
 class MarkerControl : public Component {
  public:
   MapName mapName = MapName::UNDEFINED;
-  bool inplay = false;
-  bool wasInplay = false;
   Ref<GameObject> marker;
   Ref<MarkerBadgeBase> markernumber;
   MarkerSize size = MarkerSize::M;
@@ -38,12 +37,15 @@ class MarkerControl : public Component {
   std::string canceledAnimationParameterName = "Canceled";
   std::string strongAnimationParameterName = "Strong";
   std::string strong2AnimationParameterName = "Strong2";
-  SignalChain chainQuestions;  // invalid without a "GameLevel" object
+  MarkerChosenEvent chosen;
   Ref<EditManagerBase> editManager;
   const SpriteAtlas* iconAtlas = nullptr;
-  float cancelAnimationAtTimeMark = 0;  // game time; 0 = nothing pending
 
+  // In play: asked by the level (or an answer button); out of play it shows disabled.
+  bool inplay() const { return inplay_; }
   void SetInplay(bool value);
+  // Game time at which a timed look (highlight, feedback) ends; 0 when none is pending.
+  float timedLookEnd() const { return timedLookEnd_; }
   void ButtonEnable(bool value);
   void ShowDifficultyNumber(int value);
   // The text names the identity, ignoring case; UNDEFINED when it names none. `map` is unused.
@@ -61,7 +63,11 @@ class MarkerControl : public Component {
   void EnableCollider(bool value);
   void OnMarkerTouched();
   void OnMarkerExit();
-  void OnMarkerClicked();
+  // A tap on a marker in play: the pressed look ends, the choice is raised, an editor told.
+  void OnMarkerClicked() { OnChosen(MarkerChoice::Tapped); }
+  void OnChosen(MarkerChoice how);
+  // Raises the choice whether in play or not (the touch button's release does).
+  void Report(MarkerChoice how) { chosen.Invoke(*this, how); }
   // Half the collider's bounds; zero without one.
   Vector2 GetWorldSize() const;
 
@@ -69,16 +75,19 @@ class MarkerControl : public Component {
   std::string ToString() const;
 
  protected:
-  // Creation: the object name decides the identity, then atlas, animator and chain.
+  // Creation: the object name decides the identity, then atlas and animator.
   void Awake() override;
   // Each enable: the difficulty badge is hidden.
   void OnEnable() override;
   // First frame: takes the child's button and sprite, then icon or size.
   void Start() override;
-  // Every frame: a direct write of inplay takes effect; a timed look ends.
+  // Every frame: a timed look ends.
   void Update() override;
 
  private:
   Animator* animator() const;
   void SetTimedEnd(float duration);
+
+  bool inplay_ = false;
+  float timedLookEnd_ = 0;
 };

@@ -1,20 +1,14 @@
 #pragma once
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
-#include "engine/core/SignalChain.h"
 
 class MarkerControl;
 
-// The chosen marker, sent through the chain rooted at "GameLevel". isTouch: the choice came
-// from a touch or a fly-over rather than from other means.
-class MarkerEvent : public SignalMessage {
- public:
-  MarkerEvent() = default;
-  MarkerEvent(Ref<MarkerControl> marker, bool isTouch) : marker(std::move(marker)), isTouch(isTouch) {}
+// How the player chose a marker: tapped (or clicked) it, or flew the helicopter over it.
+enum class MarkerChoice { Tapped, FlownOver };
 
-  Ref<MarkerControl> marker;
-  bool isTouch = false;
-};
+// A marker was chosen. Every marker has one (MarkerControl::chosen); the scene builder
+// connects the markers it makes to whoever judges the choice.
+using MarkerChosenEvent = Event<MarkerControl&, MarkerChoice>;
 
 // The world x, y and z of a click on the map background.
 class ClickedAtEvent : public Event<float, float, float> {};

@@ -54,7 +54,7 @@ bool MarkerTapArea::RayHit(Vector2 world, float& rank) const {
     rank = 0;
     return onPicture;
   }
-  if (!marker || !marker->inplay) {
+  if (!marker || !marker->inplay()) {
     rank = 4 * kTier + distance;
     return onPicture;
   }

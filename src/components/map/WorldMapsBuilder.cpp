@@ -90,10 +90,10 @@ GameObject& BuildMap(Scene& scene, Transform* parent, MapName world, const MapAs
 // The questionnaires the world's levels play, each once, in table order.
 std::vector<QuestionName> QuestionnairesOf(int32_t world) {
   std::vector<QuestionName> names;
-  for (const LevelDef* level : Levels::GetLevelsOfWorld(world)) {
+  for (const LevelSpec* level : Levels::GetLevelsOfWorld(world)) {
     bool seen = false;
-    for (QuestionName n : names) seen = seen || n == level->questionCode;
-    if (!seen) names.push_back(level->questionCode);
+    for (QuestionName n : names) seen = seen || n == level->questionName;
+    if (!seen) names.push_back(level->questionName);
   }
   return names;
 }
@@ -208,10 +208,20 @@ WorldMaps BuildWorldMaps(Scene& scene, const MapAsset& asset, Transform* parentM
   return out;
 }
 
-void MakeMarkersOf(const WorldMaps& worlds, MapName world) {
-  for (size_t i = 0; i < worlds.maps.size() && i < worlds.holders.size(); ++i) {
-    const auto* control = worlds.maps[i]->GetComponent<MapControl>();
-    if (!control || control->mapName != world) continue;
-    if (auto* markers = worlds.holders[i]->GetComponent<MarkerHolder>()) markers->MakeMarkers();
+WorldMap WorldMaps::For(MapName world) const {
+  for (size_t i = 0; i < maps.size() && i < holders.size(); ++i) {
+    auto* control = maps[i]->GetComponent<MapControl>();
+    if (control && control->mapName == world) return {control, holders[i]->GetComponent<MarkerHolder>()};
   }
+  return {};
+}
+
+void WorldMaps::ShowOnly(MapName world) const {
+  const WorldMap shown = For(world);
+  for (GameObject* holder : holders)
+    holder->SetActive(shown.markers && &shown.markers->gameObject() == holder);
+}
+
+void MakeMarkersOf(const WorldMaps& worlds, MapName world) {
+  if (MarkerHolder* markers = worlds.For(world).markers) markers->MakeMarkers();
 }

@@ -9,9 +9,16 @@
 class CameraHandler;
 class GameObject;
 class MapControl;
+class MarkerHolder;
 class Scene;
 class Transform;
 struct MapAsset;
+
+// One world's map and the holder of its markers.
+struct WorldMap {
+  MapControl* map = nullptr;
+  MarkerHolder* markers = nullptr;
+};
 
 // What BuildWorldMaps made: per world with levels, its map object and its marker holder,
 // and the camera's canvas from the asset.
@@ -21,6 +28,11 @@ struct WorldMaps {
   float canvasWidth = 0;
   float canvasHeight = 0;
   std::array<float, 2> zoomBounds{0, 0};
+
+  // That world's map and holder; both null when none was made for it.
+  WorldMap For(MapName world) const;
+  // Shows that world's holder only; the others are hidden.
+  void ShowOnly(MapName world) const;
 };
 
 // Builds the game scene's world maps from the asset: for every world of the level table that

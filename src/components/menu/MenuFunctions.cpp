@@ -7,44 +7,40 @@
 #include "components/quiz/QuestionManager.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelSpec.h"
 
 int MenuFunctions::CurrentWorld() const {
-  if (gameLevel && gameLevel->levelDef) return gameLevel->levelDef->worldIndex;
-  return 3;
+  const LevelSpec* level = gameLevel ? gameLevel->level() : nullptr;
+  return level ? level->id.world : kWorldWithoutLevel;
 }
 
 void MenuFunctions::KeepEditsOnLeaving() {
   if (gameLevel && gameLevel->IsEditMode() && gameLevel->editManager) gameLevel->editManager->KeepEdits();
 }
 
-void MenuFunctions::MainMenu() {
+void MenuFunctions::OpenMenu(MenuView view) {
   KeepEditsOnLeaving();
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
-    loader->ReturnToMainAndWorld(CurrentWorld());
+    loader->OpenMenu({view, CurrentWorld()});
 }
 
-void MenuFunctions::BackToMenuLevel() {
-  KeepEditsOnLeaving();
-  if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
-    loader->ReturnToMainAndLevel(CurrentWorld());
-}
+void MenuFunctions::MainMenu() { OpenMenu(MenuView::Worlds); }
 
-void MenuFunctions::GoEditMenu() {
-  KeepEditsOnLeaving();
-  if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
-    loader->ReturnToMainAndEditLevel(CurrentWorld());
-}
+void MenuFunctions::BackToMenuLevel() { OpenMenu(MenuView::LevelMenu); }
+
+void MenuFunctions::GoEditMenu() { OpenMenu(MenuView::QuestionSelection); }
 
 void MenuFunctions::Reload() {
   KeepEditsOnLeaving();
-  if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine())) loader->ReLoadScene("Game");
+  const GameRequest* request = gameLevel ? gameLevel->request() : nullptr;
+  SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine());
+  if (request && loader) loader->LoadGame(*request);
 }
 
 void MenuFunctions::Edit(int level, int world) {
   KeepEditsOnLeaving();
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
-    loader->LoadGameByWorldLevel(world, level, true);
+    loader->LoadGame({{world, level}, PlayMode::Edit});
 }
 
 bool QuitRequest::Ask(Engine& engine) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "components/loading/SceneRequest.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 
@@ -32,7 +33,10 @@ class MenuFunctions : public Component {
   void Edit(int level, int world);
   void Exit();
 
-  // The world of the level being played; world 3, the game level's own fallback, without one.
+  // Where the ways out go without a level being played.
+  static constexpr int kWorldWithoutLevel = 3;
+
+  // The world of the level being played; kWorldWithoutLevel without one.
   int CurrentWorld() const;
 
   // The escape key: pause a play, leave from the pause panel, close the score list, from a
@@ -45,5 +49,6 @@ class MenuFunctions : public Component {
   void Update() override;
 
  private:
+  void OpenMenu(MenuView view);
   void KeepEditsOnLeaving();
 };

@@ -14,43 +14,36 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/level/CountedText.h"
-#include "rules/level/LastLevelPlayed.h"
-#include "rules/level/LevelDef.h"
-#include "rules/level/WorldStars.h"
+#include "rules/level/LevelProgress.h"
+#include "rules/level/LevelSpec.h"
 
 void UIButtonPlay::Start() {
   if (lockedNotification) lockedNotification->SetActive(false);
 }
 
-int32_t UIButtonPlay::StarCollected(int32_t worldNum) { return WorldStars::StarCollected(worldNum); }
-
-int32_t UIButtonPlay::StarsNeededToUnlock(int32_t worldNum) {
-  return WorldStars::StarsNeededToUnlock(worldNum);
-}
-
-void UIButtonPlay::InitByLevelDef(const LevelDef& levelDef) {
-  levelHash = levelDef.Hash();
-  if (label) label->text = levelDef.label;
-  SetStars(levelDef.starsEarnedHighest);
-  isLocked = WorldStars::IsLocked(levelDef);
-  if (lock) lock->SetActive(isLocked);
-  if (auto* picture = GetComponent<UI::Image>()) picture->color = isLocked ? lockedTint : Color::white();
-  if (isLocked && lockedNotification) {
+void UIButtonPlay::Init(const LevelSpec& level, const LevelProgress& progress) {
+  level_ = level.id;
+  if (label) label->text = level.label;
+  SetStars(progress.BestStars(level.id));
+  isLocked_ = progress.IsLocked(level);
+  if (lock) lock->SetActive(isLocked_);
+  if (auto* picture = GetComponent<UI::Image>()) picture->color = isLocked_ ? lockedTint : Color::white();
+  if (isLocked_ && lockedNotification) {
     if (auto* text = lockedNotification->GetComponentInChildren<UI::Text>(true))
-      text->text = CountedText::LockedNotification(StarsNeededToUnlock(levelDef.worldIndex));
+      text->text = CountedText::LockedNotification(progress.StarsNeededToUnlock(level.id.world));
   }
-  if (!isLocked) UnShowLockedNotification();
+  if (!isLocked_) UnShowLockedNotification();
   if (icon) {
-    if (auto* type = icon->GetComponent<UIIconType>()) type->SetIcon(levelDef.questionType);
+    if (auto* type = icon->GetComponent<UIIconType>()) type->SetIcon(level.questionType);
   }
   // Read out as the eye sees it: the level, what it asks, its stars or its lock.
   if (auto* button = GetComponent<UI::Button>()) {
-    const char* kind = levelDef.questionType == QuestionType::MEERKEUZE ? "kies de naam"
-                       : levelDef.questionType == QuestionType::VLIEGEN ? "vliegen"
-                                                                        : "wijs aan";
-    const int32_t earned = std::max(0, levelDef.starsEarnedHighest);
-    button->label = Text::Format("Level {0}: {1}, {2}, ", levelDef.levelIndex, levelDef.label, kind) +
-                    (isLocked ? std::string("op slot") : CountedText::Count(earned, "ster", "sterren"));
+    const char* kind = level.questionType == QuestionType::MEERKEUZE ? "kies de naam"
+                       : level.questionType == QuestionType::VLIEGEN ? "vliegen"
+                                                                     : "wijs aan";
+    const int32_t earned = std::max(0, progress.BestStars(level.id));
+    button->label = Text::Format("Level {0}: {1}, {2}, ", level.id.level, level.label, kind) +
+                    (isLocked_ ? std::string("op slot") : CountedText::Count(earned, "ster", "sterren"));
   }
 }
 
@@ -62,16 +55,16 @@ void UIButtonPlay::SetStars(int32_t amount) {
 }
 
 void UIButtonPlay::PlayLevel() {
-  if (isLocked) {
+  if (isLocked_) {
     ShowLockedNotification();
     return;
   }
   SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine());
   // A second tap while the first one's load is under way changes nothing.
-  if (levelHash.empty() || (loader && loader->IsLoadingInOrder())) return;
-  LastLevelPlayed::Store(levelHash);
+  if (!level_ || (loader && loader->IsLoadingInOrder())) return;
+  LevelProgress().SetLastChosen(*level_);
   PlaySfx();
-  if (loader) loader->LoadGameByWorldLevelHash(levelHash);
+  if (loader) loader->LoadGame({*level_, PlayMode::Play});
 }
 
 void UIButtonPlay::PlaySfx() {
@@ -97,24 +90,12 @@ void UIButtonPlay::DoTweenButtonMoveFromDelta(float deltaY, float duration, floa
   // A rebuild while the buttons still fall: the old fall must not pull against the new one.
   Tweens::Stop(gameObject());
   const float y0 = rect->anchoredPosition.y;
-  Tweens::ValueTo(gameObject(), {{"from", y0 + deltaY},
-                                 {"to", targetY},
-                                 {"time", duration},
-                                 {"type", "rect"},
-                                 {"delay", delay},
-                                 {"onupdatetarget", gameObject()},
-                                 {"onupdate", std::string(kMoveCallback)},
-                                 {"easetype", EaseType::easeOutBounce}});
-  TweenOnUpdateCallBackRectTransformY(deltaY + targetY);
+  Tweens::ValueTo(gameObject(), y0 + deltaY, targetY, [this](float y) { MoveTo(y); },
+                  {{"time", duration}, {"delay", delay}, {"easetype", EaseType::easeOutBounce}});
+  MoveTo(deltaY + targetY);
 }
 
-void UIButtonPlay::TweenOnUpdateCallBackRectTransformY(float newValue) {
-  if (RectTransform* rect = gameObject().rectTransform()) rect->anchoredPosition.y = newValue;
+void UIButtonPlay::MoveTo(float y) {
+  if (RectTransform* rect = gameObject().rectTransform()) rect->anchoredPosition.y = y;
   gameObject().SetActive(true);
-}
-
-bool UIButtonPlay::OnMessage(std::string_view name, const TweenValue& value) {
-  if (name != kMoveCallback) return false;
-  TweenOnUpdateCallBackRectTransformY(value.asFloat());
-  return true;
 }

@@ -12,9 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rules/level/LevelProgress.h"
 #include "rules/level/Levels.h"
 #include "rules/level/WorldDef.h"
-#include "rules/level/WorldStars.h"
 
 float UILevelMenu::ButtonHeight(int32_t levels, int32_t d) {
   const float base = levels < 6 ? -550.0f : -620.0f;
@@ -33,7 +33,7 @@ void UILevelMenu::OnEnable() { HideButtons(); }
 
 void UILevelMenu::OnDisable() {
   HideButtons();
-  ready = true;
+  ready_ = true;
 }
 
 void UILevelMenu::HideButtons() {
@@ -43,43 +43,41 @@ void UILevelMenu::HideButtons() {
 }
 
 void UILevelMenu::SetWorld(int32_t worldIndex) {
-  world = Levels::GetWorldDef(worldIndex);
-  if (world) world->SyncFromPrefsLevelsOfThisWorld();
-  ready = false;
+  world_ = Levels::GetWorldDef(worldIndex);
+  ready_ = false;
 }
 
 void UILevelMenu::SetWorldAgain() {
-  if (world) SetWorld(world->WorldIndex());
+  if (world_) SetWorld(world_->WorldIndex());
 }
 
 void UILevelMenu::LateUpdate() {
-  if (!world || ready) return;
+  if (!world_ || ready_) return;
   SetLevelButtons();
-  const bool hasEdit = world->WorldIndex() != 1;
+  const bool hasEdit = world_->WorldIndex() != 1;
   if (editButton) editButton->gameObject().SetActive(hasEdit);
   // World 1 has no level to choose questions for (its representative level 3 does not exist).
   if (questionsButton)
-    questionsButton->SetActive(Levels::GetLevelDef(EditLevelOf(world->WorldIndex()), world->WorldIndex()));
-  ready = true;
+    questionsButton->SetActive(Levels::Find({world_->WorldIndex(), EditLevelOf(world_->WorldIndex())}));
+  ready_ = true;
 }
 
 void UILevelMenu::SetLevelButtons() {
-  if (!world) return;
+  if (!world_) return;
   if (worldHeader && atlas) {
-    if (const Sprite* picture = atlas->GetSprite(HeaderSpriteName(world->GetWorldName())))
+    if (const Sprite* picture = atlas->GetSprite(HeaderSpriteName(world_->GetWorldName())))
       worldHeader->sprite = picture;
   }
   DoTweenHeaderLabelMoveFromDelta(100, 1.5f);
-  const std::vector<LevelDef*> levels = Levels::GetLevelsOfWorld(world->WorldIndex());
+  const std::vector<const LevelSpec*> levels = Levels::GetLevelsOfWorld(world_->WorldIndex());
   const auto n = static_cast<int32_t>(levels.size());
-  if (starsText) {
-    starsText->text =
-        Text::Format("{0} van {1} sterren", WorldStars::StarCollected(world->WorldIndex()), 3 * n);
-  }
+  const LevelProgress progress;
+  if (starsText)
+    starsText->text = Text::Format("{0} van {1} sterren", progress.StarsOfWorld(world_->WorldIndex()), 3 * n);
   for (int32_t d = 0; d < n && d < static_cast<int32_t>(playButtons.size()); ++d) {
     UIButtonPlay* button = playButtons[static_cast<size_t>(d)];
     if (!button) continue;
-    button->InitByLevelDef(*levels[static_cast<size_t>(n - 1 - d)]);
+    button->Init(*levels[static_cast<size_t>(n - 1 - d)], progress);
     button->gameObject().SetActive(true);
     button->DoTweenButtonMoveFromDelta(800, 1.5f, 0.2f * static_cast<float>(d), ButtonHeight(n, d));
   }
@@ -93,37 +91,26 @@ void UILevelMenu::DoTweenHeaderLabelMoveFromDelta(float deltaY, float duration) 
   if (!headerRestY_) headerRestY_ = rect->anchoredPosition.y;
   const float y0 = *headerRestY_;
   Tweens::Stop(gameObject());
-  Tweens::ValueTo(gameObject(), {{"from", y0 + deltaY},
-                                 {"to", y0},
-                                 {"time", duration},
-                                 {"type", "rect"},
-                                 {"onupdatetarget", gameObject()},
-                                 {"onupdate", std::string(kHeaderCallback)},
-                                 {"easetype", EaseType::easeOutElastic}});
+  Tweens::ValueTo(gameObject(), y0 + deltaY, y0, [this](float y) { MoveHeaderTo(y); },
+                  {{"time", duration}, {"easetype", EaseType::easeOutElastic}});
 }
 
-void UILevelMenu::TweenOnUpdateCallBackRectTransformY(float newValue) {
+void UILevelMenu::MoveHeaderTo(float y) {
   if (!worldHeader) return;
-  if (RectTransform* rect = worldHeader->gameObject().rectTransform()) rect->anchoredPosition.y = newValue;
-}
-
-bool UILevelMenu::OnMessage(std::string_view name, const TweenValue& value) {
-  if (name != kHeaderCallback) return false;
-  TweenOnUpdateCallBackRectTransformY(value.asFloat());
-  return true;
+  if (RectTransform* rect = worldHeader->gameObject().rectTransform()) rect->anchoredPosition.y = y;
 }
 
 void UILevelMenu::ShowQuestionSelect() {
-  if (uiMainMenu && world) uiMainMenu->ShowSelect(world->WorldIndex());
+  if (uiMainMenu && world_) uiMainMenu->ShowSelect(world_->WorldIndex());
 }
 
 void UILevelMenu::OnEditButton() { GoEditLevelMap(); }
 
 void UILevelMenu::GoEditLevelMap() {
-  if (world) Edit(EditLevelOf(world->WorldIndex()), world->WorldIndex());
+  if (world_) Edit(EditLevelOf(world_->WorldIndex()), world_->WorldIndex());
 }
 
 void UILevelMenu::Edit(int32_t level, int32_t world) {
   if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine()))
-    loader->LoadGameByWorldLevel(world, level, true);
+    loader->LoadGame({{world, level}, PlayMode::Edit});
 }

@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/anim/TweenValue.h"
 #include "engine/core/Component.h"
 
 class SpriteAtlas;
@@ -20,20 +19,18 @@ class Text;
 // first level on the highest button) that drop in one after another, and the ways to the
 // world's question selection and to edit mode. The buttons are built after the frame in
 // which a world was set, from the stored stars of that moment.
-class UILevelMenu : public Component, public IMessageReceiver {
+class UILevelMenu : public Component {
  public:
-  static constexpr const char* kHeaderCallback = "TweenOnUpdateCallBackRectTransformY";
-
   UI::Image* worldHeader = nullptr;
   std::vector<UIButtonPlay*> playButtons;  // at least as many as a world has levels
-  WorldDef* world = nullptr;
-  const SpriteAtlas* atlas = nullptr;  // the header pictures
+  const SpriteAtlas* atlas = nullptr;      // the header pictures
   UIMainMenu* uiMainMenu = nullptr;
   UI::Button* editButton = nullptr;
   GameObject* questionsButton = nullptr;  // the question selection; the world must have one
   UI::Text* starsText = nullptr;          // "7 van 15 sterren"
-  bool ready = true;
 
+  // The world shown; null before SetWorld.
+  const WorldDef* world() const { return world_; }
   void SetWorld(int32_t worldIndex);
   void SetWorldAgain();
   void SetLevelButtons();
@@ -42,8 +39,6 @@ class UILevelMenu : public Component, public IMessageReceiver {
   void GoEditLevelMap();
   void Edit(int32_t level, int32_t world);
   void DoTweenHeaderLabelMoveFromDelta(float deltaY, float duration);
-  void TweenOnUpdateCallBackRectTransformY(float newValue);
-  bool OnMessage(std::string_view name, const TweenValue& value) override;
 
   // Where button d of a world with `levels` levels comes to rest (anchored y).
   static float ButtonHeight(int32_t levels, int32_t d);
@@ -60,5 +55,10 @@ class UILevelMenu : public Component, public IMessageReceiver {
 
  private:
   void HideButtons();
+  // The header's anchored y.
+  void MoveHeaderTo(float y);
+
+  const WorldDef* world_ = nullptr;
+  bool ready_ = true;  // the buttons show the world set last
   std::optional<float> headerRestY_;
 };

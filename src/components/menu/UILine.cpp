@@ -27,5 +27,5 @@ void UILine::ShowLabel(const std::string& text) {
 void UILine::UpdateToQuestion(Question& question) const {
   if (!checkbox[0] || !checkbox[1]) return;
   question.difficulty =
-      QuestionSelection::FromSwitches(question.difficulty, checkbox[0]->isOn, checkbox[1]->isOn);
+      QuestionSelection::FromSwitches(question.difficulty, checkbox[0]->isOn(), checkbox[1]->isOn());
 }

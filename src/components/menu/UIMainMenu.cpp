@@ -1,11 +1,6 @@
 #include "components/menu/UIMainMenu.h"
 
-#include <charconv>
-#include <string>
-
-#include "components/level/HighscoreManager.h"
 #include "components/level/UIHighscores.h"
-#include "components/loading/SceneLoaderAsync.h"
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/UILevelMenu.h"
 #include "components/menu/UIOptions.h"
@@ -18,19 +13,9 @@
 #include "engine/input/Input.h"
 #include "engine/prefs/EnginePrefs.h"
 #include "engine/prefs/FilePrefs.h"
-#include "rules/level/LastLevelPlayed.h"
+#include "rules/level/LevelProgress.h"
+#include "rules/level/Levels.h"
 #include "rules/level/WorldDef.h"
-
-namespace {
-// A return instruction's world: a positive decimal number, else none.
-int32_t InstructionWorld(const std::string& key) {
-  const std::string value = SceneLoaderAsync::GetParam(key);
-  int32_t world = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), world);
-  if (value.empty() || error != std::errc() || end != value.data() + value.size()) return 0;
-  return world > 0 ? world : 0;
-}
-}  // namespace
 
 UILevelMenu* UIMainMenu::levelMenu() const {
   return uiLevelMenu ? uiLevelMenu->GetComponent<UILevelMenu>() : nullptr;
@@ -42,29 +27,34 @@ UISelectMenu* UIMainMenu::selectMenu() const {
 
 void UIMainMenu::Start() {
   // The carousel opens at the world played last.
-  if (worldMenu) worldMenu->SetPosition(LastLevelPlayed::WorldOf(LastLevelPlayed::Read("1,1")).value_or(1));
-  if (!CheckLoadLevelInstruction()) ShowMainMenu(false);
+  if (worldMenu) {
+    const std::optional<LevelId> last = LevelProgress().LastChosen();
+    worldMenu->SetPosition(last ? last->world : 1);
+  }
+  if (!opening || !Open(*opening)) ShowMainMenu(false);
 }
 
-bool UIMainMenu::CheckLoadLevelInstruction() {
-  if (const int32_t w = InstructionWorld("showWorld")) {
-    SetWorldAtWorldNum(w);
-    ShowWorldMenu();
-    return true;
+bool UIMainMenu::Open(const MenuRequest& request) {
+  const int32_t w = request.world;
+  // A world the table lacks opens the main menu.
+  if (request.view == MenuView::Main || !Levels::GetWorldDef(w)) return false;
+  SetWorldAtWorldNum(w);
+  switch (request.view) {
+    case MenuView::Worlds:
+      ShowWorldMenu();
+      break;
+    case MenuView::LevelMenu:
+      ShowWorldMenu();
+      ShowLevelMenu(w);
+      break;
+    case MenuView::QuestionSelection:
+      ShowLevelMenu(w);
+      ShowSelect(w);
+      break;
+    case MenuView::Main:
+      break;
   }
-  if (const int32_t w = InstructionWorld("showLevel")) {
-    SetWorldAtWorldNum(w);
-    ShowWorldMenu();
-    ShowLevelMenu(w);
-    return true;
-  }
-  if (const int32_t w = InstructionWorld("showEdit")) {
-    SetWorldAtWorldNum(w);
-    ShowLevelMenu(w);
-    ShowSelect(w);
-    return true;
-  }
-  return false;
+  return true;
 }
 
 void UIMainMenu::Switch(const Views& views) {
@@ -88,12 +78,8 @@ void UIMainMenu::MoveBackground(float x, float seconds, EaseType ease) {
   if (!imgBackground || !imgBackground->rectTransform()) return;
   RectTransform* rect = imgBackground->rectTransform();
   Tweens::Stop(*imgBackground);
-  Tweens::ValueTo(*imgBackground,
-                  {{"from", rect->anchoredPosition.x},
-                   {"to", x * backgroundUnit},
-                   {"time", seconds},
-                   {"easetype", ease},
-                   {"onupdate", TweenFloatUpdate([rect](float v) { rect->anchoredPosition.x = v; })}});
+  Tweens::ValueTo(*imgBackground, rect->anchoredPosition.x, x * backgroundUnit,
+                  [rect](float v) { rect->anchoredPosition.x = v; }, {{"time", seconds}, {"easetype", ease}});
 }
 
 void UIMainMenu::ShowMainMenu(bool minimal) {
@@ -123,17 +109,15 @@ void UIMainMenu::SetWorldAtWorldNum(int32_t worldNum) {
 }
 
 void UIMainMenu::ShowLevelMenu(int32_t world) {
-  worldInView = world;
+  worldInView_ = world;
   if (UILevelMenu* menu = levelMenu()) menu->SetWorld(world);
   Switch({Show::Off, Show::Off, Show::Off, Show::On, Show::Off, Show::Off, Show::Off, Show::Off});
   MoveBackground(-4, 1.5f, EaseType::easeOutExpo);
 }
 
 void UIMainMenu::BackToLevelMenu() {
-  if (UILevelMenu* menu = levelMenu()) {
-    if (menu->world) menu->world->SyncFromPrefsLevelsOfThisWorld();
-    menu->ready = false;
-  }
+  // Built again: stars may have changed behind the views opened meanwhile.
+  if (UILevelMenu* menu = levelMenu()) menu->SetWorldAgain();
   Switch({Show::Off, Show::Off, Show::Off, Show::On, Show::Off, Show::Off, Show::Off, Show::Off});
   MoveBackground(-4, 1.5f, EaseType::easeOutExpo);
 }
@@ -154,11 +138,8 @@ void UIMainMenu::ShowInfo() {
 void UIMainMenu::ShowHighscores() {
   Switch({Show::Off, Show::Off, Show::Off, Show::Off, Show::Off, Show::Off, Show::Keep, Show::On});
   auto* list = uiHighscores ? uiHighscores->GetComponentInChildren<UIHighscores>(true) : nullptr;
-  if (!list) return;
-  // From the store, not from an earlier showing: a reset in between must not bring the
-  // old list back (the manager writes its list when the view closes).
-  if (list->highscoreManager) list->highscoreManager->SyncFromPrefs();
-  list->ShowHighscoresFlying();
+  // Read from the store each time it opens: a reset in between shows no old list.
+  if (list) list->ShowHighscoresFlying();
 }
 
 void UIMainMenu::Exit() { QuitRequest::Ask(engine()); }
@@ -180,7 +161,7 @@ bool UIMainMenu::Back() {
   } else if (Shown(uiLevelMenu)) {
     ShowWorldMenu();
   } else if (Shown(uiSelect)) {
-    ShowLevelMenu(worldInView);
+    ShowLevelMenu(worldInView_);
   } else if (Shown(uiOptions) || Shown(uiInfo) || Shown(uiHighscores)) {
     ShowMainMenu(false);
   } else {

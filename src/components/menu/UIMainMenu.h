@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 
+#include "components/loading/SceneRequest.h"
 #include "engine/anim/Ease.h"
 #include "engine/core/Component.h"
 
@@ -11,7 +13,7 @@ class WorldSwipeMenu;
 
 // The menu scene's views and the way between them: main menu, world carousel (with its
 // companion panel), level menu of a world, question selection, options, info and the
-// highscores. It opens on the view that the game scene asked for on its way back, and the
+// highscores. It opens on the view the menu request asks for (the game scene's way back), and the
 // escape key steps back one view (quitting from the main menu). A wide background slides
 // sideways as the player goes deeper.
 class UIMainMenu : public Component {
@@ -27,11 +29,15 @@ class UIMainMenu : public Component {
   GameObject* uiHighscores = nullptr;  // carries a UIHighscores
   GameObject* imgBackground = nullptr;
   UIUnfinishedEdits* unfinishedEdits = nullptr;  // asks first, over every view
-  int32_t worldInView = 0;
-  float backgroundUnit = 120;  // canvas units per step of the background's moves
+  float backgroundUnit = 120;                    // canvas units per step of the background's moves
+  // The view the scene was asked to open with; none: the main menu.
+  std::optional<MenuRequest> opening;
 
-  // Obeys a return instruction of the game scene; false when there is none.
-  bool CheckLoadLevelInstruction();
+  // The world of the level menu shown last.
+  int32_t worldInView() const { return worldInView_; }
+  // Shows the request's view; false for the main menu (or a world the table lacks), which
+  // it leaves to the caller.
+  bool Open(const MenuRequest& request);
   // `minimal`: only switches the main view on.
   void ShowMainMenu(bool minimal);
   void ShowWorldMenu();
@@ -57,6 +63,7 @@ class UIMainMenu : public Component {
   void OnDestroy() override;
 
  private:
+  int32_t worldInView_ = 0;
   enum class Show { On, Off, Keep };
   struct Views {
     Show main, remain, world, level, select, options, info, highscores;

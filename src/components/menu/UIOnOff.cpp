@@ -8,7 +8,7 @@
 void UIOnOff::OnEnable() {
   animator = GetComponent<Animator>();
   if (UsesPreference()) {
-    isOn = FilePrefs::Instance().GetBool(preferenceKey, absentIsOn);
+    isOn_ = FilePrefs::Instance().GetBool(preferenceKey, absentIsOn);
     UpdateState();
   } else {
     // A pooled line shown again must not keep the look of the question it showed before.
@@ -22,23 +22,23 @@ void UIOnOff::OnDisable() {
 
 void UIOnOff::ShowState() {
   if (auto* button = GetComponent<UI::Button>())
-    button->toggle = isOn ? UI::Button::Toggle::On : UI::Button::Toggle::Off;
+    button->toggle = isOn_ ? UI::Button::Toggle::On : UI::Button::Toggle::Off;
   if (!animator) animator = GetComponent<Animator>();
-  if (animator) animator->SetTrigger(isOn ? selectedOnTrigger : selectedOffTrigger);
+  if (animator) animator->SetTrigger(isOn_ ? selectedOnTrigger : selectedOffTrigger);
 }
 
 void UIOnOff::UpdateState() {
   ShowState();
-  if (UsesPreference()) FilePrefs::Instance().SetBool(preferenceKey, isOn);
+  if (UsesPreference()) FilePrefs::Instance().SetBool(preferenceKey, isOn_);
 }
 
 void UIOnOff::SetOn(bool value) {
-  isOn = value;
+  isOn_ = value;
   ShowState();
 }
 
 void UIOnOff::Toggle() {
-  isOn = !isOn;
+  isOn_ = !isOn_;
   UpdateState();
-  toggleSwitchAction.Invoke(gameObject().name, isOn);
+  toggleSwitchAction.Invoke(gameObject().name, isOn_);
 }

@@ -12,7 +12,6 @@ class Animator;
 // on every change. Its button tells a screen reader the state.
 class UIOnOff : public Component {
  public:
-  bool isOn = false;
   Animator* animator = nullptr;
   std::string selectedOnTrigger = "On";
   std::string selectedOffTrigger = "Off";
@@ -22,6 +21,7 @@ class UIOnOff : public Component {
   // A tap: the switch object's name and the new state.
   Event<std::string, bool> toggleSwitchAction;
 
+  bool isOn() const { return isOn_; }
   void Toggle();
   // Sets the state and shows it (stores nothing).
   void SetOn(bool value);
@@ -37,4 +37,6 @@ class UIOnOff : public Component {
 
  private:
   void ShowState();
+
+  bool isOn_ = false;
 };

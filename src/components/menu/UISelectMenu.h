@@ -28,16 +28,15 @@ class UISelectMenu : public Component {
   UI::Text* header = nullptr;
   RectTransform* contentHolder = nullptr;
   GameObject* directPlayButton = nullptr;
-  std::unique_ptr<Questionnaire> questionnaire;
-  std::vector<QuestionPtr> questions;
-  UI::LinePool poolLineObjects;
-  std::vector<UILine*> selectLines;
   int32_t currentSort = 0;  // the next title tap: 0 by text, 1 by catalogue order
 
   UISelectMenu();
   ~UISelectMenu() override;
 
   void Init(int32_t worldNum);
+  // The world's questions in the order shown, and their lines.
+  const std::vector<QuestionPtr>& questions() const { return questions_; }
+  const std::vector<UILine*>& lines() const { return selectLines_; }
   void OnTitleButton();
   // 0: back to the catalogue's presets; any other value: those bits off for every question.
   void OnPresetButton(int32_t action);
@@ -54,5 +53,10 @@ class UISelectMenu : public Component {
 
  private:
   GameObject* TakeLine();
+
+  std::unique_ptr<Questionnaire> questionnaire_;
+  std::vector<QuestionPtr> questions_;
+  UI::LinePool poolLineObjects_;
+  std::vector<UILine*> selectLines_;
   void RefreshLines();
 };

@@ -8,15 +8,15 @@
 #include "rules/quiz/Questionnaire.h"
 
 bool UIUnfinishedEdits::FindNext(std::string& file, std::string& world) {
-  for (const LevelDef& level : Levels::AvailableLevels()) {
-    file = Questionnaire::GetQuestionsFileName(level.questionCode);
+  for (const LevelSpec& level : Levels::AvailableLevels()) {
+    file = Questionnaire::GetQuestionsFileName(level.questionName);
     if (!EditSession::WasInterrupted(file)) continue;
     if (!EditSession::HasChanges(file)) {
       EditSession::Keep(file);
       continue;
     }
-    const WorldDef* worldDef = Levels::GetWorldDef(level.worldIndex);
-    world = worldDef ? worldDef->GetWorldName() : Questionnaire::GetQuestionTitle(level.questionCode);
+    const WorldDef* worldDef = Levels::GetWorldDef(level.id.world);
+    world = worldDef ? worldDef->GetWorldName() : Questionnaire::GetQuestionTitle(level.questionName);
     return true;
   }
   file.clear();

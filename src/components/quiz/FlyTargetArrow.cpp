@@ -83,7 +83,7 @@ void FlyTargetArrow::LateUpdate() {
       quiz && quiz->status() == QuestionStatus::WAIT_FOR_ANSWER && quiz->GetQuestionnaire()
           ? quiz->GetQuestionnaire()->GetCurrentQuestion()
           : nullptr;
-  const MarkerControl* target = question ? question->marker.get() : nullptr;
+  const MarkerControl* target = question ? quiz->MarkerOf(*question) : nullptr;
   const GameObject* heli = quiz ? quiz->playerHeli : nullptr;
   RectTransform* rect = pointer ? pointer->rectTransform() : nullptr;
   const auto* canvas = pointer ? pointer->GetComponentInParent<UI::Canvas>() : nullptr;

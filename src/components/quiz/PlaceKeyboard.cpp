@@ -12,7 +12,7 @@
 #include "engine/ui/Announcer.h"
 #include "engine/ui/FocusSystem.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelSpec.h"
 #include "rules/quiz/QuestionPhrase.h"
 
 namespace {
@@ -23,11 +23,11 @@ CameraHandler* CameraOf(Engine& engine) {
   return engine.FindObjectOfType<CameraHandler>();
 }
 
-bool Answerable(const MarkerControl* m) { return m && m->inplay && m->gameObject().activeInHierarchy(); }
+bool Answerable(const MarkerControl* m) { return m && m->inplay() && m->gameObject().activeInHierarchy(); }
 }  // namespace
 
 bool PlaceKeyboard::Active() const {
-  if (!quiz || !quiz->levelDef || quiz->levelDef->questionType != QuestionType::AANWIJZEN) return false;
+  if (!quiz || !quiz->level() || quiz->level()->questionType != QuestionType::AANWIJZEN) return false;
   const QuestionStatus s = quiz->status();
   return s == QuestionStatus::WAIT_FOR_ANSWER || s == QuestionStatus::PROCESS_ANSWER ||
          s == QuestionStatus::IN_FEEDBACK;
@@ -38,14 +38,14 @@ MarkerControl* PlaceKeyboard::Nearest(MarkerControl* from, float dx, float dy) c
   if (from) {
     origin = from->transform().position().xy();
   } else if (const CameraHandler* camera = CameraOf(engine())) {
-    origin = camera->camOnCanvasPos;
+    origin = camera->aim();
   }
   // Ahead within 45 degrees of the arrow first, then within a broad cone; off the line
   // counts double.
   for (const float cone : {1.0f, 2.5f}) {
     MarkerControl* best = nullptr;
     float bestScore = 0;
-    for (const Ref<MarkerControl>& ref : quiz->mapMarkers) {
+    for (const Ref<MarkerControl>& ref : quiz->mapMarkers()) {
       MarkerControl* m = ref.get();
       if (!Answerable(m) || m == from) continue;
       const Vector2 d = m->transform().position().xy() - origin;
@@ -69,18 +69,15 @@ MarkerControl* PlaceKeyboard::Nearest(MarkerControl* from, float dx, float dy) c
 void PlaceKeyboard::FocusPlace(MarkerControl& marker) {
   focused_ = marker.ref<MarkerControl>();
   std::string kind = QuestionPhrase::GetKindByType(PhraseType::PLAATS);
-  if (const Questionnaire* questions = quiz->GetQuestionnaire()) {
-    for (const QuestionPtr& q : questions->questions) {
-      if (q && q->marker.Is(&marker)) kind = QuestionPhrase::GetKindByType(q->phraseType);
-    }
-  }
+  if (const Question* q = quiz->QuestionOf(marker)) kind = QuestionPhrase::GetKindByType(q->phraseType);
   if (kindLabel) kindLabel->text = kind;
   Announcer::Say(engine(), kind);
   // The camera follows a place that leaves the middle of the view.
   if (CameraHandler* camera = CameraOf(engine())) {
     const Vector2 at = marker.transform().position().xy();
-    const Vector2 off = at - camera->camOnCanvasPos;
-    if (std::fabs(off.x) > camera->frustumWidth * 0.35f || std::fabs(off.y) > camera->frustumHeight * 0.3f)
+    const Vector2 off = at - camera->aim();
+    const Vector2 view = camera->viewSize();
+    if (std::fabs(off.x) > view.x * 0.35f || std::fabs(off.y) > view.y * 0.3f)
       camera->MoveCameraTo(at, cameraSeconds);
   }
   engine().RequestFrame();

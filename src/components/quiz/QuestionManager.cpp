@@ -6,7 +6,6 @@
 #include "components/map/AnimatedTouchButton.h"
 #include "components/map/AskedPlace.h"
 #include "components/map/MarkerControl.h"
-#include "components/map/MarkerEvent.h"
 #include "components/map/PlaceSpotlight.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "components/quiz/UIMultipleChoice.h"
@@ -18,7 +17,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/render/Camera.h"
-#include "rules/level/LevelDef.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "rules/quiz/Shuffle.h"
 
@@ -40,22 +38,34 @@ AnimatedTouchButton* TouchButtonOf(MarkerControl& m) {
 float QuestionManager::Now() const { return time().time; }
 
 QuestionType QuestionManager::LevelType() const {
-  return levelDef ? levelDef->questionType : QuestionType::AANWIJZEN;
+  return play_ ? play_->spec().questionType : QuestionType::AANWIJZEN;
 }
 
 MarkerControl* QuestionManager::CurrentQuestionMarker() const {
   if (!questionnaire_) return nullptr;
   const QuestionPtr& q = questionnaire_->GetCurrentQuestion();
-  return q ? q->marker.get() : nullptr;
+  return q ? MarkerOf(*q) : nullptr;
 }
 
-int32_t QuestionManager::Init(LevelDef& level, const std::vector<MarkerControl*>& markers, bool editMode) {
-  levelDef = &level;
-  mapMarkers.clear();
-  for (MarkerControl* m : markers) {
-    if (m) mapMarkers.push_back(m->ref<MarkerControl>());
+MarkerControl* QuestionManager::MarkerOf(const Question& question) const {
+  const QuestionPlace place = question.place();
+  MarkerControl* found = nullptr;
+  // Of two markers of one place the later stands for it, as the level's list has them.
+  for (const Ref<MarkerControl>& ref : mapMarkers_) {
+    MarkerControl* m = ref.get();
+    if (m && place.IsMarker(m->mapName, m->gameObject().name)) found = m;
   }
-  questionnaire_ = std::make_unique<Questionnaire>(level);
+  return found;
+}
+
+int32_t QuestionManager::Init(const LevelSpec& level, const std::vector<MarkerControl*>& markers,
+                              bool editMode) {
+  play_.emplace(level);
+  mapMarkers_.clear();
+  for (MarkerControl* m : markers) {
+    if (m) mapMarkers_.push_back(m->ref<MarkerControl>());
+  }
+  questionnaire_ = std::make_unique<Questionnaire>(level.questionName);
   const int32_t count = FilterActiveQuestions(editMode);
   if (uiQuestions) uiQuestions->ClearTexts();
   if (playerHeli) playerHeli->SetActive(level.questionType == QuestionType::VLIEGEN);
@@ -67,15 +77,15 @@ int32_t QuestionManager::FilterActiveQuestions(bool editMode) {
   int32_t count = 0;
   for (const QuestionPtr& q : questionnaire_->questions) {
     bool found = false;
-    for (const Ref<MarkerControl>& ref : mapMarkers) {
+    const QuestionPlace place = q->place();
+    for (const Ref<MarkerControl>& ref : mapMarkers_) {
       MarkerControl* m = ref.get();
-      if (!m || m->mapName != q->mapAnswer) continue;
-      if (q->mapAnswer == MapName::CUSTOM && !Text::EqualsIgnoreCase(m->gameObject().name, q->name)) continue;
+      if (!m || !place.IsMarker(m->mapName, m->gameObject().name)) continue;
       found = true;
       if (m->mapName == MapName::CUSTOM)
         Log::Info(Text::Format("custom marker with {0} added.", m->gameObject().name));
       m->gameObject().SetActive((q->difficulty & 15) != 0);
-      if ((!q->isInactive && (q->difficulty & levelDef->levelDifficulty) > 0) || editMode) {
+      if ((!q->isInactive && (q->difficulty & play_->spec().difficulty) > 0) || editMode) {
         ++count;
         m->gameObject().SetActive(true);
         m->SetInplay(true);
@@ -84,7 +94,6 @@ int32_t QuestionManager::FilterActiveQuestions(bool editMode) {
         m->SetInplay(false);
         m->SetMarkerSize(MarkerSize::S);
       }
-      q->marker = ref;
     }
     if (!found) {
       q->isInactive = true;
@@ -110,6 +119,7 @@ void QuestionManager::GamePause() {
   answerTimer_ += now - lastTimestamp_;
   lastTimestamp_ = now;
   status_ = QuestionStatus::PAUSED;
+  if (play_) play_->Pause();
   questioningPaused.Invoke();
 }
 
@@ -117,6 +127,7 @@ void QuestionManager::GameContinue() {
   if (status_ != QuestionStatus::PAUSED) return;
   lastTimestamp_ = Now();
   status_ = stateBeforePause_;
+  if (play_) play_->Continue();
   questioningContinued.Invoke();
 }
 
@@ -129,7 +140,7 @@ void QuestionManager::NoFlyTimeLeft() { DoFinish(); }
 void QuestionManager::Update() {
   switch (status_) {
     case QuestionStatus::START:
-      if (!questionnaire_ || !levelDef) {
+      if (!questionnaire_ || !play_) {
         Log::Warning("Play: started before Init; the quiz has no level to play.");
         status_ = QuestionStatus::NONE;
         break;
@@ -137,10 +148,8 @@ void QuestionManager::Update() {
       questioningStarted.Invoke();
       ClearAnswers();
       answerTimer_ = 0;
-      totalAnswerTime_ = 0;
       questionnaire_->ClearQuestionAsAnswered();
-      // A replayed fly level scores (and sets its highscore from) this play alone.
-      levelDef->StartPlay();
+      play_->Start();
       firstFlyTarget_ = IsFly();
       DoNextQuestion();
       break;
@@ -155,7 +164,8 @@ void QuestionManager::Update() {
       } else {
         firstFlyTarget_ = false;
       }
-      if (IsFly()) questioningTimerUpdate.Invoke(totalAnswerTime_ + answerTimer_ + (Now() - lastTimestamp_));
+      if (IsFly())
+        questioningTimerUpdate.Invoke(play_->answerTime() + answerTimer_ + (Now() - lastTimestamp_));
       break;
     case QuestionStatus::PROCESS_ANSWER:
       if (MarkerControl* m = currentAnswer_.get()) {
@@ -210,8 +220,8 @@ void QuestionManager::NextQuestionAfterDelay() {
 }
 
 void QuestionManager::DoNextQuestion() {
-  if (!questionnaire_ || !levelDef) return;
-  const bool more = questionnaire_->NextRandomQuestion(levelDef->levelDifficulty);
+  if (!questionnaire_ || !play_) return;
+  const bool more = questionnaire_->NextRandomQuestion(play_->spec().difficulty);
   if (!more && !IsFly()) {
     DoFinish();
     return;
@@ -237,14 +247,15 @@ void QuestionManager::AskQuestion() {
         uiQuestions->SetMainTextFadeIn(questionnaire_->GetQuestion(LevelType()), kQuestionFadeIn, 0);
       if (MarkerControl* marker = CurrentQuestionMarker()) {
         marker->DoHighLight(0);
-        if (uiAskedPlace) uiAskedPlace->Show(*marker, mapMarkers);
+        if (uiAskedPlace) uiAskedPlace->Show(*marker, mapMarkers_);
         questionToAnswer.Invoke(marker, true);
       }
-      const std::vector<QuestionPtr> answers = MultipleChoiceAnswers();
       const QuestionPtr& current = questionnaire_->GetCurrentQuestion();
       if (uiChoiceButtons && current) {
+        std::vector<UIMultipleChoice::Answer> answers;
+        for (const QuestionPtr& q : MultipleChoiceAnswers()) answers.push_back({q, MarkerOf(*q)});
         if (Transform* parent = uiChoiceButtons->transform().parent()) parent->gameObject().SetActive(true);
-        uiChoiceButtons->SetAnswers(answers, *current);
+        uiChoiceButtons->SetAnswers(answers, *current, CurrentQuestionMarker());
       }
       break;
     }
@@ -260,8 +271,8 @@ std::vector<QuestionPtr> QuestionManager::MultipleChoiceAnswers() const {
   const QuestionPtr& current = questionnaire_->GetCurrentQuestion();
   if (!current) return {};
   std::vector<QuestionPtr> kept{current};
-  const auto offerable = [&kept](const QuestionPtr& q) {
-    if (!q || !q->marker) return false;
+  const auto offerable = [this, &kept](const QuestionPtr& q) {
+    if (!q || !MarkerOf(*q)) return false;
     for (const QuestionPtr& k : kept) {
       if (k == q || Text::EqualsIgnoreCase(k->name, q->name)) return false;
       if (k->mapAnswer == q->mapAnswer && q->mapAnswer != MapName::CUSTOM) return false;
@@ -284,22 +295,14 @@ std::vector<QuestionPtr> QuestionManager::MultipleChoiceAnswers() const {
   return kept;
 }
 
-void QuestionManager::Listen(const SignalMessage& message) {
-  const auto* event = dynamic_cast<const MarkerEvent*>(&message);
-  if (!event) return;
-  MarkerControl* marker = event->marker.get();
-  if (!marker) {
-    Log::Info("message).marker == null:" + ToString(status_));
-    if (status_ == QuestionStatus::WAIT_FIRST_TOUCH) {
-      Log::Info("received:");
-      status_ = QuestionStatus::START;
-    }
-    return;
-  }
+void QuestionManager::OnMarkerChosen(MarkerControl& marker, MarkerChoice how) {
+  // A point-at level is answered by a tap on the map, a fly level by the place flown over.
   const QuestionType type = LevelType();
-  if (type != QuestionType::AANWIJZEN && type != QuestionType::VLIEGEN) return;
-  Log::Info((type == QuestionType::AANWIJZEN ? "marker clicked:" : "marker entered:") + marker->ToString());
-  currentAnswer_ = marker->ref<MarkerControl>();
+  const bool answers = (type == QuestionType::AANWIJZEN && how == MarkerChoice::Tapped) ||
+                       (type == QuestionType::VLIEGEN && how == MarkerChoice::FlownOver);
+  if (!answers) return;
+  Log::Info((how == MarkerChoice::Tapped ? "marker clicked:" : "marker entered:") + marker.ToString());
+  currentAnswer_ = marker.ref<MarkerControl>();
   if (status_ == QuestionStatus::WAIT_FOR_ANSWER) status_ = QuestionStatus::PROCESS_ANSWER;
 }
 
@@ -327,8 +330,8 @@ void QuestionManager::ProcessAnswer(MarkerControl& m) {
   if (questionnaire_->CheckAnswer(m.mapName, m.gameObject().name)) {
     Log::Info("Correct! " + m.gameObject().name);
     questionnaire_->RegisterAnswerTime(answerTimer_);
-    totalAnswerTime_ += answerTimer_;
-    ++levelDef->levelScore;
+    play_->CountRight();
+    play_->AddAnswerTime(answerTimer_);
     GoodFeedback(m);
     status_ = QuestionStatus::IN_FEEDBACK;
     if (uiQuestions) uiQuestions->MainTextFadeOut(kQuestionFadeOut, 0);
@@ -342,6 +345,7 @@ void QuestionManager::ProcessAnswer(MarkerControl& m) {
 
   Log::Info("InCorrect :-( " + m.gameObject().name);
   ++wrongAnswers_;
+  play_->CountWrong();
   WrongFeedback(m);
   if (IsFly() || wrongAnswers_ <= kWrongAnswersAllowed) {
     lastTimestamp_ = now;
@@ -351,7 +355,7 @@ void QuestionManager::ProcessAnswer(MarkerControl& m) {
   ShowRightAnswer();
   questionnaire_->RegisterAnswerTime(answerTimer_);
   status_ = QuestionStatus::IN_FEEDBACK;
-  totalAnswerTime_ += answerTimer_;
+  play_->AddAnswerTime(answerTimer_);
   if (uiQuestions) uiQuestions->MainTextFadeOut(kQuestionFadeOut, 0);
   Invoke(&QuestionManager::NextQuestionAfterDelay, feedbackDuration * 2);
   questionAnswered.Invoke(&m, false);
@@ -381,7 +385,7 @@ void QuestionManager::WrongFeedback(MarkerControl& m) {
   // The name chosen by mistake shows where its place lies, on the map beside the asked one.
   if (choice && uiSpotlight) {
     const Question* chosen = QuestionOf(m);
-    if (MarkerControl* place = chosen ? chosen->marker.get() : nullptr) {
+    if (MarkerControl* place = chosen ? MarkerOf(*chosen) : nullptr) {
       if (uiAskedPlace) uiAskedPlace->Undim(*place);
       uiSpotlight->Show(*place, chosen->name, Color::red(), feedbackDuration, false, false);
     }
@@ -398,11 +402,7 @@ void QuestionManager::WrongFeedback(MarkerControl& m) {
 const Question* QuestionManager::QuestionOf(const MarkerControl& m) const {
   if (!questionnaire_) return nullptr;
   for (const QuestionPtr& q : questionnaire_->questions) {
-    const bool answers =
-        m.mapName == MapName::CUSTOM
-            ? q->mapAnswer == MapName::CUSTOM && Text::EqualsIgnoreCase(q->name, m.gameObject().name)
-            : q->mapAnswer == m.mapName;
-    if (answers) return q.get();
+    if (q->place().IsMarker(m.mapName, m.gameObject().name)) return q.get();
   }
   return nullptr;
 }
@@ -445,41 +445,34 @@ void QuestionManager::DoFinish() {
     uiQuestions->SetSubTextAndFadeOut("Alles beantwoord.", Color::black(), kLineFadeOut,
                                       kFinishedLineSeconds);
   }
-  if (levelDef && questionnaire_) {
-    // One time for the play, in the whole seconds the player sees (the pace clock, the end
-    // panel, the score list): they then all agree, and so do the stars.
-    const float timed = WholeSeconds(questionnaire_->GetTotalAnswerTime());
-    levelDef->RegisterResult(questionnaire_->GetQuestionsAmount(), questionnaire_->GetCorrect(),
-                             questionnaire_->GetAttempts(), timed);
-  }
   if (uiChoiceButtons) uiChoiceButtons->gameObject().SetActive(false);
-  questionsFinished.Invoke();
-  for (const Ref<MarkerControl>& ref : mapMarkers) {
+  if (play_ && questionnaire_) questionsFinished.Invoke(play_->Finish(questionnaire_->GetQuestionsAmount()));
+  for (const Ref<MarkerControl>& ref : mapMarkers_) {
     if (MarkerControl* m = ref.get()) m->EnableCollider(false);
   }
 }
 
 std::string QuestionManager::GetLevelWelcomeMessage() const {
-  if (!levelDef) return questionnaire_ ? Questionnaire::GetQuestionTitle(questionnaire_->questionName) : "";
-  const QuestionName name = questionnaire_ ? questionnaire_->questionName : levelDef->questionCode;
-  return Questionnaire::GetQuestionTitle(name, levelDef->levelDifficulty);
+  if (!play_) return questionnaire_ ? Questionnaire::GetQuestionTitle(questionnaire_->questionName) : "";
+  const QuestionName name = questionnaire_ ? questionnaire_->questionName : play_->spec().questionName;
+  return Questionnaire::GetQuestionTitle(name, play_->spec().difficulty);
 }
 
 int32_t QuestionManager::CountActiveQuestions(const std::vector<QuestionPtr>& questions,
-                                              const LevelDef& levelDef) {
+                                              int32_t levelDifficulty) {
   return static_cast<int32_t>(
-      std::count_if(questions.begin(), questions.end(), [&levelDef](const QuestionPtr& q) {
-        return q && !q->isInactive && (q->difficulty & levelDef.levelDifficulty) != 0;
+      std::count_if(questions.begin(), questions.end(), [levelDifficulty](const QuestionPtr& q) {
+        return q && !q->isInactive && (q->difficulty & levelDifficulty) != 0;
       }));
 }
 
 std::string QuestionManager::GetScoreFeedback(const std::string& format) const {
-  if (!questionnaire_) return Text::Format(format, 0, 0);
-  return Text::Format(format, questionnaire_->GetCorrect(), questionnaire_->GetQuestionsAmount());
+  if (!questionnaire_ || !play_) return Text::Format(format, 0, 0);
+  return Text::Format(format, play_->score(), questionnaire_->GetQuestionsAmount());
 }
 
 std::string QuestionManager::GetScoreFlyingFeedback(const std::string& format) const {
-  return Text::Format(format, questionnaire_ ? questionnaire_->GetCorrect() : 0);
+  return Text::Format(format, play_ ? play_->score() : 0);
 }
 
 void QuestionManager::SfxShootingStars(int32_t stars) {
@@ -487,7 +480,7 @@ void QuestionManager::SfxShootingStars(int32_t stars) {
   float delay = 0;
   for (const QuestionPtr& q : questionnaire_->questions) {
     if (!sfxFeedback) return;
-    MarkerControl* marker = q->marker.get();
+    MarkerControl* marker = MarkerOf(*q);
     if (!marker) {
       Log::Error("Marker for " + q->name + " not found!");
       continue;
@@ -508,17 +501,14 @@ void QuestionManager::SfxShootingStars(int32_t stars) {
   }
 }
 
-float QuestionManager::WholeSeconds(float seconds) {
-  return static_cast<float>(Text::RoundHalfEven(seconds));
-}
-
 float QuestionManager::GetAnswerTimeSoFar() const {
+  const float settled = play_ ? play_->answerTime() : 0;
   if (status_ == QuestionStatus::WAIT_FOR_ANSWER || status_ == QuestionStatus::PROCESS_ANSWER)
-    return totalAnswerTime_ + answerTimer_ + (Now() - lastTimestamp_);
+    return settled + answerTimer_ + (Now() - lastTimestamp_);
   if (status_ == QuestionStatus::PAUSED && (stateBeforePause_ == QuestionStatus::WAIT_FOR_ANSWER ||
                                             stateBeforePause_ == QuestionStatus::PROCESS_ANSWER))
-    return totalAnswerTime_ + answerTimer_;
-  return totalAnswerTime_;
+    return settled + answerTimer_;
+  return settled;
 }
 
 void QuestionManager::ClearAnswers() {

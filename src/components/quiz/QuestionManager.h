@@ -1,18 +1,19 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "components/map/MarkerEvent.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
-#include "engine/core/SignalChain.h"
+#include "rules/level/LevelPlay.h"
 #include "rules/quiz/Question.h"
 #include "rules/quiz/Questionnaire.h"
 #include "rules/vocabulary/Vocabulary.h"
 
 class AskedPlace;
-class LevelDef;
 class MarkerControl;
 class PlaceSpotlight;
 class SfxController;
@@ -21,16 +22,14 @@ class UIMultipleChoice;
 
 // Runs the quiz of one level play: deals the level's questions one by one, asks them, takes
 // the answers (touched or flown-over markers, answer buttons), judges them with feedback in
-// text, on the marker and with star bursts, and registers the result at the end. Markers
-// reach it through the signal chain rooted at "GameLevel"; the level play controller hears
-// it through the five events.
-class QuestionManager : public Component, public ISignalListener {
+// text, on the marker and with star bursts, and counts them into the play it owns (one per
+// scene), which ends in the play's result. The scene builder connects the markers' choices
+// to OnMarkerChosen; the level play controller hears the quiz through its events.
+class QuestionManager : public Component {
  public:
   UIMainAndSub* uiQuestions = nullptr;          // main line: the question; sub line: feedback
   UIMultipleChoice* uiChoiceButtons = nullptr;  // the answer panel of multiple-choice levels
   GameObject* playerHeli = nullptr;             // active only in fly levels
-  LevelDef* levelDef = nullptr;
-  std::vector<Ref<MarkerControl>> mapMarkers;
   SfxController* sfxFeedback = nullptr;
   // Optional: names places on the map while feedback teaches (the wrong place touched, the
   // right place after the third wrong answer, brought into view).
@@ -41,14 +40,24 @@ class QuestionManager : public Component, public ISignalListener {
   Event<float> questioningTimerUpdate;
   Event<MarkerControl*, bool> questionToAnswer;
   Event<MarkerControl*, bool> questionAnswered;
-  Event<> questionsFinished;
+  // The play is over; its result.
+  Event<const PlayResult&> questionsFinished;
   // A pause begins or ends (the helicopter's flight stops and goes on with it).
   Event<> questioningPaused;
   Event<> questioningContinued;
   float feedbackDuration = 2;  // time base of all feedback, seconds
 
-  // Prepares the play; returns how many questions the level can ask.
-  int32_t Init(LevelDef& level, const std::vector<MarkerControl*>& markers, bool editMode);
+  // Prepares a new play of the level; returns how many questions it can ask.
+  int32_t Init(const LevelSpec& level, const std::vector<MarkerControl*>& markers, bool editMode);
+  // The markers of the level's map, as Init took them.
+  const std::vector<Ref<MarkerControl>>& mapMarkers() const { return mapMarkers_; }
+  // The marker that stands for the question's place on the level's map; null when none does.
+  MarkerControl* MarkerOf(const Question& question) const;
+  // The play of this scene's level; null before Init.
+  const LevelPlay* play() const { return play_ ? &*play_ : nullptr; }
+  const LevelSpec* level() const { return play_ ? &play_->spec() : nullptr; }
+  // The first question of the questionnaire that the marker answers, or null.
+  const Question* QuestionOf(const MarkerControl& m) const;
   void GameStart();
   // Edit mode's try-out: starts only a quiz that waits for its first touch.
   void GameTryOut();
@@ -56,12 +65,13 @@ class QuestionManager : public Component, public ISignalListener {
   void GameContinue();
   bool IsPlaying() const;
   void NoFlyTimeLeft();
-  void Listen(const SignalMessage& message) override;
+  // A marker of the map chosen: a tap answers a point-at level, a fly-over a fly level.
+  void OnMarkerChosen(MarkerControl& marker, MarkerChoice how);
   void ReceiveMultipleChoiceAnswer(MarkerControl& marker);
   Questionnaire* GetQuestionnaire() const { return questionnaire_.get(); }
   std::string GetLevelWelcomeMessage() const;
-  static int32_t CountActiveQuestions(const std::vector<QuestionPtr>& questions, const LevelDef& levelDef);
-  // "{0}": right answers so far; "{1}": questions in the pass.
+  static int32_t CountActiveQuestions(const std::vector<QuestionPtr>& questions, int32_t levelDifficulty);
+  // The header's score line. "{0}": right answers so far; "{1}": questions in the pass.
   std::string GetScoreFeedback(const std::string& format) const;
   std::string GetScoreFlyingFeedback(const std::string& format) const;
   // The closing show: 2, 4 or 7 bursts at every question's place for 1, 2 or 3 stars.
@@ -72,8 +82,6 @@ class QuestionManager : public Component, public ISignalListener {
   // Answer time of this play so far: the settled questions and the running one (paused
   // time left out).
   float GetAnswerTimeSoFar() const;
-  // A play's time as it is registered and shown: whole seconds, halves to the even one.
-  static float WholeSeconds(float seconds);
 
   // The quiz's state: what it waits for or shows now.
   QuestionStatus status() const { return status_; }
@@ -84,10 +92,11 @@ class QuestionManager : public Component, public ISignalListener {
 
  private:
   QuestionStatus status_ = QuestionStatus::NONE;
+  std::optional<LevelPlay> play_;
+  std::vector<Ref<MarkerControl>> mapMarkers_;
   std::unique_ptr<Questionnaire> questionnaire_;
-  float answerTimer_ = 0;      // time on the current question up to lastTimestamp_
-  float totalAnswerTime_ = 0;  // time of the questions settled in this play
-  float lastTimestamp_ = 0;    // game time at which the running stretch began
+  float answerTimer_ = 0;    // time on the current question up to lastTimestamp_
+  float lastTimestamp_ = 0;  // game time at which the running stretch began
   QuestionStatus stateBeforePause_ = QuestionStatus::NONE;
   int32_t wrongAnswers_ = 0;
   Ref<MarkerControl> currentAnswer_;
@@ -100,8 +109,6 @@ class QuestionManager : public Component, public ISignalListener {
   void GoodFeedback(MarkerControl& m);
   void WrongFeedback(MarkerControl& m);
   std::string GetAnsweredAsString(const MarkerControl& m) const;
-  // The first question of the questionnaire that the marker answers, or null.
-  const Question* QuestionOf(const MarkerControl& m) const;
   void ShowRightAnswer();
   void DoFinish();
   QuestionType LevelType() const;

@@ -79,7 +79,8 @@ void UIMultipleChoice::Update() {
   }
 }
 
-void UIMultipleChoice::SetAnswers(const std::vector<QuestionPtr>& answers, const Question& question) {
+void UIMultipleChoice::SetAnswers(const std::vector<Answer>& answers, const Question& question,
+                                  const MarkerControl* askedPlace) {
   Log::Info(Text::Format("answers {0},  buttons: {1}", answers.size(), choiceAnswers.size()));
   RestoreButtonSprites();
   for (size_t i = 0; i < choiceAnswers.size(); ++i) {
@@ -87,20 +88,20 @@ void UIMultipleChoice::SetAnswers(const std::vector<QuestionPtr>& answers, const
     if (!text) continue;
     Transform* buttonTransform = text->transform().parent();
     GameObject& button = buttonTransform ? buttonTransform->gameObject() : text->gameObject();
-    if (i >= answers.size() || !answers[i]) {
+    if (i >= answers.size() || !answers[i].question) {
       button.SetActive(false);
       continue;
     }
-    const Question& a = *answers[i];
+    const Question& a = *answers[i].question;
     text->text = a.name;
     // The asked place may lack a marker of its own; its answer then stands for it.
-    const MarkerControl* place = a.marker.get();
+    const MarkerControl* place = answers[i].place;
     const MapName mapName = place ? place->mapName : a.mapAnswer;
     button.name = ToString(mapName);
     if (mapName == MapName::CUSTOM) button.name = place ? place->gameObject().name : a.name;
     if (MarkerControl* marker = button.GetComponent<MarkerControl>()) {
       marker->mapName = mapName;
-      marker->inplay = true;
+      marker->SetInplay(true);
     }
     button.SetActive(true);
   }
@@ -118,7 +119,7 @@ void UIMultipleChoice::SetAnswers(const std::vector<QuestionPtr>& answers, const
   if (!question.choicePanelAtLow) y += verticalOffsetRealignment;
   DoHorizontalTweenHeaderAllButtons(question.choicePanelAtLeft ? -std::fabs(x) : std::fabs(x), kSlideSeconds);
   DoVerticalTweenHeaderAllButtons(y, kSlideSeconds);
-  AimCamera(question);
+  AimCamera(question, askedPlace);
 }
 
 UI::Button* UIMultipleChoice::AnswerButton(size_t index) const {
@@ -140,8 +141,7 @@ void UIMultipleChoice::TakeKeyboardFocus() const {
   focus->Focus(first, focus->ringShown());
 }
 
-void UIMultipleChoice::AimCamera(const Question& question) const {
-  const MarkerControl* place = question.marker.get();
+void UIMultipleChoice::AimCamera(const Question& question, const MarkerControl* place) const {
   if (!place) return;
   CameraHandler* handler = nullptr;
   if (Camera* camera = Camera::main(engine())) handler = camera->GetComponent<CameraHandler>();
@@ -183,43 +183,22 @@ void UIMultipleChoice::ShowCorrect(MapName correct) {
 void UIMultipleChoice::DoHorizontalTweenHeaderAllButtons(float toPosX, float duration) {
   const RectTransform* rect = gameObject().rectTransform();
   if (!rect) return;
-  Tweens::ValueTo(gameObject(), {{"from", rect->anchoredPosition.x},
-                                 {"to", toPosX},
-                                 {"time", duration},
-                                 {"type", std::string("rect")},
-                                 {"onupdatetarget", gameObject()},
-                                 {"onupdate", std::string("tweenOnUpdateCallBackRectTransformX")},
-                                 {"easetype", EaseType::easeOutElastic}});
+  Tweens::ValueTo(gameObject(), rect->anchoredPosition.x, toPosX,
+                  [this](float x) { MoveTo(x, std::nullopt); },
+                  {{"time", duration}, {"easetype", EaseType::easeOutElastic}});
 }
 
 void UIMultipleChoice::DoVerticalTweenHeaderAllButtons(float toPosY, float duration) {
   const RectTransform* rect = gameObject().rectTransform();
   if (!rect) return;
-  Tweens::ValueTo(gameObject(), {{"from", rect->anchoredPosition.y},
-                                 {"to", toPosY},
-                                 {"time", duration},
-                                 {"type", std::string("rect")},
-                                 {"onupdatetarget", gameObject()},
-                                 {"onupdate", std::string("tweenOnUpdateCallBackRectTransformY")},
-                                 {"easetype", EaseType::easeOutElastic}});
+  Tweens::ValueTo(gameObject(), rect->anchoredPosition.y, toPosY,
+                  [this](float y) { MoveTo(std::nullopt, y); },
+                  {{"time", duration}, {"easetype", EaseType::easeOutElastic}});
 }
 
-void UIMultipleChoice::TweenOnUpdateCallBackRectTransformX(float newValue) {
-  if (RectTransform* rect = gameObject().rectTransform()) rect->anchoredPosition.x = newValue;
-}
-
-void UIMultipleChoice::TweenOnUpdateCallBackRectTransformY(float newValue) {
-  if (RectTransform* rect = gameObject().rectTransform()) rect->anchoredPosition.y = newValue;
-}
-
-bool UIMultipleChoice::OnMessage(std::string_view name, const TweenValue& value) {
-  if (name == "tweenOnUpdateCallBackRectTransformX") {
-    TweenOnUpdateCallBackRectTransformX(value.asFloat());
-    return true;
-  }
-  if (name == "tweenOnUpdateCallBackRectTransformY") {
-    TweenOnUpdateCallBackRectTransformY(value.asFloat());
-    return true;
-  }
-  return false;
+void UIMultipleChoice::MoveTo(std::optional<float> x, std::optional<float> y) {
+  RectTransform* rect = gameObject().rectTransform();
+  if (!rect) return;
+  if (x) rect->anchoredPosition.x = *x;
+  if (y) rect->anchoredPosition.y = *y;
 }

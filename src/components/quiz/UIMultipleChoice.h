@@ -1,8 +1,7 @@
 #pragma once
-#include <string_view>
+#include <optional>
 #include <vector>
 
-#include "engine/anim/TweenValue.h"
 #include "engine/core/Component.h"
 #include "rules/quiz/Question.h"
 #include "rules/vocabulary/MapName.h"
@@ -18,7 +17,7 @@ class Text;
 // The answer panel of multiple-choice levels: fills the answer buttons for the question
 // asked, slides to the side of the screen away from the asked place and aims the camera so
 // that the place stays in view.
-class UIMultipleChoice : public Component, public IMessageReceiver {
+class UIMultipleChoice : public Component {
  public:
   // One text per answer button; each text's parent is the button and carries a MarkerControl.
   std::vector<UI::Text*> choiceAnswers;
@@ -32,8 +31,16 @@ class UIMultipleChoice : public Component, public IMessageReceiver {
   const Sprite* rightSprite = nullptr;
   const Sprite* wrongSprite = nullptr;
 
-  // `answers`: the shuffled alternatives, the asked question among them.
-  void SetAnswers(const std::vector<QuestionPtr>& answers, const Question& question);
+  // One button's answer: its question, and the marker of its place (null without one).
+  struct Answer {
+    QuestionPtr question;
+    const MarkerControl* place = nullptr;
+  };
+
+  // `answers`: the shuffled alternatives, the asked question among them; `askedPlace` is
+  // the asked question's marker, which the camera keeps in view.
+  void SetAnswers(const std::vector<Answer>& answers, const Question& question,
+                  const MarkerControl* askedPlace);
   void InitVerticalOffsets();
   void EnterAnswer(MarkerControl* answer);
   // Also marks the right button with rightSprite.
@@ -43,9 +50,6 @@ class UIMultipleChoice : public Component, public IMessageReceiver {
   void MarkAnswer(const MarkerControl& chosen, bool right);
   void DoHorizontalTweenHeaderAllButtons(float toPosX, float duration);
   void DoVerticalTweenHeaderAllButtons(float toPosY, float duration);
-  void TweenOnUpdateCallBackRectTransformX(float newValue);
-  void TweenOnUpdateCallBackRectTransformY(float newValue);
-  bool OnMessage(std::string_view name, const TweenValue& value) override;
   // Whether the panel is still sliding to its place for the question asked.
   bool IsSliding() const;
 
@@ -54,6 +58,8 @@ class UIMultipleChoice : public Component, public IMessageReceiver {
   void Update() override;
 
  private:
+  // The panel's anchored position; an axis without a value stays.
+  void MoveTo(std::optional<float> x, std::optional<float> y);
   static MarkerControl* ButtonMarker(const UI::Text* text);
   UI::Button* AnswerButton(size_t index) const;
   void TakeKeyboardFocus() const;
@@ -61,5 +67,5 @@ class UIMultipleChoice : public Component, public IMessageReceiver {
   void SetButtonSprite(const UI::Text* text, const Sprite* sprite);
   void RestoreButtonSprites();
   std::vector<const Sprite*> ownSprites_;  // per button, taken at the first SetAnswers
-  void AimCamera(const Question& question) const;
+  void AimCamera(const Question& question, const MarkerControl* place) const;
 };

@@ -28,11 +28,17 @@ void Engine::CollectComponents() {
   });
 }
 
+void Engine::EachSystem(void (EngineSystem::*phase)()) {
+  // By index: a system may be added while the systems run (a button's click asks for a
+  // system the engine has not made yet), which can move the list; it runs from this phase on.
+  for (size_t i = 0; i < systems_.size(); ++i) (systems_[i].get()->*phase)();
+}
+
 void Engine::Step(float seconds) {
   time_.Advance(seconds);
   frameRequests_.BeginFrame(time_.time);
   const uint64_t structureAtStart = structureVersion_;
-  for (auto& s : systems_) s->EarlyUpdate();
+  EachSystem(&EngineSystem::EarlyUpdate);
 
   CollectComponents();
   for (size_t i = 0; i < frameComponents_.size(); ++i) {
@@ -46,7 +52,7 @@ void Engine::Step(float seconds) {
     c->Update();
   }
   scheduler_.Run();
-  for (auto& s : systems_) s->AfterUpdate();
+  EachSystem(&EngineSystem::AfterUpdate);
 
   for (size_t i = 0; i < frameComponents_.size(); ++i) {
     Component* c = frameComponents_[i];
@@ -54,12 +60,12 @@ void Engine::Step(float seconds) {
       continue;
     c->LateUpdate();
   }
-  for (auto& s : systems_) s->AfterLateUpdate();
+  EachSystem(&EngineSystem::AfterLateUpdate);
 
   sceneManager_->persistentScene().FlushDestroyed();
   if (Scene* active = sceneManager_->activeScene()) active->FlushDestroyed();
   sceneManager_->EndOfFrame();
-  for (auto& s : systems_) s->EndOfFrame();
+  EachSystem(&EngineSystem::EndOfFrame);
   // New objects start and have their first Update in the next frame.
   if (structureVersion_ != structureAtStart) frameRequests_.Request();
 }

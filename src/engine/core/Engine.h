@@ -120,6 +120,8 @@ class Engine {
   Accessibility accessibility_;
   Scheduler scheduler_;
   std::unique_ptr<SceneManager> sceneManager_;
+  void EachSystem(void (EngineSystem::*phase)());
+
   std::vector<std::unique_ptr<EngineSystem>> systems_;
   uint64_t structureVersion_ = 0;
   uint64_t activityVersion_ = 0;

@@ -62,7 +62,8 @@ class FileOps {
   // The real file system.
   static FileOps& System();
   // What the stores of the data folder use: System(), unless a backend keeps them elsewhere
-  // (the browser's storage) and said so before the first store was used.
+  // (the browser's storage) and said so before the first store was used. (The browser's build
+  // has no System() there: a store used before its backend said where fails to read and write.)
   static FileOps& ForDataFolder();
   static void UseForDataFolder(FileOps* ops);  // null: System() again
 

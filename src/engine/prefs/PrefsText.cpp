@@ -1,7 +1,6 @@
 #include "engine/prefs/PrefsText.h"
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/FloatReader.h"
 #include "engine/core/Text.h"
 
 namespace PrefsText {
@@ -63,8 +63,8 @@ size_t FindSeparator(std::string_view text, size_t from, char mark) {
 }
 
 // The whole text as one float (leading blanks allowed, as a stream reads it); beyond the
-// largest float is no float. Below the smallest normal one it reads as the nearest (strtof
-// reports those as out of range too, and the store writes them).
+// largest float is no float. Below the smallest normal one it reads as the nearest (the C
+// library reports those as out of range too, and the store writes them).
 bool ParseFloat(std::string_view text, float& out) {
   if (text == "NaN") {
     out = std::nanf("");
@@ -78,17 +78,14 @@ bool ParseFloat(std::string_view text, float& out) {
     out = -INFINITY;
     return true;
   }
-  const std::string copy(text);  // strtof needs the terminating zero
-  char* end = nullptr;
-  errno = 0;
-  const float value = std::strtof(copy.c_str(), &end);
-  if (end == copy.c_str() || end != copy.c_str() + copy.size() || (errno == ERANGE && std::isinf(value)))
-    return false;
+  float value = 0;
+  const FloatReader::Read read = FloatReader::Float(text, value);
+  if (read.length == 0 || read.length != text.size() || read.overflow) return false;
   out = value;
   return true;
 }
 
-// The shortest text that reads back as the same float. printf and strtof follow the C
+// The shortest text that reads back as the same float. printf and the reader follow the C
 // locale, which this program never changes (the stream library would cost the browser's
 // download a tenth of the game for this alone).
 std::string FloatText(float value) {

@@ -1,8 +1,41 @@
 #include "engine/render/MeshRenderer2D.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <span>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/Transform.h"
+
+namespace {
+// Whether every index names one of the `n` vertices. A map's mesh has a third of a million
+// of them: four at a time where the processor has SSE2 (unsigned, compared as signed with
+// the top bit flipped).
+bool IndicesWithin(std::span<const uint32_t> indices, size_t n) {
+  if (n == 0) return indices.empty();
+  if (n > std::numeric_limits<uint32_t>::max()) return true;
+  const auto last = static_cast<uint32_t>(n - 1);
+  size_t k = 0;
+#if defined(__SSE2__)
+  const __m128i flip = _mm_set1_epi32(std::numeric_limits<int32_t>::min());
+  const __m128i bound = _mm_xor_si128(_mm_set1_epi32(static_cast<int32_t>(last)), flip);
+  __m128i past = _mm_setzero_si128();
+  for (; k + 4 <= indices.size(); k += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(indices.data() + k));
+    past = _mm_or_si128(past, _mm_cmpgt_epi32(_mm_xor_si128(v, flip), bound));
+  }
+  if (_mm_movemask_epi8(past) != 0) return false;
+#endif
+  for (; k < indices.size(); ++k) {
+    if (indices[k] > last) return false;
+  }
+  return true;
+}
+}  // namespace
 
 void MeshRenderer2D::Render(const WorldView& view, Renderer& renderer) {
   if (!mesh || mesh->indices.empty()) return;
@@ -40,14 +73,14 @@ void MeshRenderer2D::PlaceOnPlane() {
   flatZ_ = plane.origin.z;
   placedLo_ = {1e30f, 1e30f};
   placedHi_ = {-1e30f, -1e30f};
+  const Color uncoloured = Color::white() * color;  // a map's meshes have no colours of their own
   for (size_t i = 0; i < n; ++i) {
     const Vector3 w = plane.Apply(m.vertices[i]);
-    const Color c = i < m.colors.size() ? m.colors[i] : Color::white();
-    placed_[i] = {{w.x, w.y}, c * color};
+    placed_[i] = {{w.x, w.y}, i < m.colors.size() ? m.colors[i] * color : uncoloured};
     placedLo_ = {std::min(placedLo_.x, w.x), std::min(placedLo_.y, w.y)};
     placedHi_ = {std::max(placedHi_.x, w.x), std::max(placedHi_.y, w.y)};
   }
-  for (uint32_t i : m.indices) flat_ = flat_ && i < n;  // a broken index takes the careful path
+  flat_ = flat_ && IndicesWithin(m.indices, n);  // a broken index takes the careful path
 }
 
 void MeshRenderer2D::DrawFlat(const WorldView& view, Renderer& renderer) {

@@ -396,8 +396,7 @@ const CoverageImage* SoftwareRenderer::TextImageFor(std::string_view text, int p
   if (!entry.rendered) {
     // Tried once: a text that cannot be drawn is not tried again every frame.
     entry.rendered = true;
-    RasterImage white;
-    if (text_.Render(text, pixelSize, bold, white)) entry.image = CoverageImage::Of(white);
+    if (!text_.Render(text, pixelSize, bold, entry.image)) entry.image = CoverageImage();
   }
   return entry.image.width > 0 ? &entry.image : nullptr;
 }

@@ -21,7 +21,8 @@ class TextRasterizer {
   virtual ~TextRasterizer() = default;
   // Width and line height in pixels of one line; false without a font.
   virtual bool Measure(std::string_view text, int pixelSize, bool bold, int& width, int& height) = 0;
-  virtual bool Render(std::string_view text, int pixelSize, bool bold, RasterImage& out) = 0;
+  // The glyphs' coverage, a byte a pixel: what a white drawing of the text would have as alpha.
+  virtual bool Render(std::string_view text, int pixelSize, bool bold, CoverageImage& out) = 0;
   // The whole pixel size a font size is drawn at.
   virtual int PixelSize(float fontSize) const = 0;
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/core/FloatReader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 
@@ -21,9 +22,13 @@ double ShortFloatForm(double value) {
   char buffer[32];
   for (int precision = 6; precision <= 9; ++precision) {
     std::snprintf(buffer, sizeof buffer, "%.*g", precision, value);
-    if (std::strtof(buffer, nullptr) == f) break;
+    float back = 0;
+    FloatReader::Float(buffer, back);
+    if (back == f) break;
   }
-  return std::strtod(buffer, nullptr);
+  double shortest = 0;
+  FloatReader::Double(buffer, shortest);
+  return shortest;
 }
 
 void ShortenFloats(JsonDocument::Json& value) {

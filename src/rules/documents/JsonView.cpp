@@ -2,9 +2,10 @@
 
 #include <array>
 #include <charconv>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
+
+#include "engine/core/FloatReader.h"
 
 namespace {
 // The bytes a text holds as they are: printable ASCII but the quote and the backslash.
@@ -292,14 +293,8 @@ class JsonViewParser {
         return true;
       }
     }
-    // strtod wants a terminated text in the locale's decimal point.
-    std::string token(begin, at_);
-    const char point = *std::localeconv()->decimal_point;
-    for (char& c : token) {
-      if (c == '.') c = point;
-    }
     out.kind_ = JsonView::Kind::Float;
-    out.float_ = std::strtod(token.c_str(), nullptr);
+    FloatReader::Double(std::string_view(begin, static_cast<size_t>(at_ - begin)), out.float_);
     return true;
   }
 

@@ -25,12 +25,9 @@ std::string TypeWord(QuestionType type) {
 }  // namespace
 
 std::string LevelLine(const ExamResult& result) {
-  const std::vector<std::string> parts = Text::Split(result.level, ',');
-  int32_t world = 0, level = 0;
-  const LevelDef* def = nullptr;
-  if (parts.size() == 2 && Text::TryParseInt(parts[0], world) && Text::TryParseInt(parts[1], level))
-    def = Levels::GetLevelDef(level, world);
-  const WorldDef* worldDef = def ? Levels::GetWorldDef(world) : nullptr;
+  const std::optional<LevelId> id = LevelId::Parse(result.level);
+  const LevelSpec* def = id ? Levels::Find(*id) : nullptr;
+  const WorldDef* worldDef = def ? Levels::GetWorldDef(def->id.world) : nullptr;
   if (!def || !worldDef) return result.level;
   return worldDef->GetWorldName() + ": " + def->label + ", " + TypeWord(def->questionType);
 }

@@ -126,8 +126,8 @@ Levels::Table Levels::BuildTable() {
   Table table;
   table.levels.reserve(std::size(kLevels));
   for (const LevelRow& row : kLevels) {
-    table.levels.emplace_back(row.level, row.world, std::string(row.label), row.difficulty, row.questionnaire,
-                              row.type, 0.0f, row.seconds);
+    table.levels.push_back({LevelId{row.world, row.level}, std::string(row.label), row.difficulty,
+                            row.questionnaire, row.type, static_cast<float>(row.seconds)});
   }
   table.worlds.reserve(std::size(kWorlds));
   for (const WorldRow& row : kWorlds) {
@@ -136,24 +136,24 @@ Levels::Table Levels::BuildTable() {
   return table;
 }
 
-Levels::Table& Levels::Shared() {
-  static Table table = BuildTable();
+const Levels::Table& Levels::Shared() {
+  static const Table table = BuildTable();
   return table;
 }
 
-std::vector<LevelDef>& Levels::AvailableLevels() { return Shared().levels; }
+const std::vector<LevelSpec>& Levels::AvailableLevels() { return Shared().levels; }
 
-std::vector<WorldDef>& Levels::AvailableWorlds() { return Shared().worlds; }
+const std::vector<WorldDef>& Levels::AvailableWorlds() { return Shared().worlds; }
 
-LevelDef* Levels::GetLevelDef(int32_t levelIndex, int32_t worldIndex) {
-  for (LevelDef& level : AvailableLevels()) {
-    if (level.levelIndex == levelIndex && level.worldIndex == worldIndex) return &level;
+const LevelSpec* Levels::Find(LevelId id) {
+  for (const LevelSpec& level : AvailableLevels()) {
+    if (level.id == id) return &level;
   }
   return nullptr;
 }
 
-WorldDef* Levels::GetWorldDef(int32_t worldIndex) {
-  for (WorldDef& world : AvailableWorlds()) {
+const WorldDef* Levels::GetWorldDef(int32_t worldIndex) {
+  for (const WorldDef& world : AvailableWorlds()) {
     if (world.worldIndex == worldIndex) return &world;
   }
   return nullptr;
@@ -163,33 +163,32 @@ int32_t Levels::GetNumLevelsOfWorld(int32_t worldIndex) {
   const auto& levels = AvailableLevels();
   return static_cast<int32_t>(
       std::count_if(levels.begin(), levels.end(),
-                    [worldIndex](const LevelDef& level) { return level.worldIndex == worldIndex; }));
+                    [worldIndex](const LevelSpec& level) { return level.id.world == worldIndex; }));
 }
 
-std::vector<LevelDef*> Levels::GetLevelsOfWorld(int32_t worldIndex) {
-  std::vector<LevelDef*> result;
-  for (LevelDef& level : AvailableLevels()) {
-    if (level.worldIndex == worldIndex) result.push_back(&level);
+std::vector<const LevelSpec*> Levels::GetLevelsOfWorld(int32_t worldIndex) {
+  std::vector<const LevelSpec*> result;
+  for (const LevelSpec& level : AvailableLevels()) {
+    if (level.id.world == worldIndex) result.push_back(&level);
   }
   return result;
 }
 
 int32_t Levels::GetNumWorlds() {
   int32_t highest = 0;
-  for (const LevelDef& level : AvailableLevels()) highest = std::max(highest, level.worldIndex);
+  for (const LevelSpec& level : AvailableLevels()) highest = std::max(highest, level.id.world);
   return highest;
 }
 
-LevelDef* Levels::GetNextLevelOfThisWorld(const LevelDef* thisLevel) {
-  if (thisLevel == nullptr) return nullptr;
-  if (HighestLevelOfWorld(thisLevel->worldIndex) < thisLevel->levelIndex + 1) return nullptr;
-  return GetLevelDef(thisLevel->levelIndex + 1, thisLevel->worldIndex);
+const LevelSpec* Levels::GetNextLevelOfThisWorld(LevelId id) {
+  if (HighestLevelOfWorld(id.world) < id.level + 1) return nullptr;
+  return Find({id.world, id.level + 1});
 }
 
 int32_t Levels::HighestLevelOfWorld(int32_t worldIndex) {
   int32_t highest = 1;
-  for (const LevelDef& level : AvailableLevels()) {
-    if (level.worldIndex == worldIndex) highest = std::max(highest, level.levelIndex);
+  for (const LevelSpec& level : AvailableLevels()) {
+    if (level.id.world == worldIndex) highest = std::max(highest, level.id.level);
   }
   return highest;
 }

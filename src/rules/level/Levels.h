@@ -3,13 +3,13 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelId.h"
+#include "rules/level/LevelSpec.h"
 #include "rules/level/WorldDef.h"
 
 // The built-in worlds and levels and the texts that name them and word the results. The
-// shared table is built on first use and lives for the whole run, so every scene sees the
-// same LevelDef objects with their in-memory progress. Lookups scan in table order: the
-// earlier entry wins.
+// shared table is built on first use and never changes; it holds no progress (that is the
+// store's, see LevelProgress). Lookups scan in table order: the earlier entry wins.
 class Levels {
  public:
   static constexpr std::string_view kNederlandText = "Nederland";
@@ -54,29 +54,29 @@ class Levels {
   static constexpr std::string_view kSec = "sec";
 
   struct Table {
-    std::vector<LevelDef> levels;
+    std::vector<LevelSpec> levels;
     std::vector<WorldDef> worlds;
   };
-  // A fresh table with no progress. The game uses the shared one below.
+  // A fresh copy of the table. The game uses the shared one below.
   static Table BuildTable();
 
-  // The shared tables; their size never changes, so pointers into them stay valid.
-  static std::vector<LevelDef>& AvailableLevels();
-  static std::vector<WorldDef>& AvailableWorlds();
+  // The shared tables; they never change, so pointers into them stay valid for the run.
+  static const std::vector<LevelSpec>& AvailableLevels();
+  static const std::vector<WorldDef>& AvailableWorlds();
 
-  // Note the argument order: level first. Null when no level matches.
-  static LevelDef* GetLevelDef(int32_t levelIndex, int32_t worldIndex);
-  static WorldDef* GetWorldDef(int32_t worldIndex);
+  // The level, or null when the table has none of that world and number.
+  static const LevelSpec* Find(LevelId id);
+  static const WorldDef* GetWorldDef(int32_t worldIndex);
   static int32_t GetNumLevelsOfWorld(int32_t worldIndex);
   // The world's levels in table order; empty when no level carries the number.
-  static std::vector<LevelDef*> GetLevelsOfWorld(int32_t worldIndex);
+  static std::vector<const LevelSpec*> GetLevelsOfWorld(int32_t worldIndex);
   // The highest world number among the levels (the placeholder world has none).
   static int32_t GetNumWorlds();
   // The next level number of the same world, locked or not; null after the world's last.
-  static LevelDef* GetNextLevelOfThisWorld(const LevelDef* thisLevel);
+  static const LevelSpec* GetNextLevelOfThisWorld(LevelId id);
   // The largest level number carrying the world number; 1 when that is smaller or there is none.
   static int32_t HighestLevelOfWorld(int32_t worldIndex);
 
  private:
-  static Table& Shared();
+  static const Table& Shared();
 };

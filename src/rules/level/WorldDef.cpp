@@ -8,7 +8,3 @@ WorldDef::WorldDef(int32_t worldIndex, std::string worldName, MapName map, int32
     : worldIndex(worldIndex), worldName(std::move(worldName)), map(map), linesPerAlinea(linesPerAlinea) {}
 
 int32_t WorldDef::HighestLevelOfThisWorld() const { return Levels::HighestLevelOfWorld(worldIndex); }
-
-void WorldDef::SyncFromPrefsLevelsOfThisWorld() const {
-  for (LevelDef* level : Levels::GetLevelsOfWorld(worldIndex)) level->SyncFromPrefs();
-}

@@ -19,6 +19,4 @@ class WorldDef {
   const std::string& GetWorldName() const { return worldName; }
   // The largest level number of the world; 1 when that is smaller or the world has no levels.
   int32_t HighestLevelOfThisWorld() const;
-  // Loads the stored stars and highscores of the world's levels.
-  void SyncFromPrefsLevelsOfThisWorld() const;
 };

@@ -30,6 +30,11 @@ Question::Question(const QuestionMark& questionMark)
       choicePanelAtLeft(true),
       choicePanelAtLow(true) {}
 
+bool QuestionPlace::IsMarker(MapName markerMapName, std::string_view markerName) const {
+  if (markerMapName != map) return false;
+  return map != MapName::CUSTOM || Text::EqualsIgnoreCase(markerName, name);
+}
+
 void Question::SetQuestionAlignment(QuestionAlignment alignment) {
   switch (alignment) {
     case QuestionAlignment::CENTER:

@@ -5,13 +5,22 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "rules/vocabulary/MapName.h"
 #include "rules/vocabulary/Vocabulary.h"
 
-class MarkerControl;
 struct QuestionMark;
+
+// Where a question's answer lies on the map: the place's map name and, for a place the player
+// made (MapName::CUSTOM), its name. It is the question's id for the map's markers, which the
+// components resolve to the marker that stands for it.
+struct QuestionPlace {
+  MapName map = MapName::UNDEFINED;
+  std::string name;  // tells custom places apart, ignoring case
+
+  // Whether a marker of that map name and object name stands for this place.
+  bool IsMarker(MapName markerMapName, std::string_view markerName) const;
+};
 
 // One place the player must find or name, with its counters for the current play.
 // Catalogue questions are shared for the whole run; questionnaires hold them by QuestionPtr.
@@ -36,11 +45,12 @@ class Question {
   std::vector<MapName> answered;
   bool choicePanelAtLeft = false;
   bool choicePanelAtLow = false;
-  Ref<MarkerControl> marker;
 
   Question(int32_t diff, std::string question, QuestionPhrase::Type phraseType, MapName mapAnswer,
            QuestionAlignment alignment);
   explicit Question(const QuestionMark& questionMark);
+
+  QuestionPlace place() const { return {mapAnswer, name}; }
 
   // A value outside the enumeration leaves both flags as they are.
   void SetQuestionAlignment(QuestionAlignment alignment);

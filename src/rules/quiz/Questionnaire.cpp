@@ -10,7 +10,6 @@
 #include "rules/documents/JsonFile.h"
 #include "rules/edit/CustomPlaces.h"
 #include "rules/edit/QuestionMark.h"
-#include "rules/level/LevelDef.h"
 #include "rules/quiz/QuestionCatalogue.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "rules/quiz/Shuffle.h"
@@ -70,9 +69,13 @@ std::string PrimaryKey(std::string_view text) {
 }
 
 int32_t Size(const std::vector<int32_t>& v) { return static_cast<int32_t>(v.size()); }
-}  // namespace
 
-Questionnaire::Questionnaire(const LevelDef& level) : Questionnaire(level.questionCode) {}
+// One stable sort of questions for every order (a lambda each would bring a copy of the sort
+// each).
+void SortStable(std::vector<QuestionPtr>& questions, bool (*before)(const QuestionPtr&, const QuestionPtr&)) {
+  std::stable_sort(questions.begin(), questions.end(), before);
+}
+}  // namespace
 
 Questionnaire::Questionnaire(QuestionName name) : questionName(name) { ReloadQuestions(); }
 
@@ -243,7 +246,7 @@ std::vector<QuestionPtr> Questionnaire::GetMistakes() const {
     if (q->faultCount > 0 && std::find(mistakes.begin(), mistakes.end(), q) == mistakes.end())
       mistakes.push_back(q);
   }
-  std::stable_sort(mistakes.begin(), mistakes.end(), [](const QuestionPtr& a, const QuestionPtr& b) {
+  SortStable(mistakes, [](const QuestionPtr& a, const QuestionPtr& b) {
     if ((a->correctCount == 0) != (b->correctCount == 0)) return a->correctCount == 0;
     return a->faultCount > b->faultCount;
   });
@@ -283,8 +286,7 @@ QuestionPtr Questionnaire::FindQuestionByMarkerNameInAllQuestions(std::string_vi
 void Questionnaire::SortQuestions(int32_t sort) {
   std::vector<QuestionPtr> sorted = questions;
   if (sort != 0) {
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const QuestionPtr& a, const QuestionPtr& b) { return a->id < b->id; });
+    SortStable(sorted, [](const QuestionPtr& a, const QuestionPtr& b) { return a->id < b->id; });
   } else {
     struct Keyed {
       std::string primary;

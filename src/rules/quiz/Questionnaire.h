@@ -8,7 +8,6 @@
 #include "rules/vocabulary/MapName.h"
 #include "rules/vocabulary/Vocabulary.h"
 
-class LevelDef;
 struct QuestionMark;
 
 // The working questions of one questionnaire: its catalogue table (the shared objects) and
@@ -23,7 +22,6 @@ class Questionnaire {
   int32_t rounded = -1;           // passes built so far, minus one
   QuestionPtr currentQuestion;
 
-  explicit Questionnaire(const LevelDef& level);
   explicit Questionnaire(QuestionName questionName);
 
   void Init(QuestionName questionName);

@@ -11,11 +11,11 @@ ReviewPlaces ReviewPlaces::OfGame() {
     int32_t mask = 0;
   };
   std::map<int32_t, WorldAsks> worlds;
-  for (const LevelDef& level : Levels::AvailableLevels()) {
+  for (const LevelSpec& level : Levels::AvailableLevels()) {
     if (level.questionType == QuestionType::VLIEGEN) continue;
-    WorldAsks& asks = worlds[level.worldIndex];
-    asks.questionnaire = level.questionCode;
-    asks.mask |= level.levelDifficulty;
+    WorldAsks& asks = worlds[level.id.world];
+    asks.questionnaire = level.questionName;
+    asks.mask |= level.difficulty;
   }
   ReviewPlaces places;
   for (const auto& [world, asks] : worlds) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -33,6 +34,16 @@ namespace {
 constexpr int kQuality = 16;
 constexpr size_t kCheckSumBytes = 4;
 
+// Out of memory, told as `new` tells it; the browser's build has no exceptions and stops there,
+// as it would at the uncaught one.
+[[noreturn]] void OutOfMemory() {
+#if defined(__cpp_exceptions)
+  throw std::bad_alloc();
+#else
+  std::abort();
+#endif
+}
+
 uint32_t ReadBigEndian32(const unsigned char* p) {
   return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | uint32_t{p[3]};
 }
@@ -42,12 +53,12 @@ std::string Compress(std::string_view data) {
   // stb writes no block at all for no data, which no reader takes: one fixed-code block
   // holding only its end, and the check sum of nothing.
   if (data.empty()) return std::string("\x78\x5e\x03\x00\x00\x00\x00\x01", 8);
-  if (data.size() > INT_MAX) throw std::bad_alloc();
+  if (data.size() > INT_MAX) OutOfMemory();
   int length = 0;
   // stb reads the data only; its signature predates const.
   unsigned char* stream = stbi_zlib_compress(reinterpret_cast<unsigned char*>(const_cast<char*>(data.data())),
                                              static_cast<int>(data.size()), &length, kQuality);
-  if (!stream) throw std::bad_alloc();
+  if (!stream) OutOfMemory();
   std::string out(reinterpret_cast<const char*>(stream), static_cast<size_t>(length));
   STBIW_FREE(stream);
   return out;

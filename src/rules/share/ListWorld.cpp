@@ -11,9 +11,9 @@ namespace {
 constexpr std::string_view kDocumentSuffix = "-questions";
 }  // namespace
 
-const LevelDef* FirstLevel(QuestionName world) {
-  for (const LevelDef& level : Levels::AvailableLevels()) {
-    if (level.questionCode == world) return &level;
+const LevelSpec* FirstLevel(QuestionName world) {
+  for (const LevelSpec& level : Levels::AvailableLevels()) {
+    if (level.questionName == world) return &level;
   }
   return nullptr;
 }
@@ -21,10 +21,10 @@ const LevelDef* FirstLevel(QuestionName world) {
 const std::vector<QuestionName>& All() {
   static const std::vector<QuestionName> worlds = [] {
     std::vector<QuestionName> out;
-    for (const LevelDef& level : Levels::AvailableLevels()) {
+    for (const LevelSpec& level : Levels::AvailableLevels()) {
       bool seen = false;
-      for (QuestionName q : out) seen = seen || q == level.questionCode;
-      if (!seen) out.push_back(level.questionCode);
+      for (QuestionName q : out) seen = seen || q == level.questionName;
+      if (!seen) out.push_back(level.questionName);
     }
     return out;
   }();
@@ -45,8 +45,8 @@ std::optional<QuestionName> FromKey(std::string_view key) {
 }
 
 std::string DisplayName(QuestionName world) {
-  const LevelDef* level = FirstLevel(world);
-  const WorldDef* def = level ? Levels::GetWorldDef(level->worldIndex) : nullptr;
+  const LevelSpec* level = FirstLevel(world);
+  const WorldDef* def = level ? Levels::GetWorldDef(level->id.world) : nullptr;
   if (!def) return Key(world);
   int sharing = 0;
   for (const WorldDef& other : Levels::AvailableWorlds()) {
@@ -55,8 +55,8 @@ std::string DisplayName(QuestionName world) {
   if (sharing < 2) return def->worldName;
   // What its levels ask, as their labels say: world 2 asks capitals, then big cities.
   std::vector<std::string> labels;
-  for (const LevelDef& other : Levels::AvailableLevels()) {
-    if (other.questionCode != world || other.questionType == QuestionType::VLIEGEN) continue;
+  for (const LevelSpec& other : Levels::AvailableLevels()) {
+    if (other.questionName != world || other.questionType == QuestionType::VLIEGEN) continue;
     const std::string label = Text::ToLower(other.label);
     if (std::find(labels.begin(), labels.end(), label) == labels.end()) labels.push_back(label);
   }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "components/level/HighscoreManager.h"
 #include "components/level/UIFinished.h"
 #include "components/level/UIHeader.h"
 #include "components/level/UIHighscores.h"
@@ -25,7 +24,10 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LevelDef.h"
+#include "rules/documents/JsonDocument.h"
+#include "rules/level/LevelProgress.h"
+#include "rules/level/LevelSpec.h"
+#include "rules/level/PlayResult.h"
 #include "rules/quiz/Question.h"
 #include "support/LogCapture.h"
 #include "support/TempDataFolder.h"
@@ -51,7 +53,7 @@ struct PanelScene : ::testing::Test {
     cam.transform().localPosition = {0, 0, -100};
     cam.AddComponent<Camera>();
     cameraHandler = &cam.AddComponent<CameraHandler>();
-    cameraHandler->zoom = 20;
+    cameraHandler->setZoom(20);
   }
   void TearDown() override { FilePrefs::Instance().DeleteAll(); }
 
@@ -212,10 +214,14 @@ struct ChoiceScene : PanelScene {
     if (custom) m.mapName = MapName::CUSTOM;
     return m;
   }
-  QuestionPtr Ask(const std::string& name, MapName answer, MarkerControl* place) {
-    auto q = std::make_shared<Question>(1, name, PhraseType::PLAATS, answer, QuestionAlignment::CENTER);
-    if (place) q->marker = place->ref<MarkerControl>();
-    return q;
+  // A question of the place and its marker, as the quiz hands them to the panel.
+  static UIMultipleChoice::Answer Ask(const std::string& name, MapName answer, MarkerControl* place) {
+    return {std::make_shared<Question>(1, name, PhraseType::PLAATS, answer, QuestionAlignment::CENTER),
+            place};
+  }
+  // The panel filled with the answers, answer `asked` the question.
+  void Show(const std::vector<UIMultipleChoice::Answer>& answers, size_t asked) {
+    panel->SetAnswers(answers, *answers[asked].question, answers[asked].place);
   }
   MarkerControl& ButtonMarker(int i) {
     return *buttons[static_cast<size_t>(i)]->GetComponent<MarkerControl>();
@@ -223,26 +229,26 @@ struct ChoiceScene : PanelScene {
 };
 
 TEST_F(ChoiceScene, FillsAButtonPerAnswerAndHidesTheRest) {
-  const std::vector<QuestionPtr> four = {
+  const std::vector<UIMultipleChoice::Answer> four = {
       Ask("Drachten", MapName::DRACHTEN, &Place("drachten", {1, 1, 0})),
       Ask("Oude Haven", MapName::CUSTOM, &Place("oude haven", {2, 2, 0}, true)),
       Ask("Sneek", MapName::SNEEK, &Place("sneek", {3, 3, 0})),
       Ask("Dokkum", MapName::DOKKUM, &Place("dokkum", {4, 4, 0})),
   };
   LogCapture log;
-  panel->SetAnswers(four, *four[0]);
+  Show(four, 0);
   EXPECT_TRUE(log.Contains("answers 4,  buttons: 4"));
   const char* names[] = {"DRACHTEN", "oude haven", "SNEEK", "DOKKUM"};
   for (int i = 0; i < 4; ++i) {
     EXPECT_TRUE(buttons[i]->activeSelf());
     EXPECT_EQ(buttons[i]->name, names[i]);
-    EXPECT_EQ(panel->choiceAnswers[i]->text, four[i]->name);
-    EXPECT_EQ(ButtonMarker(i).mapName, four[i]->marker->mapName);
-    EXPECT_TRUE(ButtonMarker(i).inplay);
+    EXPECT_EQ(panel->choiceAnswers[i]->text, four[i].question->name);
+    EXPECT_EQ(ButtonMarker(i).mapName, four[i].place->mapName);
+    EXPECT_TRUE(ButtonMarker(i).inplay());
   }
 
-  const std::vector<QuestionPtr> three(four.begin(), four.begin() + 3);
-  panel->SetAnswers(three, *three[2]);
+  const std::vector<UIMultipleChoice::Answer> three(four.begin(), four.begin() + 3);
+  Show(three, 2);
   EXPECT_TRUE(log.Contains("answers 3,  buttons: 4"));
   EXPECT_TRUE(buttons[2]->activeSelf());
   EXPECT_FALSE(buttons[3]->activeSelf());
@@ -250,28 +256,29 @@ TEST_F(ChoiceScene, FillsAButtonPerAnswerAndHidesTheRest) {
 
 TEST_F(ChoiceScene, SlidesAwayFromThePlaceAndAimsTheCamera) {
   MarkerControl& place = Place("drachten", {10, 20, 0});
-  QuestionPtr q = Ask("Drachten", MapName::DRACHTEN, &place);
-  q->choicePanelAtLeft = true;
-  q->choicePanelAtLow = false;
-  panel->SetAnswers({q}, *q);
+  const UIMultipleChoice::Answer answer = Ask("Drachten", MapName::DRACHTEN, &place);
+  Question& q = *answer.question;
+  q.choicePanelAtLeft = true;
+  q.choicePanelAtLow = false;
+  Show({answer}, 0);
   EXPECT_FLOAT_EQ(panel->verticalOffsetRealignment, 300);
   EXPECT_FLOAT_EQ(panel->verticalLowPosition, 40);
   Wait(1.6f);
   const Vector2 high = panel->gameObject().rectTransform()->anchoredPosition;
   EXPECT_NEAR(high.x, -200, 1e-3);
   EXPECT_NEAR(high.y, 340, 1e-3);
-  EXPECT_NEAR(cameraHandler->camOnCanvasPos.x, 10, 1e-3);
-  EXPECT_NEAR(cameraHandler->camOnCanvasPos.y, 45, 1e-3);
+  EXPECT_NEAR(cameraHandler->aim().x, 10, 1e-3);
+  EXPECT_NEAR(cameraHandler->aim().y, 45, 1e-3);
 
   // Measured once: the low position stays 40 although the panel now stands higher.
-  q->choicePanelAtLeft = false;
-  q->choicePanelAtLow = true;
-  panel->SetAnswers({q}, *q);
+  q.choicePanelAtLeft = false;
+  q.choicePanelAtLow = true;
+  Show({answer}, 0);
   Wait(1.6f);
   const Vector2 low = panel->gameObject().rectTransform()->anchoredPosition;
   EXPECT_NEAR(low.x, 200, 1e-3);
   EXPECT_NEAR(low.y, 40, 1e-3);
-  EXPECT_NEAR(cameraHandler->camOnCanvasPos.y, -5, 1e-3);
+  EXPECT_NEAR(cameraHandler->aim().y, -5, 1e-3);
 }
 
 TEST_F(ChoiceScene, ShowCorrectHighlightsTheButtonsOfThatPlace) {
@@ -279,14 +286,15 @@ TEST_F(ChoiceScene, ShowCorrectHighlightsTheButtonsOfThatPlace) {
   // Re-take the animators that the markers look for when they wake.
   for (int i = 0; i < 4; ++i)
     ButtonMarker(i).markerAnimator = buttons[i]->GetComponent<Animator>()->ref<Animator>();
-  const std::vector<QuestionPtr> answers = {Ask("Drachten", MapName::DRACHTEN, &Place("drachten", {})),
-                                            Ask("Sneek", MapName::SNEEK, &Place("sneek", {}))};
-  panel->SetAnswers(answers, *answers[0]);
+  const std::vector<UIMultipleChoice::Answer> answers = {
+      Ask("Drachten", MapName::DRACHTEN, &Place("drachten", {})),
+      Ask("Sneek", MapName::SNEEK, &Place("sneek", {}))};
+  Show(answers, 0);
   panel->ShowCorrect(MapName::SNEEK);
   Step();
   EXPECT_EQ(buttons[1]->GetComponent<Animator>()->GetCurrentStateName(0), "Highlight");
   EXPECT_NE(buttons[0]->GetComponent<Animator>()->GetCurrentStateName(0), "Highlight");
-  EXPECT_NEAR(ButtonMarker(1).cancelAnimationAtTimeMark, engine.time().time - kFrame + 2.5f, 1e-4);
+  EXPECT_NEAR(ButtonMarker(1).timedLookEnd(), engine.time().time - kFrame + 2.5f, 1e-4);
 }
 
 // --- end of level ---
@@ -368,32 +376,29 @@ TEST_F(FinishedScene, StarsToHideGoAtOnceAndOtherAmountsLeaveThem) {
 }
 
 TEST_F(FinishedScene, FillsTheResultAndTheScoreButtonThatSuitsTheLevel) {
-  LevelDef point(1, 3, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 0, 3);
-  point.RegisterResult(10, 10, 10, 12);
-  panel->SetLevel(&point);
-  EXPECT_EQ(panel->mainText->text, point.GetResultTitle());
-  EXPECT_EQ(panel->subText->text, point.GetResultMessage());
-  EXPECT_EQ(panel->subText2->text, point.GetResultTime());
+  const LevelSpec point{{3, 1}, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 3};
+  panel->Show(PlayResult::Of(point, 10, 10, 10, 12));
+  EXPECT_EQ(panel->mainText->text, "UITSTEKEND");
+  EXPECT_EQ(panel->subText->text, "10 in één keer goed");
+  EXPECT_EQ(panel->subText2->text, "Tijd: 00:12");
   EXPECT_TRUE(progress->activeSelf());
   EXPECT_FALSE(highscore->activeSelf());
-  EXPECT_EQ(point.starsEarnedHighest, 3);
+  Wait(1.2f);
+  for (GameObject* star : panel->stars) EXPECT_TRUE(star->activeSelf());
 
-  LevelDef fly(5, 3, "rondvlucht", 1, QuestionName::WAAR_FRIESLAND, QuestionType::VLIEGEN, 0, 20);
-  fly.RegisterResult(10, 3, 3, 30);
-  panel->SetLevel(&fly);
+  const LevelSpec fly{{3, 5}, "rondvlucht", 1, QuestionName::WAAR_FRIESLAND, QuestionType::VLIEGEN, 20};
+  panel->Show(PlayResult::Of(fly, 10, 3, 3, 30));
+  EXPECT_EQ(panel->subText->text, "3 plaatsen bezocht");
   EXPECT_FALSE(progress->activeSelf());
   EXPECT_TRUE(highscore->activeSelf());
 
   // Nothing answered: the stars keep their scene state.
-  LevelDef none(2, 3, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::MEERKEUZE, 0, 3);
-  none.RegisterResult(0, 0, 0, 0);
+  const LevelSpec none{{3, 2}, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::MEERKEUZE, 3};
   panel->stars[0]->SetActive(true);
-  panel->SetLevel(&none);
+  panel->Show(PlayResult::Of(none, 0, 0, 0, 0));
   Wait(1.2f);
   EXPECT_EQ(panel->mainText->text, "UITSTEKEND");
   EXPECT_TRUE(panel->stars[0]->activeSelf());
-  panel->SetLevel(nullptr);
-  EXPECT_EQ(panel->mainText->text, "UITSTEKEND");
 }
 
 // --- score lines and the score list ---
@@ -410,7 +415,6 @@ TEST(UIScoreLineTest, TimeStyle) {
 
 struct ListScene : PanelScene {
   UIHighscores* list = nullptr;
-  HighscoreManager* manager = nullptr;
   GameObject* first = nullptr;
   RectTransform* content = nullptr;
   std::vector<Sprite> backgrounds = std::vector<Sprite>(3);
@@ -419,8 +423,6 @@ struct ListScene : PanelScene {
     PanelScene::SetUp();
     for (size_t i = 0; i < backgrounds.size(); ++i) backgrounds[i].name = "line_bg_" + std::to_string(i);
     list = &scene->CreateUIObject("UIHighscores").AddComponent<UIHighscores>();
-    manager = &scene->CreateGameObject("Highscores").AddComponent<HighscoreManager>();
-    list->highscoreManager = manager;
     list->header = &Text("Header", &list->transform());
     list->backIcon = &scene->CreateUIObject("BackIcon", &list->transform());
     list->noScoreText = &scene->CreateUIObject("NoScoreText", &list->transform());
@@ -443,17 +445,18 @@ struct ListScene : PanelScene {
       return line;
     };
   }
-  LevelDef Level() {
-    return LevelDef(1, 3, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 0, 3);
+  const LevelSpec level{{3, 1}, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 3};
+  static void StoreRecords(const std::vector<ProgressStatItem>& records) {
+    FilePrefs::Instance().SetString("progress3,1", JsonDocument::ToJson(records));
   }
-  static void StoreProgress(const LevelDef& level, int count) {
+  static void StoreProgress(int count) {
     std::vector<ProgressStatItem> records;
     for (int i = 0; i < count; ++i) records.emplace_back(i, 10, 10, 8, 75.0f + static_cast<float>(i));
-    level.SetProgressStats(records);
+    StoreRecords(records);
   }
   int ActiveLines() const {
     int n = 0;
-    for (const auto& line : list->poolLineObjects.lines()) n += line->activeSelf() ? 1 : 0;
+    for (const auto& line : list->linePool().lines()) n += line->activeSelf() ? 1 : 0;
     return n;
   }
   static std::string BackgroundOf(const UIScoreLine* line) {
@@ -462,15 +465,14 @@ struct ListScene : PanelScene {
 };
 
 TEST_F(ListScene, AtMostFiftyLines32UnitsApart) {
-  LevelDef level = Level();
-  StoreProgress(level, 60);
+  StoreProgress(60);
   list->Init(&level);
-  ASSERT_EQ(list->scoreLines.size(), 50u);
+  ASSERT_EQ(list->scoreLines().size(), 50u);
   EXPECT_EQ(ActiveLines(), 50);
   EXPECT_FLOAT_EQ(content->rect().height, 1600);
   EXPECT_FLOAT_EQ(content->rect().width, 600);
   for (size_t i : {size_t{0}, size_t{1}, size_t{49}}) {
-    const RectTransform* rect = list->scoreLines[i]->gameObject().rectTransform();
+    const RectTransform* rect = list->scoreLines()[i]->gameObject().rectTransform();
     EXPECT_FLOAT_EQ(rect->anchoredPosition.y, -10 - 32.0f * static_cast<float>(i));
     EXPECT_EQ(rect->parent(), &content->gameObject().transform());
   }
@@ -478,53 +480,52 @@ TEST_F(ListScene, AtMostFiftyLines32UnitsApart) {
   EXPECT_FALSE(first->activeSelf());
   EXPECT_FALSE(list->noScoreText->activeSelf());
   EXPECT_FALSE(list->backIcon->activeSelf());
-  EXPECT_EQ(list->scoreLines[0]->label->text, "8/10 in 1:15");
+  EXPECT_EQ(list->scoreLines()[0]->label->text, "8/10 in 1:15");
 }
 
 TEST_F(ListScene, BackgroundsTakeTurnsAndTheLatestPlayStandsOut) {
-  LevelDef level = Level();
   std::vector<ProgressStatItem> records;
   for (int i = 0; i < 5; ++i) records.emplace_back(i, 10, 10, 8, 75.0f);
   records[3].m = true;
-  level.SetProgressStats(records);
+  StoreRecords(records);
   list->ShowProgress(level);
   const char* expected[] = {"line_bg_0", "line_bg_1", "line_bg_2", "line_bg_0", "line_bg_1"};
-  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(BackgroundOf(list->scoreLines[i]), expected[i]) << i;
-  const UIScoreLine& latest = *list->scoreLines[3];
+  for (size_t i = 0; i < 5; ++i) EXPECT_EQ(BackgroundOf(list->scoreLines()[i]), expected[i]) << i;
+  const UIScoreLine& latest = *list->scoreLines()[3];
   EXPECT_EQ(latest.label->text, "<color=yellow><b>8/10 in 1:15</b></color>");
   EXPECT_EQ(latest.score->text, "<color=yellow><b>" + std::to_string(records[3].s) + "</b></color>");
   EXPECT_EQ(latest.date->text, "<color=yellow><b>" + records[3].GetShortDateToString() + "</b></color>");
-  EXPECT_EQ(list->scoreLines[2]->label->text, "8/10 in 1:15");
+  EXPECT_EQ(list->scoreLines()[2]->label->text, "8/10 in 1:15");
 }
 
 TEST_F(ListScene, SecondOpeningReusesLinesAndHidesTheSurplus) {
-  LevelDef level = Level();
-  StoreProgress(level, 5);
+  StoreProgress(5);
   list->ShowProgress(level);
-  const std::vector<UIScoreLine*> before = list->scoreLines;
+  const std::vector<UIScoreLine*> before = list->scoreLines();
 
-  manager->AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 12);
-  manager->AddOrUpdateHighscore(1, QuestionName::WAAR_HOOFDSTAD_PROVINCIE, 7);
+  std::vector<HighscoreItem> highscores;
+  LevelProgress::RaiseHighscore(highscores, 3, QuestionName::WAAR_FRIESLAND, 12);
+  LevelProgress::RaiseHighscore(highscores, 1, QuestionName::WAAR_HOOFDSTAD_PROVINCIE, 7);
+  FilePrefs::Instance().SetString("highscoreslocal", JsonDocument::ToJson(highscores));
   list->Init(nullptr);
-  EXPECT_EQ(list->poolLineObjects.lines().size(), 5u);
-  ASSERT_EQ(list->scoreLines.size(), 2u);
-  EXPECT_EQ(list->scoreLines[0], before[0]);
-  EXPECT_EQ(list->scoreLines[1], before[1]);
+  EXPECT_EQ(list->linePool().lines().size(), 5u);
+  ASSERT_EQ(list->scoreLines().size(), 2u);
+  EXPECT_EQ(list->scoreLines()[0], before[0]);
+  EXPECT_EQ(list->scoreLines()[1], before[1]);
   EXPECT_EQ(ActiveLines(), 2);
-  EXPECT_FLOAT_EQ(list->scoreLines[1]->gameObject().rectTransform()->anchoredPosition.y, -42);
+  EXPECT_FLOAT_EQ(list->scoreLines()[1]->gameObject().rectTransform()->anchoredPosition.y, -42);
   EXPECT_EQ(list->header->text, "Topscores");
   EXPECT_TRUE(list->backIcon->activeSelf());
-  const UIScoreLine& top = *list->scoreLines[0];
+  const UIScoreLine& top = *list->scoreLines()[0];
   EXPECT_EQ(top.label->text, "Plaatsen in Friesland");
   EXPECT_EQ(top.score->text, "12");
-  EXPECT_EQ(top.date->text, manager->GetHighscores()[0].GetShortDateToString());
+  EXPECT_EQ(top.date->text, highscores[0].GetShortDateToString());
   EXPECT_FLOAT_EQ(content->rect().height, 64);
 }
 
 TEST_F(ListScene, EmptyListShowsOnlyTheNotice) {
-  LevelDef level = Level();
   list->ShowProgress(level);
-  EXPECT_TRUE(list->scoreLines.empty());
+  EXPECT_TRUE(list->scoreLines().empty());
   EXPECT_TRUE(list->noScoreText->activeSelf());
   EXPECT_FALSE(first->activeSelf());
   EXPECT_FLOAT_EQ(content->rect().height, 0);

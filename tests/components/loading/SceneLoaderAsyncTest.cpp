@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "components/loading/SceneLoaderAsync.h"
@@ -15,7 +16,6 @@ struct LoaderFixture : ::testing::Test {
     }
     engine.sceneManager().LoadSceneNow("Menu");
     loads.clear();
-    SceneLoaderAsync::SetParam("reset", "", true);
   }
   void RunFrames(int n) {
     for (int i = 0; i < n; ++i) engine.Step(1.0f / 60);
@@ -23,53 +23,73 @@ struct LoaderFixture : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(LoaderFixture, GameWithEditFlagThenHashLeavesOnlyTheLevel) {
+TEST_F(LoaderFixture, AGameRequestTravelsThroughLoadingToTheGameScenesBuilder) {
   LogCapture log;
   auto* loader = SceneLoaderAsync::Instance(engine);
   ASSERT_NE(loader, nullptr);
   EXPECT_EQ(loader->gameObject().name, "(singleton) SceneLoaderAsync");
-  loader->LoadGameByWorldLevel(3, 2, true);
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,2");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("editmode"), "y");
+  std::optional<GameRequest> seen;
+  engine.sceneManager().Register("Game", [this, &seen](Scene& s) {
+    loads.push_back(s.name());
+    seen = SceneRequests::Of(s.engine()).TakeGame();
+  });
+  EXPECT_TRUE(loader->LoadGame({{3, 2}, PlayMode::Edit}));
   RunFrames(20);
   EXPECT_EQ(loads, (std::vector<std::string>{"Loading", "Game"}));
   EXPECT_EQ(engine.sceneManager().activeScene()->name(), "Game");
+  ASSERT_TRUE(seen.has_value());
+  EXPECT_EQ(*seen, (GameRequest{{3, 2}, PlayMode::Edit}));
+  EXPECT_FALSE(SceneRequests::Of(engine).TakeGame().has_value()) << "taken by the builder";
   EXPECT_FLOAT_EQ(loader->LoadingProgress(), 100.0f);
   EXPECT_EQ(SceneLoaderAsync::Instance(engine), loader) << "the loader survived both scene changes";
+}
 
-  loader->LoadGameByWorldLevelHash("3,2");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,2");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("editmode"), "");
+TEST_F(LoaderFixture, ALevelTheTableLacksIsRefusedWhereItIsAskedFor) {
+  LogCapture log;
+  auto* loader = SceneLoaderAsync::Instance(engine);
+  for (const LevelId missing : {LevelId{3, 9}, LevelId{1, 3}, LevelId{90, 1}}) {
+    EXPECT_FALSE(loader->LoadGame({missing, PlayMode::Play})) << missing.ToString();
+    EXPECT_TRUE(
+        log.Contains("Game scene: level " + missing.ToString() + " is not in the level table; not loaded."));
+  }
+  RunFrames(20);
+  EXPECT_TRUE(loads.empty()) << "no scene load, no other level in its place";
+  EXPECT_FALSE(SceneRequests::Of(engine).TakeGame().has_value());
+  EXPECT_FALSE(loader->IsLoadingInOrder());
 }
 
 TEST_F(LoaderFixture, ASecondLoadWhileOneIsUnderWayIsIgnored) {
   LogCapture log;
   auto* loader = SceneLoaderAsync::Instance(engine);
-  loader->LoadGameByWorldLevelHash("3,1");
+  EXPECT_TRUE(loader->LoadGame({{3, 1}, PlayMode::Play}));
   RunFrames(1);
   EXPECT_TRUE(loader->IsLoadingInOrder());
-  loader->LoadSceneByName("Menu");  // a second tap before "Loading" has replaced the menu
+  // A second tap before "Loading" has replaced the menu changes neither the load nor its level.
+  EXPECT_FALSE(loader->LoadGame({{4, 1}, PlayMode::Play}));
+  EXPECT_TRUE(log.Contains("Scene load of level 4,1 ignored: a load is already under way."));
+  loader->LoadScenesInOrder("Menu");
   EXPECT_TRUE(log.Contains("Scene load of 'Menu' ignored: a load is already under way."));
+  EXPECT_EQ(SceneRequests::Of(engine).TakeGame()->level, (LevelId{3, 1}));
   RunFrames(20);
   EXPECT_EQ(loads, (std::vector<std::string>{"Loading", "Game"}));
   EXPECT_FALSE(loader->IsLoadingInOrder());
-  loader->LoadSceneByName("Menu");
+  loader->LoadScenesInOrder("Menu");
   RunFrames(20);
   EXPECT_EQ(engine.sceneManager().activeScene()->name(), "Menu") << "once done, the next load runs";
 }
 
-TEST_F(LoaderFixture, ReturnsLoadTheMenuAtOnceWithOneShowKey) {
+TEST_F(LoaderFixture, AMenuRequestLoadsTheMenuAtOnce) {
   auto* loader = SceneLoaderAsync::Instance(engine);
-  loader->ReturnToMainAndLevel(7);
+  loader->OpenMenu({MenuView::LevelMenu, 7});
   RunFrames(1);
   EXPECT_EQ(loads, (std::vector<std::string>{"Menu"})) << "no loading scene in between";
-  EXPECT_EQ(SceneLoaderAsync::GetParam("showLevel"), "7");
-  loader->ReturnToMainAndWorld(4);
-  EXPECT_EQ(SceneLoaderAsync::GetParam("showEdit"), "");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("showLevel"), "");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("showWorld"), "4");
-  loader->LoadSceneWithParams("Game", "extra", "1");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("showWorld"), "4") << "no reset";
+  const std::optional<MenuRequest> asked = SceneRequests::Of(engine).TakeMenu();
+  ASSERT_TRUE(asked.has_value());
+  EXPECT_EQ(asked->view, MenuView::LevelMenu);
+  EXPECT_EQ(asked->world, 7);
+  EXPECT_FALSE(SceneRequests::Of(engine).TakeMenu().has_value());
+  Engine fresh;
+  EXPECT_FALSE(SceneRequests::Of(fresh).TakeMenu().has_value()) << "requests belong to their engine";
 }
 
 TEST_F(LoaderFixture, ProgressIsThePercentOfNinetyHundredths) {
@@ -104,11 +124,4 @@ TEST_F(LoaderFixture, SecondLoaderIsReportedAndAfterDestructionNoneIsHandedOut) 
   fresh.sceneManager().Register("Menu", [](Scene&) {});
   fresh.sceneManager().LoadSceneNow("Menu");
   EXPECT_NE(SceneLoaderAsync::Instance(fresh), nullptr) << "a new run starts afresh";
-}
-
-TEST(SceneParams, MissingKeysReadEmpty) {
-  SceneLoaderAsync::SetParam("level", "3,1", true);
-  EXPECT_EQ(SceneLoaderAsync::GetParam("nothing"), "");
-  SceneLoaderAsync::SetParam("level", "4,1", false);
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "4,1");
 }

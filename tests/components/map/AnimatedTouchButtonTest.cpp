@@ -199,30 +199,25 @@ TEST_F(TouchButtonScene, OpacityAndPictureComeBack) {
   EXPECT_EQ(image->color, Color::red());
 }
 
-TEST_F(TouchButtonScene, ReleaseReportsTheParentMarkerUnderGameLevel) {
-  MarkerEventLog& log = AddGameLevel();
+TEST_F(TouchButtonScene, AReleaseIsATapOnTheParentMarker) {
+  MarkerEventLog log;
   auto& markerObject = scene->CreateGameObject("dokkum");
   auto& marker = markerObject.AddComponent<MarkerControl>();
+  log.Watch(marker);
   Make([](GameObject&, AnimatedTouchButton&) {}, &markerObject.transform());
-  EXPECT_TRUE(button->markerControl.Is(&marker));
+  EXPECT_EQ(button->marker(), &marker);
   marker.SetInplay(false);  // not looked at
   Play("DFUF");
   ASSERT_EQ(log.events.size(), 1u);
   EXPECT_EQ(log.events[0].marker, &marker);
-  EXPECT_TRUE(log.events[0].isTouch);
-  button->OnSelected();
-  ASSERT_EQ(log.events.size(), 2u);
-  EXPECT_FALSE(log.events[1].isTouch);
+  EXPECT_EQ(log.events[0].how, MarkerChoice::Tapped);
+  EXPECT_EQ(releasedEvents, 1);
 }
 
-TEST_F(TouchButtonScene, WithoutGameLevelAReleaseOnlyRaisesItsEvent) {
-  auto& markerObject = scene->CreateGameObject("dokkum");
-  markerObject.AddComponent<MarkerControl>();
-  Make([](GameObject&, AnimatedTouchButton&) {}, &markerObject.transform());
-  EXPECT_FALSE(button->chain.valid());
-  MarkerEventLog& late = AddGameLevel();
+TEST_F(TouchButtonScene, WithoutAParentMarkerAReleaseOnlyRaisesItsEvent) {
+  Make();
+  EXPECT_EQ(button->marker(), nullptr);
   Play("DUF");
   EXPECT_EQ(releasedEvents, 1);
-  EXPECT_TRUE(late.events.empty());
 }
 }  // namespace

@@ -20,7 +20,7 @@ struct CameraScene : MapScene {
     MapScene::SetUp();
     gestures = &camera->gameObject().AddComponent<GestureDetector>();
     handler = &camera->gameObject().AddComponent<CameraHandler>();
-    handler->zoom = 20;
+    handler->setZoom(20);
   }
 
   void UseScreen(int width, int height) {
@@ -50,9 +50,9 @@ TEST_F(CameraScene, PinchBelowEpsilonLeavesTheZoom) {
   };
   const Case cases[] = {{0, 0.0099f, 0}, {0, 0.01f, 0.0001f}, {1, 0.98f, -0.0002f}, {100, 300, 2}};
   for (const Case& c : cases) {
-    handler->zoom = 20;
+    handler->setZoom(20);
     handler->OnPinch(c.oldDistance, c.newDistance);
-    EXPECT_NEAR(handler->zoom, 20 + c.zoomChange, 3e-6) << c.oldDistance << " -> " << c.newDistance;
+    EXPECT_NEAR(handler->zoom(), 20 + c.zoomChange, 3e-6) << c.oldDistance << " -> " << c.newDistance;
   }
 }
 
@@ -62,80 +62,80 @@ TEST_F(CameraScene, FieldOfViewShowsCanvasHeightOverZoomOnTheLongerSide) {
   };
   for (const Case c : {Case{1080, 1920}, Case{1920, 1080}, Case{1000, 1000}}) {
     UseScreen(c.width, c.height);
-    handler->zoom = 16;
+    handler->setZoom(16);
     Step();
     const Vector2 visible = Visible();
     const float longer = std::max(visible.x, visible.y);
     EXPECT_NEAR(longer, handler->canvasHeight / 16, 1e-3) << c.width << "x" << c.height;
-    EXPECT_NEAR(handler->frustumWidth, visible.x, 1e-3);
-    EXPECT_NEAR(handler->frustumHeight, visible.y, 1e-3);
+    EXPECT_NEAR(handler->viewSize().x, visible.x, 1e-3);
+    EXPECT_NEAR(handler->viewSize().y, visible.y, 1e-3);
   }
   UseScreen(1920, 1080);
   Step();
-  EXPECT_NEAR(handler->frustumWidth, handler->canvasHeight / 16, 1e-3);
+  EXPECT_NEAR(handler->viewSize().x, handler->canvasHeight / 16, 1e-3);
 }
 
 TEST_F(CameraScene, ZoomOutsideTheBoundsIsPulledBackNextFrame) {
-  handler->zoom = 200;
-  EXPECT_EQ(handler->zoom, 200);
+  handler->setZoom(200);
+  EXPECT_EQ(handler->zoom(), 200);
   Step();
-  EXPECT_EQ(handler->zoom, 85);
+  EXPECT_EQ(handler->zoom(), 85);
 
   handler->ZoomCameraTo(1, 0.5f);
   Wait(0.5f);
   Step();
-  EXPECT_LT(handler->zoom, 85);
+  EXPECT_LT(handler->zoom(), 85);
   Wait(0.1f);
-  EXPECT_EQ(handler->zoom, 10);
+  EXPECT_EQ(handler->zoom(), 10);
 }
 
 TEST_F(CameraScene, AimPointStaysInsideTheCanvasEachAxisAlone) {
   Step();
-  const float dx = handler->frustumWidth / 2, dy = handler->frustumHeight / 2;
-  handler->camOnCanvasPos = {1000, -1000};
+  const float dx = handler->viewSize().x / 2, dy = handler->viewSize().y / 2;
+  handler->setAim({1000, -1000});
   Step();
-  EXPECT_NEAR(handler->camOnCanvasPos.x, 200 - dx, 1e-3);
-  EXPECT_NEAR(handler->camOnCanvasPos.y, dy - 200, 1e-3);
+  EXPECT_NEAR(handler->aim().x, 200 - dx, 1e-3);
+  EXPECT_NEAR(handler->aim().y, dy - 200, 1e-3);
   const Vector3 at = camera->transform().position();
   EXPECT_NEAR(at.x, 200 - dx, 1e-3);
   EXPECT_EQ(at.z, -100);
 
-  handler->camOnCanvasPos = {3, 4};
+  handler->setAim({3, 4});
   Step();
-  EXPECT_EQ(handler->camOnCanvasPos, Vector2(3, 4));
+  EXPECT_EQ(handler->aim(), Vector2(3, 4));
 }
 
 TEST_F(CameraScene, SwipePansAgainstTheFingerExceptInFollowMode) {
   Step();
   handler->OnSwipe({100, -50});
-  EXPECT_NEAR(handler->camOnCanvasPos.x, -100.0f / 20 * 0.2f, 1e-5);
-  EXPECT_NEAR(handler->camOnCanvasPos.y, 50.0f / 20 * 0.2f, 1e-5);
+  EXPECT_NEAR(handler->aim().x, -100.0f / 20 * 0.2f, 1e-5);
+  EXPECT_NEAR(handler->aim().y, 50.0f / 20 * 0.2f, 1e-5);
 
-  handler->camOnCanvasPos = {};
-  handler->followMode = true;
+  handler->setAim({});
+  handler->setFollowMode(true);
   handler->OnSwipe({100, -50});
-  EXPECT_EQ(handler->camOnCanvasPos, Vector2());
+  EXPECT_EQ(handler->aim(), Vector2());
   handler->OnPinch(0, 100);  // pinches still zoom
-  EXPECT_NEAR(handler->zoom, 21, 1e-5);
+  EXPECT_NEAR(handler->zoom(), 21, 1e-5);
 }
 
 TEST_F(CameraScene, AFingerDraggingOverTheMapPansTheCamera) {
   Step();
   inject->Drag({500, 900}, {700, 900}, 10);
-  EXPECT_LT(handler->camOnCanvasPos.x, -0.5f);
-  EXPECT_NEAR(handler->camOnCanvasPos.y, 0, 1e-4);
+  EXPECT_LT(handler->aim().x, -0.5f);
+  EXPECT_NEAR(handler->aim().y, 0, 1e-4);
 }
 
 TEST_F(CameraScene, FollowModeEasesTowardsTheTarget) {
   auto& heli = scene->CreateGameObject("heli");
   heli.transform().localPosition = {12, -6, 0};
   handler->followTarget = heli.ref();
-  handler->followMode = true;
+  handler->setFollowMode(true);
   Step();
-  EXPECT_NEAR(handler->camOnCanvasPos.x, 12 * 2 * kFrame, 1e-4);
-  EXPECT_NEAR(handler->camOnCanvasPos.y, -6 * 2 * kFrame, 1e-4);
+  EXPECT_NEAR(handler->aim().x, 12 * 2 * kFrame, 1e-4);
+  EXPECT_NEAR(handler->aim().y, -6 * 2 * kFrame, 1e-4);
   Wait(5);
-  EXPECT_NEAR(handler->camOnCanvasPos.x, 12, 1e-2);
+  EXPECT_NEAR(handler->aim().x, 12, 1e-2);
 }
 
 TEST_F(CameraScene, TweenedMoveReachesTheTargetAndPlacesTheFollowTargetAtOnce) {
@@ -145,11 +145,11 @@ TEST_F(CameraScene, TweenedMoveReachesTheTargetAndPlacesTheFollowTargetAtOnce) {
   handler->MoveCameraTo(Vector3(30, -20, 7), 2);
   EXPECT_EQ(heli.transform().position(), Vector3(30, -20, 0));
   Wait(1);
-  EXPECT_GT(handler->camOnCanvasPos.x, 5);
-  EXPECT_LT(handler->camOnCanvasPos.x, 25);
+  EXPECT_GT(handler->aim().x, 5);
+  EXPECT_LT(handler->aim().x, 25);
   Wait(1.05f);
-  EXPECT_NEAR(handler->camOnCanvasPos.x, 30, 1e-4);
-  EXPECT_NEAR(handler->camOnCanvasPos.y, -20, 1e-4);
+  EXPECT_NEAR(handler->aim().x, 30, 1e-4);
+  EXPECT_NEAR(handler->aim().y, -20, 1e-4);
 }
 
 TEST_F(CameraScene, WorldPointFromThePlaneBehindTheMarkers) {
@@ -193,10 +193,10 @@ TEST_F(CameraScene, WaitingMoveZoomsAndSwitchesGesturesAsTheMapSays) {
   control->MoveCameraToAndWait();
   EXPECT_FALSE(gestures->enabled());
   Wait(2.1f);
-  EXPECT_NEAR(handler->zoom, 30, 1e-4);
-  EXPECT_NEAR(handler->camOnCanvasPos.x, 5, 1e-4);
-  EXPECT_NEAR(handler->camOnCanvasPos.y, -7, 1e-4);
-  EXPECT_FALSE(handler->followMode);
+  EXPECT_NEAR(handler->zoom(), 30, 1e-4);
+  EXPECT_NEAR(handler->aim().x, 5, 1e-4);
+  EXPECT_NEAR(handler->aim().y, -7, 1e-4);
+  EXPECT_FALSE(handler->followMode());
   control->panAndZoomEnabled = true;
   control->MoveCameraToAndWait();
   EXPECT_TRUE(gestures->enabled());
@@ -207,10 +207,10 @@ TEST_F(CameraScene, FlyingMoveZoomsTwoFurtherAndFollows) {
   handler->followTarget = heli.ref();
   GameObject& map = Map("utrecht_map", 30, {5, -7});
   map.GetComponent<MapControl>()->MoveCameraToAndFly();
-  EXPECT_TRUE(handler->followMode);
+  EXPECT_TRUE(handler->followMode());
   EXPECT_EQ(heli.transform().position(), Vector3(5, -7, 0));
   Wait(2.1f);
-  EXPECT_NEAR(handler->zoom, 32, 1e-4);
+  EXPECT_NEAR(handler->zoom(), 32, 1e-4);
 }
 
 TEST_F(CameraScene, MapLooksThroughItsAnimator) {

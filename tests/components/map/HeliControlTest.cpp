@@ -17,12 +17,11 @@ namespace {
 struct HeliScene : MapScene {
   HeliControl* heli = nullptr;
   GameObject* layer = nullptr;
-  MarkerEventLog* log = nullptr;
+  MarkerEventLog log;
   Prefab markerTemplate = MakeMarkerTemplate();
 
   void SetUp() override {
     MapScene::SetUp();
-    log = &AddGameLevel();
     auto& object = scene->CreateGameObject("PlayerHeli");
     auto& trigger = object.AddComponent<CircleCollider2D>();
     trigger.isTrigger = true;
@@ -59,11 +58,15 @@ struct HeliScene : MapScene {
     control->size = size;
     holder.SetActive(true);
     control->SetInplay(true);
+    log.Watch(*control);
     return *control;
   }
   std::vector<std::string> Reported() const {
     std::vector<std::string> names;
-    for (const auto& e : log->events) names.push_back(e.marker ? e.marker->gameObject().name : "?");
+    for (const auto& e : log.events) {
+      EXPECT_EQ(e.how, MarkerChoice::FlownOver);
+      names.push_back(e.marker ? e.marker->gameObject().name : "?");
+    }
     return names;
   }
   // Flies straight up from `from` for `seconds`, a finger far ahead.
@@ -162,12 +165,12 @@ TEST_F(HeliScene, FliesOnWhenTheFingerLiftsAndSlidesAlongTheBorder) {
 TEST_F(HeliScene, OnlyAShownHelicopterFliesAndThePauseStopsIt) {
   heli->gameObject().SetActive(false);
   heli->OnStarted();
-  EXPECT_FALSE(heli->started);
+  EXPECT_FALSE(heli->flying());
   EXPECT_FALSE(layer->activeSelf()) << "a level of another type keeps the layer hidden";
 
   heli->gameObject().SetActive(true);
   heli->OnStarted();
-  EXPECT_TRUE(heli->started);
+  EXPECT_TRUE(heli->flying());
   EXPECT_TRUE(layer->activeSelf());
   FingerAt({0, 300});
   heli->OnPaused();
@@ -179,7 +182,7 @@ TEST_F(HeliScene, OnlyAShownHelicopterFliesAndThePauseStopsIt) {
   Step(30);
   EXPECT_GT(At().y, held.y) << "heading and speed survive the pause";
   heli->OnFinished();
-  EXPECT_FALSE(heli->started);
+  EXPECT_FALSE(heli->flying());
   EXPECT_FALSE(layer->activeSelf());
 }
 
@@ -216,7 +219,7 @@ TEST_F(HeliScene, AMarkerOutOfPlayOrSwitchedOffDoesNotCount) {
   other.SetInplay(false);
   FlyUp({0, 20}, 2.5f);
   EXPECT_EQ(Reported(), std::vector<std::string>{"lake"});
-  log->events.clear();
+  log.events.clear();
   other.SetInplay(true);
   other.EnableCollider(false);  // as at the end of a play: its contact ends without an exit
   FlyUp({0, 20}, 2.5f);
@@ -231,7 +234,7 @@ TEST_F(HeliScene, AMarkerReachedWhileTheQuizTakesNoAnswerAnswersWhenItDoes) {
   bool takes = false;
   heli->answerAwaited = [&takes] { return takes; };
   FlyUp({0, 15}, 2.5f);  // through "passed" into "next"
-  EXPECT_TRUE(log->events.empty());
+  EXPECT_TRUE(log.events.empty());
   takes = true;
   inject->TouchMove(0, HeliOnScreen() + Vector2{0, 600});
   Step();
@@ -240,12 +243,12 @@ TEST_F(HeliScene, AMarkerReachedWhileTheQuizTakesNoAnswerAnswersWhenItDoes) {
   EXPECT_EQ(Reported(), std::vector<std::string>{"next"}) << "once";
 
   // Standing on a marker when the flight starts is no arrival.
-  log->events.clear();
+  log.events.clear();
   Place({0, 40});
   Step(2);
   heli->OnStarted();
   Step(5);
-  EXPECT_TRUE(log->events.empty());
+  EXPECT_TRUE(log.events.empty());
 }
 
 TEST(HeliControlVectors, DegreesAndRadians) {

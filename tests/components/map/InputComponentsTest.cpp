@@ -19,7 +19,7 @@
 namespace {
 class FakeEditManager : public EditManagerBase {
  public:
-  void Init(LevelDef&, Questionnaire*, Transform*, MapControl*) override {}
+  void Init(const LevelSpec&, Questionnaire*, Transform*, MapControl*) override {}
   std::vector<MarkerControl*> selected;
   void OnMarkerSelected(MarkerControl& marker) override { selected.push_back(&marker); }
 };
@@ -43,8 +43,9 @@ struct InputScene : MapScene {
 };
 
 TEST_F(InputScene, ATapOnAMarkerInPlayChoosesItThroughTheRealInputPath) {
-  MarkerEventLog& log = AddGameLevel();
+  MarkerEventLog log;
   MarkerControl& dokkum = Marker("dokkum", {5, 10, 0});
+  log.Watch(dokkum);
   Marker("drachten", {-20, -10, 0}).SetInplay(true);
   auto& editor = scene->CreateGameObject("editor").AddComponent<FakeEditManager>();
   dokkum.InitForEdit(editor);
@@ -58,13 +59,14 @@ TEST_F(InputScene, ATapOnAMarkerInPlayChoosesItThroughTheRealInputPath) {
   ASSERT_EQ(log.events.size(), 2u);
   for (const auto& e : log.events) {
     EXPECT_EQ(e.marker, &dokkum);
-    EXPECT_TRUE(e.isTouch);
+    EXPECT_EQ(e.how, MarkerChoice::Tapped);
   }
 }
 
 TEST_F(InputScene, AMarkerOutOfPlayIsReportedOnlyByItsTouchButton) {
-  MarkerEventLog& log = AddGameLevel();
+  MarkerEventLog log;
   MarkerControl& dokkum = Marker("dokkum", {5, 10, 0});
+  log.Watch(dokkum);
   dokkum.SetInplay(false);
   Step(2);
   inject->TapWorld(HeadOf(dokkum));
@@ -82,11 +84,11 @@ TEST_F(InputScene, AHeldFingerShowsThePressedLookUntilItSlidesOff) {
   inject->Press(head);
   inject->Step(2);
   EXPECT_EQ(touch->CurrentState(), AnimatedTouchButton::ButtonStates::ButtonPressed);
-  EXPECT_TRUE(button->isTouched);
+  EXPECT_TRUE(button->isTouched());
   inject->MoveTo(head + Vector2{600, 0});
   inject->Step();
   EXPECT_EQ(touch->CurrentState(), AnimatedTouchButton::ButtonStates::Off);
-  EXPECT_FALSE(button->isTouched);
+  EXPECT_FALSE(button->isTouched());
   inject->Release();
   inject->Step();
 }
@@ -132,12 +134,14 @@ TEST_F(InputScene, CanvasBlockStopsAMarkerDrag) {
   LogCapture log;
   PointerEventData e;
   e.pointerPress = dokkum.marker.get();
-  button->isDragging = true;
+  button->setEditMode(true);
+  button->OnBeginDrag(e);
+  ASSERT_TRUE(button->isDragging());
   block.OnPointerEnter(e);  // not dragging: left alone
-  EXPECT_TRUE(button->isDragging);
+  EXPECT_TRUE(button->isDragging());
   e.dragging = true;
   block.OnPointerEnter(e);
-  EXPECT_FALSE(button->isDragging);
+  EXPECT_FALSE(button->isDragging());
   block.OnPointerExit(e);
   EXPECT_TRUE(log.Contains("Mouse Enter CanvasBlock"));
   EXPECT_TRUE(log.Contains("Canvas Block markerButton"));

@@ -8,26 +8,23 @@
 #include "components/map/MarkerEvent.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SignalChain.h"
 #include "engine/input/InputInjector.h"
 #include "engine/render/Camera.h"
 
-// Records every MarkerEvent that reaches it through the chain rooted at "GameLevel".
-class MarkerEventLog : public Component, public ISignalListener {
- public:
+// Records the choices of the markers it watches, as the quiz would get them.
+struct MarkerEventLog {
   struct Entry {
     MarkerControl* marker;
-    bool isTouch;
+    MarkerChoice how;
   };
   std::vector<Entry> events;
-  void Listen(const SignalMessage& message) override {
-    if (const auto* e = dynamic_cast<const MarkerEvent*>(&message))
-      events.push_back({e->marker.get(), e->isTouch});
+  void Watch(MarkerControl& marker) {
+    marker.chosen.AddListener([this](MarkerControl& m, MarkerChoice how) { events.push_back({&m, how}); });
   }
 };
 
 // An empty game scene with tweens, the input systems and a main camera 100 units in front
-// of the map plane on a portrait screen. With a "GameLevel" object when asked.
+// of the map plane on a portrait screen.
 struct MapScene : ::testing::Test {
   static constexpr float kFrame = 1.0f / 60;
   Engine engine;
@@ -45,13 +42,6 @@ struct MapScene : ::testing::Test {
     camObject.tag = "MainCamera";
     camObject.transform().localPosition = {0, 0, -100};
     camera = &camObject.AddComponent<Camera>();
-  }
-
-  // A listener under a new "GameLevel" object; markers made afterwards find the chain.
-  MarkerEventLog& AddGameLevel() {
-    auto& root = scene->CreateGameObject("GameLevel");
-    auto& child = scene->CreateGameObject("QuestionManager", &root.transform());
-    return child.AddComponent<MarkerEventLog>();
   }
 
   void Step(int frames = 1) {

@@ -135,4 +135,22 @@ TEST_F(MapViewScene, OnlyTheShownMapIsDrawnAndAStillFrameReusesItsVertices) {
   EXPECT_EQ(land->rebuildCount(), built);
   EXPECT_EQ(river->rebuildCount(), made);
 }
+
+// Every world's map is made at a level's start and one is shown: the others make their
+// renderers when first shown, and then the same ones as a map shown at once.
+TEST_F(MapViewScene, AHiddenMapMakesItsRenderersWhenFirstShown) {
+  auto& o = scene->CreateGameObject("map");
+  o.SetActive(false);
+  auto& view = o.AddComponent<MapView>();
+  view.Show(picture, MapName::FRIESLAND_MAP);
+  EXPECT_EQ(view.transform().children().size(), 0u);
+  o.SetActive(true);
+  const MapView& shownAtOnce = View(MapName::FRIESLAND_MAP);
+  ASSERT_EQ(view.transform().children().size(), shownAtOnce.transform().children().size());
+  EXPECT_EQ(Renderer(view, "fill friesland")->color, Renderer(shownAtOnce, "fill friesland")->color);
+  EXPECT_NE(Line(view, "river waal"), nullptr);
+  o.SetActive(false);
+  o.SetActive(true);  // made once
+  EXPECT_EQ(view.transform().children().size(), shownAtOnce.transform().children().size());
+}
 }  // namespace

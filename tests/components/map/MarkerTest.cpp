@@ -17,7 +17,7 @@
 namespace {
 class FakeEditManager : public EditManagerBase {
  public:
-  void Init(LevelDef&, Questionnaire*, Transform*, MapControl*) override {}
+  void Init(const LevelSpec&, Questionnaire*, Transform*, MapControl*) override {}
   std::vector<MarkerControl*> selected;
   void OnMarkerSelected(MarkerControl& marker) override { selected.push_back(&marker); }
 };
@@ -99,12 +99,8 @@ TEST_F(MarkerScene, TrySetMapNameIgnoresCaseAndFallsBackToUndefined) {
   }
 }
 
-TEST_F(MarkerScene, CreationFindsChildAtlasAnimatorAndChain) {
-  MarkerControl& without = Make("dokkum");
-  EXPECT_FALSE(without.chainQuestions.valid());
-  AddGameLevel();
+TEST_F(MarkerScene, CreationFindsChildAtlasAndAnimator) {
   MarkerControl& m = Make("drachten");
-  EXPECT_TRUE(m.chainQuestions.valid());
   ASSERT_TRUE(m.marker);
   EXPECT_EQ(m.marker->name, "marker");
   EXPECT_TRUE(m.markerAnimator.Is(m.marker->GetComponent<Animator>()));
@@ -181,12 +177,12 @@ TEST_F(MarkerScene, TimedHighlightEndsAfterItsDuration) {
   m.DoHighLight(1);
   Step();
   EXPECT_EQ(StateOf(m), "Highlight");
-  EXPECT_NEAR(m.cancelAnimationAtTimeMark, engine.time().time + 1 - kFrame, 1e-4);
+  EXPECT_NEAR(m.timedLookEnd(), engine.time().time + 1 - kFrame, 1e-4);
   Wait(0.9f);
   EXPECT_EQ(StateOf(m), "Highlight");
   Wait(0.2f);
   EXPECT_EQ(StateOf(m), "Idle");
-  EXPECT_EQ(m.cancelAnimationAtTimeMark, 0);
+  EXPECT_EQ(m.timedLookEnd(), 0);
 }
 
 TEST_F(MarkerScene, HighlightZeroStaysUntilCancelledAndMinusOneCancelsAtOnce) {
@@ -195,23 +191,24 @@ TEST_F(MarkerScene, HighlightZeroStaysUntilCancelledAndMinusOneCancelsAtOnce) {
   m.DoHighLight(0);
   Wait(5);
   EXPECT_EQ(StateOf(m), "Highlight");
-  EXPECT_EQ(m.cancelAnimationAtTimeMark, 0);
+  EXPECT_EQ(m.timedLookEnd(), 0);
   m.DoHighLight(-1);
   Step();
   EXPECT_EQ(StateOf(m), "Idle");
 
   m.DoHighLight(3);
   m.DoHighLight(-1);
-  EXPECT_EQ(m.cancelAnimationAtTimeMark, 0);
+  EXPECT_EQ(m.timedLookEnd(), 0);
 }
 
 TEST_F(MarkerScene, CancelWhileIdleSendsNoTriggerButClearsTheTimedEnd) {
   MarkerControl& m = Make("dokkum");
   Animator& probe = Probe(m);
-  m.cancelAnimationAtTimeMark = 42;
+  m.DoHighLight(42);
+  EXPECT_GT(m.timedLookEnd(), 0);
   m.CancelAnimation();
   EXPECT_FALSE(probe.IsTriggerSet("Canceled"));
-  EXPECT_EQ(m.cancelAnimationAtTimeMark, 0);
+  EXPECT_EQ(m.timedLookEnd(), 0);
 
   probe.SetBool("Pressed", true);  // leaves "Idle"
   probe.SetBool("Disabled", true);
@@ -228,12 +225,12 @@ TEST_F(MarkerScene, FeedbackAndPressOnlyWhileInPlay) {
   m.OnMarkerTouched();
   EXPECT_FALSE(probe.IsTriggerSet("Positive"));
   EXPECT_FALSE(probe.GetBool("Pressed"));
-  EXPECT_EQ(m.cancelAnimationAtTimeMark, 0);
+  EXPECT_EQ(m.timedLookEnd(), 0);
 
   m.SetInplay(true);
   m.EnterStateNegativeOrPositive(false, 2);
   EXPECT_TRUE(probe.IsTriggerSet("Negative"));
-  EXPECT_GT(m.cancelAnimationAtTimeMark, 0);
+  EXPECT_GT(m.timedLookEnd(), 0);
   m.OnMarkerExit();
   EXPECT_TRUE(probe.GetBool("Idle"));
   EXPECT_FALSE(probe.GetBool("Pressed"));
@@ -255,24 +252,25 @@ TEST_F(MarkerScene, StrongKindsAndButtonEnableWriteTheirParameters) {
   EXPECT_TRUE(probe.GetBool("Idle"));
 }
 
-TEST_F(MarkerScene, InplayWrittenDirectlyTakesEffectOnTheNextFrame) {
+TEST_F(MarkerScene, InPlayOrNotShowsAtOnce) {
   MarkerControl& m = Make("dokkum");
   Animator& probe = Probe(m);
   m.SetInplay(false);
+  EXPECT_FALSE(m.inplay());
   EXPECT_TRUE(probe.GetBool("Disabled"));
-  m.inplay = true;
-  EXPECT_TRUE(probe.GetBool("Disabled"));
-  Step();
+  m.SetInplay(true);
+  EXPECT_TRUE(m.inplay());
   EXPECT_FALSE(probe.GetBool("Disabled"));
-  EXPECT_TRUE(m.wasInplay);
+  EXPECT_TRUE(probe.GetBool("Idle"));
 }
 
-TEST_F(MarkerScene, ClickOutOfPlayNeitherBroadcastsNorInformsTheEditor) {
-  MarkerEventLog& log = AddGameLevel();
+TEST_F(MarkerScene, ClickOutOfPlayNeitherReportsNorInformsTheEditor) {
+  MarkerEventLog log;
   MarkerControl& m = Make("dokkum");
+  log.Watch(m);
   auto& editor = scene->CreateGameObject("EditManager").AddComponent<FakeEditManager>();
   m.InitForEdit(editor);
-  EXPECT_TRUE(ButtonOf(m).isEditMode);
+  EXPECT_TRUE(ButtonOf(m).editMode());
 
   m.SetInplay(false);
   m.OnMarkerClicked();
@@ -283,8 +281,11 @@ TEST_F(MarkerScene, ClickOutOfPlayNeitherBroadcastsNorInformsTheEditor) {
   m.OnMarkerClicked();
   ASSERT_EQ(log.events.size(), 1u);
   EXPECT_EQ(log.events[0].marker, &m);
-  EXPECT_TRUE(log.events[0].isTouch);
-  ASSERT_EQ(editor.selected.size(), 1u);
+  EXPECT_EQ(log.events[0].how, MarkerChoice::Tapped);
+  m.OnChosen(MarkerChoice::FlownOver);
+  ASSERT_EQ(log.events.size(), 2u);
+  EXPECT_EQ(log.events[1].how, MarkerChoice::FlownOver);
+  ASSERT_EQ(editor.selected.size(), 2u);
   EXPECT_EQ(editor.selected[0], &m);
 }
 
@@ -329,30 +330,33 @@ TEST_F(MarkerScene, EditDragNeedsAnOpenLockForBuiltInMarkers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.lockExists << c.locked << c.customised);
     GameObject* lockObject = nullptr;
+    auto& editor = scene->CreateGameObject("EditManager").AddComponent<FakeEditManager>();
     if (c.lockExists) {
       lockObject = &scene->CreateGameObject("lock");
-      lockObject->tag = "LockedManager";
-      lockObject->AddComponent<FakeLock>().editLocked = c.locked;
+      auto& lock = lockObject->AddComponent<FakeLock>();
+      lock.editLocked = c.locked;
+      editor.padlock = lock.ref<EditLockerBase>();
     }
     MarkerControl& m = Make("dokkum");
     m.transform().setPosition({10, 20, 0});
     m.customizedMarker = c.customised;
+    m.InitForEdit(editor);
     MarkerButton& button = ButtonOf(m);
-    button.isEditMode = true;
     Step();
 
     PointerEventData e;
     e.worldPosition = {11, 19, 0};
     button.OnBeginDrag(e);
-    EXPECT_EQ(button.isDragging, c.moves);
+    EXPECT_EQ(button.isDragging(), c.moves);
     e.worldPosition = {31, 39, -3};
     button.OnDrag(e);
     e.worldPosition = {41, 49, -3};
     button.OnEndDrag(e);
-    EXPECT_FALSE(button.isDragging);
+    EXPECT_FALSE(button.isDragging());
     EXPECT_EQ(m.transform().position(), c.moves ? Vector3(40, 50, 0) : Vector3(10, 20, 0));
     if (lockObject) scene->DestroyImmediate(*lockObject);
     scene->DestroyImmediate(m.gameObject());
+    scene->DestroyImmediate(editor.gameObject());
   }
 }
 
@@ -369,12 +373,14 @@ TEST_F(MarkerScene, ButtonEventsFollowTouchState) {
   b.OnPointerExit(e);
   b.OnPointerExit(e);  // no longer touched
   b.OnPointerClick(e);
-  b.isDragging = true;
+  b.setEditMode(true);
+  b.OnBeginDrag(e);  // a drag under way: no press, no click
+  ASSERT_TRUE(b.isDragging());
   b.OnPointerDown(e);
   b.OnPointerClick(e);
   EXPECT_EQ(seen, (std::vector<std::string>{"down", "cancel", "click"}));
   b.OnEnteredOtherObject();
-  EXPECT_FALSE(b.isDragging);
+  EXPECT_FALSE(b.isDragging());
 }
 
 TEST_F(MarkerScene, TheSpriteShowsTheAnimatorsLook) {
@@ -400,8 +406,9 @@ TEST_F(MarkerScene, TheSpriteShowsTheAnimatorsLook) {
 }
 
 TEST_F(MarkerScene, TemplateWiresTheButtonToTheMarker) {
-  MarkerEventLog& log = AddGameLevel();
+  MarkerEventLog log;
   MarkerControl& m = Make("dokkum");
+  log.Watch(m);
   Animator& probe = Probe(m);
   m.SetInplay(true);
   MarkerButton& b = ButtonOf(m);

@@ -37,8 +37,8 @@ struct WorldMapsScene : MapScene {
   // The places a world's questionnaires ask for that the asset can place, each once.
   static std::set<MapName> ExpectedPlaces(const WorldDef& world, const MapAsset& asset) {
     std::set<MapName> places;
-    for (const LevelDef* level : Levels::GetLevelsOfWorld(world.worldIndex)) {
-      for (const QuestionPtr& q : Questionnaire::GetQuestionList(level->questionCode)) {
+    for (const LevelSpec* level : Levels::GetLevelsOfWorld(world.worldIndex)) {
+      for (const QuestionPtr& q : Questionnaire::GetQuestionList(level->questionName)) {
         if (asset.PositionOn(world.map, q->mapAnswer)) places.insert(q->mapAnswer);
       }
     }
@@ -172,9 +172,9 @@ TEST_F(WorldMapsScene, AMapCanBePutInPlayAndTheCameraBroughtToIt) {
   control->SetAtPlay(true);
   control->MoveCameraToAndWait();
   Wait(2.1f);
-  EXPECT_NEAR(handler->zoom, control->targetZoom, 1e-3);
-  EXPECT_NEAR(handler->camOnCanvasPos.x, control->targetOffset.x, 0.05f);
-  EXPECT_NEAR(handler->camOnCanvasPos.y, control->targetOffset.y, 0.05f);
+  EXPECT_NEAR(handler->zoom(), control->targetZoom, 1e-3);
+  EXPECT_NEAR(handler->aim().x, control->targetOffset.x, 0.05f);
+  EXPECT_NEAR(handler->aim().y, control->targetOffset.y, 0.05f);
 }
 
 TEST_F(WorldMapsScene, AnEmptyAssetGivesMapsWithoutMarkersAndLeavesTheCamera) {

@@ -11,24 +11,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LastLevelPlayed.h"
+#include "rules/level/LevelProgress.h"
 #include "rules/level/Levels.h"
 
 namespace {
 
 struct LevelMenuParts : MenuComponentFixture {
-  std::vector<std::pair<LevelDef*, int32_t>> saved;
-  void TearDown() override {
-    for (auto& [level, stars] : saved) level->starsEarnedHighest = stars;
-    MenuComponentFixture::TearDown();
-  }
+  // The best stars of the world's levels, as plays store them.
   void GiveStars(int32_t world, std::vector<int32_t> stars) {
-    std::vector<LevelDef*> levels = Levels::GetLevelsOfWorld(world);
-    for (size_t i = 0; i < levels.size(); ++i) {
-      saved.emplace_back(levels[i], levels[i]->starsEarnedHighest);
-      levels[i]->starsEarnedHighest = i < stars.size() ? stars[i] : 0;
-    }
+    std::vector<const LevelSpec*> levels = Levels::GetLevelsOfWorld(world);
+    for (size_t i = 0; i < levels.size(); ++i)
+      FilePrefs::Instance().SetInt(levels[i]->id.ToString() + "StarsEarnedHighest",
+                                   i < stars.size() ? stars[i] : 0);
   }
+  std::optional<GameRequest> GameAsked() { return SceneRequests::Of(*engine).TakeGame(); }
   // A level button as the scene makes it: stars, padlock, balloon with a text.
   UIButtonPlay& PlayButton(const std::string& name = "Play") {
     GameObject& o = Box(name, {0, 0}, {400, 62});
@@ -69,43 +65,44 @@ TEST_F(LevelMenuParts, AFlyLevelIsLockedUntilItsWorldHoldsEnoughStarsAndTheBallo
   Step();
   EXPECT_FALSE(fly.lockedNotification->activeSelf()) << "no balloon at start";
   GiveStars(9, {3, 1});
-  fly.InitByLevelDef(*Levels::GetLevelDef(5, 9));
-  EXPECT_EQ(fly.levelHash, "9,5");
+  fly.Init(*Levels::Find({9, 5}), LevelProgress());
+  EXPECT_EQ(fly.level(), (LevelId{9, 5}));
   EXPECT_EQ(fly.label->text, "rondvlucht");
-  EXPECT_TRUE(fly.isLocked);
+  EXPECT_TRUE(fly.isLocked());
   EXPECT_TRUE(fly.lock->activeSelf());
   EXPECT_EQ(Balloon(fly), "Helaas, op slot.\nNog 1 ster nodig om te openen!");
 
   // A tap on the locked button: the balloon, for four seconds, and no level.
   TapUI(fly.gameObject());
   EXPECT_TRUE(fly.lockedNotification->activeSelf());
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "");
+  EXPECT_FALSE(GameAsked().has_value());
   Wait(3.8f);
   EXPECT_TRUE(fly.lockedNotification->activeSelf());
   Wait(0.4f);
   EXPECT_FALSE(fly.lockedNotification->activeSelf());
 
   GiveStars(9, {3, 1, 0, 0, 1});
-  fly.InitByLevelDef(*Levels::GetLevelDef(5, 9));
-  EXPECT_FALSE(fly.isLocked) << "five stars in five levels";
+  fly.Init(*Levels::Find({9, 5}), LevelProgress());
+  EXPECT_FALSE(fly.isLocked()) << "five stars in five levels";
   EXPECT_FALSE(fly.lock->activeSelf());
   UIButtonPlay& pointAt = PlayButton("PointAt");
   GiveStars(9, {});
-  pointAt.InitByLevelDef(*Levels::GetLevelDef(1, 9));
-  EXPECT_FALSE(pointAt.isLocked) << "only fly levels lock";
+  pointAt.Init(*Levels::Find({9, 1}), LevelProgress());
+  EXPECT_FALSE(pointAt.isLocked()) << "only fly levels lock";
 }
 
 TEST_F(LevelMenuParts, AnOpenButtonStoresTheLevelAndLoadsItOnce) {
   engine->sceneManager().Register("Loading", [](Scene&) {});
   engine->sceneManager().Register("Game", [](Scene&) {});
   UIButtonPlay& b = PlayButton();
-  b.InitByLevelDef(*Levels::GetLevelDef(2, 9));
+  GiveStars(9, {2});
+  b.Init(*Levels::Find({9, 2}), LevelProgress());
+  EXPECT_EQ(b.label->text, "plaatsen");
   Step();
   TapUI(b.gameObject());
   TapUI(b.gameObject());  // a second tap while "Loading" comes
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "9,2");
-  EXPECT_EQ(FilePrefs(data.File("prefs.txt")).GetString(LastLevelPlayed::kKey), "9,2")
-      << "stored and flushed";
+  EXPECT_EQ(GameAsked(), (GameRequest{{9, 2}, PlayMode::Play}));
+  EXPECT_EQ(FilePrefs(data.File("prefs.txt")).GetString("lastlevelplayed"), "9,2") << "stored and flushed";
   Step(20);
   EXPECT_EQ(activeName(), "Game");
   EXPECT_FALSE(SceneLoaderAsync::Instance(*engine)->IsLoadingInOrder());
@@ -146,13 +143,12 @@ TEST_F(LevelMenuParts, ButtonsDropToTheirHeightsTheFirstLevelHighest) {
   view.SetActive(true);
   for (UIButtonPlay* b : menu.playButtons) EXPECT_FALSE(b->gameObject().activeSelf()) << "hidden until built";
   Step();
-  EXPECT_TRUE(menu.ready);
   EXPECT_EQ(menu.worldHeader->sprite, menu.atlas->GetSprite("worldname_nederland"));
   EXPECT_FALSE(edit.activeSelf()) << "world 1 has no edit entry";
   EXPECT_FALSE(menu.questionsButton->activeSelf()) << "nor a question selection (no level 3)";
   // World 1: two levels on the two lowest places.
-  EXPECT_EQ(menu.playButtons[0]->levelHash, "1,2");
-  EXPECT_EQ(menu.playButtons[1]->levelHash, "1,1");
+  EXPECT_EQ(menu.playButtons[0]->level(), (LevelId{1, 2}));
+  EXPECT_EQ(menu.playButtons[1]->level(), (LevelId{1, 1}));
   EXPECT_FALSE(menu.playButtons[2]->gameObject().activeSelf());
   EXPECT_GT(menu.playButtons[1]->gameObject().rectTransform()->anchoredPosition.y, 0)
       << "first above, then dropping";
@@ -164,7 +160,7 @@ TEST_F(LevelMenuParts, ButtonsDropToTheirHeightsTheFirstLevelHighest) {
   Step();
   EXPECT_TRUE(edit.activeSelf());
   EXPECT_TRUE(menu.questionsButton->activeSelf());
-  EXPECT_EQ(menu.playButtons[4]->levelHash, "9,1");
+  EXPECT_EQ(menu.playButtons[4]->level(), (LevelId{9, 1}));
   Wait(2.4f);
   for (int d = 0; d < 5; ++d) {
     EXPECT_FLOAT_EQ(

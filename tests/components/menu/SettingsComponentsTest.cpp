@@ -39,12 +39,12 @@ struct Settings : MenuComponentFixture {
 TEST_F(Settings, ASwitchReadsAndWritesItsKeyOnlyWhenTheKeyIsLongEnough) {
   FilePrefs::Instance().SetBool("M", false);
   UIOnOff& shortKey = Switch("M");
-  EXPECT_FALSE(shortKey.isOn) << "a one-letter key is never read";
+  EXPECT_FALSE(shortKey.isOn()) << "a one-letter key is never read";
   shortKey.Toggle();
   EXPECT_FALSE(FilePrefs::Instance().GetBool("M", false)) << "nor written";
 
   UIOnOff& fresh = Switch("MusicOn");
-  EXPECT_TRUE(fresh.isOn) << "never stored: on";
+  EXPECT_TRUE(fresh.isOn()) << "never stored: on";
   EXPECT_TRUE(FilePrefs::Instance().HasKey("MusicOn")) << "and stored as such when first shown";
   Step();
   EXPECT_EQ(fresh.animator->GetCurrentStateName(0), "On");
@@ -60,7 +60,7 @@ TEST_F(Settings, ASwitchReadsAndWritesItsKeyOnlyWhenTheKeyIsLongEnough) {
   fresh.gameObject().SetActive(false);
   EXPECT_FALSE(Stored().GetBool("MusicOn", true)) << "hidden: flushed";
   fresh.gameObject().SetActive(true);
-  EXPECT_FALSE(fresh.isOn) << "shown again: read back";
+  EXPECT_FALSE(fresh.isOn()) << "shown again: read back";
 }
 
 TEST_F(Settings, TheSoundSwitchesDriveTheSoundManagerAndTheManagerFollowsWhatTheyShow) {
@@ -78,7 +78,7 @@ TEST_F(Settings, TheSoundSwitchesDriveTheSoundManagerAndTheManagerFollowsWhatThe
   sfx.toggleSwitchAction.AddListener(
       [&settings](const std::string& c, bool on) { settings.ToggleSfx(c, on); });
   Step();
-  EXPECT_TRUE(music.isOn);
+  EXPECT_TRUE(music.isOn());
   EXPECT_TRUE(manager.musicIsOn) << "the switch says on, so the music plays";
   sfx.Toggle();
   EXPECT_FALSE(manager.sfxIsOn);

@@ -23,7 +23,7 @@
 #include "engine/ui/Text.h"
 #include "rules/documents/JsonFile.h"
 #include "rules/edit/QuestionMark.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelSpec.h"
 #include "rules/quiz/QuizFixture.h"
 #include "support/LogCapture.h"
 
@@ -63,8 +63,9 @@ struct QuizScene : QuizFixture {
   RecordingStars* stars = nullptr;
   Prefab markerTemplate = MakeMarkerTemplate();
   std::vector<MarkerControl*> markers;
-  std::unique_ptr<LevelDef> level;
+  std::optional<LevelSpec> level;
   int started = 0, finished = 0;
+  std::vector<PlayResult> results;
   struct Answered {
     MarkerControl* marker;
     bool correct;
@@ -82,7 +83,10 @@ struct QuizScene : QuizFixture {
     GameObject& root = scene->CreateGameObject("GameLevel");
     quiz = &root.AddComponent<QuestionManager>();
     quiz->questioningStarted.AddListener([this] { ++started; });
-    quiz->questionsFinished.AddListener([this] { ++finished; });
+    quiz->questionsFinished.AddListener([this](const PlayResult& result) {
+      ++finished;
+      results.push_back(result);
+    });
     quiz->questionAnswered.AddListener([this](MarkerControl* m, bool c) { answered.push_back({m, c}); });
     quiz->questionToAnswer.AddListener([this](MarkerControl* m, bool) { asked.push_back(m); });
     quiz->questioningTimerUpdate.AddListener([this](float t) { timer.push_back(t); });
@@ -107,6 +111,9 @@ struct QuizScene : QuizFixture {
       m.transform().localPosition = {static_cast<float>(markers.size()) * 10, 5, 0};
       auto* control = m.GetComponent<MarkerControl>();
       if (custom) control->mapName = MapName::CUSTOM;
+      // As the scene builder wires the markers it makes.
+      control->chosen.AddListener(
+          [this](MarkerControl& chosen, MarkerChoice how) { quiz->OnMarkerChosen(chosen, how); });
       markers.push_back(control);
     }
     holder.SetActive(true);
@@ -117,7 +124,7 @@ struct QuizScene : QuizFixture {
   }
   int32_t Init(QuestionType type, QuestionName questionnaire = QuestionName::WAAR_FRIESLAND,
                bool editMode = false) {
-    level = std::make_unique<LevelDef>(1, 3, "Friesland", 1, questionnaire, type, 0, 3);
+    level = LevelSpec{{3, 1}, "Friesland", 1, questionnaire, type, 3};
     return quiz->Init(*level, markers, editMode);
   }
   // Friesland: four places of difficulty 1 and one of difficulty 2 (Dokkum).
@@ -136,17 +143,21 @@ struct QuizScene : QuizFixture {
     }
     return nullptr;
   }
-  MarkerControl* AskedMarker() const { return quiz->GetQuestionnaire()->GetCurrentQuestion()->marker.get(); }
+  MarkerControl* AskedMarker() const {
+    return quiz->MarkerOf(*quiz->GetQuestionnaire()->GetCurrentQuestion());
+  }
   std::vector<MarkerControl*> WrongMarkers() const {
     std::vector<MarkerControl*> wrong;
     for (MarkerControl* m : markers) {
-      if (m != AskedMarker() && m->inplay) wrong.push_back(m);
+      if (m != AskedMarker() && m->inplay()) wrong.push_back(m);
     }
     return wrong;
   }
   // A touch through the marker itself: it broadcasts through the chain.
+  // The player's choice of the marker as the level takes it: a tap, or a flight over it.
   void Touch(MarkerControl* m) {
-    m->OnMarkerClicked();
+    const bool fly = quiz->level() && quiz->level()->IsFlyLevel();
+    m->OnChosen(fly ? MarkerChoice::FlownOver : MarkerChoice::Tapped);
     Step();
   }
   Animator& Look(MarkerControl* m) { return *m->marker->GetComponent<Animator>(); }
@@ -174,33 +185,33 @@ TEST_F(QuizScene, InitLinksMarkersAndCountsTheLevelsQuestions) {
   EXPECT_EQ(Main(), "");
   for (const char* name : {"drachten", "leeuwarden", "franeker", "ijsselmeer"}) {
     EXPECT_TRUE(Find(name)->gameObject().activeSelf()) << name;
-    EXPECT_TRUE(Find(name)->inplay) << name;
+    EXPECT_TRUE(Find(name)->inplay()) << name;
   }
   // Another level's place: shown small and out of play; a marker of no question stays off.
   MarkerControl* dokkum = Find("dokkum");
   EXPECT_TRUE(dokkum->gameObject().activeSelf());
-  EXPECT_FALSE(dokkum->inplay);
+  EXPECT_FALSE(dokkum->inplay());
   EXPECT_EQ(dokkum->size, MarkerSize::S);
   EXPECT_FALSE(Find("lemmer_oud")->gameObject().activeSelf());
 
   const Questionnaire& q = *quiz->GetQuestionnaire();
   for (const QuestionPtr& question : q.questions) {
     if (question->name == "Drachten") {
-      EXPECT_TRUE(question->marker.Is(Find("drachten")));
+      EXPECT_EQ(quiz->MarkerOf(*question), Find("drachten"));
     }
     if (question->name == "Harlingen") {
       EXPECT_TRUE(question->isInactive);
-      EXPECT_FALSE(question->marker);
+      EXPECT_EQ(quiz->MarkerOf(*question), nullptr);
     }
   }
   EXPECT_TRUE(log.Contains("Marker for Question with mapname HARLINGEN not found."));
-  EXPECT_EQ(QuestionManager::CountActiveQuestions(q.questions, *level), 4);
+  EXPECT_EQ(QuestionManager::CountActiveQuestions(q.questions, level->difficulty), 4);
 }
 
 TEST_F(QuizScene, EditModeCountsEveryQuestionWithAMarker) {
   MakeMarkers({"drachten", "dokkum"});
   EXPECT_EQ(Init(QuestionType::AANWIJZEN, QuestionName::WAAR_FRIESLAND, true), 2);
-  EXPECT_TRUE(Find("dokkum")->inplay);
+  EXPECT_TRUE(Find("dokkum")->inplay());
 }
 
 TEST_F(QuizScene, TwoCustomQuestionsFindTheMarkersOfTheirOwnNames) {
@@ -219,8 +230,8 @@ TEST_F(QuizScene, TwoCustomQuestionsFindTheMarkersOfTheirOwnNames) {
   int linked = 0;
   for (const QuestionPtr& q : quiz->GetQuestionnaire()->questions) {
     if (q->mapAnswer != MapName::CUSTOM) continue;
-    ASSERT_TRUE(q->marker) << q->name;
-    EXPECT_TRUE(Text::EqualsIgnoreCase(q->marker->gameObject().name, q->name));
+    ASSERT_NE(quiz->MarkerOf(*q), nullptr) << q->name;
+    EXPECT_TRUE(Text::EqualsIgnoreCase(quiz->MarkerOf(*q)->gameObject().name, q->name));
     ++linked;
   }
   EXPECT_EQ(linked, 2);
@@ -235,12 +246,11 @@ TEST_F(QuizScene, TwoCustomQuestionsFindTheMarkersOfTheirOwnNames) {
                        ".");
 }
 
-TEST_F(QuizScene, StartsFromTheWelcomeOrFromAnEmptyMarkerMessage) {
+TEST_F(QuizScene, ATryOutStartsTheQuizOnceAndAChoiceBeforeTheStartIsNoAnswer) {
   InitFriesland();
-  LogCapture log;
-  quiz->Listen(MarkerEvent(Ref<MarkerControl>(), true));
-  EXPECT_TRUE(log.Contains("message).marker == null:WAIT_FIRST_TOUCH"));
-  EXPECT_TRUE(log.Contains("received:"));
+  Touch(Find("drachten"));
+  EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FIRST_TOUCH) << "nothing asked yet";
+  quiz->GameTryOut();
   EXPECT_EQ(quiz->status(), QuestionStatus::START);
   Step();
   EXPECT_EQ(started, 1);
@@ -250,9 +260,8 @@ TEST_F(QuizScene, StartsFromTheWelcomeOrFromAnEmptyMarkerMessage) {
   Wait(0.3f);
   EXPECT_FLOAT_EQ(panel->mainText->color.a, 1);
 
-  // Once running, neither a try-out nor an empty message starts it again.
+  // Once running, a try-out does not start it again.
   quiz->GameTryOut();
-  quiz->Listen(MarkerEvent(Ref<MarkerControl>(), true));
   Step();
   EXPECT_EQ(started, 1);
   EXPECT_EQ(quiz->status(), QuestionStatus::WAIT_FOR_ANSWER);
@@ -288,7 +297,7 @@ TEST_F(QuizScene, RightAnswerScoresShootsStarsAndAsksTheNextAfterTheFeedback) {
   EXPECT_EQ(quiz->status(), QuestionStatus::IN_FEEDBACK);
   EXPECT_EQ(Sub(), "Goed.");
   EXPECT_EQ(panel->subText->color, Color::green());
-  EXPECT_EQ(level->levelScore, 1);
+  EXPECT_EQ(quiz->play()->score(), 1);
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_EQ(answered[0].marker, right);
   EXPECT_TRUE(answered[0].correct);
@@ -336,7 +345,7 @@ TEST_F(QuizScene, ThirdWrongMarkerShowsTheRightPlaceAndMovesOnAfterFourSeconds) 
   EXPECT_EQ(panel->subText->color, Color::yellow());
   EXPECT_EQ(Main(), "");
   EXPECT_TRUE(Look(right).IsTriggerSet("Highlight"));
-  EXPECT_NEAR(right->cancelAnimationAtTimeMark, settledAt + 5, 1e-4);
+  EXPECT_NEAR(right->timedLookEnd(), settledAt + 5, 1e-4);
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_EQ(answered[0].marker, wrong[2]);
   EXPECT_FALSE(answered[0].correct);
@@ -420,12 +429,15 @@ TEST_F(QuizScene, AllSettledFinishesWithTheTitleAndRegistersTheResult) {
   EXPECT_FLOAT_EQ(panel->mainText->color.a, 1);
   EXPECT_EQ(Sub(), "Alles beantwoord.");
   EXPECT_EQ(panel->subText->color, Color::black());
-  EXPECT_EQ(level->questionThisLevel, 4);
-  EXPECT_EQ(level->answersCorrect, 4);
-  EXPECT_EQ(level->answersGiven, 5);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].level, (LevelId{3, 1}));
+  EXPECT_EQ(results[0].questions, 4);
+  EXPECT_EQ(results[0].correct, 4);
+  EXPECT_EQ(results[0].answers, 5);
   // The play's time in the whole seconds the player is shown.
-  EXPECT_EQ(level->answerTimed, std::nearbyint(quiz->GetQuestionnaire()->GetTotalAnswerTime()));
-  EXPECT_EQ(level->levelScore, 4);
+  EXPECT_EQ(results[0].seconds, std::nearbyint(quiz->GetQuestionnaire()->GetTotalAnswerTime()));
+  EXPECT_EQ(quiz->play()->state(), LevelPlay::State::Finished);
+  EXPECT_EQ(quiz->play()->score(), 4);
   EXPECT_EQ(quiz->GetScoreFeedback("{0}/{1}"), "4/4");
   for (MarkerControl* m : markers) EXPECT_FALSE(m->marker->GetComponent<Collider2D>()->enabled());
   Wait(2.6f);
@@ -473,12 +485,19 @@ TEST_F(QuizScene, FlyLevelsNeverSettleWrongAndRunUntilTheTimeIsOver) {
   EXPECT_EQ(finished, 1);
 }
 
-TEST_F(QuizScene, ALevelScoreStartsFromZeroEveryPlay) {
+TEST_F(QuizScene, EveryStartCountsThePlayFromNothing) {
   InitFriesland(QuestionType::VLIEGEN);
-  level->levelScore = 9;
   Start();
+  Touch(WrongMarkers().at(0));
   Touch(AskedMarker());
-  EXPECT_EQ(level->levelScore, 1);
+  EXPECT_EQ(quiz->play()->score(), 1);
+  EXPECT_EQ(quiz->play()->mistakes(), 1);
+  Wait(1.5f);
+  Start();  // as edit mode's try-out starts again
+  EXPECT_EQ(quiz->play()->score(), 0);
+  EXPECT_EQ(quiz->play()->mistakes(), 0);
+  Touch(AskedMarker());
+  EXPECT_EQ(quiz->play()->score(), 1);
 }
 
 struct ChoiceScene : QuizScene {
@@ -554,14 +573,14 @@ TEST_F(ChoiceScene, AsksWithFourPlacesThatHaveMarkersAndIgnoresTheMap) {
   EXPECT_EQ(stars->bursts[0].position, place->transform().position());
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_TRUE(answered[0].correct);
-  EXPECT_NEAR(place->cancelAnimationAtTimeMark, Now() + 1.0f, 1e-4);
+  EXPECT_NEAR(place->timedLookEnd(), Now() + 1.0f, 1e-4);
 }
 
 TEST_F(ChoiceScene, ADoubledRowIsNotOfferedTwice) {
   InitFriesland(QuestionType::MEERKEUZE);
   Questionnaire& q = *quiz->GetQuestionnaire();
   for (const QuestionPtr& original : std::vector<QuestionPtr>(q.questions)) {
-    if (!original->marker) continue;
+    if (!quiz->MarkerOf(*original)) continue;
     auto copy = std::make_shared<Question>(*original);
     q.questions.push_back(copy);
   }
@@ -588,7 +607,7 @@ TEST_F(ChoiceScene, ThirdWrongButtonShowsTheRightPlaceAndTheEndHidesThePanel) {
     Step();
   }
   EXPECT_EQ(Sub(), "Dit is het goede antwoord.");
-  EXPECT_NEAR(place->cancelAnimationAtTimeMark, Now() + 2.0f, 1e-4);
+  EXPECT_NEAR(place->timedLookEnd(), Now() + 2.0f, 1e-4);
   ASSERT_EQ(answered.size(), 1u);
   EXPECT_FALSE(answered[0].correct);
 

@@ -11,7 +11,7 @@
 
 #include "app/Application.h"
 #include "app/RenderTestScene.h"
-#include "components/loading/SceneLoaderAsync.h"
+#include "components/loading/SceneRequest.h"
 #include "components/menu/MenuFunctions.h"
 #include "components/menu/SaveFailureNotice.h"
 #include "components/quiz/QuestionManager.h"
@@ -223,22 +223,17 @@ TEST(ApplicationTest, ALevelAskedForOpensTheGameSceneOnIt) {
   FakePlatform platform;
   platform.clock = {0};
   AppOptions options = Options();
-  options.level = "3,1";
-  Application app(options);
-  bool built = false;
-  app.engine().sceneManager().Register("Game", [&](Scene&) { built = true; });
-  app.Start(platform);
-  EXPECT_TRUE(built);
-  EXPECT_EQ(app.engine().sceneManager().activeScene()->name(), "Game");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,1");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("editmode"), "");
-
-  options.edit = true;
-  Application editing(options);
-  editing.engine().sceneManager().Register("Game", [](Scene&) {});
-  editing.Start(platform);
-  EXPECT_EQ(SceneLoaderAsync::GetParam("level"), "3,1");
-  EXPECT_EQ(SceneLoaderAsync::GetParam("editmode"), "y");
+  options.level = LevelId{3, 1};
+  for (const bool edit : {false, true}) {
+    options.edit = edit;
+    Application app(options);
+    std::optional<GameRequest> asked;
+    app.engine().sceneManager().Register(
+        "Game", [&](Scene& scene) { asked = SceneRequests::Of(scene.engine()).TakeGame(); });
+    app.Start(platform);
+    EXPECT_EQ(app.engine().sceneManager().activeScene()->name(), "Game");
+    EXPECT_EQ(asked, (GameRequest{{3, 1}, edit ? PlayMode::Edit : PlayMode::Play}));
+  }
 }
 
 // The first three places a fresh start of level 1,1 asks, with or without --seed.
@@ -249,7 +244,7 @@ std::vector<std::string> FirstThreeAsked(std::optional<uint32_t> seed) {
   AppOptions options;
   options.headless = true;
   options.fixedDt = 1.0f / 60;
-  options.level = "1,1";
+  options.level = LevelId{1, 1};
   options.seed = seed;
   // As a fresh process finds it: the same state every time.
   Random::InitState(12345);

@@ -21,7 +21,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_TRUE(r.options.headless);
   EXPECT_EQ(r.options.width, 1080);
   EXPECT_EQ(r.options.height, 1920);
-  EXPECT_EQ(r.options.level, "3,1");
+  EXPECT_EQ(r.options.level, (LevelId{3, 1}));
   EXPECT_EQ(r.options.renderer, "software");
   EXPECT_TRUE(r.options.edit);
   ASSERT_TRUE(r.options.today.has_value());

@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "engine/prefs/FilePrefs.h"
 #include "rules/level/Levels.h"
-#include "support/TempDataFolder.h"
 
 namespace {
 
@@ -70,20 +68,16 @@ TEST(Levels, LevelTableFollowsItsPattern) {
   const int32_t difficulties[] = {1, 1, 2, 2, 3};
   const auto& levels = Levels::AvailableLevels();
 
-  auto expectLevel = [](const LevelDef& l, int32_t world, int32_t level, std::string_view label,
+  auto expectLevel = [](const LevelSpec& l, int32_t world, int32_t level, std::string_view label,
                         int32_t difficulty, QuestionName questionnaire, QuestionType type, float seconds) {
-    SCOPED_TRACE("level " + l.Hash());
-    EXPECT_EQ(l.worldIndex, world);
-    EXPECT_EQ(l.levelIndex, level);
+    SCOPED_TRACE("level " + l.id.ToString());
+    EXPECT_EQ(l.id, (LevelId{world, level}));
     EXPECT_EQ(l.label, label);
-    EXPECT_EQ(l.levelDifficulty, difficulty);
-    EXPECT_EQ(l.questionCode, questionnaire);
+    EXPECT_EQ(l.difficulty, difficulty);
+    EXPECT_EQ(l.questionName, questionnaire);
     EXPECT_EQ(l.questionType, type);
-    EXPECT_EQ(l.expectedTimeToComplete, seconds);
-    EXPECT_EQ(l.levelScore + l.levelHighScore + l.starsEarnedHighest + l.questionThisLevel +
-                  l.answersCorrect + l.answersGiven,
-              0);
-    EXPECT_EQ(l.answerTimed, 0.0f);
+    EXPECT_EQ(l.starsTime, seconds);
+    EXPECT_EQ(l.IsFlyLevel(), type == QuestionType::VLIEGEN);
   };
 
   expectLevel(levels[0], 1, 1, "provincies", 1, QuestionName::WAAR_PROVINCIES, QuestionType::AANWIJZEN, 2);
@@ -107,22 +101,22 @@ TEST(Levels, LevelTableFollowsItsPattern) {
 }
 
 TEST(Levels, LookupsAndTheirEdges) {
-  LevelDef* friesland = Levels::GetLevelDef(1, 3);
+  const LevelSpec* friesland = Levels::Find({3, 1});
   ASSERT_NE(friesland, nullptr);
   EXPECT_EQ(friesland, &Levels::AvailableLevels()[7]);
   EXPECT_EQ(friesland->questionType, QuestionType::AANWIJZEN);
-  EXPECT_EQ(Levels::GetLevelDef(1, 3), friesland) << "one shared object per level";
-  EXPECT_EQ(Levels::GetLevelDef(3, 1), nullptr) << "level first, world second";
-  EXPECT_EQ(Levels::GetLevelDef(0, 0), nullptr);
-  EXPECT_EQ(Levels::GetLevelDef(1, 90), nullptr);
+  EXPECT_EQ(Levels::Find({3, 1}), friesland) << "one shared row per level";
+  EXPECT_EQ(Levels::Find({1, 3}), nullptr) << "world 1 has two levels";
+  EXPECT_EQ(Levels::Find({0, 0}), nullptr);
+  EXPECT_EQ(Levels::Find({90, 1}), nullptr);
 
-  EXPECT_EQ(Levels::GetNextLevelOfThisWorld(Levels::GetLevelDef(2, 1)), nullptr);
-  EXPECT_EQ(Levels::GetNextLevelOfThisWorld(Levels::GetLevelDef(4, 2)), Levels::GetLevelDef(5, 2));
-  EXPECT_EQ(Levels::GetNextLevelOfThisWorld(Levels::GetLevelDef(1, 3)), Levels::GetLevelDef(2, 3));
+  EXPECT_EQ(Levels::GetNextLevelOfThisWorld({1, 2}), nullptr);
+  EXPECT_EQ(Levels::GetNextLevelOfThisWorld({2, 4}), Levels::Find({2, 5}));
+  EXPECT_EQ(Levels::GetNextLevelOfThisWorld({3, 1}), Levels::Find({3, 2}));
   for (int32_t world = 2; world <= 15; ++world) {
-    EXPECT_EQ(Levels::GetNextLevelOfThisWorld(Levels::GetLevelDef(5, world)), nullptr) << "world " << world;
+    EXPECT_EQ(Levels::GetNextLevelOfThisWorld({world, 5}), nullptr) << "world " << world;
   }
-  EXPECT_EQ(Levels::GetNextLevelOfThisWorld(nullptr), nullptr);
+  EXPECT_EQ(Levels::GetNextLevelOfThisWorld({99, 1}), nullptr);
 
   EXPECT_TRUE(Levels::GetLevelsOfWorld(90).empty());
   EXPECT_TRUE(Levels::GetLevelsOfWorld(0).empty());
@@ -148,23 +142,9 @@ TEST(Levels, FreshTableIsEqualToTheSharedOneButSeparate) {
   ASSERT_EQ(table.levels.size(), 72u);
   ASSERT_EQ(table.worlds.size(), 16u);
   for (size_t i = 0; i < table.levels.size(); ++i) {
-    EXPECT_EQ(table.levels[i].Hash(), Levels::AvailableLevels()[i].Hash());
+    EXPECT_EQ(table.levels[i].id, Levels::AvailableLevels()[i].id);
     EXPECT_NE(&table.levels[i], &Levels::AvailableLevels()[i]);
   }
-}
-
-TEST(Levels, WorldSyncLoadsStoredBestsOfItsLevelsOnly) {
-  TempDataFolder folder;
-  auto& prefs = FilePrefs::Instance();
-  prefs.SetInt("4,1StarsEarnedHighest", 3);
-  prefs.SetInt("4,5LevelHighScore", 27);
-  prefs.SetInt("5,1StarsEarnedHighest", 2);
-  Levels::GetWorldDef(4)->SyncFromPrefsLevelsOfThisWorld();
-  EXPECT_EQ(Levels::GetLevelDef(1, 4)->starsEarnedHighest, 3);
-  EXPECT_EQ(Levels::GetLevelDef(5, 4)->levelHighScore, 27);
-  EXPECT_EQ(Levels::GetLevelDef(2, 4)->starsEarnedHighest, 0);
-  EXPECT_EQ(Levels::GetLevelDef(1, 5)->starsEarnedHighest, 0) << "another world is not loaded";
-  for (LevelDef* level : Levels::GetLevelsOfWorld(4)) level->Reset();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/prefs/FilePrefs.h"
 #include "rules/documents/JsonDocument.h"
-#include "rules/level/HighscoreList.h"
+#include "rules/level/HighscoreItem.h"
 #include "rules/level/ProgressStatItem.h"
 #include "rules/level/ProgressStatOrder.h"
 #include "support/LogCapture.h"
@@ -139,114 +139,7 @@ TEST(ProgressStatOrder, ProgressOrderIsScoreThenTime) {
   }
 }
 
-struct HighscoreFixture : FixedDay {
-  TempDataFolder folder;
-  FilePrefs& prefs = FilePrefs::Instance();
-};
-
-TEST_F(HighscoreFixture, ReportsCreateRaiseAndKeepRecords) {
-  HighscoreList list;
-  EXPECT_FALSE(list.IsLoaded());
-  EXPECT_FALSE(list.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 12)) << "a new record";
-  EXPECT_TRUE(list.IsLoaded()) << "the first report loads the list";
-  auto scores = list.GetHighscores();
-  ASSERT_EQ(scores.size(), 1u);
-  EXPECT_EQ(scores[0].s, 12);
-  EXPECT_EQ(scores[0].p, "player");
-  EXPECT_EQ(scores[0].w, 3);
-  EXPECT_EQ(scores[0].q, "WAAR_FRIESLAND");
-  EXPECT_EQ(scores[0].d, "20251223T10:00:00Z");
-
-  Clock::SetFixedNow({2025, 12, 24, 9, 30, 0});
-  EXPECT_TRUE(list.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 9)) << "known, not improved";
-  EXPECT_EQ(list.GetHighscores()[0].s, 12);
-  EXPECT_EQ(list.GetHighscores()[0].d, "20251223T10:00:00Z");
-  EXPECT_TRUE(list.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 12)) << "equal is no improvement";
-  EXPECT_EQ(list.GetHighscores()[0].d, "20251223T10:00:00Z");
-  EXPECT_TRUE(list.AddOrUpdateHighscore(7, QuestionName::WAAR_FRIESLAND, 20));
-  EXPECT_EQ(list.GetHighscores()[0].s, 20);
-  EXPECT_EQ(list.GetHighscores()[0].w, 3) << "the world of the first report stays";
-  EXPECT_EQ(list.GetHighscores()[0].d, "20251224T09:30:00Z");
-
-  EXPECT_FALSE(list.AddOrUpdateHighscore(2, QuestionName::WAAR_HOOFDSTAD_PROVINCIE, 30));
-  EXPECT_FALSE(list.AddOrUpdateHighscore(4, QuestionName::WAAR_GRONINGEN, 5));
-  scores = list.GetHighscores();
-  ASSERT_EQ(scores.size(), 3u);
-  EXPECT_EQ(scores[1].q, "WAAR_HOOFDSTAD_PROVINCIE") << "never sorted: order of first report";
-  EXPECT_EQ(scores[2].q, "WAAR_GRONINGEN");
-}
-
-TEST_F(HighscoreFixture, ListRoundTripsThroughTheStoreAndLogsItsText) {
-  HighscoreList list;
-  list.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 12);
-  LogCapture log;
-  list.SyncToPrefs();
-  const std::string expected =
-      R"({"Items":[{"s":12,"p":"player","w":3,"q":"WAAR_FRIESLAND","d":"20251223T10:00:00Z"}]})";
-  EXPECT_EQ(prefs.GetString("highscoreslocal"), expected);
-  EXPECT_TRUE(log.Contains(expected));
-
-  HighscoreList other;
-  other.SyncFromPrefs();
-  ASSERT_EQ(other.GetHighscores().size(), 1u);
-  EXPECT_EQ(other.GetHighscores()[0].q, "WAAR_FRIESLAND");
-  EXPECT_TRUE(other.AddOrUpdateHighscore(3, QuestionName::WAAR_FRIESLAND, 13));
-}
-
-TEST_F(HighscoreFixture, MissingShortOrBrokenTextReadsAsEmptyAndIsNotOverwrittenUnloaded) {
-  for (const char* text : {"-", "x", "{", "not json", R"({"Items":null})"}) {
-    prefs.SetString("highscoreslocal", text);
-    HighscoreList list;
-    list.SyncFromPrefs();
-    EXPECT_TRUE(list.IsLoaded());
-    EXPECT_TRUE(list.GetHighscores().empty()) << text;
-  }
-  prefs.SetString("highscoreslocal", "{\"Items\":[]}");
-  HighscoreList unloaded;
-  EXPECT_TRUE(unloaded.GetHighscores().empty());
-  prefs.SetString("highscoreslocal", R"({"Items":[{"s":4,"p":"player","w":3,"q":"WAAR_FRIESLAND","d":""}]})");
-  unloaded.SyncToPrefs();
-  EXPECT_NE(prefs.GetString("highscoreslocal"), "{\"Items\":[]}") << "an unloaded list stores nothing";
-}
-
-TEST_F(HighscoreFixture, AListThatDoesNotReadWholeIsKeptBeforeItIsStoredBack) {
-  struct Case {
-    const char* text;
-    size_t read;
-  } cases[] = {
-      {R"({"Items":[{"s":14,"p":"player","w":3,"q":"WAAR_FRIESLAND","d":"2025)", 0},
-      {"not json", 0},
-      {R"({"Items":[{"s":"veertien","q":"WAAR_FRIESLAND"},{"s":5,"q":"WAAR_GRONINGEN"}]})", 2},
-      {R"({"Items":[7,{"s":5,"q":"WAAR_GRONINGEN"}]})", 1},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.text);
-    TempDataFolder fresh;
-    prefs.SetString("highscoreslocal", c.text);
-    LogCapture log;
-    HighscoreList list;
-    list.SyncFromPrefs();
-    EXPECT_EQ(list.GetHighscores().size(), c.read);
-    list.SyncToPrefs();
-    EXPECT_EQ(prefs.GetString("highscoreslocal.unreadable"), c.text);
-    EXPECT_EQ(std::count_if(log.Lines().begin(), log.Lines().end(),
-                            [](const LogCapture::Line& l) {
-                              return l.text.find("does not read whole") != std::string::npos;
-                            }),
-              1);
-    // Read again (the next scene), the same text makes no second copy.
-    prefs.SetString("highscoreslocal", c.text);
-    HighscoreList again;
-    again.SyncFromPrefs();
-    EXPECT_FALSE(prefs.HasKey("highscoreslocal.unreadable.1"));
-  }
-  // A good list makes no copy.
-  TempDataFolder fresh;
-  prefs.SetString("highscoreslocal", R"({"Items":[{"s":4,"p":"player","w":3,"q":"WAAR_FRIESLAND","d":""}]})");
-  HighscoreList list;
-  list.SyncFromPrefs();
-  EXPECT_FALSE(prefs.HasKey("highscoreslocal.unreadable"));
-}
+struct HighscoreFixture : FixedDay {};
 
 TEST_F(HighscoreFixture, RecordHelpers) {
   HighscoreItem item(12, 3, QuestionName::WAAR_FRIESLAND);

@@ -1,14 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/prefs/FilePrefs.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelPlay.h"
+#include "rules/level/LevelSpec.h"
 #include "rules/level/PlaySettings.h"
 #include "support/TempDataFolder.h"
 
 namespace {
 
-LevelDef PointAtLevel() {
-  return LevelDef(1, 3, "plaatsen", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 0, 3);
+LevelSpec PointAtLevel() {
+  return {{3, 1}, "plaatsen", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 3};
+}
+
+// A play of `level` with these counts and an hour of answer time: far beyond what three stars
+// allow when timed.
+PlayResult SlowPlay(const LevelSpec& level, int32_t correct, int32_t attempts) {
+  LevelPlay play(level);
+  play.Start();
+  for (int32_t i = 0; i < correct; ++i) play.CountRight();
+  for (int32_t i = correct; i < attempts; ++i) play.CountWrong();
+  play.AddAnswerTime(3600.0f);
+  return play.Finish(10);
 }
 
 // Without a clock the stars count the mistakes alone: a slow play earns what a quick one does.
@@ -21,30 +35,31 @@ TEST(UntimedPlay, StarsByMistakesAlone) {
   } const cases[] = {{10, 10, 3}, {10, 11, 2}, {10, 12, 2}, {10, 13, 1}, {7, 17, 1}, {7, 7, 0}, {0, 0, -1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.correct) + " of " + std::to_string(c.attempts));
-    LevelDef level = PointAtLevel();
-    level.StartPlay();
-    ASSERT_TRUE(level.untimed);
-    // An hour: far beyond the time three stars allow when timed.
-    level.RegisterResult(10, c.correct, c.attempts, 3600.0f);
-    EXPECT_EQ(level.ComputedStars(), c.stars);
+    const PlayResult result = SlowPlay(PointAtLevel(), c.correct, c.attempts);
+    ASSERT_TRUE(result.untimed);
+    EXPECT_EQ(result.Stars(), c.stars);
     if (c.stars >= 0) {
-      EXPECT_EQ(level.GetResultTime(), "Zonder tijd gespeeld");
+      EXPECT_EQ(result.TimeLine(), "Zonder tijd gespeeld");
     }
   }
 }
 
-TEST(UntimedPlay, OffUnlessAskedForAndNeverForFlyLevels) {
+TEST(UntimedPlay, ReadAtEachStartAndNeverForFlyLevels) {
   TempDataFolder data;
-  LevelDef timed = PointAtLevel();
-  timed.StartPlay();
-  EXPECT_FALSE(timed.untimed) << "absent: the clock counts, as in older stores";
-  timed.RegisterResult(10, 10, 10, 3600.0f);
-  EXPECT_EQ(timed.ComputedStars(), 2);
+  LevelPlay play(PointAtLevel());
+  play.Start();
+  EXPECT_FALSE(play.untimed()) << "absent: the clock counts, as in older stores";
+  EXPECT_EQ(SlowPlay(PointAtLevel(), 10, 10).Stars(), 2);
 
   FilePrefs::Instance().SetBool(PlaySettings::kUntimedKey, true);
-  LevelDef fly(5, 3, "rondvlucht II", 3, QuestionName::WAAR_FRIESLAND, QuestionType::VLIEGEN, 0, 11);
-  fly.StartPlay();
-  EXPECT_FALSE(fly.untimed) << "fly levels keep their clock";
+  EXPECT_FALSE(play.untimed()) << "a running play keeps what it started with";
+  play.Start();
+  EXPECT_TRUE(play.untimed()) << "the next start reads the setting anew";
+
+  LevelPlay fly({{3, 5}, "rondvlucht II", 3, QuestionName::WAAR_FRIESLAND, QuestionType::VLIEGEN, 11});
+  fly.Start();
+  EXPECT_FALSE(fly.untimed()) << "fly levels keep their clock";
+  EXPECT_FALSE(fly.Finish(10).untimed);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelSpec.h"
 #include "rules/level/Levels.h"
 #include "rules/level/WorldDef.h"
 #include "rules/map/MapAssetFixture.h"
@@ -40,7 +40,7 @@ bool Shows(MapPosition centre, HalfView half, MapPosition p, float margin) {
 }
 
 // The questionnaire that a world's levels play.
-QuestionName QuestionnaireOf(int world) { return Levels::GetLevelDef(1, world)->questionCode; }
+QuestionName QuestionnaireOf(int world) { return Levels::Find({world, 1})->questionName; }
 
 class CommittedMap : public testing::Test {
  protected:

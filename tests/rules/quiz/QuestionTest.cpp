@@ -16,6 +16,27 @@ QuestionMark Record(std::string name, std::string marker, MarkerType type, int l
   record.level = level;
   return record;
 }
+// A question names its place, not its marker: markers stand for it by map name, and a place
+// the player made by its name as well, ignoring case.
+TEST(Question, ItsPlaceIsTheMarkerOfThatMapNameOrOfThatCustomName) {
+  const Question dokkum(1, "Dokkum", PhraseType::PLAATS, MapName::DOKKUM, QuestionAlignment::CENTER);
+  const Question school(1, "Mijn School", PhraseType::PLAATS, MapName::CUSTOM, QuestionAlignment::CENTER);
+  struct Case {
+    const Question& question;
+    MapName marker;
+    const char* name;
+    bool stands;
+  };
+  for (const Case& c :
+       {Case{dokkum, MapName::DOKKUM, "dokkum", true}, Case{dokkum, MapName::DOKKUM, "anders", true},
+        Case{dokkum, MapName::SNEEK, "dokkum", false}, Case{dokkum, MapName::CUSTOM, "dokkum", false},
+        Case{school, MapName::CUSTOM, "mijn school", true},
+        Case{school, MapName::CUSTOM, "MIJN SCHOOL", true}, Case{school, MapName::CUSTOM, "mijn huis", false},
+        Case{school, MapName::DOKKUM, "mijn school", false}}) {
+    EXPECT_EQ(c.question.place().IsMarker(c.marker, c.name), c.stands) << c.question.name << " / " << c.name;
+  }
+}
+
 }  // namespace
 
 TEST(Question, CatalogueConstructorKeepsOnlyTheLevelBits) {
@@ -26,7 +47,6 @@ TEST(Question, CatalogueConstructorKeepsOnlyTheLevelBits) {
   EXPECT_EQ(q.name, "Groningen");
   EXPECT_FALSE(q.isInactive);
   EXPECT_FALSE(q.isHiddenWhenNotEnabled);
-  EXPECT_FALSE(q.marker);
   EXPECT_TRUE(q.answered.empty());
 }
 

@@ -7,7 +7,7 @@
 #include "engine/prefs/FilePrefs.h"
 #include "rules/documents/JsonFile.h"
 #include "rules/edit/QuestionMark.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelSpec.h"
 #include "rules/quiz/Questionnaire.h"
 #include "support/LogCapture.h"
 
@@ -40,9 +40,9 @@ std::vector<std::string> Names(const std::vector<QuestionPtr>& questions) {
 }
 
 // Deals until the question of that name is current.
-void DealUntil(Questionnaire& questionnaire, std::string_view name, int levelDifficulty) {
+void DealUntil(Questionnaire& questionnaire, std::string_view name, int difficulty) {
   for (int i = 0; i < 200; ++i) {
-    questionnaire.NextRandomQuestion(levelDifficulty);
+    questionnaire.NextRandomQuestion(difficulty);
     if (questionnaire.GetCurrentQuestion()->name == name) return;
   }
   FAIL() << name << " never dealt";
@@ -445,12 +445,10 @@ TEST_F(QuestionnaireTest, InitSwitchesTheQuestionnaireAndKeepsTheDeal) {
   EXPECT_EQ(questionnaire.questions.size(), 56u);
   EXPECT_EQ(questionnaire.rounded, 0);
 
-  LevelDef level;
-  level.questionCode = QuestionName::WAAR_LIMBURG;
-  const Questionnaire fromLevel(level);
-  EXPECT_EQ(fromLevel.questionName, QuestionName::WAAR_LIMBURG);
-  EXPECT_EQ(fromLevel.questions.size(), 44u);
-  EXPECT_EQ(fromLevel.rounded, -1);
+  const Questionnaire limburg(QuestionName::WAAR_LIMBURG);
+  EXPECT_EQ(limburg.questionName, QuestionName::WAAR_LIMBURG);
+  EXPECT_EQ(limburg.questions.size(), 44u);
+  EXPECT_EQ(limburg.rounded, -1);
 }
 
 TEST(QuestionnaireNames, TitlesAndFileNames) {

@@ -25,7 +25,6 @@ class QuizFixture : public ::testing::Test {
         q->isInactive = false;
         q->timedAnswer = 0.0f;
         q->answered.clear();
-        q->marker.reset();
       }
     }
   }

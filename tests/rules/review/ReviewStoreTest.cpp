@@ -5,7 +5,7 @@
 
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/PrefsText.h"
-#include "rules/level/LevelDef.h"
+#include "rules/level/LevelProgress.h"
 #include "rules/level/Levels.h"
 #include "rules/quiz/Questionnaire.h"
 #include "rules/review/ReviewStore.h"
@@ -182,11 +182,10 @@ TEST_F(ReviewStoreTest, AStoreOfTodaysGameLoadsUnchangedAndPlaysTheSame) {
   EXPECT_FALSE(FilePrefs::Instance().HasKey("placememory"));  // reading writes nothing
 
   // What a level reads is what it read before.
-  LevelDef& level = *Levels::GetLevelDef(1, 3);
-  level.SyncFromPrefs();
-  EXPECT_EQ(level.starsEarnedHighest, 2);
-  ASSERT_EQ(level.GetProgressStats().size(), 1u);
-  EXPECT_EQ(level.GetProgressStats()[0].s, 25);
+  const LevelProgress progress;
+  EXPECT_EQ(progress.BestStars({3, 1}), 2);
+  ASSERT_EQ(progress.Records({3, 1}).size(), 1u);
+  EXPECT_EQ(progress.Records({3, 1})[0].s, 25);
   const Questionnaire friesland(QuestionName::WAAR_FRIESLAND);
   ASSERT_NE(friesland.FindQuestionByMarkerNameInAllQuestions("mijn school"), nullptr);
   EXPECT_EQ(friesland.FindQuestionByMarkerNameInAllQuestions("dokkum")->difficulty, 18);

@@ -3,31 +3,29 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-bool SdlTextRasterizer::Render(std::string_view text, int pixelSize, bool bold, RasterImage& out) {
+#include <cstring>
+
+bool SdlTextRasterizer::Render(std::string_view text, int pixelSize, bool bold, CoverageImage& out) {
   TTF_Font* font = fonts_.Get(pixelSize, bold);
   if (!font || text.empty()) return false;
   scratch_.assign(text);
-  SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255});
+  // Shaded on black, a palette index a pixel: the index is the glyphs' coverage, byte for
+  // byte the alpha a white blended drawing has, without the 32-bit picture in between.
+  SDL_Surface* rendered =
+      TTF_RenderUTF8_Shaded(font, scratch_.c_str(), SDL_Color{255, 255, 255, 255}, SDL_Color{0, 0, 0, 0});
   if (!rendered) return false;
-  SDL_Surface* argb = rendered->format->format == SDL_PIXELFORMAT_ARGB8888
-                          ? rendered
-                          : SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
   bool ok = false;
-  if (argb && SDL_LockSurface(argb) == 0) {
-    out.Resize(argb->w, argb->h);
-    for (int y = 0; y < argb->h; ++y) {
-      const auto* row =
-          reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-      uint32_t* to = out.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(argb->w);
-      for (int x = 0; x < argb->w; ++x) {
-        const uint32_t a = row[x] >> 24;  // white glyphs: the coverage is all there is
-        to[x] = a << 24 | a << 16 | a << 8 | a;
-      }
-    }
-    SDL_UnlockSurface(argb);
+  if (rendered->format->BytesPerPixel == 1 && SDL_LockSurface(rendered) == 0) {
+    const auto width = static_cast<size_t>(rendered->w);
+    out.width = rendered->w;
+    out.height = rendered->h;
+    out.alpha.resize(width * static_cast<size_t>(rendered->h));
+    for (int y = 0; y < rendered->h; ++y)
+      std::memcpy(out.alpha.data() + static_cast<size_t>(y) * width,
+                  static_cast<const uint8_t*>(rendered->pixels) + y * rendered->pitch, width);
+    SDL_UnlockSurface(rendered);
     ok = true;
   }
-  if (argb && argb != rendered) SDL_FreeSurface(argb);
   SDL_FreeSurface(rendered);
   return ok;
 }

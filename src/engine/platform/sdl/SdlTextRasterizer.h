@@ -6,7 +6,7 @@
 #include "engine/render/SoftwareRenderer.h"
 
 // Texts for the software renderer through SDL_ttf: measured once per text, size and weight,
-// drawn as white coverage pixels.
+// drawn as their glyphs' coverage.
 class SdlTextRasterizer : public TextRasterizer {
  public:
   explicit SdlTextRasterizer(SdlFonts& fonts) : fonts_(fonts), measures_(nullptr, fonts) {}
@@ -14,7 +14,7 @@ class SdlTextRasterizer : public TextRasterizer {
   bool Measure(std::string_view text, int pixelSize, bool bold, int& width, int& height) override {
     return measures_.Measure(text, pixelSize, bold, width, height);
   }
-  bool Render(std::string_view text, int pixelSize, bool bold, RasterImage& out) override;
+  bool Render(std::string_view text, int pixelSize, bool bold, CoverageImage& out) override;
   int PixelSize(float fontSize) const override { return SdlFonts::ClampSize(fontSize); }
   // Forgets measures unused for a while (once per frame).
   void EndFrame() { measures_.EndFrame(); }
