@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/InputInjector.h"
 #include "engine/input/InputSystems.h"
 #include "engine/render/RecordingRenderer.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/FocusScope.h"
 #include "engine/ui/FocusSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RenderFrame.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
@@ -88,6 +90,63 @@ TEST_F(Focus, TabGoesInReadingOrderRoundAndShiftTabBack) {
   EXPECT_EQ(Focused(), "BottomRight") << "Shift+Tab steps back over the start";
   keys->input().KeyUp(Key::Shift);
   keys->Step();
+}
+
+// A text field is a stop of the round: reached, it types; Tab ends the edit and goes on;
+// Enter is the field's (its submit), never a press of a button.
+TEST_F(Focus, TabReachesATextFieldThatThenTypesAndTabMovesOn) {
+  GameObject& view = Part("View");
+  Button(view, "Top", {0, 300});
+  GameObject& box = scene->CreateUIObject("Field", &view.transform());
+  box.rectTransform()->sizeDelta = {600, 100};
+  auto& field = box.AddComponent<UI::InputField>();
+  std::vector<std::string> submitted;
+  field.onSubmit.AddListener([&submitted](const std::string& text) { submitted.push_back(text); });
+  Button(view, "Bottom", {0, -300});
+  GameObject& dialog = Part("Dialog", true);
+  dialog.SetActive(false);
+  Button(dialog, "Ok", {0, 600});
+  EventSystem& events = *engine.GetSystem<EventSystem>();
+  keys->Step();
+
+  EXPECT_EQ(TabRound(2), (std::vector<std::string>{"Top", ""}));
+  EXPECT_EQ(focus->focusedField(), &field);
+  EXPECT_TRUE(field.isFocused()) << "the field reached by Tab has the typing focus";
+  EXPECT_EQ(events.focused(), &field);
+  EXPECT_TRUE(focus->ringShown());
+  keys->Type("https://");
+  Press(Key::Left);  // the field's, as Space and the letters are
+  EXPECT_EQ(focus->focusedField(), &field);
+  Press(Key::Enter);
+  EXPECT_EQ(submitted, (std::vector<std::string>{"https://"}));
+  EXPECT_TRUE(pressed.empty()) << "Enter in the field pressed a button";
+  Press(Key::Enter);
+  EXPECT_TRUE(pressed.empty()) << "nor after its submit";
+
+  field.ActivateInputField();  // typing again, as after a tap
+  keys->Step();
+  Press(Key::Tab);
+  EXPECT_FALSE(field.isFocused()) << "Tab ends the edit";
+  EXPECT_EQ(events.focused(), nullptr);
+  EXPECT_EQ(Focused(), "Bottom");
+  EXPECT_EQ(field.text(), "https://") << "the text stays; no tab in it";
+  keys->input().KeyDown(Key::Shift);
+  keys->Step();
+  Press(Key::Tab);
+  keys->input().KeyUp(Key::Shift);
+  keys->Step();
+  EXPECT_TRUE(field.isFocused()) << "Shift+Tab comes back to it";
+  Press(Key::Tab);
+  EXPECT_EQ(Focused(), "Bottom");
+
+  dialog.SetActive(true);
+  keys->Step(2);
+  EXPECT_EQ(TabRound(2), (std::vector<std::string>{"Ok", "Ok"})) << "a modal part keeps the field out";
+  field.interactable = false;
+  dialog.SetActive(false);
+  keys->Step(2);
+  EXPECT_EQ(TabRound(2), (std::vector<std::string>{"Bottom", "Top"}))
+      << "a field that cannot be typed in is passed by";
 }
 
 TEST_F(Focus, EnterAndSpacePressTheFocusedButtonWhileTheRingShowsAndAFingerHidesIt) {

@@ -55,8 +55,10 @@ struct ShareList : EditMode {
 };
 
 // Keys alone: Tab reaches "Lijsten" in the header, Enter opens the lists, Tab reaches their
-// buttons and Enter shares; a browser's screen reader is told of the same buttons.
+// buttons and Enter shares; a browser's screen reader is told of the same buttons. Tab
+// reaches the open field too: a list is opened by typing (or pasting) and Enter.
 TEST_F(ShareList, TheListsAreReachedAndPressedByKeysAndMirrored) {
+  WriteListFile(ClassList());
   OpenEdit({3, 1});
   FocusSystem& focus = *engine->GetSystem<FocusSystem>();
   focus.setMirrored(true);
@@ -82,6 +84,16 @@ TEST_F(ShareList, TheListsAreReachedAndPressedByKeysAndMirrored) {
   inject->PressKey(Key::Enter);
   Step(2);
   EXPECT_EQ(Message().rfind("Friesland heeft nog geen eigen plaatsen", 0), 0u) << Message();
+
+  UI::InputField* field = Lists().openField;
+  for (int i = 0; i < 40 && focus.focusedField() != field; ++i) inject->PressKey(Key::Tab);
+  ASSERT_EQ(focus.focusedField(), field);
+  EXPECT_TRUE(field->isFocused()) << "reached by Tab, the field types";
+  inject->Type("lijst-friesland-groep-8-de-meerkoet.json");
+  inject->PressKey(Key::Enter);
+  Step();
+  EXPECT_EQ(Message().rfind("3 plaatsen voor Friesland van 'Groep 8 De Meerkoet'.", 0), 0u) << Message();
+  EXPECT_TRUE(Confirming());
 }
 
 TEST_F(ShareList, DelenWritesTheFileBesideTheStoresAndPutsTheLinkOnTheClipboard) {

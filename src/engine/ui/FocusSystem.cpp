@@ -26,10 +26,16 @@ bool OnScreen(const Rect& r, const Screen& s) {
          r.y < static_cast<float>(s.height);
 }
 
+Rect BoxOf(const UI::Button* button, const UI::InputField* field) {
+  if (button) return BoxOf(*button);
+  return field ? field->screenBox().Bounds() : Rect{};
+}
+
 // Screen rectangles from the top, in rows (a button joins the row of the first one whose
 // height holds its centre), each row from the left. Insertion sorts: a view has a few
 // dozen buttons, and they keep the download small.
-void ReadingOrder(std::vector<std::pair<UI::Button*, Rect>>& items) {
+template <typename T>
+void ReadingOrder(std::vector<std::pair<T, Rect>>& items) {
   const auto sortRange = [&items](size_t from, size_t to, auto before) {
     for (size_t i = from + 1; i < to; ++i) {
       for (size_t j = i; j > from && before(items[j], items[j - 1]); --j) std::swap(items[j], items[j - 1]);
@@ -74,9 +80,11 @@ void FocusSystem::Collect() const {
     for (const auto& c : o.components()) {
       if (auto* scope = scopeTypes_.Cast(c.get())) scopes_.push_back(scope->ref<UI::FocusScope>());
       auto* button = buttons_.Cast(c.get());
-      if (!button) continue;
+      auto* field = button ? nullptr : fields_.Cast(c.get());
+      if (!button && !field) continue;
       Candidate k;
-      k.button = button->ref<UI::Button>();
+      if (button) k.button = button->ref<UI::Button>();
+      if (field) k.field = field->ref<UI::InputField>();
       for (const Transform* t = &o.transform(); t; t = t->parent()) {
         GameObject& up = t->gameObject();
         if (!k.scrolled && t != &o.transform() && up.GetComponent<UI::ScrollRect>()) k.scrolled = true;
@@ -101,26 +109,36 @@ const UI::FocusScope* FocusSystem::TopModal() const {
 
 std::vector<UI::Button*> FocusSystem::Reachable() const { return Reachable(true); }
 
-std::vector<UI::Button*> FocusSystem::Reachable(bool onScreenOnly) const {
+std::vector<FocusSystem::Stop> FocusSystem::Stops(bool onScreenOnly) const {
   Collect();
   const UI::FocusScope* modal = TopModal();
   const Screen& screen = engine_.screen();
-  std::vector<std::pair<UI::Button*, Rect>> items;
+  std::vector<std::pair<Stop, Rect>> items;
   for (const Candidate& k : candidates_) {
-    UI::Button* button = k.button.get();
+    const Stop stop{k.button.get(), k.field.get()};
+    const Component* control = stop.button ? static_cast<const Component*>(stop.button) : stop.field;
     const UI::FocusScope* scope = k.scope.get();
-    if (!button || !scope || !scope->isActiveAndEnabled() || !button->IsInteractable()) continue;
-    if (button->gameObject().destroyPending()) continue;
+    if (!control || !scope || !scope->isActiveAndEnabled()) continue;
+    if (stop.button ? !stop.button->IsInteractable() : !stop.field->IsInteractable()) continue;
+    if (control->gameObject().destroyPending()) continue;
     if (modal && scope != modal && !scope->transform().IsChildOf(modal->transform())) continue;
-    const Rect box = BoxOf(*button);
+    const Rect box = BoxOf(stop.button, stop.field);
     if (box.width <= 0 || box.height <= 0 || (onScreenOnly && !k.scrolled && !OnScreen(box, screen)))
       continue;
-    items.emplace_back(button, box);
+    items.emplace_back(stop, box);
   }
   ReadingOrder(items);
-  std::vector<UI::Button*> out;
+  std::vector<Stop> out;
   out.reserve(items.size());
   for (const auto& item : items) out.push_back(item.first);
+  return out;
+}
+
+std::vector<UI::Button*> FocusSystem::Reachable(bool onScreenOnly) const {
+  std::vector<UI::Button*> out;
+  for (const Stop& stop : Stops(onScreenOnly)) {
+    if (stop.button) out.push_back(stop.button);
+  }
   return out;
 }
 
@@ -149,7 +167,20 @@ UI::Button* FocusSystem::ById(uint32_t id) const {
   return nullptr;
 }
 
+void FocusSystem::FocusStop(Stop stop) {
+  if (!stop.field) {
+    Focus(stop.button);
+    return;
+  }
+  focused_.reset();
+  field_ = stop.field->ref<UI::InputField>();
+  ringShown_ = true;
+  stop.field->ActivateInputField();
+  engine_.RequestFrame();
+}
+
 void FocusSystem::Focus(UI::Button* button, bool showRing) {
+  field_.reset();
   focused_ = button ? button->ref<UI::Button>() : Ref<UI::Button>();
   ringShown_ = button && showRing;
   if (!button) return;
@@ -172,46 +203,57 @@ void FocusSystem::Focus(UI::Button* button, bool showRing) {
 }
 
 void FocusSystem::Step(int direction) {
-  const std::vector<UI::Button*> all = Reachable();
+  const std::vector<Stop> all = Stops(true);
   if (all.empty()) return;
-  const auto at = std::find(all.begin(), all.end(), focused_.get());
+  const auto at = std::find(all.begin(), all.end(), Current());
   if (at == all.end() || !ringShown_) {
-    Focus(at == all.end() ? FirstFocus() : *at);
+    UI::Button* first = at == all.end() ? FirstFocus() : nullptr;
+    FocusStop(at != all.end() ? *at : first ? Stop{first, nullptr} : all.front());
     return;
   }
   const auto n = static_cast<std::ptrdiff_t>(all.size());
   const std::ptrdiff_t i = ((at - all.begin()) + direction + n) % n;
-  Focus(all[static_cast<size_t>(i)]);
+  FocusStop(all[static_cast<size_t>(i)]);
 }
 
 void FocusSystem::Move(Vector2 direction) {
-  const std::vector<UI::Button*> all = Reachable();
+  const std::vector<Stop> all = Stops(true);
   if (all.empty()) return;
-  UI::Button* from = focused_.get();
-  if (!from || std::find(all.begin(), all.end(), from) == all.end() || !ringShown_) {
-    Focus(from && std::find(all.begin(), all.end(), from) != all.end() ? from : FirstFocus());
+  const Stop from = Current();
+  const bool known = std::find(all.begin(), all.end(), from) != all.end();
+  if (!known || !ringShown_) {
+    if (known) {
+      FocusStop(from);
+    } else {
+      Focus(FirstFocus());
+    }
     return;
   }
-  const Vector2 origin = CentreOf(BoxOf(*from));
-  UI::Button* best = nullptr;
+  const Vector2 origin = CentreOf(BoxOf(from.button, from.field));
+  const Stop* best = nullptr;
   float bestScore = 0;
-  for (UI::Button* b : all) {
+  for (const Stop& b : all) {
     if (b == from) continue;
-    const Vector2 d = CentreOf(BoxOf(*b)) - origin;
+    const Vector2 d = CentreOf(BoxOf(b.button, b.field)) - origin;
     const float along = d.x * direction.x + d.y * direction.y;
     const float across = std::fabs(d.x * direction.y - d.y * direction.x);
     // Ahead, within a broad cone; off the line counts double.
     if (along <= 1 || across > along * 2.5f) continue;
     const float score = along + 2 * across;
     if (!best || score < bestScore) {
-      best = b;
+      best = &b;
       bestScore = score;
     }
   }
-  if (best) Focus(best);
+  if (best) FocusStop(*best);
 }
 
 void FocusSystem::KeepFocusValid() {
+  if (UI::InputField* field = field_.get()) {
+    const std::vector<Stop> all = Stops(false);
+    if (std::find(all.begin(), all.end(), Stop{nullptr, field}) != all.end()) return;
+    field_.reset();
+  }
   UI::Button* f = focused_.get();
   if (f && IsReachable(f)) return;
   if (!ringShown_) {
@@ -242,18 +284,32 @@ void FocusSystem::EarlyUpdate() {
   for (const Touch& t : input->touches()) {
     if (t.phase == TouchPhase::Began) ringShown_ = false;
   }
-  if (!focused_ && !ringShown_) {
+  if (!focused_ && !field_ && !ringShown_) {
     // Nothing focused and no key pressed: nothing to keep up to date.
     if (!input->GetKeyDown(Key::Tab)) return;
   }
   const EventSystem* events = engine_.GetSystem<EventSystem>();
-  const bool typing = events && events->focused();
-  if (!typing && input->ConsumeKeyPress(Key::Tab)) {
+  Component* typed = events ? events->focused() : nullptr;
+  const int direction = input->GetKey(Key::Shift) ? -1 : 1;
+  if (!typed && input->ConsumeKeyPress(Key::Tab)) {
     KeepFocusValid();
-    Step(input->GetKey(Key::Shift) ? -1 : 1);
+    Step(direction);
+  } else if (UI::InputField* field = typed ? fields_.Cast(typed) : nullptr) {
+    // Tab leaves a field that is one of the stops (reached by the keys or tapped): its edit
+    // ends and the round goes on from it.
+    const std::vector<Stop> all = Stops(false);
+    const bool stop = std::find(all.begin(), all.end(), Stop{nullptr, field}) != all.end();
+    if (stop && input->ConsumeKeyPress(Key::Tab)) {
+      focused_.reset();
+      field_ = field->ref<UI::InputField>();
+      ringShown_ = true;
+      field->DeactivateInputField();
+      Step(direction);
+    }
   }
   KeepFocusValid();
-  if (typing || !ringShown()) return;
+  // Enter and Space are a typing field's; a field's stop that no longer types takes them not.
+  if ((events && events->focused()) || !ringShown() || !focused_) return;
   for (Key key : {Key::Enter, Key::Space}) {
     if (input->ConsumeKeyUp(key)) {
       if (UI::Button* b = focused_.get()) b->Press();
@@ -292,8 +348,10 @@ void FocusSystem::UpdateMirror() {
 
 void FocusSystem::DrawRing(Renderer& renderer) const {
   const UI::Button* b = focused_.get();
-  if (!ringShown_ || !b || !b->isActiveAndEnabled()) return;
-  const Rect box = BoxOf(*b);
+  const UI::InputField* field = field_.get();
+  const Component* control = b ? static_cast<const Component*>(b) : field;
+  if (!ringShown_ || !control || !control->isActiveAndEnabled()) return;
+  const Rect box = BoxOf(b, field);
   if (box.width <= 0 || box.height <= 0) return;
   // Dark outside, bright inside: seen on the light map and on the dark panels alike.
   const Screen& s = engine_.screen();

@@ -10,6 +10,7 @@
 #include "engine/render/TypeFilter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusScope.h"
+#include "engine/ui/InputField.h"
 
 class Renderer;
 
@@ -20,15 +21,19 @@ class Renderer;
 // from the first key on and hidden again when a finger or the mouse presses; a focused
 // button that goes (its view closed) hands the focus to the view that came, ring and all.
 // The arrows are the components' first: one that reads an arrow (the world carousel, a
-// map) consumes it, and only the arrows left over move the focus. Nothing moves while a
-// text field has the typing focus.
+// map) consumes it, and only the arrows left over move the focus. The text fields below
+// the scopes are stops of the same round: the focus landing on one gives it the typing
+// focus, and Tab (or Shift+Tab) ends the edit and moves on; while a field has the typing
+// focus the arrows and Enter are the field's.
 class FocusSystem : public EngineSystem {
  public:
   explicit FocusSystem(Engine& engine) : engine_(engine) {}
 
   // The focused button, or null.
   UI::Button* focused() const { return focused_.get(); }
-  bool ringShown() const { return ringShown_ && focused_; }
+  // The focused text field, or null (a field and a button are never focused together).
+  UI::InputField* focusedField() const { return field_.get(); }
+  bool ringShown() const { return ringShown_ && (focused_ || field_); }
   // Moves the focus there (null: none), showing the ring when asked; a button in a
   // scrolled list is scrolled into view.
   void Focus(UI::Button* button, bool showRing = true);
@@ -60,6 +65,7 @@ class FocusSystem : public EngineSystem {
  private:
   struct Candidate {
     Ref<UI::Button> button;
+    Ref<UI::InputField> field;  // a text field's stop instead of a button
     Ref<UI::FocusScope> scope;
     bool scrolled = false;  // inside a scrolling list: reachable out of view too
   };
@@ -67,7 +73,16 @@ class FocusSystem : public EngineSystem {
     uint32_t id;
     bool press;
   };
+  // A place the keys stop at: a button or a text field.
+  struct Stop {
+    UI::Button* button = nullptr;
+    UI::InputField* field = nullptr;
+    bool operator==(const Stop& o) const { return button == o.button && field == o.field; }
+  };
   void Collect() const;
+  std::vector<Stop> Stops(bool onScreenOnly) const;
+  Stop Current() const { return {focused_.get(), field_.get()}; }
+  void FocusStop(Stop stop);
   const UI::FocusScope* TopModal() const;
   UI::Button* ById(uint32_t id) const;
   bool IsReachable(const UI::Button* button) const;
@@ -79,6 +94,7 @@ class FocusSystem : public EngineSystem {
 
   Engine& engine_;
   Ref<UI::Button> focused_;
+  Ref<UI::InputField> field_;
   bool ringShown_ = false;
   bool mirrored_ = false;
   std::vector<Queued> queued_;
@@ -88,5 +104,6 @@ class FocusSystem : public EngineSystem {
   mutable std::vector<Ref<UI::FocusScope>> scopes_;
   mutable uint64_t collectedAt_ = ~uint64_t{0};
   mutable TypeFilter<UI::Button> buttons_;
+  mutable TypeFilter<UI::InputField> fields_;
   mutable TypeFilter<UI::FocusScope> scopeTypes_;
 };
