@@ -24,6 +24,8 @@
 #include "engine/prefs/FilePrefs.h"
 #include "engine/prefs/SaveStatus.h"
 #include "engine/render/FrameFingerprint.h"
+#include "engine/ui/Announcer.h"
+#include "engine/ui/FocusSystem.h"
 #include "engine/ui/RenderFrame.h"
 #include "scenes/SaveNoticeOverlay.h"
 
@@ -46,6 +48,8 @@ Application::Application(const AppOptions& options, AssetLocator assets, GameSce
   input_ = engine_->GetSystem<Input>();
   audio_ = engine_->GetSystem<AudioSystem>();
   eventSystem_ = engine_->GetSystem<EventSystem>();
+  focus_ = engine_->GetSystem<FocusSystem>();
+  announcer_ = engine_->GetSystem<Announcer>();
   exchange_ = engine_->GetSystem<HostExchange>();
   exchange_->pageAddress = options_.linkAddress;
   quit_ = &engine_->AddSystem<QuitRequest>();  // the game's way to end the run
@@ -131,6 +135,7 @@ bool Application::Frame(Platform& platform) {
     return true;
   }
   if (input_) FeedInput(events_, *input_);
+  TakeAccessibilityInput(platform);
   FeedExchange(events_, *exchange_);
   engine_->screen() = platform.surface();  // follows resizes and moves between screens
 
@@ -145,6 +150,7 @@ bool Application::Frame(Platform& platform) {
   lastSeconds_ = now;
   engine_->Step(dt);
   FollowTextFocus(platform);
+  TellAccessibility(platform);
   PassAsks(platform);
   ++frames_;
   stepGameTime_ = engine_->time().time;
@@ -183,6 +189,27 @@ void Application::FollowTextFocus(Platform& platform) {
     platform.SetTextInput(typing == 1);
   }
   if (auto* field = dynamic_cast<ITextInputTarget*>(focused)) platform.ShowTypedText(field->typedText());
+}
+
+void Application::TakeAccessibilityInput(Platform& platform) {
+  engine_->accessibility().reducedMotionPlatform = platform.PrefersReducedMotion();
+  if (!focus_) return;
+  focus_->setMirrored(platform.MirrorsControls());
+  for (const PlatformEvent& e : events_) {
+    if (e.type == PlatformEvent::Type::ControlPressed) focus_->QueuePress(e.control);
+    if (e.type == PlatformEvent::Type::ControlFocused) focus_->QueueFocus(e.control);
+  }
+}
+
+void Application::TellAccessibility(Platform& platform) {
+  if (focus_ && platform.MirrorsControls() && focus_->controlsVersion() != controlsTold_) {
+    controlsTold_ = focus_->controlsVersion();
+    platform.MirrorControls(focus_->controls());
+  }
+  if (announcer_) {
+    const std::string said = announcer_->Take();
+    if (!said.empty()) platform.Announce(said);
+  }
 }
 
 void Application::PassAsks(Platform& platform) {

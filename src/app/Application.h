@@ -22,6 +22,9 @@ class QuitRequest;
 // One run of the game on a platform: the engine with all its systems and scenes, and the
 // frame loop (input in, game time, drawing, present). Backend-neutral: the desktop main()
 // and the browser's frame callback both drive it.
+class Announcer;
+class FocusSystem;
+
 class Application {
  public:
   // Longest real frame time handed to the game: a stall (window dragged, debugger) must
@@ -105,6 +108,11 @@ class Application {
   bool PictureChanged(Platform& platform);
   // Tells the platform when a text field gains or loses the typing focus.
   void FollowTextFocus(Platform& platform);
+  // Presses and focus moves made on the platform's mirror of the controls go to the focus;
+  // the platform's wish for less motion to the engine.
+  void TakeAccessibilityInput(Platform& platform);
+  // The controls (when the platform mirrors them) and what is to be read out go to it.
+  void TellAccessibility(Platform& platform);
   // Hands what the game asked of the system around it this frame to the platform.
   void PassAsks(Platform& platform);
 
@@ -114,6 +122,9 @@ class Application {
   Input* input_ = nullptr;
   AudioSystem* audio_ = nullptr;
   EventSystem* eventSystem_ = nullptr;
+  FocusSystem* focus_ = nullptr;
+  Announcer* announcer_ = nullptr;
+  uint64_t controlsTold_ = 0;
   QuitRequest* quit_ = nullptr;
   HostExchange* exchange_ = nullptr;
   std::vector<PlatformEvent> events_;

@@ -37,6 +37,8 @@ void FeedInput(const std::vector<PlatformEvent>& events, Input& input) {
       case Type::TextInput:
         input.TextInput(e.text);
         break;
+      case Type::ControlPressed:
+      case Type::ControlFocused:
       case Type::Quit:
       case Type::Resized:
       case Type::Exposed:

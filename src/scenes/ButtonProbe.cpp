@@ -6,6 +6,7 @@
 #include "components/menu/WorldSwipeMenu.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UISystem.h"
@@ -78,6 +79,17 @@ void ButtonProbe::LateUpdate() {
   }
   for (auto& [name, seen] : seen_) {
     if (!seen.present) Gone(name, seen);
+  }
+  const FocusSystem* focus = engine().GetSystem<FocusSystem>();
+  const UI::Button* focused = focus && focus->ringShown() ? focus->focused() : nullptr;
+  const auto* focusedLevel = focused ? focused->GetComponent<UIButtonPlay>() : nullptr;
+  const std::string focusName = !focused ? std::string()
+                                : focusedLevel && focusedLevel->level()
+                                    ? "Level" + focusedLevel->level()->ToString()
+                                    : focused->gameObject().name;
+  if (focusName != reportedFocus_) {
+    reportedFocus_ = focusName;
+    if (!focusName.empty()) Write("probe focus " + focusName);
   }
   if (carousel && carousel->isActiveAndEnabled() && carousel->IsAtRest() &&
       carousel->currentPosition() != reportedWorld_) {

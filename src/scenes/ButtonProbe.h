@@ -16,6 +16,7 @@ class WorldSwipeMenu;
 //                             button)
 //   probe gone NAME           it moved, was hidden or covered, or its scene went
 //   probe world N             the world carousel has come to rest at world N
+//   probe focus NAME          the keyboard's focus (its ring shown) moved to that button
 // Added to a scene only when the environment variable WL_PROBE is set.
 class ButtonProbe : public Component {
  public:
@@ -45,5 +46,6 @@ class ButtonProbe : public Component {
   void See(const std::string& name, Vector2 at);
   std::map<std::string, Seen> seen_;
   int reportedWorld_ = 0;
+  std::string reportedFocus_;
   static constexpr int kStillFrames = 20;
 };

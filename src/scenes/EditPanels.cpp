@@ -48,6 +48,7 @@ UIHeaderEdit& BuildHeader(Scene& scene, Transform& canvas) {
   const Place portrait = TopStrip(kHeaderHeight);
   const Place landscape{{1, 1}, {1, 1}, {1, 1}, {0, 0}, {kColumnWidth, kColumnHeaderHeight}};
   UI::Image& bar = Panel(scene, &canvas, "UIHeaderEdit", portrait, "panel_dark");
+  Focusable(bar.gameObject());
   Placed(bar.gameObject(), portrait, landscape);
   bar.gameObject().AddComponent<CanvasBlock>();
   auto& header = bar.gameObject().AddComponent<UIHeaderEdit>();
@@ -104,6 +105,7 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
   const Place portrait = BottomStrip(kMenuHeight, 16, 16);
   const Place landscape = ColumnUnderHeader();
   UI::Image& panel = Panel(scene, &canvas, "UIEditMenu", portrait, "panel_dark");
+  Focusable(panel.gameObject());
   Placed(panel.gameObject(), portrait, landscape);
   panel.gameObject().AddComponent<CanvasBlock>();
   Transform* t = &panel.transform();
@@ -202,6 +204,7 @@ GameObject& BuildMenu(Scene& scene, Transform& canvas, EditManager& edit, EditLo
 
 GameObject& BuildExitDialogue(Scene& scene, Transform& canvas, UIHeaderEdit& header) {
   UI::Image& dim = Panel(scene, &canvas, "UIExitDialogue", Fill(), nullptr, kDim);
+  Focusable(dim.gameObject(), true);
   UI::Image& card = Panel(scene, &SafeArea(scene, dim.transform()), "Card", Centre({900, 640}), "panel_dark");
   Transform* t = &card.transform();
   Label(scene, t, "ExitTitle", "Klaar met bewerken", TopStrip(100, 40, 40),

@@ -192,6 +192,7 @@ GameObject& BuildWelcome(Scene& scene, Transform& canvas, QuestionManager& quiz,
   panel.mainText = &FadingLabel(scene, t, "MainText", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {-80, 110}},
                                 Style(68, Color::white(), true));
   panel.mainText->text = "Waar ligt het?";
+  panel.announce = true;
   panel.subText = &FadingLabel(scene, t, "SubText", {{0, 0}, {1, 0}, {0.5f, 0}, {0, 380}, {-100, 260}},
                                Style(50, Color::white()));
   panel.subText->minFontSize = 34;
@@ -208,6 +209,7 @@ GameObject& BuildWelcome(Scene& scene, Transform& canvas, QuestionManager& quiz,
       },
       "button_accent", 60);
   out.startButton->gameObject().AddComponent<DefaultButton>();
+  Focusable(card.gameObject(), true);
   // Shown by the level play controller once it knows the questions (never in edit mode).
   card.gameObject().SetActive(false);
   return card.gameObject();
@@ -215,6 +217,7 @@ GameObject& BuildWelcome(Scene& scene, Transform& canvas, QuestionManager& quiz,
 
 GameObject& BuildAtPlay(Scene& scene, Transform& canvas, GameLevel& gameLevel, GamePanels& out) {
   GameObject& atPlay = Element(scene, &canvas, "UIAtPlay", Fill());
+  Focusable(atPlay);
   Transform* t = &atPlay.transform();
   const Place portrait = TopStrip(kQuestionHeight, kHeaderHeight + kGap, 24);
   UI::Image& line = Panel(scene, t, "UIQuestions", portrait, "panel_dark");
@@ -223,8 +226,14 @@ GameObject& BuildAtPlay(Scene& scene, Transform& canvas, GameLevel& gameLevel, G
   auto& questions = line.gameObject().AddComponent<UIMainAndSub>();
   questions.mainText = &FadingLabel(scene, &line.transform(), "MainText", Area({0, 0.42f}, {1, 1}, {30, 6}),
                                     Style(56, Color::white(), true));
-  questions.subText = &FadingLabel(scene, &line.transform(), "SubText", Area({0, 0}, {1, 0.42f}, {30, 6}),
-                                   Style(48, Color::white(), true));
+  // Clear of the sign at its left.
+  questions.subText =
+      &FadingLabel(scene, &line.transform(), "SubText",
+                   {{0, 0}, {1, 0.42f}, {0.5f, 0.5f}, {18, 0}, {-96, -12}}, Style(48, Color::white(), true));
+  questions.subSign =
+      &Label(scene, &line.transform(), "SubSign", "", {{0, 0}, {0, 0.42f}, {0, 0.5f}, {20, 0}, {44, -12}},
+             Style(46, Color::white(), true));
+  questions.announce = true;
   // Long names and long feedback lines shrink to stay inside the panel.
   questions.mainText->minFontSize = 30;
   questions.subText->minFontSize = 28;
@@ -238,6 +247,7 @@ GameObject& BuildAtPlay(Scene& scene, Transform& canvas, GameLevel& gameLevel, G
 GameObject& BuildChoices(Scene& scene, Transform& canvas, QuestionManager& quiz, GamePanels& out) {
   const Place portrait{{0, 0}, {1, 1}, {0.5f, 0}, {0, 0}, {0, -kChoiceTop}};
   GameObject& holder = Element(scene, &canvas, "UIMultipleChoiceHolder", portrait);
+  Focusable(holder);
   // Beside the column on a wide canvas: the whole height, left of it.
   Orient(holder, portrait, {{0, 0}, {1, 1}, {0, 0}, {0, 0}, {-kColumnWidth, 0}});
   // Two rows of two answers, each a thumb's width high. Upright as wide as the screen, low
@@ -276,6 +286,7 @@ GameObject& BuildChoices(Scene& scene, Transform& canvas, QuestionManager& quiz,
 
 GameObject& BuildPause(Scene& scene, Transform& canvas, GameLevel& gameLevel, MenuFunctions& menu) {
   UI::Image& dim = Panel(scene, &canvas, "UIPaused", Fill(), nullptr, kDim);
+  Focusable(dim.gameObject(), true);
   UI::Image& card = Panel(scene, &SafeArea(scene, dim.transform()), "Card", Centre({900, 820}), "panel_dark");
   Transform* t = &card.transform();
   Label(scene, t, "PauseTitle", "Pauze", TopStrip(110, 40, 40), Style(76, Color::white(), true));
@@ -303,6 +314,7 @@ GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel,
   // From the top: the stars, the title, the message, the time; under them the mistakes, the
   // next level and a row of three. Fits a wide phone held sideways too.
   UI::Image& card = Panel(scene, &canvas, "UIFinished", Centre({900, 1000}), "panel_dark");
+  Focusable(card.gameObject(), true);
   Transform* t = &card.transform();
   auto& finished = card.gameObject().AddComponent<UIFinished>();
   for (int i = 0; i < 3; ++i) {
@@ -351,14 +363,17 @@ GameObject& BuildFinished(Scene& scene, Transform& canvas, GameLevel& gameLevel,
 }
 
 GameObject& BuildScores(Scene& scene, Transform& canvas, GameLevel& gameLevel) {
-  return BuildScoreListPanel(
+  GameObject& card = BuildScoreListPanel(
       scene, canvas, [&gameLevel] { gameLevel.ShowFinishedAgain(); }, "ScoresBackButton", 1.3f);
+  Focusable(card, true);
+  return card;
 }
 
 // The end panel's page of mistakes, and the bar shown with one of them on the map.
 UIMistakes& BuildMistakes(Scene& scene, Transform& canvas, GameObject& finishedPanel, QuestionManager& quiz,
                           PlaceSpotlight& spotlight) {
   UI::Image& card = Panel(scene, &canvas, "UIMistakes", Centre({900, 940}), "panel_dark");
+  Focusable(card.gameObject(), true);
   Transform* t = &card.transform();
   auto& page = card.gameObject().AddComponent<UIMistakes>();
   page.questionManager = &quiz;
@@ -388,6 +403,7 @@ UIMistakes& BuildMistakes(Scene& scene, Transform& canvas, GameObject& finishedP
   card.gameObject().SetActive(false);
 
   UI::Image& bar = Panel(scene, &canvas, "UIMistakePlace", BottomStrip(kTap + 24, 24, 24), "panel_dark");
+  Focusable(bar.gameObject(), true);
   page.placeBar = &bar.gameObject();
   page.placeBarText =
       &Label(scene, &bar.transform(), "MistakePlaceName", "", {{0, 0}, {1, 1}, {0, 0.5f}, {30, 0}, {-380, 0}},
@@ -403,12 +419,14 @@ UIMistakes& BuildMistakes(Scene& scene, Transform& canvas, GameObject& finishedP
 GameObject& BuildOeps(Scene& scene, Transform& canvas, MenuFunctions& menu, GameLevel& gameLevel,
                       bool mapMissing) {
   UI::Image& card = Panel(scene, &canvas, "UIOepsNoQuestions", Centre({900, 560}), "panel_dark");
+  Focusable(card.gameObject(), true);
   Transform* t = &card.transform();
   Label(scene, t, "OepsTitle", "Oeps!", TopStrip(110, 40, 40), Style(76, Color::yellow(), true));
   Label(scene, t, "OepsMessage",
         mapMissing ? "De kaart kon niet worden geladen, dus dit level kan niet beginnen."
                    : "Dit level heeft nu geen vragen om te stellen.",
-        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 30}, {-100, -320}}, Style(48, Color::white()));
+        // Between the title and the buttons, so that larger text never reaches the title.
+        {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 18}, {-100, -356}}, Style(48, Color::white()));
   if (mapMissing) {
     // The map is read again when the level's scene is made again.
     Button(scene, t, "OepsBackButton", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {-215, 50}, {400, kTap}},

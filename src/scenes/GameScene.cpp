@@ -14,14 +14,18 @@
 #include "components/map/MarkerTemplate.h"
 #include "components/map/PlaceSpotlight.h"
 #include "components/map/WorldMapsBuilder.h"
+#include "components/menu/AccessibilitySettings.h"
 #include "components/menu/MenuFunctions.h"
 #include "components/quiz/FlyTargetArrow.h"
+#include "components/quiz/PlaceKeyboard.h"
 #include "components/quiz/QuestionManager.h"
 #include "components/quiz/UIMainAndSub.h"
 #include "engine/core/Scene.h"
 #include "engine/input/GestureDetector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "rules/edit/CustomPlaces.h"
 #include "rules/level/Levels.h"
 #include "rules/map/MapAsset.h"
@@ -46,6 +50,27 @@ CameraHandler& BuildCamera(Scene& scene) {
   // The handler subscribes to the detector beside it when it wakes.
   object.AddComponent<GestureDetector>();
   return object.AddComponent<CameraHandler>();
+}
+
+// The ring and the kind line of the keyboard's pointing at places.
+PlaceKeyboard& BuildPlaceKeyboard(Scene& scene, Transform& canvas, QuestionManager& quiz) {
+  GameObject& object = scene.CreateGameObject("PlaceKeyboard");
+  auto& keys = object.AddComponent<PlaceKeyboard>();
+  keys.quiz = &quiz;
+  GameObject& ring = scene.CreateGameObject("PlaceKeyboardRing");
+  auto& picture = ring.AddComponent<SpriteRenderer>();
+  picture.sprite = SceneKit::UiSprite("selection_ring");
+  picture.sortingOrder = 11;  // over the markers
+  ring.SetActive(false);
+  keys.ring = &ring;
+  UI::Image& plate =
+      SceneKit::Panel(scene, &canvas, "UIPlaceKind", SceneKit::BottomStrip(96, 40, 280), "panel_dark");
+  plate.raycastTarget = false;
+  keys.kindLabel = &SceneKit::Label(scene, &plate.transform(), "PlaceKind", "", SceneKit::Fill(8),
+                                    {44, Color::white(), TextAnchor::MiddleCenter, true});
+  plate.gameObject().SetActive(false);
+  keys.kindPanel = &plate.gameObject();
+  return keys;
 }
 
 // The ring and the dimming that single out the place a multiple-choice question shows.
@@ -88,6 +113,7 @@ Prefab ReportingTo(QuestionManager& quiz, Prefab markerTemplate) {
 }  // namespace
 
 void Build(Scene& scene, const MapAsset& asset, std::optional<GameRequest> request, bool probe) {
+  AccessibilitySettings::Apply(scene.engine());
   GameObject& root = scene.CreateGameObject(kGameLevel);
   auto& gameLevel = root.AddComponent<GameLevel>();
   auto& quiz = root.AddComponent<QuestionManager>();
@@ -165,6 +191,8 @@ void Build(Scene& scene, const MapAsset& asset, std::optional<GameRequest> reque
   panels.spotlight->framing = &framing;
   panels.flyArrow->coveringPanels = {panels.header->gameObject().ref(), panels.questions->gameObject().ref()};
 
+  PlaceKeyboard& placeKeys = BuildPlaceKeyboard(scene, canvas.transform(), quiz);
+
   HeliControl& heli = GameHelicopter::Build(scene);
   GameHelicopter::Wire(heli, quiz, cameraHandler, panels.touchLayer);
 
@@ -174,6 +202,7 @@ void Build(Scene& scene, const MapAsset& asset, std::optional<GameRequest> reque
     report.startButton = panels.startButton;
     report.questions = panels.questions;
     report.header = panels.header;
+    report.placeKeyboard = &placeKeys;
     root.AddComponent<ButtonProbe>();
     auto& editReport = root.AddComponent<EditProbe>();
     editReport.edit = editPanels.manager;

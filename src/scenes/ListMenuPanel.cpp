@@ -41,6 +41,7 @@ constexpr float kTap = 136;
 UIListMenu& BuildListMenu(Scene& scene, Transform& canvas, EditManager& edit, const Box2& bounds,
                           const Place& portrait, const Place& landscape) {
   UI::Image& panel = Panel(scene, &canvas, "UIListMenu", portrait, "panel_dark");
+  Focusable(panel.gameObject());
   Placed(panel.gameObject(), portrait, landscape);
   panel.gameObject().AddComponent<CanvasBlock>();
   auto& lists = panel.gameObject().AddComponent<UIListMenu>();

@@ -15,6 +15,7 @@ namespace MenuKit {
 
 GameObject& View(ViewContext& m, const std::string& name) {
   GameObject& view = Element(m.scene, &m.canvas, name, Fill());
+  Focusable(view);
   view.SetActive(false);
   return view;
 }
@@ -48,6 +49,7 @@ GameObject& MenuButton(ViewContext& m, Transform& parent, const std::string& nam
 
 QuestionParts AskQuestion(ViewContext& m, Transform& parent, Question q) {
   UI::Image& layer = Panel(m.scene, &parent, q.name + "layer", Fill(), nullptr, kDim);
+  Focusable(layer.gameObject(), true);  // the keys answer it, nothing behind
   GameObject& card = Card(m, layer.transform(), q.name + "Card", {520, 460});
   Transform& c = card.transform();
   Label(m.scene, &c, q.name + "Title", q.title, TopStrip(70, 30, 20),

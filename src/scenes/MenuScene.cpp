@@ -1,6 +1,7 @@
 #include "scenes/MenuScene.h"
 
 #include "components/audio/SfxPlay.h"
+#include "components/menu/AccessibilitySettings.h"
 #include "components/menu/UIMainMenu.h"
 #include "engine/core/Scene.h"
 #include "scenes/ButtonProbe.h"
@@ -16,6 +17,7 @@
 namespace MenuScene {
 
 void Build(Scene& scene, std::optional<MenuRequest> request, bool probe) {
+  AccessibilitySettings::Apply(scene.engine());
   GameSound::AddSoundManager(scene);
   GameObject& canvasObject = scene.CreateUIObject(kCanvas);
   SceneKit::AddCanvas(canvasObject);

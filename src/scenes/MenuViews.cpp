@@ -2,6 +2,7 @@
 
 #include "components/audio/SfxPlay.h"
 #include "components/level/PreferenceValue.h"
+#include "components/menu/AccessibilitySettings.h"
 #include "components/menu/ConditionalDisplay.h"
 #include "components/menu/DefaultButton.h"
 #include "components/menu/UIMainMenu.h"
@@ -13,10 +14,12 @@
 #include "components/menu/VersionPrint.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorGraphs.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "rules/level/PlaySettings.h"
 #include "scenes/FitToCanvas.h"
 #include "scenes/MenuKit.h"
 #include "scenes/ScoreListPanel.h"
@@ -31,7 +34,7 @@ namespace {
 Place Row(Vector2 size, float fromTop) { return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -fromTop}, size}; }
 
 UIOnOff& Switch(MenuContext& m, Transform& parent, const std::string& name, const Place& place,
-                const char* key) {
+                const char* key, const std::string& label, bool absentIsOn) {
   UI::Image& image = Panel(m.scene, &parent, name, place, "switch_off");
   GameObject& object = image.gameObject();
   // Put together hidden, so the switch reads its setting with everything in place.
@@ -42,7 +45,10 @@ UIOnOff& Switch(MenuContext& m, Transform& parent, const std::string& name, cons
   picture.offSprite = UiSprite("switch_off");
   auto& toggle = object.AddComponent<UIOnOff>();
   toggle.preferenceKey = key;
-  object.AddComponent<UI::Button>().onClick.AddListener([&toggle] { toggle.Toggle(); });
+  toggle.absentIsOn = absentIsOn;
+  auto& button = object.AddComponent<UI::Button>();
+  button.label = label;
+  button.onClick.AddListener([&toggle] { toggle.Toggle(); });
   object.SetActive(true);
   return toggle;
 }
@@ -85,44 +91,55 @@ GameObject& BuildOptions(MenuContext& m) {
   GameObject& view = MenuKit::View(m, "UIOptionsView");
   auto& options = view.AddComponent<UIOptions>();
   auto& sound = view.AddComponent<UISfxMusicSettings>();
-  GameObject& card = MenuKit::Card(m, view.transform(), "OptionsCard", {520, 600});
+  GameObject& card = MenuKit::Card(m, view.transform(), "OptionsCard", {560, 960});
   Transform& t = card.transform();
-  Label(m.scene, &t, "Title", "Opties", TopStrip(80, 36, 20), MenuKit::Text(54, true));
+  Label(m.scene, &t, "Title", "Opties", TopStrip(80, 30, 20), MenuKit::Text(54, true));
+  enum class Effect { Music, Sfx, Display, None };
   struct SwitchRow {
     const char* name;
     const char* label;
     const char* key;
-    float fromTop;
+    bool absentIsOn;
+    Effect effect;
   };
-  for (const SwitchRow& row : {SwitchRow{"MusicSwitch", "Muziek", UISfxMusicSettings::kMusicKey, 150},
-                               SwitchRow{"SfxSwitch", "Geluidseffecten", UISfxMusicSettings::kSfxKey, 240}}) {
+  const SwitchRow rows[] = {
+      {"MusicSwitch", "Muziek", UISfxMusicSettings::kMusicKey, true, Effect::Music},
+      {"SfxSwitch", "Geluidseffecten", UISfxMusicSettings::kSfxKey, true, Effect::Sfx},
+      {"UntimedSwitch", "Zonder tijd", PlaySettings::kUntimedKey, false, Effect::None},
+      {"MotionSwitch", "Minder beweging", PlaySettings::kReducedMotionKey, false, Effect::Display},
+      {"TextSwitch", "Grotere tekst", PlaySettings::kLargerTextKey, false, Effect::Display},
+  };
+  // Five rows on a card that a small phone shrinks: 76 high keeps each a finger's size there.
+  float fromTop = 135;
+  for (const SwitchRow& row : rows) {
     Label(m.scene, &t, std::string(row.name) + "Label", row.label,
-          {{0, 1}, {0, 1}, {0, 1}, {50, -row.fromTop}, {300, 68}},
-          MenuKit::Text(34, false, TextAnchor::MiddleLeft));
-    UIOnOff& toggle =
-        Switch(m, t, row.name, {{1, 1}, {1, 1}, {1, 1}, {-50, -row.fromTop}, {128, 72}}, row.key);
-    const bool music = std::string(row.key) == UISfxMusicSettings::kMusicKey;
-    toggle.toggleSwitchAction.AddListener([&sound, music](const std::string& caller, bool on) {
-      if (music) {
-        sound.ToggleMusic(caller, on);
-      } else {
-        sound.ToggleSfx(caller, on);
-      }
+          {{0, 1}, {0, 1}, {0, 1}, {50, -fromTop}, {320, 68}},
+          MenuKit::Text(34, false, TextAnchor::MiddleLeft))
+        .minFontSize = 26;
+    UIOnOff& toggle = Switch(m, t, row.name, {{1, 1}, {1, 1}, {1, 1}, {-50, -fromTop}, {128, 76}}, row.key,
+                             row.label, row.absentIsOn);
+    Engine* engine = &m.scene.engine();
+    const Effect effect = row.effect;
+    toggle.toggleSwitchAction.AddListener([&sound, effect, engine](const std::string& caller, bool on) {
+      if (effect == Effect::Music) sound.ToggleMusic(caller, on);
+      if (effect == Effect::Sfx) sound.ToggleSfx(caller, on);
+      if (effect == Effect::Display) AccessibilitySettings::Apply(*engine);
     });
+    fromTop += 88;
   }
   // Orange turned red: it wipes.
   MenuButton(
-      m, t, "ResetButton", "Alles wissen", Row({340, 72}, 356), [&options] { options.OnResetRequest(); },
-      true)
+      m, t, "ResetButton", "Alles wissen", Row({340, 76}, fromTop + 20),
+      [&options] { options.OnResetRequest(); }, true)
       .GetComponent<UI::Image>()
       ->color = Color(1, 0.62f, 0.55f, 1);
-  GameObject& done = Label(m.scene, &t, "ResetDone", "Alles is gewist.", TopStrip(50, 440, 20),
+  GameObject& done = Label(m.scene, &t, "ResetDone", "Alles is gewist.", TopStrip(50, fromTop + 104, 20),
                            MenuKit::Text(30, true, TextAnchor::MiddleCenter, Color::green()))
                          .gameObject();
   options.resetDoneNotice = &done;
   UIMainMenu* menu = &m.menu;
   MenuButton(
-      m, t, "OptionsBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {260, 72}},
+      m, t, "OptionsBack", "Terug", {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 24}, {260, 76}},
       [menu] { menu->ShowMainMenu(false); }, false, 30, true);
 
   // The confirmation: over everything, the rest of the view dimmed.

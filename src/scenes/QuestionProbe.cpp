@@ -1,11 +1,14 @@
 #include "scenes/QuestionProbe.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "components/level/UIHeader.h"
 #include "components/map/MarkerControl.h"
+#include "components/quiz/PlaceKeyboard.h"
 #include "components/quiz/QuestionManager.h"
 #include "components/quiz/UIMainAndSub.h"
+#include "components/quiz/UIMultipleChoice.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/core/Engine.h"
 #include "engine/core/EnumText.h"
@@ -31,6 +34,22 @@ bool QuestionProbe::CameraMoving() const {
 }
 
 void QuestionProbe::Write(const std::string& line) const { WriteProbeLine(out, line); }
+
+std::string QuestionProbe::RightKey(const Question& q) const {
+  const UIMultipleChoice* choices = quiz ? quiz->uiChoiceButtons : nullptr;
+  if (!choices || !choices->isActiveAndEnabled()) return "";
+  for (size_t i = 0; i < choices->choiceAnswers.size(); ++i) {
+    const UI::Text* text = choices->choiceAnswers[i];
+    const Transform* button = text ? text->transform().parent() : nullptr;
+    const auto* marker = button ? button->gameObject().GetComponent<MarkerControl>() : nullptr;
+    if (!button || !button->gameObject().activeSelf() || text->text != q.name || !marker) continue;
+    // Formatted in place: GCC 12 at -O3 reports a false overlap (-Wrestrict) for " " + text.
+    char key[32];
+    std::snprintf(key, sizeof key, " %d", static_cast<int>(i + 1));
+    return key;
+  }
+  return "";
+}
 
 Vector2 QuestionProbe::ToWindow(Vector2 screen) const { return ButtonProbe::ToWindow(engine(), screen); }
 
@@ -72,7 +91,16 @@ void QuestionProbe::LateUpdate() {
         askedShown_ = q.get();
         askedAt_ = window;
         Report("probe ask " + ToString(marker->mapName) + " " + Point(window), lastAsk_);
+        // The name the answer buttons show, and in a multiple-choice level the key of the
+        // right one (1 to 4).
+        Write("probe answer " + q->name + RightKey(*q));
       }
+    }
+  }
+  if (placeKeyboard) {
+    if (MarkerControl* place = placeKeyboard->focused()) {
+      const Vector2 window = ToWindow(InputInjector::WorldToScreen(engine(), place->transform().position()));
+      Report("probe place " + ToString(place->mapName) + " " + Point(window), lastPlace_);
     }
   }
   // Every setting of the feedback line, the same words again included (not the line

@@ -22,12 +22,17 @@ class Button;
 //   probe score TEXT           a new header score
 //   probe finished             the quiz is over
 // The game scene adds it only when the environment variable WL_PROBE is set.
+class PlaceKeyboard;
+class Question;
+
 class QuestionProbe : public Component {
  public:
   QuestionManager* quiz = nullptr;
   UI::Button* startButton = nullptr;
   UIMainAndSub* questions = nullptr;
   UIHeader* header = nullptr;
+  // "probe place NAME X Y": the place the keyboard points at, when it changes.
+  PlaceKeyboard* placeKeyboard = nullptr;
   std::ostream* out = nullptr;  // stdout when unset
 
   // Screen pixels (origin lower left) to window points (origin upper left).
@@ -42,9 +47,11 @@ class QuestionProbe : public Component {
   void Write(const std::string& line) const;
   bool CameraMoving() const;
   void Report(const std::string& line, std::string& last);
+  // " N": the key of the right answer button, when the question has them.
+  std::string RightKey(const Question& q) const;
   void ReportFlight(const std::string& name, Vector2 window);
 
-  std::string lastStart_, lastAsk_, lastFly_, lastScore_;
+  std::string lastStart_, lastAsk_, lastFly_, lastScore_, lastPlace_;
   int feedbackSets_ = 0;
   const void* flyAsked_ = nullptr;
   Vector2 flyAt_;

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusScope.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/SafeArea.h"
 #include "engine/ui/Text.h"
@@ -86,6 +87,8 @@ UI::Text& Label(Scene& scene, Transform* parent, const std::string& name, const 
   label.raycastTarget = false;
   return label;
 }
+
+void Focusable(GameObject& object, bool modal) { object.AddComponent<UI::FocusScope>().modal = modal; }
 
 UI::Button& Button(Scene& scene, Transform* parent, const std::string& name, const std::string& caption,
                    const Place& place, Callback<void()> onClick, const char* spriteName, float fontSize) {

@@ -72,6 +72,10 @@ struct LabelStyle {
 UI::Text& Label(Scene& scene, Transform* parent, const std::string& name, const std::string& text,
                 const Place& place, const LabelStyle& style);
 
+// Opts the part of the interface below `object` into keyboard use; a modal part keeps the
+// keys to itself while it is shown (a dialog, the pause panel).
+void Focusable(GameObject& object, bool modal = false);
+
 // A button with a centred caption; the click calls `onClick` when given.
 UI::Button& Button(Scene& scene, Transform* parent, const std::string& name, const std::string& caption,
                    const Place& place, Callback<void()> onClick = nullptr, const char* spriteName = "button",

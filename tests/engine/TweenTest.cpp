@@ -388,3 +388,35 @@ TEST_F(TweenTest, TweensFacadeNeedsTheSystem) {
   EXPECT_FALSE(Tweens::MoveTo(lonely, {{"x", 1.f}}));
   EXPECT_EQ(log.Lines().size(), 1u);
 }
+
+TEST_F(TweenTest, WithLessMotionEveryTweenIsShortAndNothingSwingsOrPunches) {
+  engine.accessibility().reducedMotionAsked = true;
+  constexpr float dt = 1.0f / 20;
+  std::vector<float> values;
+  int completed = 0;
+  tweens->ValueTo(Object(), {{"from", 0.0f},
+                             {"to", 100.0f},
+                             {"time", 1.5},
+                             {"easetype", EaseType::easeOutElastic},
+                             {"onupdate", [&](float v) { values.push_back(v); }},
+                             {"oncomplete", [&] { ++completed; }}});
+  Run(6, dt);
+  EXPECT_EQ(completed, 1) << "done within " << TweenSystem::kReducedMotionSeconds << " s, not 1.5";
+  ASSERT_FALSE(values.empty());
+  for (float v : values) EXPECT_LE(v, 100.0f) << "no overshoot";
+  EXPECT_TRUE(std::is_sorted(values.begin(), values.end())) << "no swing back";
+  EXPECT_EQ(values.back(), 100.0f);
+
+  GameObject& punched = Object("punched");
+  tweens->PunchScale(punched, {{"amount", 0.5f}, {"time", 1.0}});
+  Run(1, dt);
+  EXPECT_EQ(punched.transform().localScale, Vector3::one()) << "a punch is left out";
+
+  // The platform's wish counts as much as the option.
+  engine.accessibility() = {};
+  engine.accessibility().reducedMotionPlatform = true;
+  int done = 0;
+  tweens->ValueTo(Object(), {{"from", 0.0f}, {"to", 1.0f}, {"time", 2.0}, {"oncomplete", [&] { ++done; }}});
+  Run(6, dt);
+  EXPECT_EQ(done, 1);
+}

@@ -4,9 +4,9 @@
 // and every shown text fits its box (LayoutFaults). Texts are measured with the desktop
 // fonts where they are at hand (the recording renderer's metrics otherwise).
 //
-// The screens are a table, and so is everything else a layout must hold under: a new
-// condition (a larger text size, a focus ring) is one more column here, and every view is
-// checked under it.
+// The screens are a table, and so is everything else a layout must hold under: each screen
+// is checked at the usual text size and with "Grotere tekst"; a new condition (a focus ring)
+// is one more column here, and every view is checked under it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -21,6 +21,7 @@
 #include "rules/level/LevelProgress.h"
 #include "rules/level/Levels.h"
 #include "rules/level/PlayResult.h"
+#include "rules/level/PlaySettings.h"
 #include "rules/map/MapAsset.h"
 #include "rules/share/PlaceListLink.h"
 #include "scenes/LayoutCheck.h"
@@ -53,9 +54,25 @@ const Layout kLayouts[] = {
     {"390x844_notch", 390, 844, 3, {0, 47, 0, 34}},
 };
 
-void PrintTo(const Layout& layout, std::ostream* out) { *out << layout.name; }
+// A screen and the conditions a player may add to it: "Grotere tekst".
+struct Condition {
+  Layout screen;
+  bool largerText;
+  std::string name;
+};
 
-struct LayoutTable : MenuPlay, ::testing::WithParamInterface<Layout> {
+std::vector<Condition> Conditions() {
+  std::vector<Condition> out;
+  for (const bool larger : {false, true}) {
+    for (const Layout& l : kLayouts)
+      out.push_back({l, larger, std::string(l.name) + (larger ? "_larger_text" : "")});
+  }
+  return out;
+}
+
+void PrintTo(const Condition& c, std::ostream* out) { *out << c.name; }
+
+struct LayoutTable : MenuPlay, ::testing::WithParamInterface<Condition> {
 #if WL_DESKTOP_BACKEND
   std::unique_ptr<SdlPlatform> platform;
 #endif
@@ -65,7 +82,9 @@ struct LayoutTable : MenuPlay, ::testing::WithParamInterface<Layout> {
   void SetUp() override {
     MenuPlay::SetUp();
     drawEveryFrame = false;
-    const Layout& l = GetParam();
+    // As the option stores it: each scene takes it when it is built.
+    FilePrefs::Instance().SetBool(PlaySettings::kLargerTextKey, GetParam().largerText);
+    const Layout& l = GetParam().screen;
     Screen screen{static_cast<int>(l.width * l.density + 0.5f), static_cast<int>(l.height * l.density + 0.5f),
                   l.density};
     screen.safeArea = {l.safeArea.left * l.density, l.safeArea.top * l.density, l.safeArea.right * l.density,
@@ -84,6 +103,9 @@ struct LayoutTable : MenuPlay, ::testing::WithParamInterface<Layout> {
   // The faults of the view shown now, under its name.
   void Look(const std::string& view) {
     Step();
+    ASSERT_EQ(engine->accessibility().textScale,
+              GetParam().largerText ? PlaySettings::kLargerTextScale : 1.0f)
+        << view;
     for (const std::string& fault : LayoutFaults(*engine, *measure)) faults.push_back(view + ": " + fault);
   }
 
@@ -318,7 +340,7 @@ TEST_P(LayoutTable, EditMode) {
   Look("question selection");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutTable, ::testing::ValuesIn(kLayouts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutTable, ::testing::ValuesIn(Conditions()),
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Every question of the catalogue, and every wrong-answer line, fits inside the question
-// panel on small, middle and large phones upright and sideways: laid out with the desktop
-// fonts where they are at hand (the recording renderer's metrics otherwise).
+// panel on small, middle and large phones upright and sideways, at the usual text size and
+// with "Grotere tekst": laid out with the desktop fonts where they are at hand (the recording
+// renderer's metrics otherwise).
 #include <gtest/gtest.h>
 
+#include "engine/prefs/FilePrefs.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
+#include "rules/level/PlaySettings.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "scenes/GamePlayFixture.h"
 
@@ -16,6 +19,7 @@ namespace {
 
 struct Screen2 {
   int width, height;
+  float textScale;
 };
 
 struct QuestionFit : GamePlay, ::testing::WithParamInterface<Screen2> {
@@ -27,6 +31,8 @@ struct QuestionFit : GamePlay, ::testing::WithParamInterface<Screen2> {
   void SetUp() override {
     GamePlay::SetUp();
     engine->screen() = {GetParam().width, GetParam().height, 1};
+    // As the option stores it: each scene takes it when it is built.
+    FilePrefs::Instance().SetBool(PlaySettings::kLargerTextKey, GetParam().textScale > 1);
 #if WL_DESKTOP_BACKEND
     SdlPlatform::Options options;
     options.headless = true;
@@ -60,6 +66,7 @@ TEST_P(QuestionFit, EveryQuestionAndFeedbackLineFitsItsPanel) {
   Open({3, 1});
   Start();
   ASSERT_TRUE(WaitForQuestion());
+  ASSERT_EQ(engine->accessibility().textScale, GetParam().textScale);
   UI::Text& main = *Panel("UIQuestions").mainText;
   UI::Text& sub = *Panel("UIQuestions").subText;
   // The panel itself is drawn whole on the screen.
@@ -85,16 +92,28 @@ TEST_P(QuestionFit, EveryQuestionAndFeedbackLineFitsItsPanel) {
     EXPECT_TRUE(Fits(main, Text::Format("Waar is {0}?", name)));
     EXPECT_GE(main.FittedFontSize(*measure), main.minFontSize);
   }
-  // A short question keeps the full size.
+  // A short question keeps the full size, and grows with larger text.
   main.text = "Waar is Sneek?";
-  EXPECT_EQ(main.FittedFontSize(*measure), main.fontSize);
+  if (GetParam().textScale > 1) {
+    EXPECT_GT(main.FittedFontSize(*measure), main.fontSize);
+  } else {
+    EXPECT_EQ(main.FittedFontSize(*measure), main.fontSize);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, QuestionFit,
-                         ::testing::Values(Screen2{360, 640}, Screen2{540, 960}, Screen2{1080, 1920},
-                                           Screen2{640, 360}, Screen2{960, 540}, Screen2{1920, 1080}),
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+std::vector<Screen2> Screens() {
+  std::vector<Screen2> out;
+  for (const float scale : {1.0f, PlaySettings::kLargerTextScale}) {
+    for (const auto& [w, h] :
+         {std::pair{360, 640}, {540, 960}, {1080, 1920}, {640, 360}, {960, 540}, {1920, 1080}})
+      out.push_back({w, h, scale});
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, QuestionFit, ::testing::ValuesIn(Screens()), [](const auto& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height) +
+         (info.param.textScale > 1 ? "_larger" : "");
+});
 
 }  // namespace

@@ -4,11 +4,14 @@
 // or foreign with its reason, changing nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "components/edit/UIListMenu.h"
 #include "engine/core/HostExchange.h"
 #include "engine/prefs/AtomicFile.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/FileOps.h"
+#include "engine/ui/FocusSystem.h"
 #include "rules/share/PlaceListFile.h"
 #include "rules/share/PlaceListLink.h"
 #include "rules/share/PlaceListMerge.h"
@@ -50,6 +53,48 @@ struct ShareList : EditMode {
     return written.path;
   }
 };
+
+// Keys alone: Tab reaches "Lijsten" in the header, Enter opens the lists, Tab reaches their
+// buttons and Enter shares; a browser's screen reader is told of the same buttons. Tab
+// reaches the open field too: a list is opened by typing (or pasting) and Enter.
+TEST_F(ShareList, TheListsAreReachedAndPressedByKeysAndMirrored) {
+  WriteListFile(ClassList());
+  OpenEdit({3, 1});
+  FocusSystem& focus = *engine->GetSystem<FocusSystem>();
+  focus.setMirrored(true);
+  auto tabTo = [&](const std::string& name) {
+    for (int i = 0; i < 40; ++i) {
+      if (UI::Button* b = focus.focused(); b && focus.ringShown() && b->gameObject().name == name)
+        return true;
+      inject->PressKey(Key::Tab);
+    }
+    return false;
+  };
+  ASSERT_TRUE(tabTo("ListButton"));
+  inject->PressKey(Key::Enter);
+  Step(2);
+  ASSERT_TRUE(Object("UIListMenu").activeSelf());
+  ASSERT_TRUE(tabTo("ShareButton"));
+  EXPECT_TRUE(tabTo("OpenListButton"));
+  std::vector<std::string> names;
+  for (const AccessibleControl& c : focus.controls()) names.push_back(c.name);
+  for (const char* caption : {"Lijsten", "Delen", "Lijst openen"})
+    EXPECT_NE(std::find(names.begin(), names.end(), caption), names.end()) << caption;
+  ASSERT_TRUE(tabTo("ShareButton"));
+  inject->PressKey(Key::Enter);
+  Step(2);
+  EXPECT_EQ(Message().rfind("Friesland heeft nog geen eigen plaatsen", 0), 0u) << Message();
+
+  UI::InputField* field = Lists().openField;
+  for (int i = 0; i < 40 && focus.focusedField() != field; ++i) inject->PressKey(Key::Tab);
+  ASSERT_EQ(focus.focusedField(), field);
+  EXPECT_TRUE(field->isFocused()) << "reached by Tab, the field types";
+  inject->Type("lijst-friesland-groep-8-de-meerkoet.json");
+  inject->PressKey(Key::Enter);
+  Step();
+  EXPECT_EQ(Message().rfind("3 plaatsen voor Friesland van 'Groep 8 De Meerkoet'.", 0), 0u) << Message();
+  EXPECT_TRUE(Confirming());
+}
 
 TEST_F(ShareList, DelenWritesTheFileBesideTheStoresAndPutsTheLinkOnTheClipboard) {
   OpenEdit({3, 1});

@@ -9,6 +9,7 @@
 #include "components/map/CameraFraming.h"
 #include "components/map/CameraHandler.h"
 #include "components/map/PlaceSpotlight.h"
+#include "components/quiz/UIMainAndSub.h"
 #include "engine/prefs/FilePrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -105,7 +106,8 @@ TEST_F(Teaching, WrongPlacesAndTheRightOneAreNamedOnTheMap) {
     return QuestionPtr();
   }();
   ASSERT_NE(touched, nullptr);
-  EXPECT_EQ(wrongLabel->text, touched->name);
+  EXPECT_EQ(wrongLabel->text, std::string(UIMainAndSub::kWrongSign) + " " + touched->name)
+      << "signed, not told by its colour alone";
   EXPECT_EQ(wrongLabel->color, Color::red());
   Wait(2.1f);
   EXPECT_EQ(Spotlight().LabelOf(*wrong), nullptr) << "gone with the feedback";

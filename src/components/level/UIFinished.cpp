@@ -1,15 +1,23 @@
 #include "components/level/UIFinished.h"
 
+#include <string>
+
 #include "engine/anim/Animator.h"
+#include "engine/ui/Announcer.h"
 #include "engine/ui/Text.h"
 #include "rules/level/PlayResult.h"
 
 void UIFinished::Show(const PlayResult& result) {
-  SetStars(result.Stars());
+  const int32_t earned = result.Stars();
+  SetStars(earned);
   if (mainText) mainText->text = result.Title();
   if (subText) subText->text = result.Message();
   if (subText2) subText2->text = result.TimeLine();
   const bool fly = result.IsFlyLevel();
+  std::string said = result.Title() + ". ";
+  if (earned >= 0) said += earned == 1 ? std::string("1 ster. ") : std::to_string(earned) + " sterren. ";
+  said += result.Message() + " " + result.TimeLine();
+  Announcer::Say(engine(), said);
   if (buttonHighscore) buttonHighscore->SetActive(fly);
   if (buttonProgress) buttonProgress->SetActive(!fly);
 }

@@ -1,6 +1,7 @@
 #include "components/level/UIHeader.h"
 
 #include "components/level/UITimer.h"
+#include "engine/ui/Announcer.h"
 #include "engine/ui/Text.h"
 
 void UIHeader::Start() {
@@ -16,7 +17,12 @@ void UIHeader::SetLevelName(const std::string& name) {
 
 // The countdown stays where it is: a fly level's clock is read while the next place comes.
 void UIHeader::UpdateScore(const std::string& scoreText) {
-  if (levelScore) levelScore->text = scoreText;
+  if (!levelScore) return;
+  levelScore->text = scoreText;
+  // "3/10" read out as words.
+  std::string said = scoreText;
+  if (const size_t slash = said.find('/'); slash != std::string::npos) said.replace(slash, 1, " van ");
+  Announcer::Say(engine(), "Score: " + said + ".");
 }
 
 void UIHeader::UpdateTimer(float time) {

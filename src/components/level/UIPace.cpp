@@ -24,8 +24,9 @@ std::string UIPace::ClockLine(float seconds, float budget) {
 void UIPace::Update() {
   const QuestionManager* quiz = questionManager;
   const LevelSpec* level = quiz ? quiz->level() : nullptr;
-  const bool paced = level && (level->questionType == QuestionType::AANWIJZEN ||
-                               level->questionType == QuestionType::MEERKEUZE);
+  const bool paced =
+      level && quiz->play() && !quiz->play()->untimed() &&
+      (level->questionType == QuestionType::AANWIJZEN || level->questionType == QuestionType::MEERKEUZE);
   const bool running = quiz && quiz->status() != QuestionStatus::NONE &&
                        quiz->status() != QuestionStatus::WAIT_FIRST_TOUCH &&
                        quiz->status() != QuestionStatus::START;

@@ -12,7 +12,8 @@ class Text;
 // The pace of a point-at or multiple-choice play in the header: the answer time so far
 // against the time that three stars allow (the level's seconds per question times its
 // questions), as a clock "00:21 / 00:36" and a bar that fills towards that time. Shown
-// from the start of the quiz; hidden in fly levels, which show their countdown instead.
+// from the start of the quiz; hidden in fly levels, which show their countdown instead, and
+// in untimed plays.
 class UIPace : public Component {
  public:
   QuestionManager* questionManager = nullptr;

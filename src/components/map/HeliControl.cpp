@@ -49,7 +49,11 @@ MarkerButton* HeliControl::CurrentSpot() { return overlaps_.Spot(transform().pos
 void HeliControl::Update() {
   if (!started_) return;
   ReadFinger();
-  if (firstTouch) {
+  if (ReadArrows()) {
+    // The keys steer as a finger far off in their direction would: full speed.
+    targetAngle = std::atan2(targetDisPosition.x, targetDisPosition.y) / -kPi * 180;
+    speedFactor = std::sin(1.5f);
+  } else if (firstTouch) {
     targetAngle = std::atan2(targetDisPosition.x, targetDisPosition.y) / -kPi * 180;
     const float points = targetDist / PixelScale();
     speedFactor = std::sin(std::min(points, kSlowDistance) / kSlowDistance + 0.5f);
@@ -62,6 +66,25 @@ void HeliControl::Update() {
 float HeliControl::PixelScale() const {
   const float scale = engine().screen().pixelScale;
   return scale > 0 ? scale : 1;
+}
+
+bool HeliControl::ReadArrows() {
+  Input* input = engine().GetSystem<Input>();
+  if (!input) return false;
+  Vector2 direction;
+  if (input->GetKey(Key::Left)) direction.x -= 1;
+  if (input->GetKey(Key::Right)) direction.x += 1;
+  if (input->GetKey(Key::Up)) direction.y += 1;
+  if (input->GetKey(Key::Down)) direction.y -= 1;
+  // Held or not, the arrows are the helicopter's while it flies (no focus moves with them).
+  for (Key key : {Key::Left, Key::Right, Key::Up, Key::Down}) input->ConsumeKeyPress(key);
+  if (direction.x == 0 && direction.y == 0) return false;
+  const float length = direction.magnitude();
+  targetDisPosition = {direction.x / length, direction.y / length, 0};
+  // Let go, it flies on that way at full speed, as after a finger far off.
+  targetDist = 1e4f;
+  firstTouch = true;
+  return true;
 }
 
 void HeliControl::ReadFinger() {

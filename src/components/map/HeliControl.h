@@ -70,6 +70,8 @@ class HeliControl : public Component, public ITriggerHandler2D {
   void SetFlight(bool run);
   float PixelScale() const;
   void ReadFinger();
+  // The arrow keys held now as a direction on the screen; false when none is.
+  bool ReadArrows();
   void TurnAndMove();
   void AnswerBySpot();
   static void Click(MarkerButton& button);

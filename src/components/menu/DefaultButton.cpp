@@ -4,6 +4,11 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 
+void DefaultButton::Awake() {
+  // The obvious next step is where the keyboard's focus starts too.
+  if (auto* button = GetComponent<UI::Button>()) button->takesFirstFocus = true;
+}
+
 bool DefaultButton::Pressable() const {
   const auto* button = GetComponent<UI::Button>();
   return button && isActiveAndEnabled() && button->IsInteractable();

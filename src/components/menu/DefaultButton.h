@@ -6,6 +6,8 @@
 // made last (the panel on top) takes the key.
 class DefaultButton : public Component {
  protected:
+  // Marks the button as the one the keyboard's focus starts at.
+  void Awake() override;
   // Every frame: the Enter key's release.
   void Update() override;
 

@@ -1,5 +1,7 @@
 #include "components/menu/UIButtonPlay.h"
 
+#include <algorithm>
+
 #include "components/audio/SoundManager.h"
 #include "components/loading/SceneLoaderAsync.h"
 #include "components/menu/UIIconType.h"
@@ -7,6 +9,8 @@
 #include "engine/anim/Tweens.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Text.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/level/CountedText.h"
@@ -31,6 +35,15 @@ void UIButtonPlay::Init(const LevelSpec& level, const LevelProgress& progress) {
   if (!isLocked_) UnShowLockedNotification();
   if (icon) {
     if (auto* type = icon->GetComponent<UIIconType>()) type->SetIcon(level.questionType);
+  }
+  // Read out as the eye sees it: the level, what it asks, its stars or its lock.
+  if (auto* button = GetComponent<UI::Button>()) {
+    const char* kind = level.questionType == QuestionType::MEERKEUZE ? "kies de naam"
+                       : level.questionType == QuestionType::VLIEGEN ? "vliegen"
+                                                                     : "wijs aan";
+    const int32_t earned = std::max(0, progress.BestStars(level.id));
+    button->label = Text::Format("Level {0}: {1}, {2}, ", level.id.level, level.label, kind) +
+                    (isLocked_ ? std::string("op slot") : CountedText::Count(earned, "ster", "sterren"));
   }
 }
 

@@ -3,11 +3,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/prefs/FilePrefs.h"
+#include "engine/ui/Button.h"
 
 void UIOnOff::OnEnable() {
   animator = GetComponent<Animator>();
   if (UsesPreference()) {
-    isOn_ = FilePrefs::Instance().GetBool(preferenceKey, true);
+    isOn_ = FilePrefs::Instance().GetBool(preferenceKey, absentIsOn);
     UpdateState();
   } else {
     // A pooled line shown again must not keep the look of the question it showed before.
@@ -20,6 +21,8 @@ void UIOnOff::OnDisable() {
 }
 
 void UIOnOff::ShowState() {
+  if (auto* button = GetComponent<UI::Button>())
+    button->toggle = isOn_ ? UI::Button::Toggle::On : UI::Button::Toggle::Off;
   if (!animator) animator = GetComponent<Animator>();
   if (animator) animator->SetTrigger(isOn_ ? selectedOnTrigger : selectedOffTrigger);
 }

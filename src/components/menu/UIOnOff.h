@@ -8,14 +8,16 @@ class Animator;
 
 // An on/off switch: its animator shows the state (triggers "On" and "Off"), a tap toggles
 // it. With a preference key (two characters or more) the state is a boolean of the
-// file-backed store, read each time the switch is shown (true when absent) and written on
-// every change.
+// file-backed store, read each time the switch is shown (absentIsOn when absent) and written
+// on every change. Its button tells a screen reader the state.
 class UIOnOff : public Component {
  public:
   Animator* animator = nullptr;
   std::string selectedOnTrigger = "On";
   std::string selectedOffTrigger = "Off";
   std::string preferenceKey;
+  // The state of a key never stored (the sound switches start on, the newer settings off).
+  bool absentIsOn = true;
   // A tap: the switch object's name and the new state.
   Event<std::string, bool> toggleSwitchAction;
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/EnginePrefs.h"
 #include "engine/prefs/FilePrefs.h"
+#include "rules/level/PlaySettings.h"
 #include "rules/quiz/QuestionSelection.h"
 
 namespace {
@@ -33,13 +34,15 @@ bool UIOptions::IsAsking() const { return confirmLayer && confirmLayer->activeSe
 void UIOptions::DoReset() {
   Log::Info("oke, resetting player data.");
   FilePrefs& prefs = FilePrefs::Instance();
-  // The player's progress goes; the sound as the player set it stays.
-  std::vector<std::pair<const char*, bool>> sound;
-  for (const char* key : {UISfxMusicSettings::kMusicKey, UISfxMusicSettings::kSfxKey}) {
-    if (prefs.HasKey(key)) sound.emplace_back(key, prefs.GetBool(key));
+  // The player's progress goes; how the player set the game up stays.
+  std::vector<std::pair<const char*, bool>> kept;
+  for (const char* key :
+       {UISfxMusicSettings::kMusicKey, UISfxMusicSettings::kSfxKey, PlaySettings::kUntimedKey,
+        PlaySettings::kReducedMotionKey, PlaySettings::kLargerTextKey}) {
+    if (prefs.HasKey(key)) kept.emplace_back(key, prefs.GetBool(key));
   }
   prefs.DeleteAll();
-  for (const auto& [key, on] : sound) prefs.SetBool(key, on);
+  for (const auto& [key, on] : kept) prefs.SetBool(key, on);
   prefs.Flush();
   EnginePrefs::Instance().Save();
   // The shared questions keep the choices read from the store; without their keys they

@@ -7,7 +7,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/RectTransform.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusSystem.h"
 
 int32_t WorldSwipeMenu::Clamp(int32_t position) const {
   if (items.empty()) return position;
@@ -81,23 +83,43 @@ void WorldSwipeMenu::OnEndDrag(PointerEventData&) {
 
 void WorldSwipeMenu::Update() {
   if (Input* input = engine().GetSystem<Input>()) {
-    if (input->ConsumeKeyUp(Key::Left)) Previous();
-    if (input->ConsumeKeyUp(Key::Right)) Next();
+    // Held, they go on turning; taken before the keyboard's focus sees them.
+    if (input->ConsumeKeyPress(Key::Left)) Previous();
+    if (input->ConsumeKeyPress(Key::Right)) Next();
     if (input->ConsumeKeyUp(Key::Enter)) TapItem(current_);
   }
   const float dt = time().deltaTime;
+  // Less motion: no coming in, no glide; the cards stand where they are going.
+  const bool calm = engine().accessibility().reducedMotion();
+  if (calm) incoming_ = -1;
   if (incoming_ >= 0) {
     incoming_ += dt;
     if (incoming_ >= incomingSeconds) incoming_ = -1;
   }
   if (!dragging_) {
     const float target = static_cast<float>(current_);
-    shown_ += (target - shown_) * (1 - std::exp(-glideRate * dt));
+    shown_ = calm ? target : shown_ + (target - shown_) * (1 - std::exp(-glideRate * dt));
     if (std::abs(target - shown_) < 0.001f) shown_ = target;
   }
   Layout();
+  FollowWithFocus();
   ShowArrows();
   if (!IsAtRest()) engine().RequestFrame();  // frames on demand: gliding or coming in
+}
+
+void WorldSwipeMenu::FollowWithFocus() {
+  // The keyboard's focus opens on the middle card and stays on it as the carousel turns.
+  FocusSystem* focus = engine().GetSystem<FocusSystem>();
+  UI::Button* onCard = nullptr;
+  UI::Button* middle = nullptr;
+  for (const Item& item : items) {
+    auto* button = item.object ? item.object->GetComponent<UI::Button>() : nullptr;
+    if (!button) continue;
+    button->takesFirstFocus = item.position == current_;
+    if (item.position == current_) middle = button;
+    if (focus && focus->focused() == button) onCard = button;
+  }
+  if (focus && onCard && middle && onCard != middle) focus->Focus(middle, focus->ringShown());
 }
 
 void WorldSwipeMenu::ShowArrows() {

@@ -60,6 +60,7 @@ class WorldSwipeMenu : public Component,
  private:
   int32_t Clamp(int32_t position) const;
   void Layout();
+  void FollowWithFocus();
   void ShowArrows();
   // Screen pixels per canvas unit along x at the carousel.
   float PixelsPerUnit() const;

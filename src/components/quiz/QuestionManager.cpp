@@ -363,7 +363,8 @@ void QuestionManager::ProcessAnswer(MarkerControl& m) {
 
 void QuestionManager::GoodFeedback(MarkerControl& m) {
   if (uiQuestions)
-    uiQuestions->SetSubTextAndFadeOut("Goed.", Color::green(), kLineFadeOut, feedbackDuration * 0.5f);
+    uiQuestions->SetSubTextAndFadeOut("Goed.", Color::green(), kLineFadeOut, feedbackDuration * 0.5f,
+                                      UIMainAndSub::Sign::Right);
   MarkerControl* burstAt = LevelType() == QuestionType::MEERKEUZE ? CurrentQuestionMarker() : &m;
   if (sfxFeedback && burstAt)
     sfxFeedback->ShootStarsDelayed(burstAt->transform().position(), kBurstDelay, false);
@@ -376,7 +377,8 @@ void QuestionManager::WrongFeedback(MarkerControl& m) {
   if (!uiQuestions) return;
   const bool choice = LevelType() == QuestionType::MEERKEUZE;
   const std::string text = choice ? "Niet goed." : GetAnsweredAsString(m);
-  uiQuestions->SetSubTextAndFadeOut(text, Color::red(), kLineFadeOut, feedbackDuration);
+  uiQuestions->SetSubTextAndFadeOut(text, Color::red(), kLineFadeOut, feedbackDuration,
+                                    UIMainAndSub::Sign::Wrong);
   if (AnimatedTouchButton* button = TouchButtonOf(m))
     button->EnterStateNegativeOrPositive(false, feedbackDuration);
   if (choice && uiChoiceButtons) uiChoiceButtons->MarkAnswer(m, false);
@@ -392,7 +394,8 @@ void QuestionManager::WrongFeedback(MarkerControl& m) {
   // helicopter flies over).
   if (LevelType() == QuestionType::AANWIJZEN && uiSpotlight) {
     if (const Question* touched = QuestionOf(m))
-      uiSpotlight->Show(m, touched->name, Color::red(), feedbackDuration, false, false);
+      uiSpotlight->Show(m, std::string(UIMainAndSub::kWrongSign) + " " + touched->name, Color::red(),
+                        feedbackDuration, false, false);
   }
 }
 

@@ -56,6 +56,8 @@ class QuestionManager : public Component {
   // The play of this scene's level; null before Init.
   const LevelPlay* play() const { return play_ ? &*play_ : nullptr; }
   const LevelSpec* level() const { return play_ ? &play_->spec() : nullptr; }
+  // The first question of the questionnaire that the marker answers, or null.
+  const Question* QuestionOf(const MarkerControl& m) const;
   void GameStart();
   // Edit mode's try-out: starts only a quiz that waits for its first touch.
   void GameTryOut();
@@ -107,8 +109,6 @@ class QuestionManager : public Component {
   void GoodFeedback(MarkerControl& m);
   void WrongFeedback(MarkerControl& m);
   std::string GetAnsweredAsString(const MarkerControl& m) const;
-  // The first question of the questionnaire that the marker answers, or null.
-  const Question* QuestionOf(const MarkerControl& m) const;
   void ShowRightAnswer();
   void DoFinish();
   QuestionType LevelType() const;

@@ -1,6 +1,7 @@
 #include "components/quiz/UIMainAndSub.h"
 
 #include "components/motion/FadeAlpha.h"
+#include "engine/ui/Announcer.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -23,14 +24,20 @@ FadeAlpha* UIMainAndSub::SubFade() {
   return subTextFade;
 }
 
+void UIMainAndSub::LateUpdate() {
+  if (subSign && subText && subSign->color.a != subText->color.a) subSign->color.a = subText->color.a;
+}
+
 void UIMainAndSub::ClearTexts() {
   if (mainText) mainText->text.clear();
   if (subText) subText->text.clear();
+  if (subSign) subSign->text.clear();
 }
 
 void UIMainAndSub::SetMainText(const std::string& text) {
   if (!mainText) return;
   mainText->text = text;
+  if (announce) Announcer::Say(engine(), text);
   // A finished fade-out leaves the line at alpha 0: a title set afterwards would be unseen.
   const FadeAlpha* fade = MainFade();
   if (!fade || !fade->inFade) mainText->color.a = 1;
@@ -57,18 +64,24 @@ void UIMainAndSub::MainTextFadeOut(float time, float delay) {
   if (FadeAlpha* fade = MainFade()) fade->StartFadeOut(time, delay);
 }
 
-void UIMainAndSub::SetSubText(const std::string& text, Color color) {
+void UIMainAndSub::SetSubText(const std::string& text, Color color, Sign sign) {
   if (!subText) return;
   subText->text = text;
   subText->color = color;
   ++subTextSets_;
+  if (subSign) {
+    subSign->text = sign == Sign::Right ? kRightSign : sign == Sign::Wrong ? kWrongSign : "";
+    subSign->color = color;
+  }
+  if (announce) Announcer::Say(engine(), text);
 }
 
 void UIMainAndSub::SetSubText(const char* text, Color color) {
   if (text) SetSubText(std::string(text), color);
 }
 
-void UIMainAndSub::SetSubTextAndFadeOut(const std::string& text, Color color, float time, float delay) {
-  SetSubText(text, color);
+void UIMainAndSub::SetSubTextAndFadeOut(const std::string& text, Color color, float time, float delay,
+                                        Sign sign) {
+  SetSubText(text, color, sign);
   if (FadeAlpha* fade = SubFade()) fade->StartFadeOut(time, delay);
 }

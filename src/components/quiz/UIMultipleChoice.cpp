@@ -5,6 +5,7 @@
 #include "components/map/CameraHandler.h"
 #include "components/map/MarkerControl.h"
 #include "components/quiz/QuestionManager.h"
+#include "components/quiz/UIMainAndSub.h"
 #include "engine/anim/TweenSystem.h"
 #include "engine/anim/Tweens.h"
 #include "engine/core/Engine.h"
@@ -12,7 +13,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Text.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -52,8 +56,26 @@ void UIMultipleChoice::RestoreButtonSprites() {
 }
 
 void UIMultipleChoice::MarkAnswer(const MarkerControl& chosen, bool right) {
-  for (const UI::Text* text : choiceAnswers) {
-    if (ButtonMarker(text) == &chosen) SetButtonSprite(text, right ? rightSprite : wrongSprite);
+  for (UI::Text* text : choiceAnswers) {
+    if (ButtonMarker(text) != &chosen) continue;
+    SetButtonSprite(text, right ? rightSprite : wrongSprite);
+    Sign(text, right);
+  }
+}
+
+void UIMultipleChoice::Sign(UI::Text* text, bool right) {
+  const std::string sign = std::string(right ? UIMainAndSub::kRightSign : UIMainAndSub::kWrongSign) + " ";
+  if (text && !Text::StartsWith(text->text, sign)) text->text = sign + text->text;
+}
+
+void UIMultipleChoice::Update() {
+  // Keys 1 to 4 pick the answers in their order (left to right, row by row).
+  Input* input = engine().GetSystem<Input>();
+  if (!input) return;
+  const Key keys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
+  for (size_t i = 0; i < choiceAnswers.size() && i < 4; ++i) {
+    UI::Button* press = AnswerButton(i);
+    if (press && press->IsInteractable() && input->ConsumeKeyDown(keys[i])) press->Press();
   }
 }
 
@@ -84,6 +106,8 @@ void UIMultipleChoice::SetAnswers(const std::vector<Answer>& answers, const Ques
     button.SetActive(true);
   }
 
+  TakeKeyboardFocus();
+
   RectTransform* rect = gameObject().rectTransform();
   if (!rect) return;
   const float x = rect->anchoredPosition.x;
@@ -96,6 +120,25 @@ void UIMultipleChoice::SetAnswers(const std::vector<Answer>& answers, const Ques
   DoHorizontalTweenHeaderAllButtons(question.choicePanelAtLeft ? -std::fabs(x) : std::fabs(x), kSlideSeconds);
   DoVerticalTweenHeaderAllButtons(y, kSlideSeconds);
   AimCamera(question, askedPlace);
+}
+
+UI::Button* UIMultipleChoice::AnswerButton(size_t index) const {
+  const UI::Text* text = index < choiceAnswers.size() ? choiceAnswers[index] : nullptr;
+  const Transform* button = text ? text->transform().parent() : nullptr;
+  return button ? button->gameObject().GetComponent<UI::Button>() : nullptr;
+}
+
+void UIMultipleChoice::TakeKeyboardFocus() const {
+  // The answers are what the keys are for: the focus the start dialog handed on (to the
+  // pause button, the only one there before the panel came) moves to the first answer, so
+  // Enter answers instead of pausing. A focus already on an answer stays where it is.
+  auto* focus = engine().GetSystem<FocusSystem>();
+  UI::Button* first = AnswerButton(0);
+  if (!focus || !first || !first->gameObject().activeSelf()) return;
+  for (size_t i = 0; i < choiceAnswers.size(); ++i) {
+    if (focus->focused() && focus->focused() == AnswerButton(i)) return;
+  }
+  focus->Focus(first, focus->ringShown());
 }
 
 void UIMultipleChoice::AimCamera(const Question& question, const MarkerControl* place) const {
@@ -128,11 +171,12 @@ void UIMultipleChoice::EnterAnswer(MarkerControl* answer) {
 }
 
 void UIMultipleChoice::ShowCorrect(MapName correct) {
-  for (const UI::Text* text : choiceAnswers) {
+  for (UI::Text* text : choiceAnswers) {
     MarkerControl* marker = ButtonMarker(text);
     if (!marker || marker->mapName != correct) continue;
     marker->DoHighLight(kShowCorrectSeconds);
     SetButtonSprite(text, rightSprite);
+    Sign(text, true);
   }
 }
 

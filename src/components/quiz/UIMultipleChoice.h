@@ -10,8 +10,9 @@ class MarkerControl;
 class QuestionManager;
 struct Sprite;
 namespace UI {
+class Button;
 class Text;
-}
+}  // namespace UI
 
 // The answer panel of multiple-choice levels: fills the answer buttons for the question
 // asked, slides to the side of the screen away from the asked place and aims the camera so
@@ -44,17 +45,25 @@ class UIMultipleChoice : public Component {
   void EnterAnswer(MarkerControl* answer);
   // Also marks the right button with rightSprite.
   void ShowCorrect(MapName correct);
-  // The chosen button turns right or wrong; the next SetAnswers gives all their own back.
+  // The chosen button turns right or wrong, its caption signed with a check or a cross;
+  // the next SetAnswers gives all their own back.
   void MarkAnswer(const MarkerControl& chosen, bool right);
   void DoHorizontalTweenHeaderAllButtons(float toPosX, float duration);
   void DoVerticalTweenHeaderAllButtons(float toPosY, float duration);
   // Whether the panel is still sliding to its place for the question asked.
   bool IsSliding() const;
 
+ protected:
+  // Every frame: keys 1 to 4 press the answer buttons.
+  void Update() override;
+
  private:
   // The panel's anchored position; an axis without a value stays.
   void MoveTo(std::optional<float> x, std::optional<float> y);
   static MarkerControl* ButtonMarker(const UI::Text* text);
+  UI::Button* AnswerButton(size_t index) const;
+  void TakeKeyboardFocus() const;
+  static void Sign(UI::Text* text, bool right);
   void SetButtonSprite(const UI::Text* text, const Sprite* sprite);
   void RestoreButtonSprites();
   std::vector<const Sprite*> ownSprites_;  // per button, taken at the first SetAnswers

@@ -26,6 +26,24 @@ const char* KindName(TweenKind kind) {
 
 bool IsMove(TweenKind kind) { return kind == TweenKind::MoveTo || kind == TweenKind::MoveFrom; }
 
+bool Overshoots(EaseType ease) {
+  switch (ease) {
+    case EaseType::spring:
+    case EaseType::easeInBounce:
+    case EaseType::easeOutBounce:
+    case EaseType::easeInOutBounce:
+    case EaseType::easeInBack:
+    case EaseType::easeOutBack:
+    case EaseType::easeInOutBack:
+    case EaseType::easeInElastic:
+    case EaseType::easeOutElastic:
+    case EaseType::easeInOutElastic:
+      return true;
+    default:
+      return false;
+  }
+}
+
 // UI objects are placed by their layout; bring every rectangle above up to date first.
 void ApplyLayoutChain(Transform& t) {
   if (t.parent()) ApplyLayoutChain(*t.parent());
@@ -229,6 +247,12 @@ TweenHandle TweenSystem::Start(TweenKind kind, GameObject& target, const TweenAr
   tw.target = target.ref();
   tw.createdFrame = engine_.time().frameCount;
   if (!Read(tw, target, args)) return {};
+  if (engine_.accessibility().reducedMotion()) {
+    // Short and straight: no swing, no bounce, no punch; delays keep their rhythm.
+    const bool punch = tw.kind == TweenKind::PunchScale || tw.ease == EaseType::punch;
+    tw.duration = punch ? 0 : std::min(tw.duration, kReducedMotionSeconds);
+    if (Overshoots(tw.ease)) tw.ease = EaseType::easeOutQuad;
+  }
   if (!tw.updateTarget) tw.updateTarget = tw.target;
   if (!tw.completeTarget) tw.completeTarget = tw.target;
   tw.id = ++lastId_;

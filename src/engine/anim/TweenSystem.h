@@ -24,8 +24,12 @@ enum class TweenKind { Value, MoveTo, MoveFrom, PunchScale };
 // scale, a move-to stays where it got to. Value tweens never end each other.
 // Defaults: "time" 1 s, no "delay", "easetype" easeOutExpo; unknown keys and values of the
 // wrong kind are logged and ignored.
+// With reduced motion (Engine::accessibility) every tween is short and plain: at most
+// kReducedMotionSeconds, a curve that swings or bounces eased out instead, a punch none.
 class TweenSystem : public EngineSystem {
  public:
+  static constexpr float kReducedMotionSeconds = 0.2f;
+
   explicit TweenSystem(Engine& engine) : engine_(engine) {}
 
   // The engine's tween system; null with an error line when none was added.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Accessibility.h"
 #include "engine/core/FrameRequests.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/GameTime.h"
@@ -43,6 +44,8 @@ class Engine {
   SceneManager& sceneManager() { return *sceneManager_; }
   Screen& screen() { return screen_; }
   const Screen& screen() const { return screen_; }
+  Accessibility& accessibility() { return accessibility_; }
+  const Accessibility& accessibility() const { return accessibility_; }
 
   // One frame of `seconds` real time: systems, Start/Update, delayed calls and routines,
   // LateUpdate, then destruction and scene changes.
@@ -114,6 +117,7 @@ class Engine {
   uint64_t id_;
   GameTime time_;
   Screen screen_;
+  Accessibility accessibility_;
   Scheduler scheduler_;
   std::unique_ptr<SceneManager> sceneManager_;
   void EachSystem(void (EngineSystem::*phase)());

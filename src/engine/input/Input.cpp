@@ -154,6 +154,9 @@ void Input::BeginFrame() {
   keyDown_ = {};
   keyUp_ = {};
   keyUpTaken_ = {};
+  keyDownTaken_ = {};
+  keyPressed_ = {};
+  keyPressTaken_ = {};
   frameText_.clear();
   edits_.clear();
 
@@ -285,6 +288,7 @@ void Input::Apply(const RawEvent& e) {
     case Type::KeyDown: {
       const size_t k = Index(e.key);
       if (!keyHeld_[k] && !e.repeat) keyDown_[k] = true;
+      if (!keyHeld_[k] || e.repeat) keyPressed_[k] = true;
       keyHeld_[k] = true;
       if (e.key == Key::Backspace) edits_.push_back({TextEdit::Kind::Backspace, 0, 0});
       if (e.key == Key::Enter) edits_.push_back({TextEdit::Kind::Submit, 0, 0});

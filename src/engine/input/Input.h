@@ -76,6 +76,21 @@ class Input : public EngineSystem {
     return true;
   }
 
+  // The key's press (not a repeat) for the one reader that acts on it, as ConsumeKeyUp.
+  bool ConsumeKeyDown(Key key) {
+    if (!keyDown_[Index(key)] || keyDownTaken_[Index(key)]) return false;
+    keyDownTaken_[Index(key)] = true;
+    return true;
+  }
+  // A press or a held key's repetition this frame, for the one reader that acts on it
+  // (moving a focus along while an arrow is held).
+  bool ConsumeKeyPress(Key key) {
+    if (!keyPressed_[Index(key)] || keyPressTaken_[Index(key)]) return false;
+    keyPressTaken_[Index(key)] = true;
+    if (keyDown_[Index(key)]) keyDownTaken_[Index(key)] = true;
+    return true;
+  }
+
   // "Mouse X" and "Mouse Y": the mouse's movement this frame in pixels times 0.1; any other
   // name reads 0 (and is logged once).
   float GetAxis(std::string_view name) const;
@@ -143,6 +158,7 @@ class Input : public EngineSystem {
   Vector2 mousePosition_, mouseFrameStart_, mouseDelta_, scroll_;
   std::array<bool, 3> buttonHeld_{}, buttonDown_{}, buttonUp_{};
   static constexpr size_t kKeys = EnumNames<Key>::names.size();
-  std::array<bool, kKeys> keyHeld_{}, keyDown_{}, keyUp_{}, keyUpTaken_{};
+  std::array<bool, kKeys> keyHeld_{}, keyDown_{}, keyUp_{}, keyUpTaken_{}, keyDownTaken_{}, keyPressed_{},
+      keyPressTaken_{};
   mutable std::vector<std::string> warnedAxes_;
 };

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/AccessibleControl.h"
 #include "engine/core/Callback.h"
 #include "engine/core/HostExchange.h"
 #include "engine/core/Screen.h"
@@ -48,6 +49,16 @@ class Platform {
   // into an element of its own (a phone's on-screen keyboard into a hidden input) keeps that
   // element's text the same.
   virtual void ShowTypedText(std::string_view text) { (void)text; }
+
+  // Assistive technology (a screen reader in the browser). Whether the backend mirrors the
+  // view's controls at all (keeping the list costs a walk per frame); the controls in the
+  // keyboard's order, each time they change; a text to be read out. Presses and focus
+  // moves made on the mirror come back as ControlPressed and ControlFocused events.
+  virtual bool MirrorsControls() const { return false; }
+  virtual void MirrorControls(const std::vector<AccessibleControl>& controls) { (void)controls; }
+  virtual void Announce(const std::string& text) { (void)text; }
+  // Whether the platform's own settings ask for less motion.
+  virtual bool PrefersReducedMotion() const { return false; }
 
   // The system around the game: what this platform offers of it.
   virtual HostExchange::Abilities exchangeAbilities() const { return {}; }

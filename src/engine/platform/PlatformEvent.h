@@ -21,10 +21,12 @@ struct PlatformEvent {
     Wheel,  // delta.y > 0 scrolls away from the user
     KeyDown,
     KeyUp,
-    TextInput,    // text holds UTF-8
-    FileDropped,  // a file dropped on the window: text holds its path
-    FilePicked,   // the file the player chose when asked: name and text hold its name and text
-    Copied,       // the answer to CopyText: copied says whether the text reached the clipboard
+    TextInput,       // text holds UTF-8
+    ControlPressed,  // a control pressed on the platform's mirror of them (control holds its id)
+    ControlFocused,  // a control focused there
+    FileDropped,     // a file dropped on the window: text holds its path
+    FilePicked,      // the file the player chose when asked: name and text hold its name and text
+    Copied,          // the answer to CopyText: copied says whether the text reached the clipboard
   };
   Type type = Type::Quit;
   Vector2 position;
@@ -33,6 +35,7 @@ struct PlatformEvent {
   long long fingerId = 0;  // touch: the device's finger id
   Key key = Key::Escape;
   bool repeat = false;  // a held key's repetition
+  unsigned control = 0;
   std::string text;
   std::string name;
   bool copied = false;

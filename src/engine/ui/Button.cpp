@@ -1,11 +1,24 @@
 #include "engine/ui/Button.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 
 namespace UI {
 
 bool Button::IsInteractable() const {
   return interactable && isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
+}
+
+std::string Button::AccessibleName() const {
+  if (!label.empty()) return label;
+  std::string name;
+  for (Text* text : gameObject().GetComponentsInChildren<Text>()) {
+    const std::string& part = text->plainText();
+    if (part.empty()) continue;
+    if (!name.empty()) name += ' ';
+    name += part;
+  }
+  return name;
 }
 
 Color Button::CurrentTint() const {
@@ -52,6 +65,15 @@ void Button::OnPointerExit(PointerEventData&) {
   hovered_ = false;
   pressed_ = false;
   ApplyTint();
+}
+
+uint32_t Button::NextControlId() {
+  static uint32_t last = 0;
+  return ++last;
+}
+
+void Button::Press() {
+  if (IsInteractable()) onClick.Invoke();
 }
 
 void Button::OnPointerClick(PointerEventData&) {

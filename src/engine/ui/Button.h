@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/core/AccessibleControl.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -23,6 +27,21 @@ class Button : public Component,
   Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+  // What a screen reader says for it: `label`, else the texts below it. A switch says its
+  // state as well.
+  using Toggle = AccessibleToggle;
+  std::string label;
+  Toggle toggle = Toggle::None;
+  // The keyboard focus lands here first when its part of the interface opens.
+  bool takesFirstFocus = false;
+
+  // The name read out for it now.
+  std::string AccessibleName() const;
+  // Tells this button apart from every other of the run (the browser's mirror of it).
+  uint32_t controlId() const { return controlId_; }
+  // A press by other means than a pointer (a key, a screen reader): the click, when it can
+  // be tapped.
+  void Press();
 
   // Its own flag, enabled on an active object, and no CanvasGroup above forbidding it.
   bool IsInteractable() const;
@@ -48,6 +67,8 @@ class Button : public Component,
   void ApplyTint();
   bool pressed_ = false;
   bool hovered_ = false;
+  uint32_t controlId_ = NextControlId();
+  static uint32_t NextControlId();
 };
 
 }  // namespace UI

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+
 namespace UI {
 
 void Text::Refresh() {
@@ -56,25 +58,29 @@ TextStyle Text::screenStyle() const {
 }
 
 float Text::FittedFontSize(Renderer& measure) {
-  if (minFontSize <= 0 || minFontSize >= fontSize || text.empty()) return fontSize;
+  // Larger text asked for: drawn larger where it fits, never smaller than it would be.
+  const float textScale = std::max(1.0f, engine().accessibility().textScale);
+  const float wanted = fontSize * textScale;
+  const float floor = minFontSize > 0 ? minFontSize : fontSize;
+  if (floor >= wanted || text.empty()) return wanted;
   TextStyle style = screenStyle();
   const Vector2 box{style.box.width, style.box.height};
-  if (text == fittedText_ && box == fittedBox_ && fontSize == fittedFrom_ && &measure == fittedWith_)
+  if (text == fittedText_ && box == fittedBox_ && wanted == fittedFrom_ && &measure == fittedWith_)
     return fitted_;
   BuildRuns(1);
   const float scale = PixelScale();
-  float size = fontSize;
+  float size = wanted;
   // Steps of a tenth of a size: a few layouts, once per change of text or rectangle.
   for (;;) {
     style.fontSize = size * scale;
     layout_.Layout(runs_, style, measure);
     const Vector2 used = layout_.size();
-    if ((used.x <= box.x + 0.5f && used.y <= box.y + 0.5f) || size <= minFontSize) break;
-    size = std::max(minFontSize, size * 0.9f);
+    if ((used.x <= box.x + 0.5f && used.y <= box.y + 0.5f) || size <= floor) break;
+    size = std::max(floor, size * 0.9f);
   }
   fittedText_ = text;
   fittedBox_ = box;
-  fittedFrom_ = fontSize;
+  fittedFrom_ = wanted;
   fittedWith_ = &measure;
   fitted_ = size;
   return size;

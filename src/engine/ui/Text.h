@@ -31,7 +31,8 @@ class Text : public Graphic {
   const std::string& plainText();
   // Style in screen pixels for the current layout.
   TextStyle screenStyle() const;
-  // The font size it is drawn with (canvas units), measured with the renderer's metrics.
+  // The font size it is drawn with (canvas units), measured with the renderer's metrics:
+  // fontSize times the engine's text scale, less where the box has no room for it.
   float FittedFontSize(Renderer& measure);
 
   void Draw(DrawContext& context) override;

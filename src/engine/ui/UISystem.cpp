@@ -4,6 +4,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusSystem.h"
 
 namespace {
 // The upright screen rectangle of an object's layout rectangle.
@@ -67,6 +68,7 @@ void UISystem::Render(Renderer& renderer) {
   UpdateLayout();
   const float time = engine_.time().unscaledTime;
   for (const Entry& e : canvases_) DrawTree(e.canvas->transform(), renderer, 1, time);
+  if (const auto* focus = engine_.GetSystem<FocusSystem>()) focus->DrawRing(renderer);
 }
 
 void UISystem::DrawTree(Transform& t, Renderer& renderer, float alpha, float time) {

@@ -1,10 +1,13 @@
 #include "rules/level/LevelPlay.h"
 
+#include "rules/level/PlaySettings.h"
+
 void LevelPlay::Start() {
   state_ = State::Running;
   correct_ = 0;
   wrong_ = 0;
   seconds_ = 0;
+  untimed_ = !spec_.IsFlyLevel() && PlaySettings::Untimed();
   result_.reset();
 }
 
@@ -18,6 +21,7 @@ void LevelPlay::Continue() {
 
 const PlayResult& LevelPlay::Finish(int32_t questions) {
   state_ = State::Finished;
-  result_ = PlayResult::Of(spec_, questions, answers(), correct_, PlayResult::WholeSeconds(seconds_));
+  result_ =
+      PlayResult::Of(spec_, questions, answers(), correct_, PlayResult::WholeSeconds(seconds_), untimed_);
   return *result_;
 }

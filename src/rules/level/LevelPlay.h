@@ -21,9 +21,11 @@ class LevelPlay {
   int32_t mistakes() const { return wrong_; }  // wrong answers so far
   int32_t answers() const { return correct_ + wrong_; }
   float answerTime() const { return seconds_; }  // seconds of the questions settled so far
+  // "Zonder tijd", read from the player's setting at the start; fly levels keep their clock.
+  bool untimed() const { return untimed_; }
 
   // The start, counting from nothing; again after a result (edit mode tries a level out
-  // more than once in one scene).
+  // more than once in one scene). Reads "Zonder tijd" anew.
   void Start();
   void Pause();
   void Continue();
@@ -42,5 +44,6 @@ class LevelPlay {
   int32_t correct_ = 0;
   int32_t wrong_ = 0;
   float seconds_ = 0;
+  bool untimed_ = false;
   std::optional<PlayResult> result_;
 };

@@ -50,6 +50,7 @@ class Levels {
   static constexpr std::string_view kEenPlaatsBezocht = "1 plaats bezocht";
   static constexpr std::string_view kTijdLabel = "Tijd: {0}";
   static constexpr std::string_view kTijdSlapend = "tijd:   Zzzzz";
+  static constexpr std::string_view kZonderTijd = "Zonder tijd gespeeld";
   static constexpr std::string_view kSec = "sec";
 
   struct Table {

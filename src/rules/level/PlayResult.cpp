@@ -20,7 +20,7 @@ std::string TwoDigits(int value) {
 }  // namespace
 
 PlayResult PlayResult::Of(const LevelSpec& spec, int32_t questions, int32_t answers, int32_t correct,
-                          float seconds) {
+                          float seconds, bool untimed) {
   PlayResult result;
   result.level = spec.id;
   result.questionName = spec.questionName;
@@ -30,6 +30,7 @@ PlayResult PlayResult::Of(const LevelSpec& spec, int32_t questions, int32_t answ
   result.answers = answers;
   result.correct = correct;
   result.seconds = seconds;
+  result.untimed = untimed && !result.IsFlyLevel();
   return result;
 }
 
@@ -45,6 +46,10 @@ int32_t PlayResult::Stars() const {
     return 2;
   }
   if (answers < 8) return 0;
+  if (untimed) {
+    if (errors == 0) return 3;
+    return errors <= kMaxMistakesUntimedTwoStars ? 2 : 1;
+  }
   const bool inTime = seconds <= starsTime * static_cast<float>(questions);
   if (inTime) {
     if (errors == 0) return 3;
@@ -81,6 +86,7 @@ std::string PlayResult::Message() const {
 std::string PlayResult::TimeLine() const {
   if (IsFlyLevel()) return "";
   if (Stars() == -1) return "-";
+  if (untimed) return std::string(Levels::kZonderTijd);
   if (!(seconds < 1800.0f)) return std::string(Levels::kTijdSlapend);
   return Text::Format(Levels::kTijdLabel, ClockText(seconds));
 }

@@ -13,6 +13,8 @@ struct LevelSpec;
 struct PlayResult {
   // Wrong attempts that still allow the middle star outcome.
   static constexpr int32_t kMaxMistakesForTwoStars = 3;
+  // The same without a clock.
+  static constexpr int32_t kMaxMistakesUntimedTwoStars = 2;
 
   LevelId level;
   QuestionName questionName = QuestionName::WAAR_PROVINCIES;
@@ -22,14 +24,17 @@ struct PlayResult {
   int32_t answers = 0;    // every attempt, right or wrong
   int32_t correct = 0;    // right answers; a fly level's places reached
   float seconds = 0;      // answer time, in the whole seconds the player is shown
+  // Played "Zonder tijd": the stars count the mistakes alone. Never a fly level.
+  bool untimed = false;
 
   // A result of `spec` with these counts.
   static PlayResult Of(const LevelSpec& spec, int32_t questions, int32_t answers, int32_t correct,
-                       float seconds);
+                       float seconds, bool untimed = false);
 
   bool IsFlyLevel() const { return questionType == QuestionType::VLIEGEN; }
   int32_t mistakes() const { return answers - correct; }
-  // -1 when nothing was answered, else 0-3.
+  // -1 when nothing was answered, else 0-3. Untimed: 3 without mistakes, 2 with one or two,
+  // 1 with more (a play too short for stars still earns none).
   int32_t Stars() const;
   // The end panel's title, message and time lines.
   std::string Title() const;

@@ -89,6 +89,12 @@ std::string QuestionPhrase::GetAnswerByType(Type type) {
   return std::string(wording->answer);
 }
 
+std::string QuestionPhrase::GetKindByType(Type type) {
+  std::string kind = "een ";
+  kind += GetNounByType(type);
+  return kind;
+}
+
 std::string QuestionPhrase::GetWhichPhraseByType(Type type) {
   const Wording* wording = WordingOf(type);
   return wording ? std::string(wording->which) : "Wat is dit?";

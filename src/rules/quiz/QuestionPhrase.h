@@ -23,6 +23,8 @@ class QuestionPhrase {
   static std::string GetWhichPhraseByType(Type type);
   // What kind of place it is ("plaats", "kanaal"); "plek" where the type does not say.
   static std::string GetNounByType(Type type);
+  // What kind of place it is, without its name: "een plaats", "een rivier" (GetNounByType with its article).
+  static std::string GetKindByType(Type type);
   // Same family of places, so that multiple-choice alternatives look alike.
   static bool IsAlike(Type type, Type other);
 };

@@ -96,6 +96,26 @@ bool KeyOf(SDL_Keycode sym, Key& key) {
     case SDLK_END:
       key = Key::End;
       return true;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+      key = Key::Shift;
+      return true;
+    case SDLK_1:
+    case SDLK_KP_1:
+      key = Key::Digit1;
+      return true;
+    case SDLK_2:
+    case SDLK_KP_2:
+      key = Key::Digit2;
+      return true;
+    case SDLK_3:
+    case SDLK_KP_3:
+      key = Key::Digit3;
+      return true;
+    case SDLK_4:
+    case SDLK_KP_4:
+      key = Key::Digit4;
+      return true;
     default:
       return false;
   }

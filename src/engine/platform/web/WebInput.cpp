@@ -15,19 +15,12 @@ bool KeyOf(const char* name, Key& key) {
     Key key;
   };
   static constexpr Entry kKeys[] = {
-      {"Escape", Key::Escape},
-      {"Enter", Key::Enter},
-      {"Backspace", Key::Backspace},
-      {"Delete", Key::Delete},
-      {"Tab", Key::Tab},
-      {" ", Key::Space},
-      {"ArrowLeft", Key::Left},
-      {"ArrowRight", Key::Right},
-      {"ArrowUp", Key::Up},
-      {"ArrowDown", Key::Down},
-      {"Home", Key::Home},
-      {"End", Key::End},
-      {"GoBack", Key::Escape},
+      {"Escape", Key::Escape},      {"Enter", Key::Enter},      {"Backspace", Key::Backspace},
+      {"Delete", Key::Delete},      {"Tab", Key::Tab},          {" ", Key::Space},
+      {"ArrowLeft", Key::Left},     {"ArrowRight", Key::Right}, {"ArrowUp", Key::Up},
+      {"ArrowDown", Key::Down},     {"Home", Key::Home},        {"End", Key::End},
+      {"Shift", Key::Shift},        {"1", Key::Digit1},         {"2", Key::Digit2},
+      {"3", Key::Digit3},           {"4", Key::Digit4},         {"GoBack", Key::Escape},
       {"BrowserBack", Key::Escape},
   };
   for (const Entry& e : kKeys) {
@@ -140,12 +133,13 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* e, void* self) {
   if (KeyOf(e->key, out.key)) {
     out.type = type == EMSCRIPTEN_EVENT_KEYDOWN ? PlatformEvent::Type::KeyDown : PlatformEvent::Type::KeyUp;
     out.repeat = e->repeat;
-    const bool typed = type == EMSCRIPTEN_EVENT_KEYDOWN && out.key == Key::Space;
+    // Keys that type as well: a text field gets the character.
+    const bool typed = type == EMSCRIPTEN_EVENT_KEYDOWN && (out.key == Key::Space || IsCharacter(e->key));
     input.Push(out);
     if (typed) {
       PlatformEvent text;
       text.type = PlatformEvent::Type::TextInput;
-      text.text = " ";
+      text.text = out.key == Key::Space ? " " : e->key;
       input.Push(std::move(text));
     }
     return EM_TRUE;
@@ -214,6 +208,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wl_web_back() {
   e.key = Key::Escape;
   gInput->Push(e);
   e.type = PlatformEvent::Type::KeyUp;
+  gInput->Push(e);
+}
+
+// A press (press = 1) or a focus on one of the page's mirrored controls.
+extern "C" EMSCRIPTEN_KEEPALIVE void wl_web_control(int id, int press) {
+  if (!gInput || id <= 0) return;
+  PlatformEvent e;
+  e.type = press ? PlatformEvent::Type::ControlPressed : PlatformEvent::Type::ControlFocused;
+  e.control = static_cast<unsigned>(id);
   gInput->Push(e);
 }
 

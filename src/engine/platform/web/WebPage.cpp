@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <set>
 
@@ -128,7 +129,114 @@ EM_JS(void, wl_page_leave, (const char* text), {
 });
 // clang-format on
 
+// The controls arrive as JSON: [{"id":1,"name":"Speel","toggle":0,"focused":true}, ...];
+// toggle 0 is a plain button, 1 a switch that is off, 2 one that is on.
+// clang-format off
+EM_JS(void, wl_page_controls, (const char* json), {
+  const list = JSON.parse(UTF8ToString(json));
+  const box = document.getElementById("wl-controls");
+  if (!box) return;
+  const old = {};
+  for (const b of Array.from(box.children)) old[b.dataset.id] = b;
+  let focus = null;
+  list.forEach(function(c, i) {
+    let b = old[c.id];
+    delete old[c.id];
+    if (!b) {
+      b = document.createElement("button");
+      b.type = "button";
+      b.dataset.id = String(c.id);
+      b.addEventListener("click", function(e) {
+        e.preventDefault();
+        Module._wl_web_control(Number(b.dataset.id), 1);
+      });
+      b.addEventListener("focus", function() {
+        if (!Module.wlFocusing) Module._wl_web_control(Number(b.dataset.id), 0);
+      });
+    }
+    if (b.textContent !== c.name) b.textContent = c.name;
+    if (c.toggle) {
+      b.setAttribute("role", "switch");
+      b.setAttribute("aria-checked", c.toggle === 2 ? "true" : "false");
+    } else {
+      b.removeAttribute("role");
+      b.removeAttribute("aria-checked");
+    }
+    if (box.children[i] !== b) box.insertBefore(b, box.children[i] || null);
+    if (c.focused) focus = b;
+  });
+  for (const id in old) old[id].remove();
+  // A text field being typed in keeps the page's focus on the hidden input (a phone's keyboard).
+  if (focus && !Module.wlTextActive && document.activeElement !== focus) {
+    Module.wlFocusing = true;
+    focus.focus({preventScroll : true});
+    Module.wlFocusing = false;
+  }
+});
+// clang-format on
+
+// Emptied first, so that the same words said twice are read twice.
+// clang-format off
+EM_JS(void, wl_page_announce, (const char* text), {
+  const live = document.getElementById("wl-live");
+  if (!live) return;
+  const line = UTF8ToString(text);
+  live.textContent = "";
+  setTimeout(function() { live.textContent = line; }, 30);
+});
+// clang-format on
+
+// clang-format off
+EM_JS(int, wl_page_reduced_motion, (), {
+  if (!window.matchMedia) return 0;
+  if (!Module.wlMotionQuery) {
+    Module.wlMotionQuery = window.matchMedia("(prefers-reduced-motion: reduce)");
+    const wake = function() { if (Module._wl_web_wake) Module._wl_web_wake(); };
+    if (Module.wlMotionQuery.addEventListener) Module.wlMotionQuery.addEventListener("change", wake);
+  }
+  return Module.wlMotionQuery.matches ? 1 : 0;
+});
+// clang-format on
+
+namespace {
+// A JSON string of UTF-8 text.
+void AppendJsonString(std::string& out, const std::string& text) {
+  out += '"';
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (c < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+      out += escaped;
+    } else {
+      out += ch;
+    }
+  }
+  out += '"';
+}
+}  // namespace
+
 namespace WebPage {
+
+void MirrorControls(const std::vector<AccessibleControl>& controls) {
+  std::string json = "[";
+  for (const AccessibleControl& c : controls) {
+    if (json.size() > 1) json += ',';
+    json += "{\"id\":" + std::to_string(c.id) + ",\"name\":";
+    AppendJsonString(json, c.name);
+    const int toggle = c.toggle == AccessibleToggle::On ? 2 : c.toggle == AccessibleToggle::Off ? 1 : 0;
+    json += ",\"toggle\":" + std::to_string(toggle) + ",\"focused\":" + (c.focused ? "true" : "false") + "}";
+  }
+  json += ']';
+  wl_page_controls(json.c_str());
+}
+
+void Announce(const std::string& text) { wl_page_announce(text.c_str()); }
+
+bool PrefersReducedMotion() { return wl_page_reduced_motion() != 0; }
 
 std::optional<std::string> QueryValue(const std::string& name) {
   char* raw = wl_page_query(name.c_str());

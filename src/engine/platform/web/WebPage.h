@@ -2,7 +2,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "engine/core/AccessibleControl.h"
 #include "engine/core/Log.h"
 
 // What the game asks of the page around its canvas.
@@ -36,6 +38,14 @@ void MarkFirstFrame();
 // A state for tests and the page's own styles, as a data attribute of the body
 // (SetState("scene", "Menu") gives data-scene="Menu").
 void SetState(const std::string& name, const std::string& value);
+// The view's controls as real, visually hidden buttons of the page, in the keyboard's
+// order (a screen reader reads and presses them; a press or a focus there comes back
+// through the input), the focused one given the page's focus.
+void MirrorControls(const std::vector<AccessibleControl>& controls);
+// Read out by a screen reader: the page's live region (role status).
+void Announce(const std::string& text);
+// The browser's prefers-reduced-motion, followed as it changes.
+bool PrefersReducedMotion();
 // A log line on the browser's console, at its level: information as a plain message,
 // warnings and errors as such (not every line a warning, as stderr would give).
 void WriteConsole(LogLevel level, std::string_view line);

@@ -191,3 +191,11 @@ void WebPlatform::VisibilityChanged(bool hidden) {
 void WebPlatform::PageLeft() {
   if (onHide) onHide();
 }
+
+void WebPlatform::MirrorControls(const std::vector<AccessibleControl>& controls) {
+  WebPage::MirrorControls(controls);
+}
+
+void WebPlatform::Announce(const std::string& text) { WebPage::Announce(text); }
+
+bool WebPlatform::PrefersReducedMotion() const { return WebPage::PrefersReducedMotion(); }

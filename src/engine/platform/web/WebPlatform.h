@@ -38,6 +38,10 @@ class WebPlatform : public Platform {
   double Seconds() const override;
   bool StartAudio(AudioMixer mixer) override;
   void StopAudio() override { audio_.Close(); }
+  bool MirrorsControls() const override { return true; }
+  void MirrorControls(const std::vector<AccessibleControl>& controls) override;
+  void Announce(const std::string& text) override;
+  bool PrefersReducedMotion() const override;
   // The browser's clipboard, downloads and file picker (WebExchange).
   void CopyText(const std::string& text) override;
   bool OfferFile(const std::string& name, const std::string& text) override;
