@@ -80,13 +80,5 @@ key Escape
 await "probe button Speel " 20
 echo "back in the main menu"
 key Escape
-for ((i = 0; i < 100 && $(kill -0 "$pid" 2>/dev/null && echo 1 || echo 0) == 1; i++)); do sleep 0.1; done
-kill -0 "$pid" 2>/dev/null && fail "Escape in the main menu did not quit"
-rc=0
-wait "$pid" || rc=$?
-pid=
-[[ $rc -eq 0 ]] || fail "the game exited with $rc"
-if grep -q '^\[error\]' "$work/err"; then fail "errors in the log"; fi
-is_png "$work/last.png" || fail "no screenshot of the last frame"
-if [[ -n "$keep" ]]; then cp "$work/last.png" "$keep/keyboard-last.png"; fi
+await_quit keyboard-last.png
 echo "PASS: keys alone from the main menu through a multiple-choice level and back; Escape quit with 0"

@@ -148,3 +148,17 @@ check_screenshots() {
     for png in "$@"; do cp "$work/$png.png" "$keep/"; done
   fi
 }
+
+# After Escape in the main menu: the game must end by itself with 0, without an error line and
+# with its last frame written (copied to $keep/$1 when a keep folder is given).
+await_quit() {
+  for ((i = 0; i < 100 && $(kill -0 "$pid" 2>/dev/null && echo 1 || echo 0) == 1; i++)); do sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "Escape in the main menu did not quit"
+  local rc=0
+  wait "$pid" || rc=$?
+  pid=
+  [[ $rc -eq 0 ]] || fail "the game exited with $rc"
+  if grep -q '^\[error\]' "$work/err"; then fail "errors in the log"; fi
+  is_png "$work/last.png" || fail "no screenshot of the last frame"
+  if [[ -n "${keep:-}" ]]; then cp "$work/last.png" "$keep/$1"; fi
+}

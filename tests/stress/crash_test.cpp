@@ -308,6 +308,47 @@ pid_t Spawn(const std::vector<std::string>& args, const std::string& errors, int
   return child;
 }
 
+// A child's output, line by line, until the deadline the caller sets (and may move as lines
+// come): then the child is killed. Next is false once it is killed or its output ends (it
+// ended by itself).
+class ChildLines {
+ public:
+  using Clock = std::chrono::steady_clock;
+  ChildLines(pid_t child, int out) : child_(child), out_(out) {}
+
+  bool Next(std::string& line, Clock::time_point deadline) {
+    while (true) {
+      const size_t eol = pending_.find('\n');
+      if (eol != std::string::npos) {
+        line = pending_.substr(0, eol);
+        pending_.erase(0, eol + 1);
+        return true;
+      }
+      const auto now = Clock::now();
+      if (now >= deadline) {
+        ::kill(child_, SIGKILL);
+        killed_ = true;
+        return false;
+      }
+      pollfd fd{out_, POLLIN, 0};
+      const int wait =
+          static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count());
+      if (::poll(&fd, 1, std::max(wait, 0)) <= 0) continue;
+      char buffer[4096];
+      const ssize_t n = ::read(out_, buffer, sizeof buffer);
+      if (n <= 0) return false;
+      pending_.append(buffer, static_cast<size_t>(n));
+    }
+  }
+  bool killed() const { return killed_; }
+
+ private:
+  pid_t child_;
+  int out_;
+  bool killed_ = false;
+  std::string pending_;
+};
+
 // Waits for a child the test killed: false when it ended by itself.
 bool ReapKilled(pid_t child, int out, bool killed) {
   int status = 0;
@@ -356,64 +397,49 @@ int Test(int kills, uint32_t seed) {
     const auto started = Clock::now();
     std::uniform_real_distribution<double> anytime(0, firstReport + 2 * perPlay);
     auto deadline = started + (learnt && !aim ? seconds(anytime(random)) : std::chrono::seconds(300));
-    bool killed = false, finishing = false;
+    bool finishing = false;
     int reports = 0;
     Clock::time_point finishingAt, lastReport = started;
-    std::string pending;
-    while (!killed) {
-      const auto now = Clock::now();
-      if (now >= deadline) {
-        ::kill(child, SIGKILL);
-        killed = true;
-        break;
-      }
-      pollfd fd{out, POLLIN, 0};
-      const int wait =
-          static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count());
-      if (::poll(&fd, 1, std::max(wait, 0)) <= 0) continue;
-      char buffer[4096];
-      const ssize_t n = ::read(out, buffer, sizeof buffer);
-      if (n <= 0) break;  // the child ended by itself: a failure
-      pending.append(buffer, static_cast<size_t>(n));
-      for (size_t eol; (eol = pending.find('\n')) != std::string::npos; pending.erase(0, eol + 1)) {
-        std::istringstream line(pending.substr(0, eol));
-        std::string word, hash;
-        line >> word >> hash;
-        const auto at = Clock::now();
-        if (word == "finishing") {
-          finishing = true;
-          finishingAt = at;
-          // A quarter of the aimed kills anywhere up to the report; the others in the flush.
-          if (aim && random() % 4 == 0) {
-            std::uniform_real_distribution<double> anywhere(0, untilFinished * 1.2);
-            deadline = finishingAt + seconds(anywhere(random));
-          }
-        } else if (word == "frame" && aim && finishing && pending.compare(eol - 5, 5, "flush") == 0) {
-          // The file is written in the later part of the frame, after the table's text is made
-          // (most of the frame with the sanitizers).
-          std::uniform_real_distribution<double> into(0.35 * flush, 1.0 * flush);
-          deadline = std::min(deadline, at + seconds(into(random)));
-        } else if (word == "finished") {
-          Reported play;
-          double flushTook = 0;
-          line >> play.stars >> play.records >> flushTook >> flushDelay;
-          reported[hash] = play;
-          ++finishes;
-          learn(flush, flushTook);
-          if (finishing) learn(untilFinished, std::chrono::duration<double>(at - finishingAt).count());
-          ++reports;
-          learn(reports == 1 ? firstReport : perPlay, std::chrono::duration<double>(at - lastReport).count());
-          lastReport = at;
-          finishing = false;
-          if (!learnt && reports == 2) {
-            learnt = true;
-            std::uniform_real_distribution<double> inThird(0, perPlay);
-            deadline = at + seconds(inThird(random));
-          }
+    ChildLines lines(child, out);
+    for (std::string text; lines.Next(text, deadline);) {
+      std::istringstream line(text);
+      std::string word, hash;
+      line >> word >> hash;
+      const auto at = Clock::now();
+      if (word == "finishing") {
+        finishing = true;
+        finishingAt = at;
+        // A quarter of the aimed kills anywhere up to the report; the others in the flush.
+        if (aim && random() % 4 == 0) {
+          std::uniform_real_distribution<double> anywhere(0, untilFinished * 1.2);
+          deadline = finishingAt + seconds(anywhere(random));
+        }
+      } else if (word == "frame" && aim && finishing && text.size() >= 5 &&
+                 text.compare(text.size() - 5, 5, "flush") == 0) {
+        // The file is written in the later part of the frame, after the table's text is made
+        // (most of the frame with the sanitizers).
+        std::uniform_real_distribution<double> into(0.35 * flush, 1.0 * flush);
+        deadline = std::min(deadline, at + seconds(into(random)));
+      } else if (word == "finished") {
+        Reported play;
+        double flushTook = 0;
+        line >> play.stars >> play.records >> flushTook >> flushDelay;
+        reported[hash] = play;
+        ++finishes;
+        learn(flush, flushTook);
+        if (finishing) learn(untilFinished, std::chrono::duration<double>(at - finishingAt).count());
+        ++reports;
+        learn(reports == 1 ? firstReport : perPlay, std::chrono::duration<double>(at - lastReport).count());
+        lastReport = at;
+        finishing = false;
+        if (!learnt && reports == 2) {
+          learnt = true;
+          std::uniform_real_distribution<double> inThird(0, perPlay);
+          deadline = at + seconds(inThird(random));
         }
       }
     }
-    if (!ReapKilled(child, out, killed)) {
+    if (!ReapKilled(child, out, lines.killed())) {
       failure = "the game ended by itself (see " + work + "/child-stderr.txt)";
       break;
     }
@@ -512,50 +538,33 @@ int EditTest(int kills, uint32_t seed) {
     std::uniform_real_distribution<double> anytime(0, first + 4 * between);
     auto deadline = started + (learnt && !aim ? seconds(anytime(random)) : std::chrono::seconds(300));
     int reports = 0;
-    bool killed = false;
     Clock::time_point confirmingAt, lastReport = started;
-    std::string pending;
-    while (!killed) {
-      const auto now = Clock::now();
-      if (now >= deadline) {
-        ::kill(child, SIGKILL);
-        killed = true;
-        break;
-      }
-      pollfd fd{out, POLLIN, 0};
-      const int wait =
-          static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now).count());
-      if (::poll(&fd, 1, std::max(wait, 0)) <= 0) continue;
-      char buffer[4096];
-      const ssize_t n = ::read(out, buffer, sizeof buffer);
-      if (n <= 0) break;
-      pending.append(buffer, static_cast<size_t>(n));
-      for (size_t eol; (eol = pending.find('\n')) != std::string::npos; pending.erase(0, eol + 1)) {
-        std::istringstream line(pending.substr(0, eol));
-        std::string word, name, number;
-        line >> word >> name >> number;
-        const auto at = Clock::now();
-        if (word == "confirming") {
-          confirmingAt = at;
-          if (aim && deadline - at > std::chrono::seconds(100) && random() % 3 == 0) {
-            std::uniform_real_distribution<double> into(0.2 * confirming, 1.1 * confirming);
-            deadline = at + seconds(into(random));
-          }
-        } else if (word == "confirmed") {
-          Confirmed c{name + " " + number};
-          line >> c.x >> c.y;
-          confirmed.push_back(c);
-          learn(confirming, std::chrono::duration<double>(at - confirmingAt).count());
-          learn(++reports == 1 ? first : between, std::chrono::duration<double>(at - lastReport).count());
-          lastReport = at;
-          if (!learnt && reports == 3) {
-            std::uniform_real_distribution<double> inNext(0, between);
-            deadline = at + seconds(inNext(random));
-          }
+    ChildLines lines(child, out);
+    for (std::string text; lines.Next(text, deadline);) {
+      std::istringstream line(text);
+      std::string word, name, number;
+      line >> word >> name >> number;
+      const auto at = Clock::now();
+      if (word == "confirming") {
+        confirmingAt = at;
+        if (aim && deadline - at > std::chrono::seconds(100) && random() % 3 == 0) {
+          std::uniform_real_distribution<double> into(0.2 * confirming, 1.1 * confirming);
+          deadline = at + seconds(into(random));
+        }
+      } else if (word == "confirmed") {
+        Confirmed c{name + " " + number};
+        line >> c.x >> c.y;
+        confirmed.push_back(c);
+        learn(confirming, std::chrono::duration<double>(at - confirmingAt).count());
+        learn(++reports == 1 ? first : between, std::chrono::duration<double>(at - lastReport).count());
+        lastReport = at;
+        if (!learnt && reports == 3) {
+          std::uniform_real_distribution<double> inNext(0, between);
+          deadline = at + seconds(inNext(random));
         }
       }
     }
-    if (!ReapKilled(child, out, killed)) {
+    if (!ReapKilled(child, out, lines.killed())) {
       failure = "the game ended by itself (see " + work + "/child-stderr.txt)";
       break;
     }
