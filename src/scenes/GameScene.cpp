@@ -135,7 +135,7 @@ void Build(Scene& scene, const MapAsset& asset, std::optional<GameRequest> reque
                                                 asset.canvasWidth / 2, asset.canvasHeight / 2});
   // The level's world: its map and markers go to the level play controller. Its markers are
   // there before the first frame; another world's are made only when it is played.
-  const LevelSpec* level = request ? Levels::Find(request->level) : nullptr;
+  const LevelEntry* level = request ? Levels::Find(request->level) : nullptr;
   const WorldDef* world = level ? Levels::GetWorldDef(level->id.world) : nullptr;
   const MapName map = world ? world->map : MapName::UNDEFINED;
   const WorldMap shown = worlds.For(map);

@@ -17,7 +17,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LevelSpec.h"
+#include "rules/level/LevelEntry.h"
 #include "scenes/ButtonProbe.h"
 #include "scenes/ProbeLine.h"
 

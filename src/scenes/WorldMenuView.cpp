@@ -40,7 +40,7 @@ void BuildCard(MenuContext& m, WorldSwipeMenu& carousel, const WorldDef& world) 
   banner.sprite = names ? names->GetSprite(UILevelMenu::HeaderSpriteName(world.GetWorldName())) : nullptr;
   banner.preserveAspect = true;
   banner.raycastTarget = false;
-  const std::vector<const LevelSpec*> levels = Levels::GetLevelsOfWorld(w);
+  const std::vector<const LevelEntry*> levels = Levels::GetLevelsOfWorld(w);
   const std::string asks =
       levels.empty() ? std::string() : Questionnaire::GetQuestionTitle(levels.front()->questionName);
   Label(m.scene, t, "Asks", asks, TopStrip(60, 180, 30), MenuKit::Text(40, true)).minFontSize = 28;

@@ -20,10 +20,10 @@ wl_scenes scenes: wl_level_components
 SOUND = {
     "engine/core/Log.h": "",
     "rules/map/MapAsset.h": '#include "engine/core/Log.h"\n',
-    "rules/level/LevelSpec.h": '#include "engine/core/Log.h"\n',
-    "rules/level/LevelSpec.cpp": '#include "rules/level/LevelSpec.h"\n#include <vector>\n',
+    "rules/level/LevelEntry.h": '#include "engine/core/Log.h"\n',
+    "rules/level/LevelEntry.cpp": '#include "rules/level/LevelEntry.h"\n#include <vector>\n',
     # A component may be named in a comment or a text; code names only the place.
-    "rules/quiz/Question.h": '#include "rules/level/LevelSpec.h"\n'
+    "rules/quiz/Question.h": '#include "rules/level/LevelEntry.h"\n'
                              '// The MarkerControl of its place is found by the quiz.\n'
                              'const char* kWho = "MarkerControl";\nstruct QuestionPlace {};\n',
     "components/map/MarkerControl.h": '#include "rules/quiz/Question.h"\nclass MarkerControl : public Component {\n};\n',
@@ -35,26 +35,26 @@ CASES = [
     # (what is changed, the libraries (None: as above), a text the report must hold)
     ({"engine/core/Log.h": '#include "rules/quiz/Question.h"\n'}, None,
      'engine/core/Log.h: upward include of "rules/quiz/Question.h" (engine wl_engine_core -> rules wl_quiz)'),
-    ({"rules/level/LevelSpec.h": '#include "components/level/GameLevel.h"\n'}, None,
-     'rules/level/LevelSpec.h: upward include of "components/level/GameLevel.h" '
+    ({"rules/level/LevelEntry.h": '#include "components/level/GameLevel.h"\n'}, None,
+     'rules/level/LevelEntry.h: upward include of "components/level/GameLevel.h" '
      '(rules wl_level -> components wl_level_components)'),
     # The folder order holds whatever CMake says: here wl_level is declared over wl_quiz.
-    ({"rules/level/LevelSpec.h": '#include "rules/quiz/Question.h"\n',
+    ({"rules/level/LevelEntry.h": '#include "rules/quiz/Question.h"\n',
       "rules/quiz/Question.h": '#include "engine/core/Log.h"\n'},
      LIBRARIES.replace("wl_level rules/level: wl_engine_core", "wl_level rules/level: wl_quiz wl_engine_core")
               .replace("wl_quiz rules/quiz: wl_level wl_engine_core", "wl_quiz rules/quiz: wl_engine_core"),
-     'rules/level/LevelSpec.h: upward folder include of "rules/quiz/Question.h" '
+     'rules/level/LevelEntry.h: upward folder include of "rules/quiz/Question.h" '
      '(rules/level, rank 1 -> rules/quiz, rank 2)'),
-    ({"rules/level/LevelSpec.h": '#include "rules/map/MapAsset.h"\n'},
+    ({"rules/level/LevelEntry.h": '#include "rules/map/MapAsset.h"\n'},
      LIBRARIES.replace("wl_level rules/level: wl_engine_core", "wl_level rules/level: wl_map wl_engine_core"),
-     'rules/level/LevelSpec.h: sideways folder include of "rules/map/MapAsset.h" '
+     'rules/level/LevelEntry.h: sideways folder include of "rules/map/MapAsset.h" '
      '(rules/level, rank 1 -> rules/map, rank 1)'),
     ({"rules/quiz/Question.h": 'class MarkerControl;\nstruct Question { Ref<MarkerControl> marker; };\n'}, None,
      "rules/quiz/Question.h: names the component type MarkerControl (components/map/MarkerControl.h)"),
     ({"rules/quiz/Question.h": '#include "rules/map/MapAsset.h"\n'}, None,
      'rules/quiz/Question.h: includes "rules/map/MapAsset.h" but wl_quiz does not depend on wl_map'),
-    ({"rules/quiz/LevelSpec.cpp": '#include "rules/level/LevelSpec.h"\n'}, None,
-     "rules/quiz/LevelSpec.cpp: its header rules/level/LevelSpec.h lives in another folder"),
+    ({"rules/quiz/LevelEntry.cpp": '#include "rules/level/LevelEntry.h"\n'}, None,
+     "rules/quiz/LevelEntry.cpp: its header rules/level/LevelEntry.h lives in another folder"),
     ({"rules/menu/Menu.h": ""}, None, "rules/menu/Menu.h: in no library's folder"),
     ({"rules/lists/List.h": '#include "engine/core/Log.h"\n'}, LIBRARIES + "wl_lists rules/lists: wl_engine_core\n",
      "rules/lists: a library folder with no place in the folder order"),

@@ -243,7 +243,7 @@ TEST_F(FlyLevel, EveryAskedPlaceOfEveryFlyLevelIsReachedFlyingStraightAtIt) {
   float shortest = 1e9f;
   std::string coveredFirst;
   int covers = 0;
-  for (const LevelSpec& def : Levels::AvailableLevels()) {
+  for (const LevelEntry& def : Levels::AvailableLevels()) {
     if (def.questionType != QuestionType::VLIEGEN) continue;
     ++levels;
     Ask(GameRequest{def.id, PlayMode::Play});

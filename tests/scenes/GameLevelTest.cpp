@@ -27,7 +27,7 @@ namespace {
 // Stands in for the edit controller: the level play controller knows it only by its base.
 class FakeEditManager : public EditManagerBase {
  public:
-  void Init(const LevelSpec&, Questionnaire*, Transform*, MapControl*) override {}
+  void Init(const LevelEntry&, Questionnaire*, Transform*, MapControl*) override {}
   void OnMarkerSelected(MarkerControl&) override {}
 };
 

@@ -12,7 +12,7 @@
 #include "components/quiz/UIMainAndSub.h"
 #include "engine/core/EnumText.h"
 #include "engine/input/EventSystem.h"
-#include "rules/level/LevelSpec.h"
+#include "rules/level/LevelEntry.h"
 #include "scenes/GameScene.h"
 #include "scenes/GameScenes.h"
 #include "scenes/QuestionProbe.h"

@@ -143,7 +143,7 @@ TEST_P(LayoutTable, MenuViews) {
   // that Noord-Brabant's fly level stays locked.
   LevelProgress progress;
   for (const auto& [world, places] : {std::pair{13, 14}, std::pair{15, 9}}) {
-    for (const LevelSpec* l : Levels::GetLevelsOfWorld(world)) {
+    for (const LevelEntry* l : Levels::GetLevelsOfWorld(world)) {
       if (!l->IsFlyLevel()) continue;
       progress.Take(PlayResult::Of(*l, places, places, places, 60));
       FilePrefs::Instance().SetInt(l->id.KeyPrefix() + "StarsEarnedHighest", 0);

@@ -70,7 +70,7 @@ struct MenuPlay : EditMode {
   }
   FilePrefs Stored() { return FilePrefs(data.File("prefs.txt")); }
   // The level of the game scene open now; null without one.
-  const LevelSpec* LevelInPlay() {
+  const LevelEntry* LevelInPlay() {
     GameObject* root = Find(GameScene::kGameLevel);
     const GameLevel* game = root ? root->GetComponent<GameLevel>() : nullptr;
     return game ? game->level() : nullptr;

@@ -135,7 +135,7 @@ TEST_F(MenuNavigation, FromTheMainMenuThroughAPlayAndBackToTheChoiceOfQuestionsA
   EXPECT_FALSE(Object("Surelayer").activeSelf());
   EXPECT_TRUE(Object("ResetDone").activeSelf());
   FilePrefs after = Stored();
-  for (const LevelSpec& l : Levels::AvailableLevels())
+  for (const LevelEntry& l : Levels::AvailableLevels())
     EXPECT_FALSE(after.HasKey(l.id.ToString() + "StarsEarnedHighest")) << l.id.ToString();
   EXPECT_FALSE(after.HasKey(key));
   EXPECT_FALSE(after.HasKey("lastlevelplayed"));

@@ -121,7 +121,7 @@ TEST(PlayerTexts, TextsOfTheRulesHaveNoSlips) {
     float seconds;
   } plays[] = {{10, 0, 0, 0}, {10, 10, 10, 25}, {10, 7, 10, 30}, {10, 0, 1, 3},
                {10, 1, 1, 3}, {10, 5, 5, 4000}, {3, 2, 4, 65.9f}};
-  for (const LevelSpec& level : table.levels) {
+  for (const LevelEntry& level : table.levels) {
     add(level.label, "level label");
     for (const Play& p : plays) {
       const PlayResult result = PlayResult::Of(level, p.amount, p.tries, p.corrects, p.seconds);

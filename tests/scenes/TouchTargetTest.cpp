@@ -50,8 +50,8 @@ struct TouchTargets : GamePlay, ::testing::WithParamInterface<Shape> {
 TEST_P(TouchTargets, EveryAskedPlaceAnswersAtItsPointAndAroundItAndNoCircleHidesAPin) {
   std::printf("%-10s %-6s %6s %8s %8s\n", "shape", "level", "places", "samples", "own");
   int heads = 0;
-  for (const LevelSpec& level : Levels::AvailableLevels()) {
-    const LevelSpec* levelDef = &level;
+  for (const LevelEntry& level : Levels::AvailableLevels()) {
+    const LevelEntry* levelDef = &level;
     if (levelDef->questionType != QuestionType::AANWIJZEN) continue;
     SCOPED_TRACE("level " + levelDef->id.ToString());
     SetUp();
@@ -114,7 +114,7 @@ TEST_P(TouchTargets, EveryAskedPlaceAnswersAtItsPointAndAroundItAndNoCircleHides
 TEST_P(TouchTargets, EveryWorldsPointAtLevelPlaysToItsEndByTappingThePlacesPoints) {
   if (GetParam().width > GetParam().height) GTEST_SKIP() << "played upright only";
   std::vector<int32_t> worlds;
-  for (const LevelSpec& level : Levels::AvailableLevels()) {
+  for (const LevelEntry& level : Levels::AvailableLevels()) {
     if (level.questionType != QuestionType::AANWIJZEN ||
         std::find(worlds.begin(), worlds.end(), level.id.world) != worlds.end())
       continue;

@@ -39,10 +39,10 @@ bool Overlap(const Box2& a, const Box2& b, float slack) {
 }
 
 // A level that plays on the world's map (the placeholder world shares the country's map).
-const LevelSpec* LevelOnMap(const WorldDef& world) {
+const LevelEntry* LevelOnMap(const WorldDef& world) {
   for (const WorldDef& other : Levels::AvailableWorlds()) {
     if (other.map != world.map) continue;
-    const std::vector<const LevelSpec*> levels = Levels::GetLevelsOfWorld(other.worldIndex);
+    const std::vector<const LevelEntry*> levels = Levels::GetLevelsOfWorld(other.worldIndex);
     if (!levels.empty()) return levels.front();
   }
   return nullptr;
@@ -54,7 +54,7 @@ TEST_P(WorldFraming, EachWorldFillsTheFreeScreenTouchingTwoOppositeEdges) {
   std::printf("%-10s %-6s %-18s %8s %8s %s\n", "shape", "world", "map", "covers", "fills", "touches");
   for (const WorldDef& world : Levels::AvailableWorlds()) {
     SCOPED_TRACE("world " + std::to_string(world.worldIndex));
-    const LevelSpec* levelDef = LevelOnMap(world);
+    const LevelEntry* levelDef = LevelOnMap(world);
     ASSERT_NE(levelDef, nullptr);
     SetUp();
     drawEveryFrame = false;  // sixteen worlds: the last frame of each wait is drawn

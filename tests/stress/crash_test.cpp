@@ -59,8 +59,8 @@
 #include "rules/documents/JsonDocument.h"
 #include "rules/edit/EditSession.h"
 #include "rules/edit/QuestionMark.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/level/LevelProgress.h"
-#include "rules/level/LevelSpec.h"
 #include "rules/level/Levels.h"
 #include "rules/level/ProgressStatItem.h"
 #include "scenes/GameScene.h"
@@ -75,9 +75,9 @@ void Say(const std::string& line) {
   if (::write(STDOUT_FILENO, text.data(), text.size()) < 0) std::_Exit(5);
 }
 
-std::vector<const LevelSpec*> PlayableLevels() {
-  std::vector<const LevelSpec*> out;
-  for (const LevelSpec& level : Levels::AvailableLevels()) {
+std::vector<const LevelEntry*> PlayableLevels() {
+  std::vector<const LevelEntry*> out;
+  for (const LevelEntry& level : Levels::AvailableLevels()) {
     if (level.id.world > 0 && level.questionType != QuestionType::VLIEGEN) out.push_back(&level);
   }
   return out;
@@ -91,7 +91,7 @@ struct FlushFrame {
 
 // One play of the level through the game scene; false when the scene does not come to an end.
 // `expectedDelay` (0: not known yet) marks the frame expected to flush in the "frame" lines.
-bool Play(GameHarness& game, const LevelSpec& def, int wrongFirst, double expectedDelay, FlushFrame& flush) {
+bool Play(GameHarness& game, const LevelEntry& def, int wrongFirst, double expectedDelay, FlushFrame& flush) {
   SceneRequests::Of(*game.engine).Ask(GameRequest{def.id, PlayMode::Play});
   game.engine->sceneManager().LoadSceneNow(GameScene::kName);
   game.Step();
@@ -170,9 +170,9 @@ int Child(const std::string& dataDir, uint32_t seed, double flushDelay) {
   if (!prefs.HasKey("ballast")) prefs.SetString("ballast", std::string(kBallastBytes, 'b'));
   // A coarse step: the quiz runs on game time, and a play takes a third of the frames.
   GameHarness game(seed, 0.05f);
-  const std::vector<const LevelSpec*> levels = PlayableLevels();
+  const std::vector<const LevelEntry*> levels = PlayableLevels();
   for (uint32_t play = 0;; ++play) {
-    const LevelSpec& def = *levels[(seed * 7 + play) % levels.size()];
+    const LevelEntry& def = *levels[(seed * 7 + play) % levels.size()];
     FlushFrame flush;
     if (!Play(game, def, static_cast<int>((seed + play) % 4), flushDelay, flush)) {
       std::fprintf(stderr, "crash_test child: level %s did not come to its end\n", def.id.ToString().c_str());

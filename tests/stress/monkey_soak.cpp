@@ -156,8 +156,8 @@ class Monkey {
       scenes.LoadScene(MenuScene::kName);
       return;
     }
-    const std::vector<LevelSpec>& levels = Levels::AvailableLevels();
-    const LevelSpec& level = levels[static_cast<size_t>(Uniform(0, static_cast<int>(levels.size()) - 1))];
+    const std::vector<LevelEntry>& levels = Levels::AvailableLevels();
+    const LevelEntry& level = levels[static_cast<size_t>(Uniform(0, static_cast<int>(levels.size()) - 1))];
     if (SceneLoaderAsync* loader = SceneLoaderAsync::Instance(*game_.engine); loader && where < 5) {
       loader->LoadGame({level.id, Uniform(0, 9) == 0 ? PlayMode::Edit : PlayMode::Play});
       return;

@@ -21,7 +21,7 @@
 #include "rules/edit/QuestionMark.h"
 #include "rules/exam/ExamResults.h"
 #include "rules/exam/ExamSheet.h"
-#include "rules/level/LevelSpec.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/level/Levels.h"
 #include "rules/level/PlayResult.h"
 #include "rules/level/ProgressStatItem.h"
@@ -63,7 +63,7 @@ void LevelTable() {
   const Levels::Table table = Levels::BuildTable();
   Expect(!table.levels.empty() && !table.worlds.empty(), "level table is empty");
   std::set<std::string> hashes;
-  for (const LevelSpec& level : table.levels) {
+  for (const LevelEntry& level : table.levels) {
     Expect(hashes.insert(level.id.ToString()).second, "level " + level.id.ToString() + " appears twice");
   }
   Expect(Levels::Find({1, 1}) != nullptr, "no level 1 in world 1");
@@ -72,7 +72,7 @@ void LevelTable() {
            "highest level of world 1");
 }
 
-std::vector<int32_t> Deal(const LevelSpec& level, uint32_t seed, int count) {
+std::vector<int32_t> Deal(const LevelEntry& level, uint32_t seed, int count) {
   Random::InitState(seed);
   Questionnaire questionnaire(level.questionName);
   questionnaire.ClearQuestionAsAnswered();  // the catalogue's questions are shared by every play
@@ -90,7 +90,7 @@ std::vector<int32_t> Deal(const LevelSpec& level, uint32_t seed, int count) {
 }
 
 void QuestionnaireDeal() {
-  const LevelSpec* level = Levels::Find({1, 1});
+  const LevelEntry* level = Levels::Find({1, 1});
   if (level == nullptr) return Expect(false, "no level to deal for");
 
   // A custom question in the store joins the catalogue's on loading.
@@ -110,7 +110,7 @@ void QuestionnaireDeal() {
 }
 
 void ResultTexts() {
-  const LevelSpec level{{1, 1}, "smoke", 1, QuestionName::WAAR_PROVINCIES, QuestionType::AANWIJZEN, 5};
+  const LevelEntry level{{1, 1}, "smoke", 1, QuestionName::WAAR_PROVINCIES, QuestionType::AANWIJZEN, 5};
   const PlayResult right = PlayResult::Of(level, 10, 10, 10, 25.5f);
   ExpectEq(right.Title(), std::string(Levels::kUitstekend), "title, all right in time");
   ExpectEq(right.Message(), std::string("10 in één keer goed"), "message, all right");

@@ -21,7 +21,7 @@
 #include "engine/platform/web/WebPlatform.h"
 #include "engine/prefs/DataFolder.h"
 #include "engine/prefs/FileOps.h"
-#include "rules/level/LevelSpec.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/map/MapAsset.h"
 #include "rules/share/ListWorld.h"
 #include "rules/share/PlaceListLink.h"
@@ -86,7 +86,7 @@ std::optional<std::string> ListLinkAtStart(AppOptions& options) {
   // Where its points lie is checked in edit mode, against the map; here only which world.
   const Box2 anywhere{-1e30f, -1e30f, 1e30f, 1e30f};
   const ListReading reading = PlaceListLink::Read(fragment, anywhere);
-  const LevelSpec* level = reading ? ListWorld::FirstLevel(reading.list->world) : nullptr;
+  const LevelEntry* level = reading ? ListWorld::FirstLevel(reading.list->world) : nullptr;
   if (!level) {
     WebPage::ShowNotice("De lijst in de link kan niet worden geopend. " + reading.reason);
     return std::nullopt;

@@ -20,7 +20,7 @@
 #include "rules/edit/EditSession.h"
 #include "rules/edit/EditSteps.h"
 #include "rules/edit/MarkerMark.h"
-#include "rules/level/LevelSpec.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/quiz/QuestionPhrase.h"
 #include "rules/quiz/Questionnaire.h"
 
@@ -86,7 +86,7 @@ void EditManager::SetInstructionText(const std::string& text, float delay) {
   clearInstructionsTextAtTimeMark_ = delay > 0 ? Now() + delay : 0;
 }
 
-void EditManager::Init(const LevelSpec& level, Questionnaire* quiz, Transform* markerHolder,
+void EditManager::Init(const LevelEntry& level, Questionnaire* quiz, Transform* markerHolder,
                        MapControl* mapControl) {
   level_ = &level;
   questionnaire_ = quiz;

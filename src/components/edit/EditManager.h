@@ -8,7 +8,7 @@
 #include "rules/edit/QuestionMark.h"
 #include "rules/quiz/Question.h"
 
-struct LevelSpec;
+struct LevelEntry;
 class MapControl;
 class MarkerControl;
 class Questionnaire;
@@ -43,7 +43,7 @@ class EditManager : public EditManagerBase {
   GameObject* selectionRing = nullptr;    // around the selected marker, shown while there is one
   Prefab templateMarker;
 
-  void Init(const LevelSpec& level, Questionnaire* quiz, Transform* markerHolder,
+  void Init(const LevelEntry& level, Questionnaire* quiz, Transform* markerHolder,
             MapControl* mapControl) override;
   void OnMarkerSelected(MarkerControl& marker) override;
   void OnBaseMapClicked(float x, float y, float z);
@@ -71,7 +71,7 @@ class EditManager : public EditManagerBase {
   void KeepEdits() override;
   // delay > 0: the line is emptied that many seconds later; otherwise it stays until replaced.
   void SetInstructionText(const std::string& text, float delay);
-  const LevelSpec* level() const { return level_; }
+  const LevelEntry* level() const { return level_; }
 
   // The document the edits go to: the custom questions of the level's questionnaire.
   std::string QuestionsFile() const;
@@ -96,7 +96,7 @@ class EditManager : public EditManagerBase {
   void OnDestroy() override;
 
  private:
-  const LevelSpec* level_ = nullptr;
+  const LevelEntry* level_ = nullptr;
   Questionnaire* questionnaire_ = nullptr;
   Ref<MarkerControl> markerSelected_;
   std::optional<QuestionMark> selectedQuestionMark_;  // name source of a marker without question

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/HostExchange.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LevelSpec.h"
+#include "rules/level/LevelEntry.h"
 
 namespace {
 void SetActive(GameObject* object, bool value) {

@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LevelSpec.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/share/ListSource.h"
 #include "rules/share/ListWorld.h"
 #include "rules/share/PlaceListFile.h"
@@ -54,7 +54,7 @@ std::string LeftOutLines(const std::vector<std::string>& leftOut) {
 HostExchange* UIListMenu::Exchange() const { return engine().GetSystem<HostExchange>(); }
 
 QuestionName UIListMenu::World() const {
-  const LevelSpec* level = editManager ? editManager->level() : nullptr;
+  const LevelEntry* level = editManager ? editManager->level() : nullptr;
   return level ? level->questionName : QuestionName::WAAR_FRIESLAND;
 }
 

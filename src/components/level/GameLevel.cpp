@@ -71,7 +71,7 @@ void GameLevel::InitTexts() {
   if (uiHeaderEdit) uiHeaderEdit->SetLevelName(world->worldName);
 }
 
-void GameLevel::LoadLevel(const LevelSpec& level, MapControl* map, MarkerHolder* markers) {
+void GameLevel::LoadLevel(const LevelEntry& level, MapControl* map, MarkerHolder* markers) {
   level_ = &level;
   if (map) {
     map->SetAtPlay(true);
@@ -148,7 +148,7 @@ MarkerControl* NewMarker(const Prefab& markerTemplate, Scene& scene, Transform* 
 }
 }  // namespace
 
-std::vector<MarkerControl*> GameLevel::MergeExtraMarkers(const LevelSpec& level,
+std::vector<MarkerControl*> GameLevel::MergeExtraMarkers(const LevelEntry& level,
                                                          const std::vector<MarkerControl*>& markersInMap,
                                                          Transform* parent) {
   std::vector<MarkerControl*> list = markersInMap;
@@ -174,7 +174,7 @@ std::vector<MarkerControl*> GameLevel::MergeExtraMarkers(const LevelSpec& level,
 }
 
 std::vector<MarkerControl*> GameLevel::MergeExtraMarkersFromQuestions(
-    const LevelSpec& level, const std::vector<MarkerControl*>& markersInMap, Transform* parent) {
+    const LevelEntry& level, const std::vector<MarkerControl*>& markersInMap, Transform* parent) {
   std::vector<MarkerControl*> list = markersInMap;
   Questionnaire::MoveRenamedQuestions(level.questionName);  // before its records place markers
   const std::vector<QuestionMark> records =
@@ -313,7 +313,7 @@ void GameLevel::PlayNextLevel() {
   if (!level_) return;
   SceneLoaderAsync* loader = SceneLoaderAsync::Instance(engine());
   if (!loader) return;
-  if (const LevelSpec* next = Levels::GetNextLevelOfThisWorld(level_->id)) {
+  if (const LevelEntry* next = Levels::GetNextLevelOfThisWorld(level_->id)) {
     loader->LoadGame({next->id, PlayMode::Play});
   } else {
     loader->OpenMenu({MenuView::LevelMenu, level_->id.world});

@@ -20,7 +20,7 @@ class QuestionManager;
 class SfxPlay;
 class UIHeader;
 class UIHeaderEdit;
-struct LevelSpec;
+struct LevelEntry;
 struct PlayResult;
 namespace UI {
 class Text;
@@ -61,7 +61,7 @@ class GameLevel : public Component {
 
   // The scene's request and its level; null before Open, or when it names no level.
   const GameRequest* request() const { return request_ ? &*request_ : nullptr; }
-  const LevelSpec* level() const { return level_; }
+  const LevelEntry* level() const { return level_; }
   MapControl* levelMap() const { return map_; }
   MarkerHolder* levelMarkers() const { return markers_; }
   bool IsEditMode() const { return isEditMode_; }
@@ -82,11 +82,11 @@ class GameLevel : public Component {
 
   // Shows the level's world on `map` with the markers of `markers` (made now when they are
   // not yet) and prepares the quiz or edit mode; a holder shown before is hidden.
-  void LoadLevel(const LevelSpec& level, MapControl* map, MarkerHolder* markers);
-  std::vector<MarkerControl*> MergeExtraMarkers(const LevelSpec& level,
+  void LoadLevel(const LevelEntry& level, MapControl* map, MarkerHolder* markers);
+  std::vector<MarkerControl*> MergeExtraMarkers(const LevelEntry& level,
                                                 const std::vector<MarkerControl*>& markersInMap,
                                                 Transform* parent);
-  std::vector<MarkerControl*> MergeExtraMarkersFromQuestions(const LevelSpec& level,
+  std::vector<MarkerControl*> MergeExtraMarkersFromQuestions(const LevelEntry& level,
                                                              const std::vector<MarkerControl*>& markersInMap,
                                                              Transform* parent);
   // The marker of that place name (ignoring case), or null.
@@ -116,7 +116,7 @@ class GameLevel : public Component {
   static void SetActive(GameObject* object, bool value);
 
   std::optional<GameRequest> request_;
-  const LevelSpec* level_ = nullptr;
+  const LevelEntry* level_ = nullptr;
   MapControl* map_ = nullptr;
   MarkerHolder* markers_ = nullptr;
   // Where the helicopter's way to the next place began: its start, then each place reached.

@@ -6,8 +6,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/level/LevelProgress.h"
-#include "rules/level/LevelSpec.h"
 
 namespace {
 void SetActive(GameObject* object, bool value) {
@@ -38,7 +38,7 @@ void UIHighscores::FillLines(int32_t records, Fill fill) {
   }
 }
 
-void UIHighscores::Init(const LevelSpec* level) {
+void UIHighscores::Init(const LevelEntry* level) {
   if (level && !level->IsFlyLevel()) {
     ShowProgress(*level);
   } else {
@@ -55,7 +55,7 @@ void UIHighscores::ShowHighscoresFlying() {
             [&records](UIScoreLine& line, int32_t i) { line.Init(i, records[static_cast<size_t>(i)]); });
 }
 
-void UIHighscores::ShowProgress(const LevelSpec& level) {
+void UIHighscores::ShowProgress(const LevelEntry& level) {
   SetActive(backIcon, false);
   PreparePoolObjects();
   const std::vector<ProgressStatItem> records = LevelProgress().Records(level.id);

@@ -7,7 +7,7 @@
 #include "engine/ui/LinePool.h"
 
 class RectTransform;
-struct LevelSpec;
+struct LevelEntry;
 class UIScoreLine;
 namespace UI {
 class Text;
@@ -30,9 +30,9 @@ class UIHighscores : public Component {
 
   // The stored records of a point-at or multiple-choice level; the fly highscores otherwise
   // (and without a level).
-  void Init(const LevelSpec* level);
+  void Init(const LevelEntry* level);
   void ShowHighscoresFlying();
-  void ShowProgress(const LevelSpec& level);
+  void ShowProgress(const LevelEntry& level);
   // The lines shown, in list order.
   const std::vector<UIScoreLine*>& scoreLines() const { return scoreLines_; }
   // Every line object made so far, shown or not.

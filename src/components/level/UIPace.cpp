@@ -23,7 +23,7 @@ std::string UIPace::ClockLine(float seconds, float budget) {
 
 void UIPace::Update() {
   const QuestionManager* quiz = questionManager;
-  const LevelSpec* level = quiz ? quiz->level() : nullptr;
+  const LevelEntry* level = quiz ? quiz->level() : nullptr;
   const bool paced =
       level && quiz->play() && !quiz->play()->untimed() &&
       (level->questionType == QuestionType::AANWIJZEN || level->questionType == QuestionType::MEERKEUZE);

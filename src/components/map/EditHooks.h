@@ -6,7 +6,7 @@
 class MapControl;
 class MarkerControl;
 class Questionnaire;
-struct LevelSpec;
+struct LevelEntry;
 
 // What markers and the level play controller need of edit mode's components. The edit
 // controller, its header, the padlock and the difficulty badge derive from these, so that
@@ -26,7 +26,7 @@ class EditManagerBase : public Component {
 
   // The start of edit mode, once the map's markers are prepared for editing; the
   // questionnaire is the quiz's own, shared for the scene's lifetime.
-  virtual void Init(const LevelSpec& level, Questionnaire* questionnaire, Transform* parentMarkerHolder,
+  virtual void Init(const LevelEntry& level, Questionnaire* questionnaire, Transform* parentMarkerHolder,
                     MapControl* mapControl) = 0;
   virtual void OnMarkerSelected(MarkerControl& marker) = 0;
   // Edit mode is left at once (the escape key), with the edits confirmed so far kept.
@@ -36,7 +36,7 @@ class EditManagerBase : public Component {
 // The header of the edit screen: the level play controller names the level.
 class EditHeaderBase : public Component {
  public:
-  const LevelSpec* level = nullptr;
+  const LevelEntry* level = nullptr;
   virtual void SetLevelName(const std::string& name) = 0;
 };
 

@@ -90,7 +90,7 @@ GameObject& BuildMap(Scene& scene, Transform* parent, MapName world, const MapAs
 // The questionnaires the world's levels play, each once, in table order.
 std::vector<QuestionName> QuestionnairesOf(int32_t world) {
   std::vector<QuestionName> names;
-  for (const LevelSpec* level : Levels::GetLevelsOfWorld(world)) {
+  for (const LevelEntry* level : Levels::GetLevelsOfWorld(world)) {
     bool seen = false;
     for (QuestionName n : names) seen = seen || n == level->questionName;
     if (!seen) names.push_back(level->questionName);

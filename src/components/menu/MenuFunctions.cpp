@@ -7,10 +7,10 @@
 #include "components/quiz/QuestionManager.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-#include "rules/level/LevelSpec.h"
+#include "rules/level/LevelEntry.h"
 
 int MenuFunctions::CurrentWorld() const {
-  const LevelSpec* level = gameLevel ? gameLevel->level() : nullptr;
+  const LevelEntry* level = gameLevel ? gameLevel->level() : nullptr;
   return level ? level->id.world : kWorldWithoutLevel;
 }
 

@@ -14,14 +14,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/level/CountedText.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/level/LevelProgress.h"
-#include "rules/level/LevelSpec.h"
 
 void UIButtonPlay::Start() {
   if (lockedNotification) lockedNotification->SetActive(false);
 }
 
-void UIButtonPlay::Init(const LevelSpec& level, const LevelProgress& progress) {
+void UIButtonPlay::Init(const LevelEntry& level, const LevelProgress& progress) {
   level_ = level.id;
   if (label) label->text = level.label;
   SetStars(progress.BestStars(level.id));

@@ -11,7 +11,7 @@
 #include "rules/level/LevelId.h"
 
 class LevelProgress;
-struct LevelSpec;
+struct LevelEntry;
 namespace UI {
 class Image;
 class Text;
@@ -34,7 +34,7 @@ class UIButtonPlay : public Component {
   Color lockedTint{0.62f, 0.62f, 0.66f, 1};
 
   // Shows the level with its stored stars, locked or not as its world's stars say.
-  void Init(const LevelSpec& level, const LevelProgress& progress);
+  void Init(const LevelEntry& level, const LevelProgress& progress);
   // The level shown; none before Init.
   std::optional<LevelId> level() const { return level_; }
   bool isLocked() const { return isLocked_; }

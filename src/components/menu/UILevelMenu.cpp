@@ -69,7 +69,7 @@ void UILevelMenu::SetLevelButtons() {
       worldHeader->sprite = picture;
   }
   DoTweenHeaderLabelMoveFromDelta(100, 1.5f);
-  const std::vector<const LevelSpec*> levels = Levels::GetLevelsOfWorld(world_->WorldIndex());
+  const std::vector<const LevelEntry*> levels = Levels::GetLevelsOfWorld(world_->WorldIndex());
   const auto n = static_cast<int32_t>(levels.size());
   const LevelProgress progress;
   if (starsText)

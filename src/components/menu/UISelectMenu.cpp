@@ -25,7 +25,7 @@ void UISelectMenu::Init(int32_t worldNum) {
     const std::optional<LevelId> last = LevelProgress().LastChosen();
     if (last && last->world == worldNum) directPlayButton->SetActive(true);
   }
-  const LevelSpec* level = Levels::Find({worldNum, RepresentativeLevel(worldNum)});
+  const LevelEntry* level = Levels::Find({worldNum, RepresentativeLevel(worldNum)});
   if (!level) return;
   questionnaire_ = std::make_unique<Questionnaire>(level->questionName);
   questions_ = questionnaire_->GetAllQuestions();

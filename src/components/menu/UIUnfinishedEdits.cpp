@@ -8,7 +8,7 @@
 #include "rules/quiz/Questionnaire.h"
 
 bool UIUnfinishedEdits::FindNext(std::string& file, std::string& world) {
-  for (const LevelSpec& level : Levels::AvailableLevels()) {
+  for (const LevelEntry& level : Levels::AvailableLevels()) {
     file = Questionnaire::GetQuestionsFileName(level.questionName);
     if (!EditSession::WasInterrupted(file)) continue;
     if (!EditSession::HasChanges(file)) {

@@ -12,7 +12,7 @@
 #include "engine/ui/Announcer.h"
 #include "engine/ui/FocusSystem.h"
 #include "engine/ui/Text.h"
-#include "rules/level/LevelSpec.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/quiz/QuestionPhrase.h"
 
 namespace {

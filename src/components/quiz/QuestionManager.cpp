@@ -38,7 +38,7 @@ AnimatedTouchButton* TouchButtonOf(MarkerControl& m) {
 float QuestionManager::Now() const { return time().time; }
 
 QuestionType QuestionManager::LevelType() const {
-  return play_ ? play_->spec().questionType : QuestionType::AANWIJZEN;
+  return play_ ? play_->entry().questionType : QuestionType::AANWIJZEN;
 }
 
 MarkerControl* QuestionManager::CurrentQuestionMarker() const {
@@ -58,7 +58,7 @@ MarkerControl* QuestionManager::MarkerOf(const Question& question) const {
   return found;
 }
 
-int32_t QuestionManager::Init(const LevelSpec& level, const std::vector<MarkerControl*>& markers,
+int32_t QuestionManager::Init(const LevelEntry& level, const std::vector<MarkerControl*>& markers,
                               bool editMode) {
   play_.emplace(level);
   mapMarkers_.clear();
@@ -85,7 +85,7 @@ int32_t QuestionManager::FilterActiveQuestions(bool editMode) {
       if (m->mapName == MapName::CUSTOM)
         Log::Info(Text::Format("custom marker with {0} added.", m->gameObject().name));
       m->gameObject().SetActive((q->difficulty & 15) != 0);
-      if ((!q->isInactive && (q->difficulty & play_->spec().difficulty) > 0) || editMode) {
+      if ((!q->isInactive && (q->difficulty & play_->entry().difficulty) > 0) || editMode) {
         ++count;
         m->gameObject().SetActive(true);
         m->SetInplay(true);
@@ -221,7 +221,7 @@ void QuestionManager::NextQuestionAfterDelay() {
 
 void QuestionManager::DoNextQuestion() {
   if (!questionnaire_ || !play_) return;
-  const bool more = questionnaire_->NextRandomQuestion(play_->spec().difficulty);
+  const bool more = questionnaire_->NextRandomQuestion(play_->entry().difficulty);
   if (!more && !IsFly()) {
     DoFinish();
     return;
@@ -454,8 +454,8 @@ void QuestionManager::DoFinish() {
 
 std::string QuestionManager::GetLevelWelcomeMessage() const {
   if (!play_) return questionnaire_ ? Questionnaire::GetQuestionTitle(questionnaire_->questionName) : "";
-  const QuestionName name = questionnaire_ ? questionnaire_->questionName : play_->spec().questionName;
-  return Questionnaire::GetQuestionTitle(name, play_->spec().difficulty);
+  const QuestionName name = questionnaire_ ? questionnaire_->questionName : play_->entry().questionName;
+  return Questionnaire::GetQuestionTitle(name, play_->entry().difficulty);
 }
 
 int32_t QuestionManager::CountActiveQuestions(const std::vector<QuestionPtr>& questions,

@@ -48,14 +48,14 @@ class QuestionManager : public Component {
   float feedbackDuration = 2;  // time base of all feedback, seconds
 
   // Prepares a new play of the level; returns how many questions it can ask.
-  int32_t Init(const LevelSpec& level, const std::vector<MarkerControl*>& markers, bool editMode);
+  int32_t Init(const LevelEntry& level, const std::vector<MarkerControl*>& markers, bool editMode);
   // The markers of the level's map, as Init took them.
   const std::vector<Ref<MarkerControl>>& mapMarkers() const { return mapMarkers_; }
   // The marker that stands for the question's place on the level's map; null when none does.
   MarkerControl* MarkerOf(const Question& question) const;
   // The play of this scene's level; null before Init.
   const LevelPlay* play() const { return play_ ? &*play_ : nullptr; }
-  const LevelSpec* level() const { return play_ ? &play_->spec() : nullptr; }
+  const LevelEntry* level() const { return play_ ? &play_->entry() : nullptr; }
   // The first question of the questionnaire that the marker answers, or null.
   const Question* QuestionOf(const MarkerControl& m) const;
   void GameStart();

@@ -26,7 +26,7 @@ std::string TypeWord(QuestionType type) {
 
 std::string LevelLine(const ExamResult& result) {
   const std::optional<LevelId> id = LevelId::Parse(result.level);
-  const LevelSpec* def = id ? Levels::Find(*id) : nullptr;
+  const LevelEntry* def = id ? Levels::Find(*id) : nullptr;
   const WorldDef* worldDef = def ? Levels::GetWorldDef(def->id.world) : nullptr;
   if (!def || !worldDef) return result.level;
   return worldDef->GetWorldName() + ": " + def->label + ", " + TypeWord(def->questionType);

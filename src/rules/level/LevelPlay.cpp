@@ -7,7 +7,7 @@ void LevelPlay::Start() {
   correct_ = 0;
   wrong_ = 0;
   seconds_ = 0;
-  untimed_ = !spec_.IsFlyLevel() && PlaySettings::Untimed();
+  untimed_ = !entry_.IsFlyLevel() && PlaySettings::Untimed();
   result_.reset();
 }
 
@@ -22,6 +22,6 @@ void LevelPlay::Continue() {
 const PlayResult& LevelPlay::Finish(int32_t questions) {
   state_ = State::Finished;
   result_ =
-      PlayResult::Of(spec_, questions, answers(), correct_, PlayResult::WholeSeconds(seconds_), untimed_);
+      PlayResult::Of(entry_, questions, answers(), correct_, PlayResult::WholeSeconds(seconds_), untimed_);
   return *result_;
 }

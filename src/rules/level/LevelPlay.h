@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "rules/level/LevelSpec.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/level/PlayResult.h"
 
 // One play of one level, from its start to its result: the right and wrong answers, the
@@ -13,9 +13,9 @@ class LevelPlay {
  public:
   enum class State { Ready, Running, Paused, Finished };
 
-  explicit LevelPlay(const LevelSpec& spec) : spec_(spec) {}
+  explicit LevelPlay(const LevelEntry& entry) : entry_(entry) {}
 
-  const LevelSpec& spec() const { return spec_; }
+  const LevelEntry& entry() const { return entry_; }
   State state() const { return state_; }
   int32_t score() const { return correct_; }   // right answers so far
   int32_t mistakes() const { return wrong_; }  // wrong answers so far
@@ -39,7 +39,7 @@ class LevelPlay {
   const std::optional<PlayResult>& result() const { return result_; }
 
  private:
-  LevelSpec spec_;
+  LevelEntry entry_;
   State state_ = State::Ready;
   int32_t correct_ = 0;
   int32_t wrong_ = 0;

@@ -9,7 +9,7 @@
 #include "engine/prefs/FilePrefs.h"
 #include "rules/documents/JsonDocument.h"
 #include "rules/documents/StoredList.h"
-#include "rules/level/LevelSpec.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/level/Levels.h"
 #include "rules/level/PlayResult.h"
 #include "rules/level/ProgressStatOrder.h"
@@ -30,7 +30,7 @@ int32_t LevelProgress::HighScore(LevelId level) const { return store_.GetInt(Hig
 
 int32_t LevelProgress::StarsOfWorld(int32_t world) const {
   int32_t sum = 0;
-  for (const LevelSpec* level : Levels::GetLevelsOfWorld(world)) sum += BestStars(level->id);
+  for (const LevelEntry* level : Levels::GetLevelsOfWorld(world)) sum += BestStars(level->id);
   return sum;
 }
 
@@ -38,7 +38,7 @@ int32_t LevelProgress::StarsNeededToUnlock(int32_t world) const {
   return std::max(0, Levels::GetNumLevelsOfWorld(world) - StarsOfWorld(world));
 }
 
-bool LevelProgress::IsLocked(const LevelSpec& level) const {
+bool LevelProgress::IsLocked(const LevelEntry& level) const {
   return level.IsFlyLevel() && StarsNeededToUnlock(level.id.world) > 0;
 }
 

@@ -9,7 +9,7 @@
 #include "rules/level/ProgressStatItem.h"
 
 class FilePrefs;
-struct LevelSpec;
+struct LevelEntry;
 struct PlayResult;
 
 // What the store keeps of the player's levels: the best stars and fly score of each level,
@@ -38,7 +38,7 @@ class LevelProgress {
   int32_t StarsNeededToUnlock(int32_t world) const;
   // Only a fly level can be locked: it stays shut until its world's levels together hold as
   // many stars as the world has levels.
-  bool IsLocked(const LevelSpec& level) const;
+  bool IsLocked(const LevelEntry& level) const;
 
   // The level's records in stored order; a text that does not read whole is kept aside
   // first (StoredList).

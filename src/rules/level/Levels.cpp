@@ -141,12 +141,12 @@ const Levels::Table& Levels::Shared() {
   return table;
 }
 
-const std::vector<LevelSpec>& Levels::AvailableLevels() { return Shared().levels; }
+const std::vector<LevelEntry>& Levels::AvailableLevels() { return Shared().levels; }
 
 const std::vector<WorldDef>& Levels::AvailableWorlds() { return Shared().worlds; }
 
-const LevelSpec* Levels::Find(LevelId id) {
-  for (const LevelSpec& level : AvailableLevels()) {
+const LevelEntry* Levels::Find(LevelId id) {
+  for (const LevelEntry& level : AvailableLevels()) {
     if (level.id == id) return &level;
   }
   return nullptr;
@@ -163,12 +163,12 @@ int32_t Levels::GetNumLevelsOfWorld(int32_t worldIndex) {
   const auto& levels = AvailableLevels();
   return static_cast<int32_t>(
       std::count_if(levels.begin(), levels.end(),
-                    [worldIndex](const LevelSpec& level) { return level.id.world == worldIndex; }));
+                    [worldIndex](const LevelEntry& level) { return level.id.world == worldIndex; }));
 }
 
-std::vector<const LevelSpec*> Levels::GetLevelsOfWorld(int32_t worldIndex) {
-  std::vector<const LevelSpec*> result;
-  for (const LevelSpec& level : AvailableLevels()) {
+std::vector<const LevelEntry*> Levels::GetLevelsOfWorld(int32_t worldIndex) {
+  std::vector<const LevelEntry*> result;
+  for (const LevelEntry& level : AvailableLevels()) {
     if (level.id.world == worldIndex) result.push_back(&level);
   }
   return result;
@@ -176,18 +176,18 @@ std::vector<const LevelSpec*> Levels::GetLevelsOfWorld(int32_t worldIndex) {
 
 int32_t Levels::GetNumWorlds() {
   int32_t highest = 0;
-  for (const LevelSpec& level : AvailableLevels()) highest = std::max(highest, level.id.world);
+  for (const LevelEntry& level : AvailableLevels()) highest = std::max(highest, level.id.world);
   return highest;
 }
 
-const LevelSpec* Levels::GetNextLevelOfThisWorld(LevelId id) {
+const LevelEntry* Levels::GetNextLevelOfThisWorld(LevelId id) {
   if (HighestLevelOfWorld(id.world) < id.level + 1) return nullptr;
   return Find({id.world, id.level + 1});
 }
 
 int32_t Levels::HighestLevelOfWorld(int32_t worldIndex) {
   int32_t highest = 1;
-  for (const LevelSpec& level : AvailableLevels()) {
+  for (const LevelEntry& level : AvailableLevels()) {
     if (level.id.world == worldIndex) highest = std::max(highest, level.id.level);
   }
   return highest;

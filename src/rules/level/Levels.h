@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "rules/level/LevelEntry.h"
 #include "rules/level/LevelId.h"
-#include "rules/level/LevelSpec.h"
 #include "rules/level/WorldDef.h"
 
 // The built-in worlds and levels and the texts that name them and word the results. The
@@ -54,26 +54,26 @@ class Levels {
   static constexpr std::string_view kSec = "sec";
 
   struct Table {
-    std::vector<LevelSpec> levels;
+    std::vector<LevelEntry> levels;
     std::vector<WorldDef> worlds;
   };
   // A fresh copy of the table. The game uses the shared one below.
   static Table BuildTable();
 
   // The shared tables; they never change, so pointers into them stay valid for the run.
-  static const std::vector<LevelSpec>& AvailableLevels();
+  static const std::vector<LevelEntry>& AvailableLevels();
   static const std::vector<WorldDef>& AvailableWorlds();
 
   // The level, or null when the table has none of that world and number.
-  static const LevelSpec* Find(LevelId id);
+  static const LevelEntry* Find(LevelId id);
   static const WorldDef* GetWorldDef(int32_t worldIndex);
   static int32_t GetNumLevelsOfWorld(int32_t worldIndex);
   // The world's levels in table order; empty when no level carries the number.
-  static std::vector<const LevelSpec*> GetLevelsOfWorld(int32_t worldIndex);
+  static std::vector<const LevelEntry*> GetLevelsOfWorld(int32_t worldIndex);
   // The highest world number among the levels (the placeholder world has none).
   static int32_t GetNumWorlds();
   // The next level number of the same world, locked or not; null after the world's last.
-  static const LevelSpec* GetNextLevelOfThisWorld(LevelId id);
+  static const LevelEntry* GetNextLevelOfThisWorld(LevelId id);
   // The largest level number carrying the world number; 1 when that is smaller or there is none.
   static int32_t HighestLevelOfWorld(int32_t worldIndex);
 

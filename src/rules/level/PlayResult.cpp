@@ -5,7 +5,7 @@
 
 #include "engine/core/Text.h"
 #include "rules/level/CountedText.h"
-#include "rules/level/LevelSpec.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/level/Levels.h"
 
 namespace {
@@ -19,13 +19,13 @@ std::string TwoDigits(int value) {
 
 }  // namespace
 
-PlayResult PlayResult::Of(const LevelSpec& spec, int32_t questions, int32_t answers, int32_t correct,
+PlayResult PlayResult::Of(const LevelEntry& entry, int32_t questions, int32_t answers, int32_t correct,
                           float seconds, bool untimed) {
   PlayResult result;
-  result.level = spec.id;
-  result.questionName = spec.questionName;
-  result.questionType = spec.questionType;
-  result.starsTime = spec.starsTime;
+  result.level = entry.id;
+  result.questionName = entry.questionName;
+  result.questionType = entry.questionType;
+  result.starsTime = entry.starsTime;
   result.questions = questions;
   result.answers = answers;
   result.correct = correct;

@@ -6,7 +6,7 @@
 #include "rules/level/ProgressStatItem.h"
 #include "rules/vocabulary/Vocabulary.h"
 
-struct LevelSpec;
+struct LevelEntry;
 
 // What one finished play of a level came to, and the rules that turn it into stars and the
 // end panel's lines. A value: reading it changes nothing, anywhere.
@@ -19,7 +19,7 @@ struct PlayResult {
   LevelId level;
   QuestionName questionName = QuestionName::WAAR_PROVINCIES;
   QuestionType questionType = QuestionType::AANWIJZEN;
-  float starsTime = 0;    // the level's seconds per question (see LevelSpec)
+  float starsTime = 0;    // the level's seconds per question (see LevelEntry)
   int32_t questions = 0;  // in the play's pass
   int32_t answers = 0;    // every attempt, right or wrong
   int32_t correct = 0;    // right answers; a fly level's places reached
@@ -27,8 +27,8 @@ struct PlayResult {
   // Played "Zonder tijd": the stars count the mistakes alone. Never a fly level.
   bool untimed = false;
 
-  // A result of `spec` with these counts.
-  static PlayResult Of(const LevelSpec& spec, int32_t questions, int32_t answers, int32_t correct,
+  // A result of `entry` with these counts.
+  static PlayResult Of(const LevelEntry& entry, int32_t questions, int32_t answers, int32_t correct,
                        float seconds, bool untimed = false);
 
   bool IsFlyLevel() const { return questionType == QuestionType::VLIEGEN; }

@@ -11,7 +11,7 @@ ReviewPlaces ReviewPlaces::OfGame() {
     int32_t mask = 0;
   };
   std::map<int32_t, WorldAsks> worlds;
-  for (const LevelSpec& level : Levels::AvailableLevels()) {
+  for (const LevelEntry& level : Levels::AvailableLevels()) {
     if (level.questionType == QuestionType::VLIEGEN) continue;
     WorldAsks& asks = worlds[level.id.world];
     asks.questionnaire = level.questionName;

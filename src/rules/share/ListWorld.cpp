@@ -11,8 +11,8 @@ namespace {
 constexpr std::string_view kDocumentSuffix = "-questions";
 }  // namespace
 
-const LevelSpec* FirstLevel(QuestionName world) {
-  for (const LevelSpec& level : Levels::AvailableLevels()) {
+const LevelEntry* FirstLevel(QuestionName world) {
+  for (const LevelEntry& level : Levels::AvailableLevels()) {
     if (level.questionName == world) return &level;
   }
   return nullptr;
@@ -21,7 +21,7 @@ const LevelSpec* FirstLevel(QuestionName world) {
 const std::vector<QuestionName>& All() {
   static const std::vector<QuestionName> worlds = [] {
     std::vector<QuestionName> out;
-    for (const LevelSpec& level : Levels::AvailableLevels()) {
+    for (const LevelEntry& level : Levels::AvailableLevels()) {
       bool seen = false;
       for (QuestionName q : out) seen = seen || q == level.questionName;
       if (!seen) out.push_back(level.questionName);
@@ -45,7 +45,7 @@ std::optional<QuestionName> FromKey(std::string_view key) {
 }
 
 std::string DisplayName(QuestionName world) {
-  const LevelSpec* level = FirstLevel(world);
+  const LevelEntry* level = FirstLevel(world);
   const WorldDef* def = level ? Levels::GetWorldDef(level->id.world) : nullptr;
   if (!def) return Key(world);
   int sharing = 0;
@@ -55,7 +55,7 @@ std::string DisplayName(QuestionName world) {
   if (sharing < 2) return def->worldName;
   // What its levels ask, as their labels say: world 2 asks capitals, then big cities.
   std::vector<std::string> labels;
-  for (const LevelSpec& other : Levels::AvailableLevels()) {
+  for (const LevelEntry& other : Levels::AvailableLevels()) {
     if (other.questionName != world || other.questionType == QuestionType::VLIEGEN) continue;
     const std::string label = Text::ToLower(other.label);
     if (std::find(labels.begin(), labels.end(), label) == labels.end()) labels.push_back(label);

@@ -6,7 +6,7 @@
 
 #include "rules/vocabulary/Vocabulary.h"
 
-struct LevelSpec;
+struct LevelEntry;
 
 // The worlds a list of places can be for, named in a list by the name their custom documents
 // carry ("friesland" for friesland-questions), so a list names the same places as the store.
@@ -24,6 +24,6 @@ std::optional<QuestionName> FromKey(std::string_view key);
 std::string DisplayName(QuestionName world);
 // The world's first level in the table, whose map edit mode opens for a list; null for a
 // questionnaire no level plays.
-const LevelSpec* FirstLevel(QuestionName world);
+const LevelEntry* FirstLevel(QuestionName world);
 
 }  // namespace ListWorld

@@ -25,8 +25,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "rules/documents/JsonDocument.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/level/LevelProgress.h"
-#include "rules/level/LevelSpec.h"
 #include "rules/level/PlayResult.h"
 #include "rules/quiz/Question.h"
 #include "support/LogCapture.h"
@@ -376,7 +376,7 @@ TEST_F(FinishedScene, StarsToHideGoAtOnceAndOtherAmountsLeaveThem) {
 }
 
 TEST_F(FinishedScene, FillsTheResultAndTheScoreButtonThatSuitsTheLevel) {
-  const LevelSpec point{{3, 1}, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 3};
+  const LevelEntry point{{3, 1}, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 3};
   panel->Show(PlayResult::Of(point, 10, 10, 10, 12));
   EXPECT_EQ(panel->mainText->text, "UITSTEKEND");
   EXPECT_EQ(panel->subText->text, "10 in één keer goed");
@@ -386,14 +386,14 @@ TEST_F(FinishedScene, FillsTheResultAndTheScoreButtonThatSuitsTheLevel) {
   Wait(1.2f);
   for (GameObject* star : panel->stars) EXPECT_TRUE(star->activeSelf());
 
-  const LevelSpec fly{{3, 5}, "rondvlucht", 1, QuestionName::WAAR_FRIESLAND, QuestionType::VLIEGEN, 20};
+  const LevelEntry fly{{3, 5}, "rondvlucht", 1, QuestionName::WAAR_FRIESLAND, QuestionType::VLIEGEN, 20};
   panel->Show(PlayResult::Of(fly, 10, 3, 3, 30));
   EXPECT_EQ(panel->subText->text, "3 plaatsen bezocht");
   EXPECT_FALSE(progress->activeSelf());
   EXPECT_TRUE(highscore->activeSelf());
 
   // Nothing answered: the stars keep their scene state.
-  const LevelSpec none{{3, 2}, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::MEERKEUZE, 3};
+  const LevelEntry none{{3, 2}, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::MEERKEUZE, 3};
   panel->stars[0]->SetActive(true);
   panel->Show(PlayResult::Of(none, 0, 0, 0, 0));
   Wait(1.2f);
@@ -445,7 +445,7 @@ struct ListScene : PanelScene {
       return line;
     };
   }
-  const LevelSpec level{{3, 1}, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 3};
+  const LevelEntry level{{3, 1}, "Friesland", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 3};
   static void StoreRecords(const std::vector<ProgressStatItem>& records) {
     FilePrefs::Instance().SetString("progress3,1", JsonDocument::ToJson(records));
   }

@@ -19,7 +19,7 @@
 namespace {
 class FakeEditManager : public EditManagerBase {
  public:
-  void Init(const LevelSpec&, Questionnaire*, Transform*, MapControl*) override {}
+  void Init(const LevelEntry&, Questionnaire*, Transform*, MapControl*) override {}
   std::vector<MarkerControl*> selected;
   void OnMarkerSelected(MarkerControl& marker) override { selected.push_back(&marker); }
 };

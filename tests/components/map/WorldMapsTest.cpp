@@ -37,7 +37,7 @@ struct WorldMapsScene : MapScene {
   // The places a world's questionnaires ask for that the asset can place, each once.
   static std::set<MapName> ExpectedPlaces(const WorldDef& world, const MapAsset& asset) {
     std::set<MapName> places;
-    for (const LevelSpec* level : Levels::GetLevelsOfWorld(world.worldIndex)) {
+    for (const LevelEntry* level : Levels::GetLevelsOfWorld(world.worldIndex)) {
       for (const QuestionPtr& q : Questionnaire::GetQuestionList(level->questionName)) {
         if (asset.PositionOn(world.map, q->mapAnswer)) places.insert(q->mapAnswer);
       }

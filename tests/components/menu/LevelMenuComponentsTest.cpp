@@ -19,7 +19,7 @@ namespace {
 struct LevelMenuParts : MenuComponentFixture {
   // The best stars of the world's levels, as plays store them.
   void GiveStars(int32_t world, std::vector<int32_t> stars) {
-    std::vector<const LevelSpec*> levels = Levels::GetLevelsOfWorld(world);
+    std::vector<const LevelEntry*> levels = Levels::GetLevelsOfWorld(world);
     for (size_t i = 0; i < levels.size(); ++i)
       FilePrefs::Instance().SetInt(levels[i]->id.ToString() + "StarsEarnedHighest",
                                    i < stars.size() ? stars[i] : 0);

@@ -23,7 +23,7 @@
 #include "engine/ui/Text.h"
 #include "rules/documents/JsonFile.h"
 #include "rules/edit/QuestionMark.h"
-#include "rules/level/LevelSpec.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/quiz/QuizFixture.h"
 #include "support/LogCapture.h"
 
@@ -63,7 +63,7 @@ struct QuizScene : QuizFixture {
   RecordingStars* stars = nullptr;
   Prefab markerTemplate = MakeMarkerTemplate();
   std::vector<MarkerControl*> markers;
-  std::optional<LevelSpec> level;
+  std::optional<LevelEntry> level;
   int started = 0, finished = 0;
   std::vector<PlayResult> results;
   struct Answered {
@@ -124,7 +124,7 @@ struct QuizScene : QuizFixture {
   }
   int32_t Init(QuestionType type, QuestionName questionnaire = QuestionName::WAAR_FRIESLAND,
                bool editMode = false) {
-    level = LevelSpec{{3, 1}, "Friesland", 1, questionnaire, type, 3};
+    level = LevelEntry{{3, 1}, "Friesland", 1, questionnaire, type, 3};
     return quiz->Init(*level, markers, editMode);
   }
   // Friesland: four places of difficulty 1 and one of difficulty 2 (Dokkum).

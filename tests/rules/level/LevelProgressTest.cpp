@@ -6,8 +6,8 @@
 
 #include "engine/core/Clock.h"
 #include "engine/prefs/FilePrefs.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/level/LevelProgress.h"
-#include "rules/level/LevelSpec.h"
 #include "rules/level/Levels.h"
 #include "rules/level/PlayResult.h"
 #include "support/LogCapture.h"
@@ -22,7 +22,7 @@ struct Progress : ::testing::Test {
   void SetUp() override { Clock::SetFixedNow({2025, 12, 23, 10, 0, 0}); }
   void TearDown() override { Clock::ClearFixedNow(); }
 
-  static const LevelSpec& Level(int32_t world, int32_t level) { return *Levels::Find({world, level}); }
+  static const LevelEntry& Level(int32_t world, int32_t level) { return *Levels::Find({world, level}); }
   // One finished play of the level as the game scene hands it over.
   void Finish(LevelId id, int32_t questions, int32_t correct, int32_t attempts, float seconds) {
     progress.Take(PlayResult::Of(*Levels::Find(id), questions, attempts, correct, seconds));

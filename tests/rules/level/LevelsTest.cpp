@@ -68,7 +68,7 @@ TEST(Levels, LevelTableFollowsItsPattern) {
   const int32_t difficulties[] = {1, 1, 2, 2, 3};
   const auto& levels = Levels::AvailableLevels();
 
-  auto expectLevel = [](const LevelSpec& l, int32_t world, int32_t level, std::string_view label,
+  auto expectLevel = [](const LevelEntry& l, int32_t world, int32_t level, std::string_view label,
                         int32_t difficulty, QuestionName questionnaire, QuestionType type, float seconds) {
     SCOPED_TRACE("level " + l.id.ToString());
     EXPECT_EQ(l.id, (LevelId{world, level}));
@@ -101,7 +101,7 @@ TEST(Levels, LevelTableFollowsItsPattern) {
 }
 
 TEST(Levels, LookupsAndTheirEdges) {
-  const LevelSpec* friesland = Levels::Find({3, 1});
+  const LevelEntry* friesland = Levels::Find({3, 1});
   ASSERT_NE(friesland, nullptr);
   EXPECT_EQ(friesland, &Levels::AvailableLevels()[7]);
   EXPECT_EQ(friesland->questionType, QuestionType::AANWIJZEN);

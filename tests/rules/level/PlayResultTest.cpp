@@ -5,17 +5,17 @@
 #include <utility>
 
 #include "engine/core/Clock.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/level/LevelPlay.h"
-#include "rules/level/LevelSpec.h"
 #include "rules/level/PlayResult.h"
 
 namespace {
 
 // A point-at level of 3 seconds per question and a fly level, as the table has them.
-LevelSpec PointAtLevel() {
+LevelEntry PointAtLevel() {
   return {{3, 1}, "plaatsen", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 3};
 }
-LevelSpec FlyLevel() {
+LevelEntry FlyLevel() {
   return {{3, 5}, "rondvlucht II", 3, QuestionName::WAAR_FRIESLAND, QuestionType::VLIEGEN, 11};
 }
 

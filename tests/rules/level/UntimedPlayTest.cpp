@@ -3,20 +3,20 @@
 #include <string>
 
 #include "engine/prefs/FilePrefs.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/level/LevelPlay.h"
-#include "rules/level/LevelSpec.h"
 #include "rules/level/PlaySettings.h"
 #include "support/TempDataFolder.h"
 
 namespace {
 
-LevelSpec PointAtLevel() {
+LevelEntry PointAtLevel() {
   return {{3, 1}, "plaatsen", 1, QuestionName::WAAR_FRIESLAND, QuestionType::AANWIJZEN, 3};
 }
 
 // A play of `level` with these counts and an hour of answer time: far beyond what three stars
 // allow when timed.
-PlayResult SlowPlay(const LevelSpec& level, int32_t correct, int32_t attempts) {
+PlayResult SlowPlay(const LevelEntry& level, int32_t correct, int32_t attempts) {
   LevelPlay play(level);
   play.Start();
   for (int32_t i = 0; i < correct; ++i) play.CountRight();

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "rules/level/LevelSpec.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/level/Levels.h"
 #include "rules/level/WorldDef.h"
 #include "rules/map/MapAssetFixture.h"

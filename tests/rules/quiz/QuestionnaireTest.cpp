@@ -7,7 +7,7 @@
 #include "engine/prefs/FilePrefs.h"
 #include "rules/documents/JsonFile.h"
 #include "rules/edit/QuestionMark.h"
-#include "rules/level/LevelSpec.h"
+#include "rules/level/LevelEntry.h"
 #include "rules/quiz/Questionnaire.h"
 #include "support/LogCapture.h"
 

@@ -7,7 +7,7 @@
 
 // One row of the level table: what a level asks and how it is judged. Fixed for the whole
 // run; the level table hands out const references only.
-struct LevelSpec {
+struct LevelEntry {
   LevelId id;
   std::string label;
   int32_t difficulty = 0;  // bit mask matched against question difficulties
