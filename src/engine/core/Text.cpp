@@ -195,14 +195,10 @@ std::string FromFloat(float value) {
   return std::string(buffer);
 }
 
-namespace {
-
-// Length of the well-formed UTF-8 sequence at `at` of a character above U+009F, else 0.
-size_t PrintableSequence(std::string_view s, size_t at) {
+size_t Utf8Sequence(std::string_view s, size_t at, uint32_t& code) {
   const auto byte = [&](size_t i) { return static_cast<unsigned char>(s[i]); };
   const unsigned char lead = byte(at);
   size_t length = 0;
-  uint32_t code = 0;
   if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2, code = lead & 0x1Fu;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
@@ -219,8 +215,16 @@ size_t PrintableSequence(std::string_view s, size_t at) {
   }
   const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
   const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (overlong || surrogate || code > 0x10FFFF || code < 0xA0) return 0;
-  return length;
+  return overlong || surrogate || code > 0x10FFFF ? 0 : length;
+}
+
+namespace {
+
+// Length of the well-formed UTF-8 sequence at `at` of a character above U+009F, else 0.
+size_t PrintableSequence(std::string_view s, size_t at) {
+  uint32_t code = 0;
+  const size_t length = Utf8Sequence(s, at, code);
+  return code >= 0xA0 ? length : 0;
 }
 
 }  // namespace

@@ -52,6 +52,9 @@ std::string Excerpt(std::string_view text, size_t maxBytes = 200);
 std::string Printable(std::string_view text);
 // Whether Printable would leave the text as it is.
 bool IsPrintable(std::string_view text);
+// Length of the well-formed UTF-8 sequence of two to four bytes at `at` (no overlong form, no
+// surrogate, at most U+10FFFF), its code point in `code`; 0 for anything else.
+size_t Utf8Sequence(std::string_view s, size_t at, uint32_t& code);
 
 // Composite formatting: "{0} goed in {1} pogingen". A placeholder without an argument
 // stays as it is; "{{" and "}}" stand for single braces.

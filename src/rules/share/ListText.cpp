@@ -35,28 +35,11 @@ bool IsCleanText(std::string_view text) {
       ++i;
       continue;
     }
-    size_t length = 0;
     uint32_t code = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2, code = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3, code = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4, code = lead & 0x07u;
-    } else {
-      return false;
-    }
-    if (i + length > text.size()) return false;
-    for (size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0u) != 0x80u) return false;
-      code = (code << 6) | (next & 0x3Fu);
-    }
-    const bool overlong = (length == 3 && code < 0x800) || (length == 4 && code < 0x10000);
-    const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
+    const size_t length = Text::Utf8Sequence(text, i, code);
     // C1 controls and the line and paragraph separators break a line as much as "\n" does.
     const bool control = code < 0xA0 || code == 0x2028 || code == 0x2029;
-    if (overlong || surrogate || control || code > 0x10FFFF) return false;
+    if (length == 0 || control) return false;
     i += length;
   }
   return true;
